@@ -1,0 +1,28 @@
+// Locale-free conversion between numbers and text, shared by every subsystem.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+struct Parsed {
+    int status;    // 0 success, -1 only blanks (or empty), 1 not a number
+    double value;  // 0 on failure
+};
+
+// Reads one number at the start of `text` after leading blanks (optional
+// sign, digits, optional fraction, optional exponent); what follows is ignored.
+Parsed object_from_text(std::string_view text);
+
+// printf-style formatting of one number with the C locale, whatever the
+// process locale says: fmt("%1.4f", 2000.0) == "2000.0000",
+// fmt("%d ", 7) == "7 ". The format holds exactly one conversion
+// (%f with optional width/precision, %d, %g, %x, %s not allowed).
+std::string fmt(std::string_view format, double value);
+std::string fmt(std::string_view format, long long value);
+inline std::string fmt(std::string_view format, int value) { return fmt(format, static_cast<long long>(value)); }
+// Two numbers in one format ("%d x %d", "Dist:%1.2f Angle:%1.2f").
+std::string fmt(std::string_view format, double a, double b);
+
+}  // namespace platform

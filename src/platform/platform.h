@@ -1,0 +1,302 @@
+// The program's window layer: windows, controls, events, timers, message
+// boxes, file dialogs, drawing surfaces and a few operating-system services.
+// Everything above this layer speaks in its terms (control ids, Windows event
+// numbers, Windows colours and style numbers); only platform/ knows that Qt is
+// underneath. No Qt type appears in this header.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace platform {
+
+// A window, control, pixmap or bitmap. 0 is "none".
+using Control = int;
+
+// Colour as the Windows colour reference: red + 256 * green + 65536 * blue.
+using Colour = int;
+constexpr Colour rgb(int r, int g, int b) { return r + 256 * g + 65536 * b; }
+constexpr int red_of(Colour c) { return c & 0xFF; }
+constexpr int green_of(Colour c) { return (c >> 8) & 0xFF; }
+constexpr int blue_of(Colour c) { return (c >> 16) & 0xFF; }
+
+// The desktop as a whole: its size is the screen size, and its Event handler
+// is the program-wide hook.
+constexpr Control Screen = -1;
+
+// ---------------------------------------------------------------- start, run
+// Creates the application object. Call once before anything else.
+void init(int argc, char** argv);
+// Shows `window` (mode 3: maximised, 0 or 1: normal) and runs the message
+// loop until the main window closes. Returns the process exit code (0).
+int run_message_loop(Control window, int mode);
+// Ends the message loop (as when the main window closes).
+void quit();
+// Processes pending events inside a long loop.
+void do_events();
+
+// ---------------------------------------------------------- windows, controls
+enum class Kind {
+    Window,         // top-level window (owned by `parent` when given)
+    ChildWindow,    // painted child window inside its parent (the drawing area)
+    Strip,          // painted child strip (status, prompt, machine type)
+    Pixmap,         // off-screen drawing surface, never shown
+    PushButton,
+    PictureButton,  // shows its bitmap, not its caption
+    Label,
+    GroupBox,
+    EditField,
+    DigitsField,    // an edit field whose typed keys are filtered to digits
+    ComboBox,       // editable drop-down combo box
+    CheckBox,
+    RadioButton,
+    ScrollBar,      // horizontal
+    ProgressBar,
+    RichEdit,       // multi-line read-only text box
+};
+
+// Window styles (Windows numbers where the program uses them).
+constexpr long WS_CHILD = 0x40000000L;
+constexpr long WS_POPUP = 0x80000000L;
+constexpr long WS_BORDER = 0x00800000L;
+constexpr long WS_CAPTION = 0x00C00000L;
+constexpr long WS_SYSMENU = 0x00080000L;
+constexpr long WS_OVERLAPPEDWINDOW = 0x00CF0000L;
+constexpr long WS_DLGFRAME = 0x00400000L;
+
+// Creates a control of `kind` at x, y (relative to the parent's client area,
+// or to the group box it lies in; a top-level window: on the screen) with the
+// given size. Windows are created hidden, controls visible and enabled.
+// A `style` of 0 gives the default style of the kind.
+Control create(Kind kind, std::string_view caption, Control parent, int x, int y, int w,
+               int h, long style = 0);
+Kind kind_of(Control c);
+Control parent_of(Control c);
+bool exists(Control c);
+
+void set_text(Control c, std::string_view text);   // never fires a handler
+std::string get_text(Control c);
+void set_check(Control c, bool on);                 // never fires a handler
+bool is_checked(Control c);
+void set_enabled(Control c, bool on);
+bool is_enabled(Control c);
+void set_visible(Control c, bool on);
+bool is_visible(Control c);
+void open_window(Control c, int mode);              // show a window (0 normal, 3 maximised)
+void close_window(Control c);                       // the main window: ends the loop; others hide
+void set_focus(Control c);
+Control focus();
+void select_all_text(Control c);
+void get_position(Control c, int& x, int& y, int& w, int& h);
+
+void add_item(Control combo, std::string_view text);
+std::vector<std::string> items(Control combo);
+
+void set_scroll_range(Control bar, int min, int max);
+void set_scroll_pos(Control bar, int pos);          // never fires a handler
+int scroll_pos(Control bar);
+
+void set_background(Control c, Colour colour);
+void set_foreground(Control c, Colour colour);
+// Font of a control's own text (and of text drawn on a surface).
+// attrs: 1 bold, 2 italic, 4 underline.
+void set_font(Control c, std::string_view face, int points, int attrs = 0);
+// The face that "Anka/coder" resolves to on this machine.
+std::string resolved_font_family(Control c);
+void set_hint(Control c, std::string_view text);
+void set_caption(Control window, std::string_view text);  // a window's title
+void set_window_icon(Control window, std::string_view file);
+
+// --------------------------------------------------------------- bitmaps
+// A bitmap from pixel rows: `pixels` holds w * h colours, row by row.
+Control create_bitmap(int w, int h, const std::vector<Colour>& pixels);
+void set_bitmap(Control button, Control bitmap);
+Control bitmap_of(Control button);
+void bitmap_size(Control bitmap, int& w, int& h);
+
+// ---------------------------------------------------------------- events
+// Event kinds with the toolkit's codes.
+enum EventKind { Mouse = 3, Click = 4, KeyUp = 6, Change = 9, Scroll = 12, Timer = 16,
+                 Paint = 17, Event = 19 };
+
+// Mouse messages and flags.
+constexpr int WM_MOUSEMOVE = 512, WM_LBUTTONDOWN = 513, WM_LBUTTONUP = 514,
+              WM_LBUTTONDBLCLK = 515, WM_RBUTTONDOWN = 516, WM_RBUTTONUP = 517,
+              WM_RBUTTONDBLCLK = 518, WM_MOUSEWHEEL = 522;
+constexpr int WM_KEYDOWN = 256, WM_KEYUP = 257, WM_CHAR = 258;
+constexpr int MOD_SHIFT = 1, MOD_CTRL = 2, MOD_ALT = 4;
+
+// Windows virtual-key codes used by the program.
+constexpr int VK_BACK = 8, VK_TAB = 9, VK_RETURN = 13, VK_SHIFT = 16, VK_CONTROL = 17,
+              VK_ESCAPE = 27, VK_SPACE = 32, VK_PRIOR = 33, VK_NEXT = 34, VK_END = 35,
+              VK_HOME = 36, VK_LEFT = 37, VK_UP = 38, VK_RIGHT = 39, VK_DOWN = 40,
+              VK_INSERT = 45, VK_DELETE = 46, VK_NUMPAD0 = 96, VK_MULTIPLY = 106,
+              VK_ADD = 107, VK_SUBTRACT = 109, VK_DECIMAL = 110, VK_DIVIDE = 111,
+              VK_F1 = 112, VK_F12 = 123, VK_OEM_PLUS = 187, VK_OEM_COMMA = 188,
+              VK_OEM_MINUS = 189, VK_OEM_PERIOD = 190;
+
+// Mouse: event (message number), x, y (client pixels), flags (for the wheel
+// the distance * 65536, positive away from the user; plus 1 Shift, 2 Ctrl,
+// 4 Alt, 8 left, 16 right, 32 middle button held).
+using MouseHandler = std::function<void(int event, int x, int y, int flags)>;
+using ClickHandler = std::function<void()>;
+using KeyUpHandler = std::function<void(int key, int shift)>;
+using ChangeHandler = std::function<void()>;
+using TimerHandler = std::function<void(int id)>;
+using PaintHandler = std::function<void(int x1, int y1, int x2, int y2)>;
+using EventHandler = std::function<void(int message, int wParam, int lParam)>;
+using ScrollHandler = std::function<void(Control c, int kind, const std::vector<int>& values)>;
+
+// One handler per control and kind; setting one replaces the previous one.
+void on_mouse(Control c, MouseHandler h);
+void on_click(Control c, ClickHandler h);
+void on_key_up(Control c, KeyUpHandler h);
+void on_change(Control c, ChangeHandler h);
+void on_timer(Control c, TimerHandler h);
+void on_paint(Control c, PaintHandler h);
+// on_event(Screen, h) installs the program-wide hook: it sees every key-down
+// (message 256, wParam the virtual-key code) once, whichever window has the focus.
+void on_event(Control c, EventHandler h);
+// The registered form (the SPEED bar): values are {position}.
+void register_scroll(Control c, ScrollHandler h);
+
+// Runs the Paint handler of `c` at once (as the toolkit's repaint does), then
+// shows the surface.
+void repaint(Control c);
+
+// The state of the modifier keys as a mask (1 Shift, 2 Ctrl, 4 Alt).
+int modifier_mask();
+// Whether a key is down right now (the End key during a simulation).
+bool key_down(int vk);
+
+// ---------------------------------------------------------------- timers
+// Per-window repeating timers; a handler usually stops its own at its tick.
+void start_timer(Control window, int id, int ms);
+void stop_timer(Control window, int id);
+bool timer_running(Control window, int id);
+
+// ---------------------------------------------------------- message boxes
+// Windows style numbers: 0 OK, 1 OK/Cancel, 3 Yes/No/Cancel, 4 Yes/No;
+// icons 0x10 stop, 0x20 question, 0x30 exclamation, 0x40 information;
+// 0x2000 task-modal. Answers: 1 OK, 2 Cancel, 6 Yes, 7 No.
+constexpr int IDOK = 1, IDCANCEL = 2, IDYES = 6, IDNO = 7;
+int message_box(std::string_view text, std::string_view title, int style);
+
+// ------------------------------------------------------------ file dialogs
+// A filter is {name, pattern}, e.g. {"NC File", "*.nc"}. The result is the
+// chosen file's full path, or "" when the dialog was cancelled.
+using FileFilters = std::vector<std::pair<std::string, std::string>>;
+std::string open_file_dialog(Control owner, std::string_view title,
+                             std::string_view initial_name, const FileFilters& filters);
+std::string save_file_dialog(Control owner, std::string_view title,
+                             std::string_view initial_name, const FileFilters& filters);
+
+// ------------------------------------------------------------ drawing
+// Every drawable window (Window, ChildWindow, Strip, Pixmap, Label) keeps a
+// persistent image; the calls paint into it at once and the window's paint
+// event copies it to the screen. Windows conventions: no anti-aliasing; a
+// rectangle leaves out its right and bottom edge; a line leaves out its last
+// pixel; text ignores the mix mode and is placed by its top-left corner.
+constexpr int R2_XORPEN = 7, R2_COPYPEN = 13;
+constexpr int PS_SOLID = 0, PS_DASH = 1, PS_DOT = 2, PS_DASHDOT = 3, PS_DASHDOTDOT = 4;
+
+void set_pen_color(Control s, Colour colour);
+Colour pen_color(Control s);
+void set_pen_width(Control s, int width);
+void set_pen_style(Control s, int style);
+void set_pen_mix_mode(Control s, int mode);
+int pen_mix_mode(Control s);
+void set_text_color(Control s, Colour colour);
+void set_pen_pos(Control s, int x, int y);
+void draw_line(Control s, int x1, int y1, int x2, int y2);
+// A run of connected lines through xy[0..2n): the same pixels as n-1 draw_line calls.
+void draw_polyline(Control s, const int* xy, int n);
+void draw_rectangle(Control s, bool filled, int x1, int y1, int x2, int y2);
+void draw_round_rect(Control s, bool filled, int x1, int y1, int x2, int y2, int rw, int rh);
+void draw_ellipse(Control s, bool filled, int x1, int y1, int x2, int y2);
+// Writes text at the pen position in the text colour and the surface's font.
+void draw_text(Control s, std::string_view text);
+void text_extent(Control s, std::string_view text, int& w, int& h);
+// Fills from x, y outwards up to pixels of `border` colour with the pen colour.
+void flood_fill(Control s, int x, int y, Colour border);
+// Copies the whole of `src` onto `dst` with its top-left corner at x, y.
+void copy_pixmap(Control dst, int x, int y, Control src);
+void draw_bitmap(Control s, int x, int y, Control bitmap);
+Colour get_pixel(Control s, int x, int y);
+void surface_size(Control s, int& w, int& h);
+// Writes the surface to a PNG file (for tests and inspection).
+bool save_png(Control s, const std::string& file);
+
+// ------------------------------------------------------------- system
+void screen_size(int& w, int& h);
+struct DateTime { int year, month, day, hour, minute, second; };
+DateTime now();
+// Milliseconds of a monotonic clock; in scripted mode a clock the test moves.
+long long clock_ms();
+// Waits (or, in scripted mode, moves the test clock).
+void sleep_ms(int ms);
+void shell_open(std::string_view address);
+
+// ------------------------------------------------------------- files
+// Maps a logical Windows path ("C:\kelvor\kelvor.cfg") onto the local file
+// system: drive C: becomes $KELVOR_ROOT (default ~/.local/share/kelvor/c),
+// every component lower-cased, `\` and `/` both separators. A path without a
+// drive is taken as it is (relative paths stay relative).
+std::filesystem::path map_path(std::string_view logical);
+// Reads a whole file; false when it cannot be opened.
+bool read_file(std::string_view logical, std::string& contents);
+// Writes a whole file through a temporary file in the same folder, renamed
+// over the old one; folders are created first. False (the old file kept) on
+// any failure.
+bool write_file(std::string_view logical, std::string_view contents);
+
+// Names the file that an unrecoverable internal error is reported to.
+void set_error_report_file(std::string_view logical);
+std::string error_report_file();
+// Writes `report` to the error report file and ends the process (exit 1).
+[[noreturn]] void fatal_error(std::string_view report);
+
+// ----------------------------------------------------------- scripted mode
+// For tests: message boxes and file dialogs answer from queues and record
+// what they showed, timers fire only when a test says so, the clock moves
+// only by sleep_ms or advance_clock, and the screen size can be set.
+namespace test {
+void enable_scripted();
+bool scripted();
+// Destroys every control and handler and clears the queues and records.
+void reset();
+
+struct Box { std::string text, title; int style; };
+void queue_answer(int answer);
+const std::vector<Box>& boxes();
+void clear_boxes();
+
+struct Dialog { bool save; std::string title, initial_name; FileFilters filters; };
+void queue_file(std::string path);  // "" cancels
+const std::vector<Dialog>& dialogs();
+
+void set_screen_size(int w, int h);
+void set_key_down(int vk, bool down);
+void set_modifiers(int mask);
+void advance_clock(long long ms);
+
+// Fires the timer as a tick would; false when it is not running.
+bool fire_timer(Control window, int id);
+// Delivers events as the operator's actions would.
+void click(Control c);
+void mouse(Control c, int event, int x, int y, int flags = 0);
+void key_down(int vk, int mods = 0);             // to the program-wide hook
+void key_up(Control c, int vk, int mods = 0);
+void type_text(Control field, std::string_view text);  // edits and fires Change
+void choose_item(Control combo, std::string_view text);  // selects and fires Change
+void scroll(Control bar, int pos);
+// Called by message_box when a box is shown (after recording it).
+void on_box(std::function<void(const Box&)> hook);
+}  // namespace test
+
+}  // namespace platform
