@@ -1,0 +1,7 @@
+#include "app/wiring.h"
+
+namespace app {
+
+void wire_settings() {}
+
+}  // namespace app

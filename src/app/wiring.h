@@ -1,0 +1,13 @@
+// Attaching every handler to its control and event, once, during start-up.
+// Each area's bindings live in a file of their own; wire_all calls them in order.
+#pragma once
+
+namespace app {
+
+void wire_settings();   // settings window, entry fields, snap buttons, combo boxes
+void wire_view();       // drawing area paint, strips, pan and zoom buttons
+void wire_editor();     // drawing area mouse, tool and command buttons, key hook
+void wire_output();     // SAVE CNC FILE, SAVE DXF, SIMULATE, SPEED
+void wire_all();
+
+}  // namespace app
