@@ -7,7 +7,7 @@ std::vector<model::Drawing> stack;
 }
 
 void push_undo() { stack.push_back(model::drawing); }
-size_t undo_depth() { return stack.size(); }
+std::size_t undo_depth() { return stack.size(); }
 void clear_undo() { stack.clear(); }
 
 }  // namespace editor

@@ -3,6 +3,7 @@
 
 #include "model/drawing.h"
 
+#include <cstddef>
 #include <vector>
 
 namespace editor {
@@ -10,7 +11,7 @@ namespace editor {
 // Pushes a snapshot of `model::drawing`.
 void push_undo();
 // Number of snapshots held.
-size_t undo_depth();
+std::size_t undo_depth();
 // Empties the stack.
 void clear_undo();
 
