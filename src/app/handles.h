@@ -39,4 +39,35 @@ inline Control foamBlockGroup = 0, blockShowCheck = 0, blockStartField = 0,
                blockLengthXField = 0, blockHeightYField = 0;
 inline Control settingsCloseButton = 0;
 
+// Main window (start-up): top row, strips, groups, buttons named by their picture.
+inline Control aboutButton = 0, helpButton = 0, webHelpButton = 0, minimizeButton = 0;
+inline Control bottomStrip = 0, drawGroup = 0;
+inline Control importDxfButton = 0, openNcButton = 0, writeDxfButton = 0, makeNcButton = 0;
+inline Control selectButton = 0, setStartPtButton = 0, changeDirButton = 0, undoButton = 0;
+inline Control deleteButton = 0, moveButton = 0, copyButton = 0;
+inline Control segmSelectButton = 0, reorderButton = 0, joinButton = 0, insertPointButton = 0;
+inline Control mirrorUpButton = 0, mirrorRightButton = 0, filletButton = 0, scaleButton = 0;
+inline Control finalNestButton = 0, panButton = 0, zoomToBlockButton = 0, distanceButton = 0;
+inline Control flipVerticalButton = 0, flipHorizontalButton = 0;
+inline Control lineButton = 0, splineButton = 0, circleButton = 0, rectangleButton = 0;
+inline Control arc1Button = 0, arc2Button = 0, ellipseButton = 0, pointButton = 0;
+inline Control cloneUpButton = 0, cloneUpNcButton = 0, cloneRightButton = 0, cloneRightNcButton = 0;
+inline Control strokeButton1 = 0, strokeButton2 = 0, strokeButton3 = 0, strokeButton4 = 0;
+inline Control strokeButton5 = 0, strokeButton6 = 0, strokeButton7 = 0, strokeButton8 = 0;
+inline Control strokeButton9 = 0, strokeButton10 = 0, strokeButton11 = 0;
+// The same main-window controls under their other names.
+inline Control& startXField = xStartField;
+inline Control& startYField = yStartField;
+inline Control& cloneGroup = cloningGroup;
+inline Control& cloneUpSpaceField = spaceUpField;
+inline Control& cloneUpCountField = pcsUpField;
+inline Control& cloneRightSpaceField = spaceRightField;
+inline Control& cloneRightCountField = pcsRightField;
+inline Control& orderDialog = orderWindow;
+// Picture pop-ups and tool dialogs.
+inline Control splashPixmap = 0, keyHelpPixmap = 0;
+inline Control arcRadiusField = 0, arcAngle1Field = 0, arcAngle2Field = 0, arcAcceptButton = 0;
+inline Control orderNumberField = 0, orderAcceptButton = 0, orderRangeLabel = 0;
+inline Control ncViewerCloseButton = 0;
+
 }  // namespace handles

@@ -19,7 +19,8 @@ static_assert(sizeof(PathRecord) == 28);
 constexpr long long kMasterBufferBytes = 32000000;
 constexpr int kMaxRecords = static_cast<int>(kMasterBufferBytes / 28);  // 1,142,857
 
-// The block (nullptr until the first rebuild) and its counters.
+// The block (nullptr until the first rebuild, which allocates it once for
+// kMaxRecords records; every later rebuild reuses it) and its counters.
 inline PathRecord* masterBufferAddr = nullptr;
 inline int masterRecordCount = 0;
 inline int masterDrawCount = 0;

@@ -60,7 +60,20 @@ enum class Kind {
     RichEdit,       // multi-line read-only text box
 };
 
-// Window styles (Windows numbers where the program uses them).
+// Window styles (Windows numbers where the program uses them). How a Window's
+// style becomes a frame (style 0 stands for WS_OVERLAPPEDWINDOW):
+// - WS_CHILD without WS_POPUP: a child window in the parent's client area.
+// - WS_POPUP (with or without WS_CHILD): a window of its own, owned by the
+//   parent's window, with no title bar unless the style holds all of
+//   WS_CAPTION; WS_BORDER (or WS_DLGFRAME) gives it a one-pixel black border.
+// - neither: an overlapped window owned by the parent's window, always with a
+//   title bar; a close box only with WS_SYSMENU.
+// A window of its own lies at x, y on the screen, whichever its parent; its
+// size is the client size (the window manager adds its frame outside). A
+// window without WS_THICKFRAME cannot be resized. A ChildWindow takes the same
+// border rule; a bordered window's client area (surface, children, mouse
+// coordinates) lies inside the border. Closing a window from its frame runs
+// close_window for it.
 constexpr long WS_CHILD = 0x40000000L;
 constexpr long WS_POPUP = 0x80000000L;
 constexpr long WS_BORDER = 0x00800000L;
@@ -72,7 +85,10 @@ constexpr long WS_DLGFRAME = 0x00400000L;
 // Creates a control of `kind` at x, y (relative to the parent's client area,
 // or to the group box it lies in; a top-level window: on the screen) with the
 // given size. Windows are created hidden, controls visible and enabled.
-// A `style` of 0 gives the default style of the kind.
+// A `style` of 0 gives the default style of the kind. For a PictureButton a
+// non-zero style is the id of the bitmap it shows (as the toolkit's create).
+// A ComboBox's h is the height of its dropped-down list; its face has the
+// height of one line. get_position returns the values given here.
 Control create(Kind kind, std::string_view caption, Control parent, int x, int y, int w,
                int h, long style = 0);
 Kind kind_of(Control c);
@@ -86,7 +102,8 @@ bool is_checked(Control c);
 void set_enabled(Control c, bool on);
 bool is_enabled(Control c);
 void set_visible(Control c, bool on);
-bool is_visible(Control c);
+bool is_visible(Control c);                         // its own flag, not its parents'
+
 void open_window(Control c, int mode);              // show a window (0 normal, 3 maximised)
 void close_window(Control c);                       // the main window: ends the loop; others hide
 void set_focus(Control c);
@@ -103,12 +120,20 @@ int scroll_pos(Control bar);
 
 void set_background(Control c, Colour colour);
 void set_foreground(Control c, Colour colour);
+// Background: a drawable surface is filled with it at once; a Label shows its
+// text on it again (dropping what was drawn on it). Foreground: the colour of
+// a control's text and of the text the program draws on a surface.
 // Font of a control's own text (and of text drawn on a surface).
-// attrs: 1 bold, 2 italic, 4 underline.
+// attrs: 1 bold, 2 italic, 4 underline. Points are Windows points at 96
+// pixels per inch (pixel size = points * 4 / 3). A face that is not
+// installed falls back to "DejaVu Sans Mono" (else the system's fixed face).
 void set_font(Control c, std::string_view face, int points, int attrs = 0);
 // The face that "Anka/coder" resolves to on this machine.
 std::string resolved_font_family(Control c);
 void set_hint(Control c, std::string_view text);
+// The font of every tool-tip: as the toolkit's hint font call, it takes the
+// face and always uses 11 points, normal.
+void set_hint_font(std::string_view face, int points = 11, int attrs = 0);
 void set_caption(Control window, std::string_view text);  // a window's title
 void set_window_icon(Control window, std::string_view file);
 
@@ -140,7 +165,11 @@ constexpr int VK_BACK = 8, VK_TAB = 9, VK_RETURN = 13, VK_SHIFT = 16, VK_CONTROL
               VK_F1 = 112, VK_F12 = 123, VK_OEM_PLUS = 187, VK_OEM_COMMA = 188,
               VK_OEM_MINUS = 189, VK_OEM_PERIOD = 190;
 
-// Mouse: event (message number), x, y (client pixels), flags (for the wheel
+// Mouse (drawable windows only, with mouse tracking: moves arrive with no
+// button held; the second press of a double click comes only as 515/518; the
+// wheel goes to the window that has the focus, in whole notches of 120, with
+// x, y the pointer in that window's client pixels):
+// event (message number), x, y (client pixels), flags (for the wheel
 // the distance * 65536, positive away from the user; plus 1 Shift, 2 Ctrl,
 // 4 Alt, 8 left, 16 right, 32 middle button held).
 using MouseHandler = std::function<void(int event, int x, int y, int flags)>;
@@ -160,13 +189,21 @@ void on_change(Control c, ChangeHandler h);
 void on_timer(Control c, TimerHandler h);
 void on_paint(Control c, PaintHandler h);
 // on_event(Screen, h) installs the program-wide hook: it sees every key-down
-// (message 256, wParam the virtual-key code) once, whichever window has the focus.
+// (message 256, wParam the virtual-key code, lParam 1 plus bit 30 for an
+// auto-repeat) once, whichever of the program's windows has the focus, before
+// the control handles the key. Alt combinations and F10 never arrive; Enter
+// and keypad Enter are both 13. A control's own Event handler hears the
+// key-downs it receives, after the hook. Only key-downs are passed to either.
+// KeyUp: one per release (Qt's auto-repeat releases are left out), to the
+// control that has the focus.
 void on_event(Control c, EventHandler h);
 // The registered form (the SPEED bar): values are {position}.
 void register_scroll(Control c, ScrollHandler h);
 
 // Runs the Paint handler of `c` at once (as the toolkit's repaint does), then
-// shows the surface.
+// shows the surface. The Paint handler also runs once, after the pending
+// events, when a drawable window or strip is shown; other exposures only copy
+// the persistent image to the screen.
 void repaint(Control c);
 
 // The state of the modifier keys as a mask (1 Shift, 2 Ctrl, 4 Alt).
@@ -176,6 +213,7 @@ bool key_down(int vk);
 
 // ---------------------------------------------------------------- timers
 // Per-window repeating timers; a handler usually stops its own at its tick.
+// Any control may own timers; starting a running timer restarts its interval.
 void start_timer(Control window, int id, int ms);
 void stop_timer(Control window, int id);
 bool timer_running(Control window, int id);
@@ -183,7 +221,9 @@ bool timer_running(Control window, int id);
 // ---------------------------------------------------------- message boxes
 // Windows style numbers: 0 OK, 1 OK/Cancel, 3 Yes/No/Cancel, 4 Yes/No;
 // icons 0x10 stop, 0x20 question, 0x30 exclamation, 0x40 information;
-// 0x2000 task-modal. Answers: 1 OK, 2 Cancel, 6 Yes, 7 No.
+// 0x2000 task-modal. Answers: 1 OK, 2 Cancel, 6 Yes, 7 No. Every box holds
+// the whole program until answered (the task-modal behaviour); paint and
+// timer events still arrive meanwhile, so stop a one-shot timer first.
 constexpr int IDOK = 1, IDCANCEL = 2, IDYES = 6, IDNO = 7;
 int message_box(std::string_view text, std::string_view title, int style);
 
@@ -202,6 +242,9 @@ std::string save_file_dialog(Control owner, std::string_view title,
 // event copies it to the screen. Windows conventions: no anti-aliasing; a
 // rectangle leaves out its right and bottom edge; a line leaves out its last
 // pixel; text ignores the mix mode and is placed by its top-left corner.
+// Pen widths above 1 are round and cover both ends; styled pens (dash, dot)
+// apply to width 1 and leave their gaps untouched; text has no background.
+// A Label gets its image when first drawn on (filled with its background).
 constexpr int R2_XORPEN = 7, R2_COPYPEN = 13;
 constexpr int PS_SOLID = 0, PS_DASH = 1, PS_DOT = 2, PS_DASHDOT = 3, PS_DASHDOTDOT = 4;
 
@@ -224,18 +267,21 @@ void draw_text(Control s, std::string_view text);
 void text_extent(Control s, std::string_view text, int& w, int& h);
 // Fills from x, y outwards up to pixels of `border` colour with the pen colour.
 void flood_fill(Control s, int x, int y, Colour border);
-// Copies the whole of `src` onto `dst` with its top-left corner at x, y.
+// Copies the whole of `src` onto `dst` with its top-left corner at x, y
+// (clipped, whatever the mix mode). draw_bitmap leaves out the pixels of the
+// toolkit's transparent colour rgb(255, 0, 255).
 void copy_pixmap(Control dst, int x, int y, Control src);
 void draw_bitmap(Control s, int x, int y, Control bitmap);
-Colour get_pixel(Control s, int x, int y);
+Colour get_pixel(Control s, int x, int y);   // -1 outside the surface
 void surface_size(Control s, int& w, int& h);
 // Writes the surface to a PNG file (for tests and inspection).
 bool save_png(Control s, const std::string& file);
 
 // ------------------------------------------------------------- system
+// The primary screen's available size in logical pixels.
 void screen_size(int& w, int& h);
 struct DateTime { int year, month, day, hour, minute, second; };
-DateTime now();
+DateTime now();  // scripted mode: 14.1.2024 12:00:00 plus the test clock
 // Milliseconds of a monotonic clock; in scripted mode a clock the test moves.
 long long clock_ms();
 // Waits (or, in scripted mode, moves the test clock).
@@ -245,8 +291,10 @@ void shell_open(std::string_view address);
 // ------------------------------------------------------------- files
 // Maps a logical Windows path ("C:\kelvor\kelvor.cfg") onto the local file
 // system: drive C: becomes $KELVOR_ROOT (default ~/.local/share/kelvor/c),
-// every component lower-cased, `\` and `/` both separators. A path without a
-// drive is taken as it is (relative paths stay relative).
+// every component lower-cased, `\` and `/` both separators, "." and ".."
+// resolved without leaving the drive; another drive letter X becomes the
+// folder "x" beside drive C's folder. A path without a drive is taken as it is
+// (relative paths stay relative, with `\` read as `/`).
 std::filesystem::path map_path(std::string_view logical);
 // Reads a whole file; false when it cannot be opened.
 bool read_file(std::string_view logical, std::string& contents);
@@ -292,9 +340,13 @@ void click(Control c);
 void mouse(Control c, int event, int x, int y, int flags = 0);
 void key_down(int vk, int mods = 0);             // to the program-wide hook
 void key_up(Control c, int vk, int mods = 0);
-void type_text(Control field, std::string_view text);  // edits and fires Change
+// Replaces the field's text as typing would (a DigitsField drops what is not
+// a digit) and fires Change once.
+void type_text(Control field, std::string_view text);
 void choose_item(Control combo, std::string_view text);  // selects and fires Change
 void scroll(Control bar, int pos);
+// The addresses that shell_open was asked to open (scripted mode opens nothing).
+const std::vector<std::string>& opened_addresses();
 // Called by message_box when a box is shown (after recording it).
 void on_box(std::function<void(const Box&)> hook);
 }  // namespace test

@@ -1,6 +1,8 @@
-// The settings record and the machine parameters derived from it.
+// The settings record and the machine parameters derived from it, and the
+// working values that mirror single settings for the rest of the program.
 #pragma once
 
+#include <string>
 #include <vector>
 
 namespace settings {
@@ -9,18 +11,103 @@ namespace settings {
 using ConfigRecord = std::vector<double>;
 inline ConfigRecord configRecord;
 
-// Machine type 1 to 4 (element 51).
-inline int machineType = 1;
+// Number of elements of a complete record.
+constexpr int kRecordSize = 92;
 
-// Millimetres per motor step of each axis.
+// Element k (1-based) of configRecord. The record always holds at least 92
+// elements once read_config_file has run.
+inline double& cfg(int k) { return configRecord[static_cast<size_t>(k - 1)]; }
+
+// The configuration file's logical path, set by every read_config_file.
+inline const std::string kConfigPath = "C:\\kelvor\\kelvor.cfg";
+inline std::string configPath = kConfigPath;
+
+// The built-in default record in file form: six pieces joined at start-up
+// into one line of 717 characters (92 values, each "%1.4f" and "@").
+inline const char* const kDefaultConfigPieces[6] = {
+    "2000.0000@1000.0000@900.0000@0.0000@0.0000@0.0000@0.0031@0.0000@1.0000@2.0000@"
+    "3.0000@0.0000@6.0000@2700.0000@1700.0000@",
+    "600.0000@70.0000@25.0000@1.0000@1.0000@600.0000@88.0000@3.0000@1.0000@0.0000@"
+    "100000.0000@100000.0000@100000.0000@0.0000@55.0000@",
+    "55.0000@55.0000@33.0000@33.0000@33.0000@33.0000@10.0000@55.0000@300.0000@0.6100@"
+    "1.0000@0.0000@0.0000@0.0000@0.0000@0.0000@",
+    "0.0000@0.0000@0.0000@4.0000@2.0000@50.0000@50.0000@1.0000@50.0000@10.0000@1.0000@"
+    "5.0000@0.0000@1.0000@2.0000@3.0000@",
+    "4.0000@0.0000@5.0000@6.0000@7.0000@8.0000@0.0000@9.0000@10.0000@11.0000@12.0000@"
+    "0.0000@10.0000@20.0000@20.0000@",
+    "100.0000@1.0000@0.0000@0.0000@0.0000@90.0000@90.0000@56.0000@0.0000@1242.0000@"
+    "36.0000@50.0000@2100.0000@1250.0000@1.0000@",
+};
+// Joins the six pieces.
+inline std::string join_default_config_line() {
+    std::string line;
+    for (const char* piece : kDefaultConfigPieces) line += piece;
+    return line;
+}
+inline std::string defaultConfigLine = join_default_config_line();
+
+// The text read_config_file last parsed (the file's first line or the default line).
+inline std::string configLine;
+
+// The list the next write_config_file writes (EXIT copies configRecord into it).
+inline ConfigRecord fileOutData;
+
+// ------------------------------------------------------- machine parameters
+// Machine type 1 to 4 (element 51); 0 until the settings are applied.
+inline int machineType = 0;
+// The caption of the machine type last chosen by show_machine_type.
+inline std::string machineTypeText;
+
+// Millimetres per motor step of each axis: 1 until the settings are applied,
+// then 0.025.
 inline double resolutionX = 1.0;
 inline double resolutionY = 1.0;
 inline double resolutionZ = 1.0;
 
-// Machine position in steps.
+// Machine position in steps (elements 5-7 hold it in millimetres), and the
+// fourth axis as stored (element 8).
 inline long long machinePosX = 0;
 inline long long machinePosY = 0;
 inline long long machinePosZ = 0;
 inline double machinePos4 = 0;
+
+// The run factors of the four axes; the record's run-factor elements have no
+// effect, so the table stays zero.
+inline std::vector<double> runFactorTable(30, 0.0);
+
+// ------------------------------------------------------- working values
+// Cutting speeds and pause rule (elements 14-17, 20-22); kept for the settings
+// window, nothing else reads them.
+inline double straightSpeed = 2300;
+inline double curvedSpeed = 1100;
+inline double headRotationSpeed = 800;
+inline double straightThreshold = 100;
+inline double interpolationLimit = 1;   // element 18, degrees (toolpath view)
+inline int pauseEnabled = 0;            // element 20
+inline double pauseMs = 300;            // element 21
+inline double pauseTriggerAngle = 60;   // element 22 / 10
+
+// Drawing aids mirrored from the record (the toggles write both).
+inline int osnapEnd = 0;   // element 19, whole number
+inline int orthoOn = 0;    // element 25, whole number
+inline int keyF7Flag = 0;  // element 41, whole number
+
+// Scale tool: precision code (element 23), per-step factors and mode (element 24).
+inline int scalePrecision = 0;
+inline double scaleUpFactor = 1.01;
+inline double scaleDownFactor = 0.99;
+inline double scaleMode = 1;
+
+// Fillet radius in mm (element 26).
+inline double filletRadius = 0;
+
+// Curve step (element 50): degrees, the same in radians, and the step the
+// circle and arc runs use.
+inline double curveAngle = 3;
+inline double curveAngleRad = 0.087;
+inline double curveStepRad = 0.0698132;
+
+// Sets every variable of this header to its start value (tests, start-up).
+void reset_settings_state();
 
 }  // namespace settings

@@ -1,0 +1,145 @@
+// Cutting-path rendering speed: draw_toolpath of 100,000 and 1,000,000
+// records into canvasPixmap, beside one plain QPainter polyline through the
+// same pixel points into a QImage of the same size. The ratio of the two
+// (ours / plain polyline) is printed at the end.
+#include "app/handles.h"
+#include "model/drawing.h"
+#include "path/path_buffer.h"
+#include "platform/platform.h"
+#include "settings/settings_state.h"
+#include "view/view.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QPoint>
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kPointsPerEntity = 100;
+
+// Circles of 100 points, radius 30 mm, spread over the default foam block.
+std::vector<path::PathRecord> make_path(int records) {
+    std::vector<path::PathRecord> out;
+    out.reserve(records);
+    std::mt19937 rng(12345);
+    std::uniform_real_distribution<double> cx(80, 2070), cy(30, 1220);
+    int entity = 0;
+    double x0 = 0, y0 = 0;
+    for (int i = 0; i < records; ++i) {
+        const int k = i % kPointsPerEntity;
+        if (k == 0) {
+            ++entity;
+            x0 = cx(rng);
+            y0 = cy(rng);
+        }
+        const double a = 2 * M_PI * k / (kPointsPerEntity - 1);
+        const double x = x0 + 30 * std::cos(a), y = y0 + 30 * std::sin(a);
+        const bool last = k == kPointsPerEntity - 1 || i == records - 1;
+        out.push_back({entity, k + 1, static_cast<int32_t>(std::lround(x / 0.025)),
+                       static_cast<int32_t>(std::lround(y / 0.025)), last ? 5 : 0, 0, 0});
+    }
+    return out;
+}
+
+std::map<int, std::vector<path::PathRecord>>& paths() {
+    static std::map<int, std::vector<path::PathRecord>> p;
+    return p;
+}
+
+void use_path(int records) {
+    auto& p = paths()[records];
+    if (p.empty()) p = make_path(records);
+    path::masterBufferAddr = p.data();
+    path::masterRecordCount = path::masterDrawCount = records;
+}
+
+void BM_DrawToolpath(benchmark::State& state) {
+    use_path(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        view::draw_toolpath();
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void BM_QPainterPolyline(benchmark::State& state) {
+    const int records = static_cast<int>(state.range(0));
+    use_path(records);
+    std::vector<QPoint> pts;
+    pts.reserve(records);
+    for (int i = 0; i < records; ++i) {
+        const path::PathRecord& r = path::masterBufferAddr[i];
+        pts.emplace_back(static_cast<int>(model::round_half_up(r.x_steps * 0.025 * view::viewScale +
+                                                               view::viewOriginX)),
+                         825 - static_cast<int>(model::round_half_up(
+                                   r.y_steps * 0.025 * view::viewScale + view::viewOriginY)));
+    }
+    QImage image(1700, 825, QImage::Format_RGB32);
+    image.fill(QColor(1, 1, 1));
+    for (auto _ : state) {
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setPen(QPen(QColor(255, 255, 0), 1));
+        p.drawPolyline(pts.data(), static_cast<int>(pts.size()));
+        p.end();
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+BENCHMARK(BM_DrawToolpath)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QPainterPolyline)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+// Keeps the real time per iteration of every run for the ratio.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& r : runs)
+            if (r.run_type == Run::RT_Iteration && r.iterations > 0)
+                times[r.benchmark_name()] = r.real_accumulated_time / r.iterations;
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> times;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    platform::init(argc, argv);
+    platform::test::enable_scripted();
+    using namespace handles;
+    mainWindow = platform::create(platform::Kind::Window, "", 0, 0, 0, 1920, 1080);
+    canvas = platform::create(platform::Kind::ChildWindow, "", mainWindow, 20, 105, 1700, 825);
+    canvasPixmap = platform::create(platform::Kind::Pixmap, "", canvas, 0, 0, 1700, 825);
+    platform::set_font(canvasPixmap, "Anka/coder", 14);
+    settings::resolutionX = settings::resolutionY = 0.025;
+    settings::interpolationLimit = 25;
+    view::viewScale = 0.61;
+    view::viewOriginX = view::viewOriginY = 50;
+
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    for (const char* n : {"100000", "1000000"}) {
+        auto ours = reporter.times.find(std::string("BM_DrawToolpath/") + n);
+        auto plain = reporter.times.find(std::string("BM_QPainterPolyline/") + n);
+        if (ours != reporter.times.end() && plain != reporter.times.end() && plain->second > 0)
+            std::printf("ratio draw_toolpath / QPainter polyline, %s records: %.3f\n", n,
+                        ours->second / plain->second);
+    }
+    path::masterBufferAddr = nullptr;
+    path::masterRecordCount = path::masterDrawCount = 0;
+    benchmark::Shutdown();
+    return 0;
+}

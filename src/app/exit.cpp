@@ -1,0 +1,35 @@
+#include "app/exit.h"
+
+#include "app/handles.h"
+#include "model/drawing.h"
+#include "platform/platform.h"
+#include "settings/settings.h"
+
+namespace app {
+
+namespace {
+
+// Element k := the position in millimetres. An element that already stands
+// for this very step count keeps its own finer value, so a machine that did
+// not move gives back exactly the file it was started from.
+void store_position(int k, long long steps, double resolution) {
+    double& mm = settings::cfg(k);
+    if (resolution != 0 && model::round_half_up(mm / resolution) == steps) return;
+    mm = static_cast<double>(steps) * resolution;
+}
+
+}  // namespace
+
+void onClick_go_exit() {
+    using namespace settings;
+    if (configRecord.size() >= 7) {
+        store_position(5, machinePosX, resolutionX);
+        store_position(6, machinePosY, resolutionY);
+        store_position(7, machinePosZ, resolutionZ);
+    }
+    fileOutData = configRecord;
+    if (configRecord.size() > 10) write_config_file(configPath, fileOutData);
+    platform::close_window(handles::mainWindow);
+}
+
+}  // namespace app

@@ -1,0 +1,226 @@
+// Start-up: six stages before the message loop, then the main window's
+// first timer tick, which applies the settings and makes the program idle.
+#include "app/startup.h"
+
+#include "app/colours.h"
+#include "app/handles.h"
+#include "app/main_window.h"
+#include "app/picture_faces.h"
+#include "app/settings_window.h"
+#include "app/wiring.h"
+#include "editor/editor_state.h"
+#include "model/drawing.h"
+#include "path/buffer.h"
+#include "path/interpolate.h"
+#include "path/simulation.h"
+#include "platform/numtext.h"
+#include "platform/platform.h"
+#include "settings/settings.h"
+#include "view/view.h"
+
+#include <cmath>
+#include <string>
+
+namespace app {
+namespace {
+using namespace handles;
+
+// Every subsystem's variables to their start values, before stage 1 reads
+// the settings into some of them.
+void reset_program_state() {
+    settings::reset_settings_state();
+    model::reset_model_state();
+    path::reset_path_state();
+    path::reset_simulation_state();
+    path::reset_move_state();
+    view::reset_view_state();
+    editor::reset_editor_state();
+}
+
+}  // namespace
+
+// ------------------------------------------------------------------ stage 1
+void startup_settings() {
+    reset_program_state();
+    importDxfWindow =
+        platform::create(platform::Kind::Window, "Import DXF file", 0, 20, 20, 800, 550, 0);
+    settings::defaultConfigLine = settings::join_default_config_line();
+    view::zoomBox = {0.0, 0.0, 0.0, 0.0};
+    path::importFileHandle = 0;
+
+    settings::read_config_file();
+
+    settings::machinePosX = settings::machinePosY = settings::machinePosZ = 0;
+    settings::machinePos4 = 0;
+    settings::resolutionX = settings::resolutionY = settings::resolutionZ = 1.0;
+
+    // These come only from this first reading; the first tick writes the
+    // settings window's fields but not these values.
+    view::viewOriginX = settings::cfg(52);
+    view::viewOriginY = settings::cfg(53);
+    view::gridOn = static_cast<int>(std::trunc(settings::cfg(54)));
+    view::gridSpacing = settings::cfg(55);
+    view::gridMajorSpacing = settings::cfg(56) * view::gridSpacing;
+    view::blockStart = settings::cfg(89);
+    view::blockLengthX = settings::cfg(90);
+    view::blockHeightY = settings::cfg(91);
+    view::blockShow = static_cast<int>(settings::cfg(92));
+    view::blockFrameOn = settings::cfg(92) == 1.0 ? 1 : 0;
+
+    settings::curveAngle = 0;
+    settings::curveAngleRad = 0;
+    settings::curveStepRad = 0.0698132;
+    settings::filletRadius = 0;
+}
+
+// ------------------------------------------------------------------ stage 2
+void startup_profiles() {
+    // The groove profiles are built by their own subsystem; it has no
+    // start-up step of its own yet.
+}
+
+// ------------------------------------------------------------------ stage 3
+void startup_state_and_layout() {
+    settings::machineType = 0;
+    settings::straightSpeed = 2300;
+    settings::curvedSpeed = 1100;
+    settings::headRotationSpeed = 800;
+    settings::straightThreshold = 100;
+    settings::interpolationLimit = 1;
+    settings::pauseMs = 300;
+    settings::pauseTriggerAngle = 60;
+    settings::osnapEnd = 0;
+    settings::curveAngle = 3;
+    settings::curveAngleRad = 0.087;
+    model::reset_drawing_state();
+    editor::selectionActive = 0;
+    editor::selectedIndex = 1;
+    editor::startPointMode = 0;
+    view::promptText.clear();
+    view::statusText = " - IDLE -";
+    view::statusColor = stripColor;
+
+    create_main_window();
+    create_controller_window();
+}
+
+// ------------------------------------------------------------------ stage 4
+void startup_pictures() {
+    // The built-in pictures are not part of the program yet: the button
+    // faces are painted by picture_face in stage 5.
+}
+
+// ------------------------------------------------------------------ stage 5
+bool startup_windows() {
+    versionText = "Kelvor  KV ., 14.1.2024";
+    editor::busyFlag = 0;
+    editor::popupOpen = 1;
+    path::simDelay = 5000;
+
+    platform::set_error_report_file("c:\\Kelvor\\error.txt");
+    editor::lineMode = editor::circleMode = editor::arc1Mode = editor::arc2Mode = 0;
+    editor::rectangleMode = 0;
+    editor::mouseX = editor::mouseY = 0;
+    editor::refPointX = editor::refPointY = 0;
+    view::blockShow = 0;
+
+    if (!screen_check()) return false;
+
+    settings::runFactorTable.assign(30, 0.0);
+    view::statusText = "INITIALIZING  ... ";
+    path::masterRecordCount = 0;
+    path::masterDrawCount = 0;
+    path::currentRecord = path::PathRecord{};
+    path::runEnd = 1;
+    view::redrawFlag = 1;
+    view::viewScale = settings::cfg(40);
+    view::zoomHistory.clear();
+    view::statusColor = stripColor;
+
+    make_button_bitmaps();
+    platform::set_window_icon(mainWindow, "kelic.ico");
+
+    create_stage5_windows();
+    create_settings_groups();
+    create_stage5_controls();
+    return true;
+}
+
+// ------------------------------------------------------------------ stage 6
+void startup_controls() {
+    create_stage6_controls();
+    create_settings_controls();
+    wire_all();
+    platform::start_timer(mainWindow, 1, 100);
+    platform::start_timer(splashPopup, 1, 500);
+    platform::open_window(canvas, 0);
+}
+
+int startup_controls_and_run() {
+    startup_controls();
+    return platform::run_message_loop(mainWindow, 3);
+}
+
+bool start_up() {
+    startup_settings();
+    startup_profiles();
+    startup_state_and_layout();
+    startup_pictures();
+    if (!startup_windows()) return false;
+    startup_controls();
+    return true;
+}
+
+int run_program() {
+    startup_settings();
+    startup_profiles();
+    startup_state_and_layout();
+    startup_pictures();
+    if (!startup_windows()) return 1;
+    return startup_controls_and_run();
+}
+
+// ------------------------------------------------------------ screen check
+bool screen_check() {
+    int w = 0, h = 0;
+    platform::screen_size(w, h);
+    if (w >= 1920) return true;
+    platform::message_box(
+        "KELVOR  can't work in current screen resolution : " + platform::fmt("%d", w) + " x " + platform::fmt("%d", h) +
+            "\nPlease change the SCREEN RESOLUTION to 1920 x 1080 [FULL HD] or higher, also "
+            "check  DISPLAY SCALE it must be set to 100% ",
+        "PROGRAM ABORT", 16);
+    return false;
+}
+
+// -------------------------------------------------------------- first tick
+void onTimer_KV_WIN1(int) {
+    platform::stop_timer(mainWindow, 1);
+    path::clear_drawing_area();
+    settings::read_config_file();
+    settings::apply_config();
+    platform::set_pen_mix_mode(canvas, platform::R2_XORPEN);
+    view::redrawFlag = 1;
+    platform::repaint(canvas);
+    view::redrawFlag = 0;
+    platform::draw_rectangle(statusStrip, false, -3, 1, 797, 34);
+    view::set_status_idle();
+    view::paint_prompt();
+    platform::set_font(canvas, "Anka/coder", 12, 0);
+    view::reset_view();
+}
+
+// ------------------------------------------------------------------ splash
+void on_Timer_Lstart(int) {
+    platform::stop_timer(splashPopup, 1);
+    platform::open_window(splashPopup, 0);
+    platform::copy_pixmap(splashPopup, 0, 0, splashPixmap);
+}
+
+void onMouse_lstart(int event, int, int, int) {
+    if (event != platform::WM_MOUSEMOVE) return;
+    platform::close_window(splashPopup);
+    editor::popupOpen = 0;
+}
+
+}  // namespace app

@@ -1,0 +1,48 @@
+// Start-up: the stages that run once before the message loop, and the main
+// window's first timer tick that brings the program into its idle state.
+#pragma once
+
+#include <string>
+
+namespace app {
+
+// Program-wide values of start-up itself.
+inline std::string versionText;
+
+// Stage 1: settings and constants (reads the configuration file).
+void startup_settings();
+// Stage 2: the predefined groove profiles.
+void startup_profiles();
+// Stage 3: state defaults, mainWindow and its first windows and groups.
+void startup_state_and_layout();
+// Stage 4: the built-in pictures.
+void startup_pictures();
+// Stage 5: windows and bitmaps. Runs the screen check; false when the
+// screen is too narrow (the abort box has been shown and nothing else made).
+bool startup_windows();
+// Stage 6 without the message loop: the remaining controls, the handler
+// wiring, the two start-up timers and the drawing area opened.
+void startup_controls();
+// Stage 6 in full: startup_controls, then the message loop. Returns its
+// exit code (0).
+int startup_controls_and_run();
+
+// Stages 1 to 6 up to (not into) the message loop; false when the screen
+// check failed. Tests run this, the program's entry runs run_program.
+bool start_up();
+// The whole process after platform::init: 0 after the loop ended, 1 when
+// the screen check failed.
+int run_program();
+
+// The screen check: true when the desktop is at least 1920 pixels wide;
+// otherwise shows the "PROGRAM ABORT" box and returns false.
+bool screen_check();
+
+// Timer handler of mainWindow: the first tick.
+void onTimer_KV_WIN1(int id);
+// Timer handler of splashPopup: shows the splash.
+void on_Timer_Lstart(int id);
+// Mouse handler of splashPopup: a move over it closes it.
+void onMouse_lstart(int event, int x, int y, int flags);
+
+}  // namespace app

@@ -1,0 +1,138 @@
+// The drawing area's mouse handler. Every event first erases the previous
+// event's overlays by copying the back buffer onto the screen, then runs the
+// blocks of the armed tools in a fixed order, each guarded by its tool's mode
+// variable. Blocks of tools not built yet (arcs, circle, rectangle, spline,
+// selection, move and copy, join, insert point, measurement, scale, fillet,
+// start point) slot in at the places marked below.
+#include "app/handles.h"
+#include "editor/editor.h"
+#include "model/drawing.h"
+#include "model/queries.h"
+#include "path/buffer.h"
+#include "platform/numtext.h"
+#include "platform/platform.h"
+#include "settings/settings_state.h"
+#include "view/view.h"
+
+namespace editor {
+
+namespace {
+
+using handles::canvas;
+
+// Grid snap and the cursor position: with grid snap on the pointer is rounded
+// to the snap size and the cursor put on the rounded point; otherwise the
+// cursor stays at the raw pointer pixels.
+void grid_snap_and_cursor(int x, int y) {
+    if (settings::cfg(57) != 1) {
+        view::cursorPixelX = x;
+        view::cursorPixelY = y;
+        return;
+    }
+    if (settings::cfg(58) == 0) settings::cfg(58) = 1;
+    const double s = settings::cfg(58);
+    mouseX = static_cast<double>(model::round_half_up(mouseX / s)) * s;
+    mouseY = static_cast<double>(model::round_half_up(mouseY / s)) * s;
+    view::cursorPixelX = view::pixel_col(mouseX);
+    view::cursorPixelY = view::pixel_row(mouseY);
+}
+
+// Where the cursor labels go: below the pointer near the top edge, above it
+// elsewhere, and left of it near the right edge.
+void place_label(int x, int y) {
+    labelPosX = x + 28;
+    labelPosY = y < 31 ? y + 40 : y - 40;
+    platform::set_pen_pos(canvas, labelPosX, labelPosY);
+    if (x > 1550) {
+        labelPosX = x - 220;
+        platform::set_pen_pos(canvas, labelPosX, labelPosY);
+    }
+}
+
+void position_label() {
+    platform::set_text_color(canvas, platform::rgb(235, 185, 200));
+    platform::draw_text(canvas, platform::fmt("POS X:%1.1f Y:%1.1f mm          ", mouseX, mouseY));
+}
+
+void pointer_moved(int x, int y) {
+    mouseX = (x - view::viewOriginX) / view::viewScale;
+    mouseY = (825 - (y + view::viewOriginY)) / view::viewScale;
+    // (scaling by dragging)
+    if (settings::osnapEnd == 1) line_snap_tests();
+    // (distance and scale rubber bands, spline editing, segment hover,
+    //  circle, arc and rectangle rubber bands)
+    line_rubber_band();
+    if (lineMode == 2) line_label_and_ortho(x, y);
+    grid_snap_and_cursor(x, y);
+    view::draw_cursor();
+    if (view::panMode == 2) view::pan_preview(x, y);
+    // (move and copy previews, area rectangle)
+    place_label(x, y);
+    // (fillet, insert-point, spline-drag, join and measurement labels)
+    if (labelDrawn == 0) position_label();
+    labelDrawn = 0;
+}
+
+void double_click() {
+    view::statusColor = platform::rgb(255, 255, 0);
+    view::statusText = "AREA SELECTION MODE - PRESS LMOUSE TO FINISH";
+    view::promptText = " STRECH GREEN RECTANGLE OVER DESIRED AREA TO SELECT POINTS ";
+    view::paint_status();
+    view::paint_prompt();
+    // (the area selection itself starts here when no tool is busy)
+}
+
+void clear_selection_by_right_button() {
+    insertPointMode = 0;
+    selectionActive = 0;
+    model::selectedClosed = 0;
+    filletMode = 0;
+    busyFlag = 0;
+    model::clear_marks();
+    view::set_status_idle();
+    path::rebuild_buffer();
+    view::redrawFlag = 1;
+    platform::repaint(canvas);
+}
+
+// Each check sees what the checks before it changed.
+void right_button() {
+    if (view::panMode == 1) view::pan_right_click();
+    // (scale, entity pick, distance, circle, arc, rectangle, segment hover,
+    //  spline, join, measurement, move and copy, fillet, start point)
+    if (selectionActive == 1) clear_selection_by_right_button();
+    // (circle and rectangle finishing, clone buffer)
+    if (lineMode == 1 || lineMode == 2 || lineMode == 3) line_end();
+}
+
+// A block that advances its tool stands after the block of the later state,
+// so one click never runs two stages of a tool.
+void left_button(int x, int y) {
+    platform::set_focus(canvas);
+    // (spline, arc, measurement, scale, join, insert point, entity pick,
+    //  move and copy, area selection)
+    if (lineMode == 2) line_next_point();
+    if (lineMode == 1 || lineMode == 3) line_first_point();
+    // (arc, arc by values, circle, rectangle)
+    if (view::panMode == 2 || view::panMode == 1) view::pan_left_click(x, y);
+    // (fillet, start point)
+}
+
+}  // namespace
+
+void onMouse_Start(int event, int x, int y, int flags) {
+    if (popupOpen == 1) return;
+    pointerPxX = pointerPxY = 0;
+    platform::copy_pixmap(canvas, 0, 0, handles::canvasPixmap);
+    if (event == platform::WM_MOUSEMOVE)
+        pointer_moved(x, y);
+    else if (event == platform::WM_LBUTTONDBLCLK)
+        double_click();
+    else if (event == platform::WM_RBUTTONDOWN)
+        right_button();
+    else if (event == platform::WM_LBUTTONDOWN)
+        left_button(x, y);
+    if (event == platform::WM_MOUSEWHEEL) view::wheel_zoom(flags);
+}
+
+}  // namespace editor

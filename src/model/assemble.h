@@ -1,0 +1,33 @@
+// Turning loose imported pieces into entities: joining pieces that meet end to
+// end, the canonical start of a single imported chain, and the left-to-right
+// cutting order of entities.
+#pragma once
+
+#include <vector>
+
+namespace model {
+
+// One imported piece: two tags (0, 1), then the X, Y pairs of its points (mm).
+using ImportPiece = std::vector<double>;
+
+// The pieces an importer has read, worked on by the joining steps below and
+// converted into entities by convert_pieces_to_entities.
+inline std::vector<ImportPiece> importPieces;
+
+// Joins each piece to the next when the first ends exactly where the next starts.
+void join_consecutive_entities();
+// Grows the first piece at its end from the other pieces (reversing those that
+// end there), then once more from its other end. End points are looked up in
+// an index, so the whole join is about linear in the number of pieces.
+void join_pieces_at_ends();
+// For exactly one piece: moves it to the origin, starts a closed piece at its
+// leftmost point, records its extents (zoom box, object and bounds sizes).
+void normalize_single_chain();
+// Replaces model::drawing by the pieces as entities {i, k, X, Y, 0, 0, 0};
+// importPieces is emptied.
+void convert_pieces_to_entities();
+// Starts every closed entity at its leftmost point, sorts the entities by the
+// X of their first point (ties keep their order) and renumbers.
+void normalize_entities();
+
+}  // namespace model

@@ -1,0 +1,58 @@
+#include "model/curves.h"
+
+#include "model/geometry.h"
+#include "platform/numtext.h"
+#include "settings/settings_state.h"
+
+#include <cmath>
+
+namespace model {
+
+namespace {
+// Rounds a coordinate the way the program always has: print it fixed-point
+// and read the text back.
+double rounded(double v, const char* format) { return platform::object_from_text(platform::fmt(format, v)).value; }
+}  // namespace
+
+PointList circle_points(XY centre, double radius) {
+    PointList out;
+    const double step = settings::curveStepRad;
+    // A step of 0 would never reach a full turn; a negative or unreadable one
+    // never gets anywhere either.
+    if (!(step > 0)) return out;
+    double a = 0;
+    while (a <= twoPi) {
+        XY p = polar_to_xy({radius, a});
+        out.push_back({centre.x + p.x, centre.y + p.y});
+        a = a + step;
+    }
+    for (XY& p : out) {
+        p.x = rounded(p.x, "%1.3f");
+        p.y = rounded(p.y, "%1.3f");
+    }
+    return out;
+}
+
+PointList arc_points(XY centre, double radius, double start, double sweep) {
+    PointList out;
+    const double curveStep = settings::curveStepRad;
+    if (!(curveStep > 0) || !std::isfinite(sweep)) return out;
+    const double pieces = std::floor(std::fabs(sweep / curveStep)) + 1;
+    if (!std::isfinite(pieces)) return out;
+    const long long n = static_cast<long long>(pieces);
+    const double step = sweep / static_cast<double>(n);
+    out.reserve(static_cast<size_t>(n) + 1);
+    double a = start;
+    for (long long i = 0; i <= n; ++i) {
+        XY p = polar_to_xy({radius, a});
+        out.push_back({centre.x + p.x, centre.y + p.y});
+        a = a + step;
+    }
+    for (XY& p : out) {
+        p.x = rounded(p.x, "%1.2f");
+        p.y = rounded(p.y, "%1.2f");
+    }
+    return out;
+}
+
+}  // namespace model

@@ -1,0 +1,103 @@
+#include "model/drawing.h"
+
+#include "editor/undo.h"
+#include "model/fillet.h"
+#include "model/queries.h"
+#include "model/spline.h"
+#include "path/prepare.h"
+
+#include <cmath>
+#include <utility>
+
+namespace model {
+
+void renumber_entities() {
+    int i = 0;
+    for (Entity& e : workDrawing) {
+        ++i;
+        int j = 0;
+        for (PointRow& p : e) {
+            p.entity_no = i;
+            p.point_no = ++j;
+        }
+    }
+}
+
+void delete_entity(int n) {
+    const int N = static_cast<int>(drawing.size());
+    if (N == 0) return;
+    if (N == 1) {
+        drawing.clear();
+        return;
+    }
+    // A position outside the drawing would lose nothing if we refused it, but
+    // everything if we guessed: leave the drawing alone.
+    if (n < 1 || n > N) return;
+    workDrawing.clear();
+    workDrawing.reserve(N - 1);
+    for (int i = 1; i <= N; ++i) {
+        if (i != n) workDrawing.push_back(std::move(drawing[i - 1]));
+    }
+    renumber_entities();
+    drawing = std::move(workDrawing);
+    workDrawing.clear();
+}
+
+void count_entities() {
+    entityCount = static_cast<int>(drawing.size());
+    lastEntityIndex = entityCount > 0 ? entityCount : 0;
+}
+
+double round_half_up(double x) {
+    const double f = std::floor(x);
+    // The fraction is tested in thousandths, as the program always has: this
+    // decides the halves of values such as 2.4995 the same way every time.
+    if (x * 1000 - f * 1000 >= 500) return f + 1;
+    return f;
+}
+
+void reset_drawing_state() {
+    editor::clear_undo();
+    objectWidth = 0;
+    objectHeight = 0;
+    cloneBuffer.clear();
+    cloneWorkEntity.clear();
+    drawing.clear();
+    newEntityNo = 0;
+    path::ncHeaderLine.clear();
+    path::pathLastStepRight = 0;
+}
+
+void reset_model_state() {
+    drawing.clear();
+    workDrawing.clear();
+    workEntity.clear();
+    polylineInProgress.clear();
+    lastEditedEntity.clear();
+    newEntityNo = 0;
+    entityCount = 0;
+    lastEntityIndex = 0;
+    cloneBuffer.clear();
+    cloneWorkEntity.clear();
+    objectWidth = 0;
+    objectHeight = 0;
+    pointCountScratch = 0;
+    anchorX = 0;
+    anchorY = 0;
+
+    selectedClosed = 0;
+    selectedPolyType.clear();
+    boundsMinX = boundsMaxX = boundsMinY = boundsMaxY = 0;
+    boundsWidth = boundsHeight = 0;
+    cloneEndX = 0;
+    newSizeWidth = newSizeHeight = 0;
+
+    powerTable.clear();
+
+    filletCorner = {};
+    filletPrev = {};
+    filletNext = {};
+    filletArc.clear();
+}
+
+}  // namespace model

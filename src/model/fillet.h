@@ -1,0 +1,24 @@
+// The arc that rounds one corner of a contour: tangent to both segments that
+// meet at the corner, of the radius settings::filletRadius, clamped so that it
+// fits on the shorter segment.
+#pragma once
+
+#include "model/drawing.h"
+
+namespace model {
+
+// Inputs: the corner B, the point A before it and the point C after it (mm).
+inline XY filletCorner;
+inline XY filletPrev;
+inline XY filletNext;
+// Output: the arc's points, clockwise along the shorter way between the two
+// tangent points; left untouched when the fillet is refused.
+inline PointList filletArc;
+
+// Builds filletArc from the inputs and settings::filletRadius (lowered there
+// when it had to be clamped). When no arc can be built it shows
+// "IT IS NOT POSSIBLE TO CREATE FILLET AT THE GIVEN POSITION" and leaves
+// filletArc as it was (callers empty it first and test it afterwards).
+void make_fillet();
+
+}  // namespace model

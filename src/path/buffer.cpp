@@ -1,0 +1,167 @@
+#include "path/buffer.h"
+
+#include "app/handles.h"
+#include "model/assemble.h"
+#include "model/drawing.h"
+#include "path/interpolate.h"
+#include "path/prepare.h"
+#include "platform/numtext.h"
+#include "platform/platform.h"
+#include "settings/settings_state.h"
+#include "view/view.h"
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <new>
+#include <string>
+#include <unistd.h>
+
+namespace path {
+
+namespace {
+
+enum Fault { kNone = 0, kFull = 1, kOutOfRange = 2, kNoMemory = 3 };
+
+// Whole degrees of a stored direction, truncated toward zero.
+int32_t whole_degrees(double direction_div10) {
+    const double d = std::trunc(direction_div10 * 10);
+    if (!std::isfinite(d)) return 0;
+    if (d > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
+    if (d < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
+    return static_cast<int32_t>(d);
+}
+
+void report(int fault, const model::PointRow* at) {
+    // One message per new reason: a drawing that stays too large is not
+    // announced again at every selection change or keyboard move.
+    if (fault == bufferFault) return;
+    bufferFault = fault;
+    if (fault == kFull) {
+        platform::message_box(
+            "THE DRAWING HAS MORE POINTS THAN THE CUTTING PATH CAN HOLD\n\nOnly the first " +
+                platform::fmt("%d", kMaxRecords) +
+                " points are shown, simulated and written out.",
+            "ATTENTION", 0x2030);
+    } else if (fault == kOutOfRange && at) {
+        platform::message_box(
+            "POINT OUT OF RANGE: entity " + platform::fmt("%d", at->entity_no) + ", point " +
+                platform::fmt("%d", at->point_no) +
+                " has no valid machine position.\n\nThe cutting path ends before this point.",
+            "ATTENTION", 0x2030);
+    } else if (fault == kNoMemory) {
+        platform::message_box("NOT ENOUGH MEMORY FOR THE CUTTING PATH", "Error ", 0x2010);
+    }
+}
+
+}  // namespace
+
+bool mm_to_steps(double mm, double resolution, int& steps) {
+    const double q = mm / resolution;
+    // Beyond 1e12 the rounding's own arithmetic loses its precision; such a
+    // value is far outside 32 bits anyway.
+    if (!std::isfinite(q) || std::fabs(q) > 1e12) return false;
+    const long long r = model::round_half_up(q);
+    if (r < std::numeric_limits<int32_t>::min() || r > std::numeric_limits<int32_t>::max())
+        return false;
+    steps = static_cast<int>(r);
+    return true;
+}
+
+void rebuild_buffer() {
+    // The block is allocated once and reused by every later rebuild.
+    if (!masterBufferAddr) masterBufferAddr = new (std::nothrow) PathRecord[kMaxRecords];
+    masterRecordCount = 0;
+    masterDrawCount = 0;
+    masterBytePos = 0;
+    if (!masterBufferAddr) {
+        report(kNoMemory, nullptr);
+        return;
+    }
+
+    const double rx = settings::resolutionX, ry = settings::resolutionY;
+    int fault = kNone;
+    const model::PointRow* faultPoint = nullptr;
+    int count = 0;
+    for (const model::Entity& e : model::drawing) {
+        const std::size_t n = e.size();
+        for (std::size_t j = 0; j < n; ++j) {
+            const model::PointRow& p = e[j];
+            if (count >= kMaxRecords) {
+                fault = kFull;
+                break;
+            }
+            PathRecord r;
+            if (!mm_to_steps(p.x, rx, r.x_steps) || !mm_to_steps(p.y, ry, r.y_steps)) {
+                fault = kOutOfRange;
+                faultPoint = &p;
+                break;
+            }
+            r.entity_no = p.entity_no;
+            r.point_no = p.point_no;
+            r.z_steps = j + 1 == n ? 5 : 0;
+            r.direction = whole_degrees(p.direction_div10);
+            r.flag = p.selected;
+            masterBufferAddr[count++] = r;
+        }
+        if (fault != kNone) break;
+    }
+    masterRecordCount = count;
+    masterDrawCount = count;
+    masterBytePos = static_cast<long long>(count) * static_cast<long long>(sizeof(PathRecord));
+    report(fault, faultPoint);
+}
+
+void clear_drawing_area() {
+    if (masterRecordCount > 0) {
+        masterRecordCount = 0;
+        masterDrawCount = 0;
+        runRecordIndex = 0;
+        model::drawing.clear();
+        model::workEntity.clear();
+        model::workDrawing.clear();
+        model::importPieces.clear();
+        if (importFileHandle > 0) {
+            ::close(importFileHandle);
+            // Forget the closed descriptor so that a later clear cannot close
+            // a file that has since been given the same number.
+            importFileHandle = 0;
+        }
+        settings::machinePosX = 0;
+        settings::machinePosY = 0;
+        if (handles::canvas) view::blit_canvas();
+    }
+    runRecordIndex = 0;
+    bufferFault = 0;  // the next drawing that does not fit is announced again
+    view::zoomBox = {0, 0, 0, 0};
+    view::redrawFlag = 1;
+    if (handles::canvas) {
+        platform::repaint(handles::canvas);
+        view::blit_canvas();
+    }
+    model::reset_drawing_state();
+}
+
+void reset_run_counters() {
+    if (masterRecordCount <= 0) return;
+    runRecordIndex = 0;
+    settings::machinePosX = 0;
+    settings::machinePosY = 0;
+}
+
+void reset_path_state() {
+    masterRecordCount = 0;
+    masterDrawCount = 0;
+    masterBytePos = 0;
+    importFileHandle = 0;
+    bufferFault = 0;
+    pathPrevX = 1;
+    pathPrevY = 1;
+    pathPrevDirection = 1;
+    pathLastStepRight = 0;
+    numberFormat.clear();
+    ncHeaderLine.clear();
+    reset_move_state();
+}
+
+}  // namespace path

@@ -1,0 +1,45 @@
+// The cutting-path buffer (see path_buffer.h for the record and the block),
+// resetting the run counters, and clearing the drawing area.
+#pragma once
+
+#include "path/path_buffer.h"
+#include "path/simulation.h"
+
+namespace path {
+
+// The run state (runRecordIndex, runEnd, runPosition, currentRecord) is the
+// simulation's and lives in simulation.h.
+
+// The importers' open file, as a POSIX descriptor; 0 or below when none is
+// open. clear_drawing_area closes a descriptor above 0 and sets it to 0.
+inline int importFileHandle = 0;
+
+// Why the last rebuild stopped early: 0 it did not, 1 the block was full,
+// 2 a coordinate had no step count in 32 bits (or was not a number),
+// 3 the block could not be allocated. The operator is told once per new reason.
+inline int bufferFault = 0;
+
+// Rewrites the buffer from model::drawing: one record per point, in cutting
+// order. The block (kMaxRecords records) is allocated by the first rebuild
+// and reused by every later one. Stops (with a message) before a point that
+// does not fit or has no valid step count; never writes past the block.
+void rebuild_buffer();
+
+// Empties the drawing and, when the buffer holds records, the buffer and the
+// work lists; repaints the drawing area; resets the drawing state.
+void clear_drawing_area();
+
+// Forgets a finished or abandoned run (only when the buffer holds records):
+// runRecordIndex, machinePosX and machinePosY become 0.
+void reset_run_counters();
+
+// Start values of everything the path subsystem owns: buffer counters,
+// preparation and move state (the block itself is kept for reuse).
+void reset_path_state();
+
+// The steps of one coordinate: round_half_up(mm / resolution). Returns false
+// (and leaves `steps` alone) when the value is not finite or does not fit in
+// a signed 32-bit integer.
+bool mm_to_steps(double mm, double resolution, int& steps);
+
+}  // namespace path

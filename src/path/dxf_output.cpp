@@ -1,0 +1,94 @@
+// DXF R12 writer: HEADER with the version, ENTITIES with one polyline per
+// entity, EOF. Group codes are right-aligned in three columns and every line
+// ends in CR LF, as DXF readers on every platform accept.
+#include "path/dxf_output.h"
+
+#include "app/handles.h"
+#include "platform/numtext.h"
+#include "platform/platform.h"
+
+namespace path {
+namespace {
+
+struct Dxf {
+    std::string text;
+    void pair(const char* code, const std::string& value) {
+        text += code;
+        text += "\r\n";
+        text += value;
+        text += "\r\n";
+    }
+    void coord(const char* code, double v) { pair(code, platform::fmt("%1.6f", v)); }
+};
+
+std::string with_extension(std::string file, const char* ext) {
+    size_t slash = file.find_last_of("/\\");
+    size_t dot = file.find_last_of('.');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) file += ext;
+    return file;
+}
+
+}  // namespace
+
+std::string dxf_drawing_text(const model::Drawing& d) {
+    Dxf out;
+    out.pair("  0", "SECTION");
+    out.pair("  2", "HEADER");
+    out.pair("  9", "$ACADVER");
+    out.pair("  1", "AC1009");
+    out.pair("  0", "ENDSEC");
+    out.pair("  0", "SECTION");
+    out.pair("  2", "ENTITIES");
+    for (const model::Entity& e : d) {
+        if (e.empty()) continue;
+        size_t n = e.size();
+        bool closed = e.front().closed_flag == 1;
+        // The closed flag brings the contour back to its first point; the
+        // repeated closing point is left out so no reader doubles it.
+        if (closed && n > 1 && e.back().x == e.front().x && e.back().y == e.front().y) --n;
+        out.pair("  0", "POLYLINE");
+        out.pair("  8", "0");
+        out.pair(" 66", "1");
+        out.coord(" 10", 0.0);
+        out.coord(" 20", 0.0);
+        out.coord(" 30", 0.0);
+        out.pair(" 70", closed ? "1" : "0");
+        for (size_t i = 0; i < n; ++i) {
+            out.pair("  0", "VERTEX");
+            out.pair("  8", "0");
+            out.coord(" 10", e[i].x);
+            out.coord(" 20", e[i].y);
+            out.coord(" 30", 0.0);
+        }
+        out.pair("  0", "SEQEND");
+        out.pair("  8", "0");
+    }
+    out.pair("  0", "ENDSEC");
+    out.text += "  0\r\nEOF\r\n";
+    return out.text;
+}
+
+void write_dxf_drawing() {
+    const model::Drawing& d = model::drawing;
+    if (d.empty()) {
+        platform::message_box("Empty buffer, load data first", "Info message", 0x2030);
+        return;
+    }
+    if (d.size() > 1) {
+        std::string notice = " There is  " + platform::fmt(" %d ", static_cast<int>(d.size())) +
+                             "objects in drawing which is not joined\n" +
+                             "Please make 'JOIN' all object to one line then export to DXF R12";
+        platform::message_box(notice, "ATTENTION", 0x2030);
+        return;
+    }
+    std::string file = platform::save_file_dialog(handles::mainWindow, "Save DXF drawing",
+                                                  "*.dxf", {{"data exchange file", "*.dxf"}});
+    if (file.empty()) return;
+    file = with_extension(file, ".dxf");
+    if (!platform::write_file(file, dxf_drawing_text(d))) {
+        platform::message_box("The DXF drawing could not be written to\n" + file, "Error ",
+                              0x2010);
+    }
+}
+
+}  // namespace path

@@ -1,0 +1,194 @@
+// NC program writer. Layout of the program (see the README, "NC program layout"):
+// header comment, piece/time/angle comments, the opening blocks, then per
+// entity a rapid move to its first point and cutting moves through the rest,
+// with a feed per segment length and dwells at sharp corners, and the closing
+// blocks. Every move block carries its G word, X and Y.
+#include "path/nc_output.h"
+
+#include "app/handles.h"
+#include "path/prepare.h"
+#include "platform/numtext.h"
+#include "platform/platform.h"
+#include "settings/settings_state.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace path {
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+constexpr int kOpeningBlocks = 3;
+
+double config_element(int k) {
+    const auto& rec = settings::configRecord;
+    return (k >= 1 && static_cast<size_t>(k) <= rec.size()) ? rec[k - 1] : 0.0;
+}
+
+// Direction change (degrees, 0..180) between two non-zero segment vectors.
+double turn_angle(double ax, double ay, double bx, double by) {
+    double cross = ax * by - ay * bx;
+    double dot = ax * bx + ay * by;
+    return std::atan2(std::fabs(cross), dot) * 180.0 / kPi;
+}
+
+struct Writer {
+    std::string text;
+    int block = 0;
+
+    void line(const std::string& words) {
+        ++block;
+        text += "N";
+        text += platform::fmt("%d ", block);
+        text += words;
+        text += '\n';
+    }
+    static std::string xy(double x, double y) {
+        return " X" + platform::fmt("%1.3f", x) + " Y" + platform::fmt("%1.3f", y);
+    }
+};
+
+std::string feed_word(double feed) {
+    return " F" + platform::fmt("%d", static_cast<long long>(std::llround(feed)));
+}
+
+std::string time_text(double seconds) {
+    long long total = std::llround(seconds);
+    long long h = total / 3600, m = (total / 60) % 60, s = total % 60;
+    auto two = [](long long v) { return (v < 10 ? "0" : "") + platform::fmt("%d", v); };
+    return platform::fmt("%d", h) + ":" + two(m) + ":" + two(s);
+}
+
+}  // namespace
+
+NcSettings current_nc_settings() {
+    NcSettings s;
+    s.resolutionX = settings::resolutionX;
+    s.resolutionY = settings::resolutionY;
+    s.straightSpeed = config_element(14);
+    s.curvedSpeed = config_element(15);
+    s.straightThreshold = config_element(17);
+    s.pauseEnabled = config_element(20) != 0.0;
+    s.pauseMs = config_element(21);
+    s.pauseTriggerAngle = config_element(22);
+    return s;
+}
+
+std::string nc_program_text(const PathRecord* records, int count, const NcSettings& s,
+                            const std::string& header) {
+    // The moves are built first: the comments before them carry the piece
+    // count, the cutting time and the sharpest corner of the whole path.
+    Writer moves;
+    moves.block = kOpeningBlocks;
+    int pieces = 0;
+    double cutMinutes = 0.0;
+    double dwellMs = 0.0;
+    double minAngle = 180.0;
+    const long long pauseMs = s.pauseMs > 0 ? std::llround(s.pauseMs) : 0;
+
+    int i = 0;
+    while (i < count) {
+        // One entity: from record i up to the record marked as its last point.
+        int end = i;
+        while (end < count - 1 && records[end].z_steps != 5) ++end;
+        ++pieces;
+
+        double px = records[i].x_steps * s.resolutionX;
+        double py = records[i].y_steps * s.resolutionY;
+        moves.line("G00" + Writer::xy(px, py));
+
+        bool haveDir = false;
+        double dirX = 0, dirY = 0;
+        long long lastFeed = -1;
+        for (int k = i + 1; k <= end; ++k) {
+            double x = records[k].x_steps * s.resolutionX;
+            double y = records[k].y_steps * s.resolutionY;
+            double dx = x - px, dy = y - py;
+            double len = std::hypot(dx, dy);
+            if (len > 0.0) {
+                if (haveDir) {
+                    double turn = turn_angle(dirX, dirY, dx, dy);
+                    minAngle = std::min(minAngle, 180.0 - turn);
+                    if (s.pauseEnabled && pauseMs > 0 && turn > s.pauseTriggerAngle) {
+                        moves.line("G04 P" + platform::fmt("%d", pauseMs));
+                        dwellMs += static_cast<double>(pauseMs);
+                    }
+                }
+                haveDir = true;
+                dirX = dx;
+                dirY = dy;
+            }
+            double feed = len >= s.straightThreshold ? s.straightSpeed : s.curvedSpeed;
+            long long f = std::llround(feed);
+            std::string words = "G01" + Writer::xy(x, y);
+            if (f != lastFeed) {
+                words += feed_word(feed);
+                lastFeed = f;
+            }
+            moves.line(words);
+            if (f > 0) cutMinutes += len / static_cast<double>(f);
+            px = x;
+            py = y;
+        }
+        i = end + 1;
+    }
+
+    std::string out = header;
+    if (!out.empty() && out.back() != '\n') out += '\n';
+    out += platform::fmt("( PCS - %d )", pieces) + "\n";
+    const double openingDwellMs = 3000.0;
+    out += "( TIME - " + time_text(cutMinutes * 60.0 + (dwellMs + openingDwellMs) / 1000.0) +
+           " )\n";
+    out += "( MIN ANGLE:" + platform::fmt("%1.2f ", minAngle) + ")\n";
+
+    // Opening blocks: blade on, let it come up to speed, then the modes
+    // (millimetres, absolute coordinates, XY plane). The moves were numbered
+    // on from them.
+    Writer open;
+    open.line("M03");
+    open.line("G04 P3000");
+    open.line("G21 G90 G17");
+    out += open.text;
+    out += moves.text;
+    moves.text.clear();
+    moves.line("M5");
+    moves.line("M30");
+    out += moves.text;
+    return out;
+}
+
+}  // namespace path
+
+namespace path {
+namespace {
+
+// Adds ".nc" to a chosen name that has no extension of its own.
+std::string with_extension(std::string file, const char* ext) {
+    size_t slash = file.find_last_of("/\\");
+    size_t dot = file.find_last_of('.');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) file += ext;
+    return file;
+}
+
+}  // namespace
+
+void write_nc_program() {
+    if (masterRecordCount <= 0 || masterBufferAddr == nullptr) {
+        platform::message_box("Empty buffer, load data first", "Info message", 0x2030);
+        return;
+    }
+    std::string file = platform::save_file_dialog(handles::mainWindow, "Save NC program", "*.nc",
+                                                  {{"NC File", "*.nc"}});
+    if (file.empty()) return;
+    file = with_extension(file, ".nc");
+    std::string header = ncHeaderLine.empty() ? std::string(kNcHeaderText) : ncHeaderLine;
+    std::string text =
+        nc_program_text(masterBufferAddr, masterRecordCount, current_nc_settings(), header);
+    if (!platform::write_file(file, text)) {
+        platform::message_box("The NC program could not be written to\n" + file, "Error ",
+                              0x2010);
+    }
+}
+
+}  // namespace path

@@ -1,0 +1,103 @@
+#include "path/prepare.h"
+
+#include "model/drawing.h"
+#include "settings/settings_state.h"
+
+#include <cmath>
+
+namespace path {
+
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+
+// The travel direction U (degrees) into (x, y) from (pathPrevX, pathPrevY),
+// given the direction P of the point before, before the corrections that
+// follow every point.
+double raw_direction(double x, double y, double P, int type) {
+    const double px = pathPrevX, py = pathPrevY;
+    const double dx = x - px, dy = y - py;
+    double U = 0;
+    if (dx != 0 && dy != 0) {
+        const double a = std::atan(dy / dx) * 180 / kPi;
+        if (x > px) {
+            U = a;
+        } else if (y > py) {
+            U = P < 0 ? -180 - std::fabs(a) : 180 - std::fabs(a);
+        } else {
+            U = P <= 0 ? a - 180 : a + 180;
+        }
+        if (type != 2 && x > px) {
+            if (y > py && P <= -180) U = std::fabs(a) - 360;
+            if (y < py && P >= 180) U = a + 360;
+        }
+        return U;
+    }
+    // Straight along an axis, or the point repeats the one before (the
+    // vertical rule then wins).
+    if (dy == 0) {
+        if (x <= px) U = P < 0 ? -180 : 180;
+        else U = type == 2 ? 0 : 360;
+    }
+    if (dx == 0) {
+        if (y > py) U = P < -90 ? -270 : 90;
+        else if (P < 0) U = -90;
+        else U = pathLastStepRight == 1 ? -90 : 270;
+    }
+    return U;
+}
+
+}  // namespace
+
+void drop_duplicate_points() {
+    for (model::Entity& e : model::drawing) {
+        std::size_t kept = 0;
+        double prevX = 1999999, prevY = 1999999;
+        for (std::size_t i = 0; i < e.size(); ++i) {
+            const model::PointRow p = e[i];
+            // The first point is kept whatever it holds: an entity never loses
+            // all its points.
+            if (i == 0 || p.x != prevX || p.y != prevY) {
+                e[kept] = p;
+                e[kept].point_no = static_cast<int>(kept + 1);
+                ++kept;
+            }
+            prevX = p.x;
+            prevY = p.y;
+        }
+        e.resize(kept);
+    }
+}
+
+void prepare_path() {
+    pathPrevX = 1;
+    pathPrevY = 1;
+    pathPrevDirection = 1;
+    drop_duplicate_points();
+    numberFormat = "%1.3f";
+    ncHeaderLine = kNcHeaderText;
+
+    const int type = settings::machineType;
+    for (model::Entity& e : model::drawing) {
+        for (model::PointRow& p : e) {
+            const double P = pathPrevDirection;
+            const double px = pathPrevX;
+            double U = raw_direction(p.x, p.y, P, type);
+            pathPrevX = p.x;
+            pathPrevY = p.y;
+            pathLastStepRight = p.x > px ? 1 : 0;
+            if (P == 0) {
+                if (U == 270) U = -90;
+                else if (U == -270) U = 90;
+            }
+            if (std::fabs(P - U) > 180 && U > 0) U -= 360;
+            if (type == 2 && U < -270) U += 360;
+            // Division is correctly rounded: a multiple of 10 gives the whole
+            // number, anything else the double nearest to U / 10.
+            p.direction_div10 = U / 10;
+            pathPrevDirection = U;
+        }
+    }
+}
+
+}  // namespace path

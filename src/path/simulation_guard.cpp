@@ -1,0 +1,89 @@
+#include "path/simulation_guard.h"
+
+#include "app/handles.h"
+#include "path/path_buffer.h"
+#include "path/simulation.h"
+#include "platform/platform.h"
+
+namespace path {
+namespace {
+
+// The buffer as the run last left it. A rebuild writes masterBytePos (28 per
+// record written), a clear sets the counts and runRecordIndex to 0, so any
+// of them differing from the snapshot means the path changed under the run.
+const PathRecord* seenAddr = nullptr;
+int seenCount = 0;
+long long seenBytePos = 0;
+int seenIndex = 0;
+bool mainWasVisible = false;
+RunStop stopReason = RunStop::None;
+
+// Pacing: the clock at the start of the run and the time the steps so far
+// are due to have taken.
+long long clockStartMs = 0;
+long long dueNanos = 0;
+// Behind by more than this (a dialog was open, the machine was busy): the
+// lost time is forgotten rather than made up by racing ahead.
+constexpr long long kMaxBacklogNanos = 100'000'000;
+
+bool main_window_gone() {
+    if (!mainWasVisible) return false;
+    return !platform::exists(handles::mainWindow) || !platform::is_visible(handles::mainWindow);
+}
+
+}  // namespace
+
+void note_own_change() {
+    seenAddr = masterBufferAddr;
+    seenCount = masterRecordCount;
+    seenBytePos = masterBytePos;
+    seenIndex = runRecordIndex;
+}
+
+void begin_run_guard() {
+    note_own_change();
+    stopReason = RunStop::None;
+    mainWasVisible = handles::mainWindow != 0 && platform::exists(handles::mainWindow) &&
+                     platform::is_visible(handles::mainWindow);
+    clockStartMs = platform::clock_ms();
+    dueNanos = 0;
+}
+
+void end_run_guard() { mainWasVisible = false; }
+
+bool run_interrupted() {
+    if (stopReason != RunStop::None) return true;
+    if (main_window_gone()) {
+        stopReason = RunStop::MainWindowClosed;
+    } else if (masterBufferAddr != seenAddr || masterRecordCount != seenCount ||
+               masterBytePos != seenBytePos || runRecordIndex != seenIndex) {
+        stopReason = RunStop::BufferChanged;
+    }
+    return stopReason != RunStop::None;
+}
+
+RunStop run_stop_reason() { return stopReason; }
+
+void reset_run_guard() {
+    seenAddr = nullptr;
+    seenCount = 0;
+    seenBytePos = 0;
+    seenIndex = 0;
+    mainWasVisible = false;
+    stopReason = RunStop::None;
+    clockStartMs = 0;
+    dueNanos = 0;
+}
+
+void pace_step() {
+    dueNanos += static_cast<long long>(simDelay) * kDelayNanosPerCount;
+    const long long elapsed = (platform::clock_ms() - clockStartMs) * 1'000'000;
+    const long long ahead = dueNanos - elapsed;
+    if (ahead >= 1'000'000) {
+        platform::sleep_ms(static_cast<int>(ahead / 1'000'000));
+    } else if (ahead < -kMaxBacklogNanos) {
+        dueNanos = elapsed;
+    }
+}
+
+}  // namespace path

@@ -1,0 +1,133 @@
+// The run window with its position marker, the per-step delay, the End key
+// and the stop dialog, and the SPEED bar.
+#include "app/handles.h"
+#include "model/drawing.h"
+#include "path/buffer.h"
+#include "path/interpolate.h"
+#include "path/simulation.h"
+#include "path/simulation_guard.h"
+#include "platform/numtext.h"
+#include "platform/platform.h"
+#include "settings/settings_state.h"
+#include "view/view.h"
+
+#include <string>
+
+namespace path {
+namespace {
+
+using platform::rgb;
+
+constexpr int kRunWidth = 1696;
+constexpr int kRunHeight = 821;
+
+std::string position_text(double x, double y, double z) {
+    return "X : " + platform::fmt("%1.4f", x) + "   Y : " + platform::fmt("%1.4f", y) +
+           "   Z : " + platform::fmt("%1.4f", z) + " ";
+}
+
+}  // namespace
+
+void open_run_window() {
+    using model::round_half_up;
+    view::blockFrameLeft =
+        static_cast<int>(round_half_up(view::blockStart * view::viewScale + view::viewOriginX));
+    view::blockFrameBottom = 825 - static_cast<int>(round_half_up(view::viewOriginY));
+    view::blockFrameRight =
+        static_cast<int>(round_half_up(view::blockLengthX * view::viewScale + view::viewOriginX));
+    view::blockFrameTop = 825 - static_cast<int>(round_half_up(
+                                    view::blockHeightY * view::viewScale + view::viewOriginY));
+
+    platform::open_window(handles::runWindow, 0);
+
+    // One off-screen copy serves every run; it is cleared as a new one
+    // would be (the layer has no way to free a surface).
+    if (runCanvas == 0 || !platform::exists(runCanvas)) {
+        runCanvas = platform::create(platform::Kind::Pixmap, "", handles::runWindow, 1, 1,
+                                     kRunWidth, kRunHeight);
+    }
+    platform::set_pen_color(runCanvas, rgb(0, 128, 128));
+    platform::draw_rectangle(runCanvas, true, 0, 0, kRunWidth, kRunHeight);
+
+    platform::set_pen_color(handles::runWindow, rgb(80, 130, 130));
+    platform::draw_rectangle(handles::runWindow, true, 1, 1, kRunWidth, kRunHeight);
+}
+
+void sim_step_display() {
+    using model::round_half_up;
+    const int mx = static_cast<int>(
+        round_half_up(settings::machinePosX * settings::resolutionX * view::viewScale) +
+        view::viewOriginX);
+    const int my = static_cast<int>(
+        825 - round_half_up(settings::machinePosY * settings::resolutionY * view::viewScale) -
+        view::viewOriginY);
+
+    platform::do_events();
+    if (run_interrupted()) {
+        // The path or the program went away under the run: end the move and
+        // the loop of records now.
+        moveStepIndex = moveLength;
+        runEnd = 0;
+        return;
+    }
+
+    markerStepCount += 1;
+    if (markerStepCount >= 5) {
+        platform::draw_rectangle(handles::runWindow, false, mx - 1, my - 1, mx + 1, my + 1);
+        platform::draw_rectangle(runCanvas, true, mx - 1, my - 1, mx + 1, my + 1);
+        markerStepCount = 0;
+    }
+
+    if (simDelay == 1000) simDelay = 100;
+    pace_step();
+
+    if (!platform::key_down(platform::VK_END)) return;
+    if (handles::canvas) platform::set_focus(handles::canvas);
+    job_interrupt_dialog();
+    if (stopAnswer == platform::IDYES) {
+        runEnd = 0;
+        moveStepIndex = moveLength;
+        view::statusText = " - IDLE - simulation partialy executed !";
+        runBrokenOff = 1;
+        view::paint_status();
+        view::draw_toolpath();
+        reset_run_counters();
+        note_own_change();
+    } else if (stopAnswer == platform::IDNO) {
+        runEnd = 0;
+        view::statusText = " - IDLE - Job partialy executed 2!";
+        runBrokenOff = 1;
+        view::paint_status();
+    } else {
+        view::statusColor = rgb(255, 0, 0);
+        view::statusText = " ..SIMULATION.. Press 'End' to STOP";
+        view::paint_status();
+    }
+}
+
+void job_interrupt_dialog() {
+    view::statusColor = rgb(224, 224, 224);
+    view::statusText = "     ! ! >> JOB INTERRUPTED << ! !";
+    view::paint_status();
+    const std::string current = position_text(settings::machinePosX * settings::resolutionX,
+                                              settings::machinePosY * settings::resolutionY,
+                                              settings::machinePosZ * settings::resolutionZ);
+    const std::string destination = position_text(currentRecord.x_steps * settings::resolutionX,
+                                                  currentRecord.y_steps * settings::resolutionY,
+                                                  currentRecord.z_steps * settings::resolutionZ);
+    const std::string text =
+        "'YES'                -> Brake current job immediately\n"
+        "'NO'                 -> Break after finishing current G-code line \n"
+        "'Cancel or Esc' -> Continue job \n"
+        "\n"
+        "Current       position   --> " +
+        current + "\nDestination position   --> " + destination;
+    stopAnswer = platform::message_box(text, "SIMULATION HALTED", 0x33);
+    view::statusColor = rgb(235, 185, 200);
+}
+
+void but_simu_sp(platform::Control, int, const std::vector<int>&) {
+    simDelay = platform::scroll_pos(handles::speedBar) * 1000;
+}
+
+}  // namespace path

@@ -1,0 +1,124 @@
+// Message boxes with the Windows style numbers and answers, and the open and
+// save file dialogs; in scripted mode both answer from queues.
+#include "platform/qt_internal.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace platform {
+namespace detail {
+namespace {
+
+QWidget* dialog_parent(Control owner) {
+    Rec* r = rec(owner);
+    if (!r) r = rec(state().mainWindow);
+    if (r && r->outer && r->outer->isVisible()) return r->outer->window();
+    return nullptr;
+}
+
+// The answer of a scripted box when no answer is queued: OK for the OK kinds,
+// No for the Yes/No kinds, else the box's first button.
+int default_answer(int style) {
+    switch (style & 0xF) {
+    case 0:
+    case 1: return IDOK;
+    case 2: return 3;  // Abort
+    case 3:
+    case 4: return IDNO;
+    case 5: return 4;  // Retry
+    default: return IDCANCEL;
+    }
+}
+
+QString filter_text(const FileFilters& filters) {
+    QStringList parts;
+    for (const auto& [name, pattern] : filters) {
+        QString p = QString::fromStdString(pattern);
+        p.replace(';', ' ');
+        parts << QString::fromStdString(name) + " (" + p + ")";
+    }
+    return parts.join(";;");
+}
+
+std::string file_dialog(bool save, Control owner, std::string_view title, std::string_view initial,
+                        const FileFilters& filters) {
+    State& st = state();
+    if (st.scripted) {
+        st.dialogs.push_back({save, std::string(title), std::string(initial), filters});
+        if (st.files.empty()) return {};
+        std::string out = st.files.front();
+        st.files.pop_front();
+        return out;
+    }
+    QString start;
+    if (!initial.empty()) start = QString::fromStdString(map_path(initial).string());
+    QString t = QString::fromUtf8(title.data(), int(title.size()));
+    QString chosen = save ? QFileDialog::getSaveFileName(dialog_parent(owner), t, start, filter_text(filters))
+                          : QFileDialog::getOpenFileName(dialog_parent(owner), t, start, filter_text(filters));
+    return chosen.toStdString();
+}
+
+}  // namespace
+}  // namespace detail
+
+using namespace detail;
+
+int message_box(std::string_view text, std::string_view title, int style) {
+    State& st = state();
+    if (st.scripted) {
+        st.boxes.push_back({std::string(text), std::string(title), style});
+        if (auto hook = st.boxHook) hook(st.boxes.back());
+        if (st.answers.empty()) return default_answer(style);
+        int answer = st.answers.front();
+        st.answers.pop_front();
+        return answer;
+    }
+    QMessageBox box(dialog_parent(0));
+    box.setText(QString::fromUtf8(text.data(), int(text.size())));
+    box.setWindowTitle(QString::fromUtf8(title.data(), int(title.size())));
+    switch (style & 0xF0) {
+    case 0x10: box.setIcon(QMessageBox::Critical); break;
+    case 0x20: box.setIcon(QMessageBox::Question); break;
+    case 0x30: box.setIcon(QMessageBox::Warning); break;
+    case 0x40: box.setIcon(QMessageBox::Information); break;
+    default: break;
+    }
+    using B = QMessageBox::StandardButton;
+    std::vector<std::pair<B, int>> buttons;
+    switch (style & 0xF) {
+    case 1: buttons = {{B::Ok, IDOK}, {B::Cancel, IDCANCEL}}; break;
+    case 2: buttons = {{B::Abort, 3}, {B::Retry, 4}, {B::Ignore, 5}}; break;
+    case 3: buttons = {{B::Yes, IDYES}, {B::No, IDNO}, {B::Cancel, IDCANCEL}}; break;
+    case 4: buttons = {{B::Yes, IDYES}, {B::No, IDNO}}; break;
+    case 5: buttons = {{B::Retry, 4}, {B::Cancel, IDCANCEL}}; break;
+    default: buttons = {{B::Ok, IDOK}}; break;
+    }
+    std::vector<QAbstractButton*> made;
+    for (auto [b, id] : buttons) made.push_back(box.addButton(b));
+    size_t def = size_t((style >> 8) & 0xF);
+    if (def < made.size()) box.setDefaultButton(static_cast<QPushButton*>(made[def]));
+    // Every box holds the whole program until it is answered (task-modal).
+    box.setWindowModality(Qt::ApplicationModal);
+    if (style & 0x1000) box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    box.exec();
+    QAbstractButton* clicked = box.clickedButton();
+    for (size_t i = 0; i < made.size(); ++i)
+        if (made[i] == clicked) return buttons[i].second;
+    // Closed without a button: Cancel where there is one, else the only button.
+    for (auto [b, id] : buttons)
+        if (id == IDCANCEL) return IDCANCEL;
+    return buttons.front().second;
+}
+
+std::string open_file_dialog(Control owner, std::string_view title, std::string_view initial_name,
+                             const FileFilters& filters) {
+    return file_dialog(false, owner, title, initial_name, filters);
+}
+
+std::string save_file_dialog(Control owner, std::string_view title, std::string_view initial_name,
+                             const FileFilters& filters) {
+    return file_dialog(true, owner, title, initial_name, filters);
+}
+
+}  // namespace platform

@@ -1,0 +1,277 @@
+// Start, message loop and event delivery: the application object routes key
+// and wheel events the Windows way, the handler tables call the program.
+#include "platform/qt_internal.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QTimer>
+#include <QWheelEvent>
+
+#include <cstdlib>
+
+namespace platform {
+namespace detail {
+namespace {
+
+constexpr int VK_MENU = 18, VK_F10 = 121;
+
+// Every event of the program passes through notify() once, before Qt hands it
+// to the receiver and, when ignored there, to the receiver's parents. Seeing
+// it here, and not in an event filter, gives one key-down per key press
+// whichever widget has the focus.
+class Application : public QApplication {
+public:
+    Application(int& argc, char** argv) : QApplication(argc, argv) {}
+
+    bool notify(QObject* o, QEvent* e) override {
+        switch (e->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+            if (e != keyInFlight_) return key(o, static_cast<QKeyEvent*>(e));
+            break;
+        case QEvent::Wheel:
+            if (o->isWidgetType()) {
+                int done = wheel(o, static_cast<QWheelEvent*>(e));
+                if (done) return true;
+            }
+            break;
+        case QEvent::FocusIn:
+            if (o->isWidgetType())
+                if (Control c = control_of(o)) {
+                    if (c != state().focus) state().wheelRemainder = 0;
+                    state().focus = c;
+                }
+            break;
+        case QEvent::ApplicationDeactivate:
+            for (bool& k : state().keyState) k = false;
+            break;
+        default:
+            break;
+        }
+        return QApplication::notify(o, e);
+    }
+
+private:
+    bool key(QObject* o, QKeyEvent* e) {
+        QEvent* outer = keyInFlight_;
+        keyInFlight_ = e;
+        State& st = state();
+        int vk = vk_from_qt(e->key(), e->modifiers() & Qt::KeypadModifier);
+        Control c = o->isWidgetType() ? control_of(o) : 0;
+        bool result;
+        if (e->type() == QEvent::KeyPress) {
+            if (vk) st.keyState[vk & 0xFF] = true;
+            // Alt combinations and F10 are system keys: they never arrive as 256.
+            bool system = (e->modifiers() & Qt::AltModifier) || vk == VK_MENU || vk == VK_F10;
+            if (c && vk && !system) deliver_key_down(c, vk, e->isAutoRepeat());
+            result = QApplication::notify(o, e);
+        } else {
+            result = QApplication::notify(o, e);
+            // One key-up per release: Qt's auto-repeat releases are not reported.
+            if (!e->isAutoRepeat()) {
+                if (vk) st.keyState[vk & 0xFF] = false;
+                if (c && vk) deliver_key_up(c, vk, mask_from_qt(e->modifiers()));
+            }
+        }
+        keyInFlight_ = outer;
+        return result;
+    }
+
+    // The wheel goes to the focused window, in whole notches of 120.
+    bool wheel(QObject* o, QWheelEvent* e) {
+        Control under = control_of(o);
+        if (!under) return false;  // not one of the program's windows
+        State& st = state();
+        Control target = st.focus;
+        Rec* r = rec(target);
+        if (r && r->on.mouse && r->surface && r->inner) {
+            if (target != st.wheelTarget) {
+                st.wheelTarget = target;
+                st.wheelRemainder = 0;
+            }
+            st.wheelRemainder += e->angleDelta().y();
+            QPoint p = r->inner->mapFromGlobal(e->globalPosition()).toPoint();
+            int flags = mouse_flags(e->modifiers(), e->buttons());
+            while (st.wheelRemainder >= 120 || st.wheelRemainder <= -120) {
+                int notch = st.wheelRemainder > 0 ? 120 : -120;
+                st.wheelRemainder -= notch;
+                deliver_mouse(target, WM_MOUSEWHEEL, p.x(), p.y(), notch * 65536 + flags);
+            }
+            return true;
+        }
+        return under != target;  // only the focused control may scroll itself
+    }
+
+    QEvent* keyInFlight_ = nullptr;
+};
+
+QElapsedTimer& monotonic() {
+    static QElapsedTimer t;
+    return t;
+}
+
+template <typename F>
+F handler_copy(Control c, F Handlers::*member) {
+    Rec* r = rec(c);
+    return r ? r->on.*member : F();
+}
+
+}  // namespace
+
+long long real_clock_ms() { return monotonic().isValid() ? monotonic().elapsed() : 0; }
+
+void deliver_mouse(Control c, int message, int x, int y, int flags) {
+    if (auto h = handler_copy(c, &Handlers::mouse)) h(message, x, y, flags);
+}
+void deliver_click(Control c) {
+    if (auto h = handler_copy(c, &Handlers::click)) h();
+}
+void deliver_change(Control c) {
+    if (auto h = handler_copy(c, &Handlers::change)) h();
+}
+void deliver_key_up(Control c, int vk, int mask) {
+    if (auto h = handler_copy(c, &Handlers::keyUp)) h(vk, mask);
+}
+void deliver_scroll(Control c, int pos) {
+    if (auto h = handler_copy(c, &Handlers::scroll)) h(c, Scroll, std::vector<int>{pos});
+}
+void deliver_paint(Control c) {
+    Rec* r = rec(c);
+    if (!r || !r->on.paint) return;
+    int w = r->surface ? r->surface->image.width() : r->w;
+    int h = r->surface ? r->surface->image.height() : r->h;
+    auto handler = r->on.paint;
+    handler(0, 0, w, h);
+}
+
+void deliver_key_down(Control c, int vk, bool repeat) {
+    int lParam = 1 | (repeat ? 1 << 30 : 0);
+    if (auto hook = state().screenHook) hook(WM_KEYDOWN, vk, lParam);
+    if (c != Screen)
+        if (auto h = handler_copy(c, &Handlers::event)) h(WM_KEYDOWN, vk, lParam);
+}
+
+void surface_changed(Surface& s) {
+    if (s.widget && !s.updatePending) {
+        s.updatePending = true;
+        s.widget->update();
+    }
+}
+
+void close_path(Control c) {
+    Rec* r = rec(c);
+    if (!r || !r->outer) return;
+    r->outer->hide();
+    if (c == state().mainWindow) quit();
+}
+
+void fire_timer_now(Control window, int id) {
+    if (auto h = handler_copy(window, &Handlers::timer)) h(id);
+}
+
+void clear_timers() {
+    for (auto& [key, t] : state().timers) delete t.timer;
+    state().timers.clear();
+}
+
+}  // namespace detail
+
+using namespace detail;
+
+void init(int argc, char** argv) {
+    if (qApp) return;
+    // Absolute window positions and a frameless main window need X11; under
+    // Wayland the program asks for its X server.
+    if (!std::getenv("QT_QPA_PLATFORM") && std::getenv("DISPLAY")) setenv("QT_QPA_PLATFORM", "xcb", 1);
+    static int s_argc;
+    static std::vector<char*> s_argv;
+    s_argc = argc;
+    s_argv.assign(argv, argv + argc);
+    s_argv.push_back(nullptr);
+    static std::string name = "kelvor";
+    if (s_argc == 0) {
+        s_argc = 1;
+        s_argv.insert(s_argv.begin(), name.data());
+    }
+    new Application(s_argc, s_argv.data());
+    QApplication::setStyle("Fusion");
+    QApplication::setQuitOnLastWindowClosed(false);
+    // The toolkit's default font: 8 points at 96 pixels per inch.
+    QFont f = QApplication::font();
+    f.setPixelSize(11);
+    QApplication::setFont(f);
+    monotonic().start();
+}
+
+int run_message_loop(Control window, int mode) {
+    State& st = state();
+    if (rec(window)) st.mainWindow = window;
+    open_window(window, mode);
+    if (st.quitRequested) return 0;
+    QApplication::exec();
+    return 0;
+}
+
+void quit() {
+    state().quitRequested = true;
+    QCoreApplication::exit(0);
+}
+
+void do_events() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+
+void on_mouse(Control c, MouseHandler h) { if (Rec* r = rec(c)) r->on.mouse = std::move(h); }
+void on_click(Control c, ClickHandler h) { if (Rec* r = rec(c)) r->on.click = std::move(h); }
+void on_key_up(Control c, KeyUpHandler h) { if (Rec* r = rec(c)) r->on.keyUp = std::move(h); }
+void on_change(Control c, ChangeHandler h) { if (Rec* r = rec(c)) r->on.change = std::move(h); }
+void on_timer(Control c, TimerHandler h) { if (Rec* r = rec(c)) r->on.timer = std::move(h); }
+void on_paint(Control c, PaintHandler h) { if (Rec* r = rec(c)) r->on.paint = std::move(h); }
+void on_event(Control c, EventHandler h) {
+    if (c == Screen) state().screenHook = std::move(h);
+    else if (Rec* r = rec(c)) r->on.event = std::move(h);
+}
+void register_scroll(Control c, ScrollHandler h) { if (Rec* r = rec(c)) r->on.scroll = std::move(h); }
+
+void repaint(Control c) {
+    deliver_paint(c);
+    Rec* r = rec(c);
+    if (!r) return;
+    if (r->surface) surface_changed(*r->surface);
+    else if (r->inner) r->inner->update();
+}
+
+int modifier_mask() {
+    if (state().scripted) return state().scriptedModifiers;
+    return mask_from_qt(QGuiApplication::queryKeyboardModifiers());
+}
+
+bool key_down(int vk) { return state().keyState[vk & 0xFF]; }
+
+void start_timer(Control window, int id, int ms) {
+    State& st = state();
+    TimerRec& t = st.timers[{window, id}];
+    t.ms = ms;
+    t.running = true;
+    if (st.scripted) return;
+    if (!t.timer) {
+        t.timer = new QTimer;
+        QObject::connect(t.timer, &QTimer::timeout, [window, id] { fire_timer_now(window, id); });
+    }
+    t.timer->start(ms);  // a running timer starts its interval again
+}
+
+void stop_timer(Control window, int id) {
+    auto& timers = state().timers;
+    auto it = timers.find({window, id});
+    if (it == timers.end()) return;
+    it->second.running = false;
+    if (it->second.timer) it->second.timer->stop();
+}
+
+bool timer_running(Control window, int id) {
+    auto& timers = state().timers;
+    auto it = timers.find({window, id});
+    return it != timers.end() && it->second.running;
+}
+
+}  // namespace platform

@@ -1,0 +1,148 @@
+// Inside the window layer: the table of controls and the Qt objects behind
+// them. Only the platform's own .cpp files include this header.
+#pragma once
+
+#include "platform/platform.h"
+
+#include <QFont>
+#include <QHash>
+#include <QImage>
+#include <QPointer>
+#include <QWidget>
+
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QTimer;
+
+namespace platform::detail {
+
+// The persistent image of a drawable window, strip, label or pixmap, with its
+// pen state. Drawing calls write into `image` at once.
+struct Surface {
+    QImage image;                   // Format_RGB32
+    Colour penColour = 0;
+    Colour textColour = 0;
+    Colour background = rgb(240, 240, 240);
+    int penWidth = 1;
+    int penStyle = PS_SOLID;
+    int mixMode = R2_COPYPEN;
+    int penX = 0, penY = 0;
+    int dashPhase = 0;              // position in the dash pattern of a styled pen
+    QFont font;
+    QWidget* widget = nullptr;      // the widget that shows the image, if any
+    bool updatePending = false;
+};
+
+struct Handlers {
+    MouseHandler mouse;
+    ClickHandler click;
+    KeyUpHandler keyUp;
+    ChangeHandler change;
+    TimerHandler timer;
+    PaintHandler paint;
+    EventHandler event;
+    ScrollHandler scroll;
+};
+
+struct Rec {
+    Kind kind = Kind::Window;
+    Control id = 0;
+    Control parent = 0;
+    std::string caption;
+    long style = 0;
+    int x = 0, y = 0, w = 0, h = 0;
+    bool topLevel = false;          // a window of its own on the screen
+    bool isBitmap = false;          // made by create_bitmap
+    QPointer<QWidget> outer;        // geometry, visibility, caption
+    QPointer<QWidget> inner;        // client area: children, mouse, focus, surface
+    std::unique_ptr<Surface> surface;
+    Handlers on;
+    Control bitmap = 0;             // picture button's bitmap
+    Colour background = -1, foreground = -1;
+};
+
+struct TimerRec {
+    QTimer* timer = nullptr;        // only outside scripted mode
+    int ms = 0;
+    bool running = false;
+};
+
+struct State {
+    std::vector<std::unique_ptr<Rec>> recs{1};   // index = id; 0 unused
+    QHash<const QWidget*, Control> byWidget;
+    Control mainWindow = 0;
+    Control focus = 0;
+    EventHandler screenHook;
+    std::map<std::pair<Control, int>, TimerRec> timers;
+    bool scripted = false;
+    bool quitRequested = false;
+    int wheelRemainder = 0;
+    Control wheelTarget = 0;
+    bool keyState[256] = {};
+    int scriptedModifiers = 0;
+    int screenW = 1920, screenH = 1080;
+    long long clock = 0;
+    std::deque<int> answers;
+    std::vector<test::Box> boxes;
+    std::function<void(const test::Box&)> boxHook;
+    std::deque<std::string> files;
+    std::vector<test::Dialog> dialogs;
+    std::vector<std::string> opened;
+    std::string errorFile;
+    QFont hintFont;
+};
+
+State& state();
+Rec* rec(Control c);               // nullptr when c does not exist
+Surface* surface(Control c);       // nullptr when c has no image (labels get one on demand)
+Control control_of(const QObject* o);   // the control a widget belongs to, 0 if none
+void register_widget(QWidget* w, Control c);
+
+// Qt key to Windows virtual-key code (0 when the key has none).
+int vk_from_qt(int qtKey, bool keypad);
+int mask_from_qt(Qt::KeyboardModifiers m);
+int mouse_flags(Qt::KeyboardModifiers m, Qt::MouseButtons b);
+
+// Colour reference to and from a QRgb.
+inline uint32_t to_rgb32(Colour c) {
+    return 0xFF000000u | (uint32_t(red_of(c)) << 16) | (uint32_t(green_of(c)) << 8) | uint32_t(blue_of(c));
+}
+inline Colour from_rgb32(uint32_t p) {
+    return rgb((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
+}
+QColor to_qcolor(Colour c);
+
+// Font resolution: "Anka/coder" and other faces fall back to a monospaced face.
+QFont make_font(std::string_view face, int points, int attrs);
+
+// Shows a surface's new pixels at the next paint (coalesced).
+void surface_changed(Surface& s);
+// Creates the image of a label on demand.
+Surface* ensure_surface(Control c);
+void fill_surface(Surface& s, Colour c);
+
+// Delivery of events to the program's handlers (copies the handler first, so
+// a handler may replace itself).
+void deliver_mouse(Control c, int message, int x, int y, int flags);
+void deliver_click(Control c);
+void deliver_change(Control c);
+void deliver_key_up(Control c, int vk, int mask);
+void deliver_scroll(Control c, int pos);
+void deliver_paint(Control c);
+// The program-wide hook and the control's own Event handler for a key-down.
+void deliver_key_down(Control c, int vk, bool repeat);
+
+// Runs the close path of a window (main window: ends the loop; others hide).
+void close_path(Control c);
+// Runs the Timer handler of `window` for timer `id`.
+void fire_timer_now(Control window, int id);
+long long real_clock_ms();
+void destroy_all();
+void clear_timers();
+
+}  // namespace platform::detail

@@ -1,0 +1,54 @@
+// The screen, the date and time, the clock and the shell.
+#include "platform/qt_internal.h"
+
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QThread>
+#include <QUrl>
+
+namespace platform {
+
+using namespace detail;
+
+void screen_size(int& w, int& h) {
+    State& st = state();
+    if (st.scripted) {
+        w = st.screenW;
+        h = st.screenH;
+        return;
+    }
+    QScreen* screen = QGuiApplication::primaryScreen();
+    QSize size = screen ? screen->availableGeometry().size() : QSize();
+    w = size.width();
+    h = size.height();
+}
+
+// In scripted mode the date follows the test clock from a fixed start, so
+// texts with the date are the same on every run.
+DateTime now() {
+    QDateTime t = state().scripted
+                      ? QDateTime(QDate(2024, 1, 14), QTime(12, 0, 0)).addMSecs(state().clock)
+                      : QDateTime::currentDateTime();
+    QDate d = t.date();
+    QTime tm = t.time();
+    return {d.year(), d.month(), d.day(), tm.hour(), tm.minute(), tm.second()};
+}
+
+long long clock_ms() { return state().scripted ? state().clock : real_clock_ms(); }
+
+void sleep_ms(int ms) {
+    if (ms <= 0) return;
+    if (state().scripted) state().clock += ms;
+    else QThread::msleep(static_cast<unsigned long>(ms));
+}
+
+void shell_open(std::string_view address) {
+    State& st = state();
+    st.opened.emplace_back(address);
+    if (st.scripted) return;
+    QDesktopServices::openUrl(QUrl::fromUserInput(QString::fromUtf8(address.data(), int(address.size()))));
+}
+
+}  // namespace platform

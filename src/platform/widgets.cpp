@@ -1,0 +1,150 @@
+#include "platform/widgets.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+#include <QTimer>
+
+#include <cmath>
+
+namespace platform::detail {
+
+FrameWidget::FrameWidget(Control id, int border, QWidget* parent, Qt::WindowFlags flags)
+    : QWidget(parent, flags), id_(id), border_(border) {}
+
+void FrameWidget::paintEvent(QPaintEvent*) {
+    if (!border_) return;
+    QPainter p(this);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 0));
+    // A one-pixel frame as four bands, so no pen rule decides its edges.
+    p.drawRect(0, 0, width(), 1);
+    p.drawRect(0, height() - 1, width(), 1);
+    p.drawRect(0, 0, 1, height());
+    p.drawRect(width() - 1, 0, 1, height());
+}
+
+void FrameWidget::closeEvent(QCloseEvent* e) {
+    // The window manager's close request takes the program's own close path.
+    e->ignore();
+    close_path(id_);
+}
+
+void FrameWidget::resizeEvent(QResizeEvent*) {
+    Rec* r = rec(id_);
+    if (r && r->inner && r->inner != this)
+        r->inner->setGeometry(border_, border_, std::max(0, width() - 2 * border_),
+                              std::max(0, height() - 2 * border_));
+}
+
+SurfaceWidget::SurfaceWidget(Control id, QWidget* parent) : QWidget(parent), id_(id) {
+    setMouseTracking(true);
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void SurfaceWidget::paintEvent(QPaintEvent*) {
+    Rec* r = rec(id_);
+    if (!r) return;
+    QPainter p(this);
+    if (r->surface) {
+        r->surface->updatePending = false;
+        p.fillRect(rect(), to_qcolor(r->surface->background));
+        p.drawImage(0, 0, r->surface->image);
+        return;
+    }
+    // A label that nothing has drawn on shows its text.
+    p.fillRect(rect(), to_qcolor(r->background >= 0 ? r->background : rgb(240, 240, 240)));
+    p.setPen(to_qcolor(r->foreground >= 0 ? r->foreground : 0));
+    p.setFont(font());
+    p.drawText(rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+               QString::fromStdString(r->caption));
+}
+
+void SurfaceWidget::showEvent(QShowEvent*) {
+    // As a window that appears is sent a paint request: its Paint handler runs
+    // once the pending events are through.
+    QTimer::singleShot(0, this, [id = id_] {
+        Rec* r = rec(id);
+        if (r && r->on.paint && r->inner && r->inner->isVisible()) deliver_paint(id);
+    });
+}
+
+void SurfaceWidget::resizeEvent(QResizeEvent*) {
+    Rec* r = rec(id_);
+    if (!r || !r->surface) return;
+    Surface& s = *r->surface;
+    if (s.image.size() == size()) return;
+    QImage grown(size(), QImage::Format_RGB32);
+    grown.fill(to_qcolor(s.background));
+    QPainter p(&grown);
+    p.drawImage(0, 0, s.image);
+    p.end();
+    s.image = grown;
+}
+
+void SurfaceWidget::report(QMouseEvent* e, int left, int right, int middle) {
+    int message = e->button() == Qt::LeftButton    ? left
+                  : e->button() == Qt::RightButton ? right
+                  : e->button() == Qt::MiddleButton ? middle
+                                                    : 0;
+    if (!message) return;
+    QPointF pos = e->position();
+    deliver_mouse(id_, message, int(std::floor(pos.x())), int(std::floor(pos.y())),
+                  mouse_flags(e->modifiers(), e->buttons()));
+}
+
+void SurfaceWidget::mousePressEvent(QMouseEvent* e) { report(e, 513, 516, 519); }
+void SurfaceWidget::mouseReleaseEvent(QMouseEvent* e) { report(e, 514, 517, 520); }
+// The second press of a double click is reported only as the double click.
+void SurfaceWidget::mouseDoubleClickEvent(QMouseEvent* e) { report(e, 515, 518, 521); }
+
+void SurfaceWidget::mouseMoveEvent(QMouseEvent* e) {
+    QPointF pos = e->position();
+    deliver_mouse(id_, WM_MOUSEMOVE, int(std::floor(pos.x())), int(std::floor(pos.y())),
+                  mouse_flags(e->modifiers(), e->buttons()));
+}
+
+void PictureButton::paintEvent(QPaintEvent*) {
+    QStylePainter p(this);
+    QStyleOptionButton opt;
+    initStyleOption(&opt);
+    opt.text.clear();
+    opt.icon = QIcon();
+    p.drawControl(QStyle::CE_PushButton, opt);
+    Rec* r = rec(id_);
+    Surface* bm = r ? surface(r->bitmap) : nullptr;
+    if (!bm) return;
+    // Centred and cut at the button's edges; the toolkit's transparent colour
+    // (255, 0, 255) lets the face show through.
+    QImage img = bm->image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < img.height(); ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(img.scanLine(y));
+        for (int x = 0; x < img.width(); ++x)
+            if ((row[x] & 0xFFFFFF) == 0xFF00FF) row[x] = 0;
+    }
+    int ox = (width() - img.width()) / 2, oy = (height() - img.height()) / 2;
+    if (isDown()) { ++ox; ++oy; }
+    p.setClipRect(rect());
+    p.drawImage(ox, oy, img);
+}
+
+void DigitsEdit::keyPressEvent(QKeyEvent* e) {
+    const QString t = e->text();
+    bool printable = !t.isEmpty();
+    bool digits = true;
+    for (QChar ch : t) {
+        if (ch.unicode() < 0x20 || ch.unicode() == 0x7F) printable = false;
+        if (!ch.isDigit() || ch.unicode() > '9') digits = false;
+    }
+    if (printable && !digits) {
+        e->accept();  // refused: the field keeps its text
+        return;
+    }
+    QLineEdit::keyPressEvent(e);
+}
+
+}  // namespace platform::detail

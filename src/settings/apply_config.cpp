@@ -1,0 +1,186 @@
+// Carrying the settings record into the working values and onto the controls.
+#include "settings/settings.h"
+
+#include "app/handles.h"
+#include "app/picture_faces.h"
+#include "model/drawing.h"
+#include "path/buffer.h"
+#include "platform/numtext.h"
+#include "platform/platform.h"
+#include "view/view_state.h"
+
+#include <cmath>
+
+namespace settings {
+
+namespace {
+
+constexpr double kStepMm = 0.025;
+constexpr double kPi = 3.141592653589793;
+// The curve step of the default record, used when a file holds an angle the
+// curve routines cannot work with.
+constexpr double kDefaultCurveAngle = 4.0;
+
+int whole(double v) { return static_cast<int>(v); }
+
+void show(platform::Control c, std::string_view format, double v) {
+    if (c) platform::set_text(c, platform::fmt(format, v));
+}
+
+}  // namespace
+
+// The one place that puts a toggle picture on a button.
+void set_toggle_picture(platform::Control button, std::string_view lettering) {
+    if (!button) return;
+    platform::Control bitmap = app::button_bitmap(lettering);
+    if (bitmap) platform::set_bitmap(button, bitmap);
+}
+
+bool usable_curve_angle(double degrees) {
+    return std::isfinite(degrees) && degrees > 0 && degrees <= 360;
+}
+
+void set_curve_angle(double degrees) {
+    curveAngle = degrees;
+    curveAngleRad = degrees * kPi / 180;
+    cfg(50) = degrees;
+    curveStepRad = curveAngleRad;
+}
+
+void apply_config() {
+    using namespace handles;
+
+    // 1. Machine position: millimetres to whole steps.
+    machinePosX = static_cast<long long>(model::round_half_up(cfg(5) / kStepMm));
+    machinePosY = static_cast<long long>(model::round_half_up(cfg(6) / kStepMm));
+    machinePosZ = static_cast<long long>(model::round_half_up(cfg(7) / kStepMm));
+    machinePos4 = cfg(8);
+
+    // 2-4. Speeds, interpolation limit and the pause rule.
+    show(straightSpeedField, "%d ", cfg(14));
+    show(curvedSpeedField, "%d ", cfg(15));
+    show(headRotationSpeedField, "%d ", cfg(16));
+    show(straightThresholdField, "%d ", cfg(17));
+    show(interpolationLimitField, "%d ", cfg(18));
+    show(pauseTriggerAngleField, "%d ", cfg(22));
+    straightSpeed = cfg(14);
+    curvedSpeed = cfg(15);
+    headRotationSpeed = cfg(16);
+    straightThreshold = cfg(17);
+    interpolationLimit = cfg(18);
+    pauseEnabled = whole(cfg(20));
+    pauseMs = cfg(21);
+    pauseTriggerAngle = cfg(22) / 10;
+    if (pauseEnabledCheck) platform::set_check(pauseEnabledCheck, whole(cfg(20)) == 1);
+    show(pauseMsField, "%d ", cfg(21));
+
+    // 5. End-point snap.
+    osnapEnd = whole(cfg(19));
+    set_toggle_picture(osnapEndButton, osnapEnd == 1 ? "OSNAP END ENABLED" : "OSNAP END DISABLED");
+
+    // 6. Scale precision.
+    const double precision = cfg(23);
+    const char* precisionText = nullptr;
+    if (precision == 1) {
+        scaleUpFactor = 1.01, scaleDownFactor = 0.99, precisionText = "low";
+    } else if (precision == 2) {
+        scaleUpFactor = 1.001, scaleDownFactor = 0.999, precisionText = "medium";
+    } else if (precision == 3) {
+        scaleUpFactor = 1.0001, scaleDownFactor = 0.9999, precisionText = "high";
+    }
+    if (precisionText) {
+        scalePrecision = static_cast<int>(precision);
+        if (scalePrecisionCombo) platform::set_text(scalePrecisionCombo, precisionText);
+    }
+
+    // 7. Scale mode.
+    scaleMode = cfg(24);
+    const char* modeText = scaleMode == 1 ? "2D" : scaleMode == 2 ? "1D H" : scaleMode == 3 ? "1D V" : nullptr;
+    if (modeText && scaleModeCombo) platform::set_text(scaleModeCombo, modeText);
+
+    // 8. Orthogonal mode.
+    orthoOn = whole(cfg(25));
+    set_toggle_picture(orthoButton, orthoOn == 0 ? "ORTHO OFF" : "ORTHO ON");
+
+    // 9-11. Fillet radius, zoom, F7 flag.
+    filletRadius = cfg(26);
+    show(filletRadiusField, "%1.2f", filletRadius);
+    view::viewScale = cfg(40);
+    keyF7Flag = whole(cfg(41));
+
+    // 12. Curve step. An angle of 0 or below, or above a full turn, would stall
+    // the curve routines; the default step is used instead.
+    if (!usable_curve_angle(cfg(50))) cfg(50) = kDefaultCurveAngle;
+    set_curve_angle(cfg(50));
+    show(curveAngleCombo, "%d", curveAngle);
+
+    // 13-14. Machine type.
+    machineType = whole(cfg(51));
+    const platform::Control radios[4] = {machineTypeRadio1, machineTypeRadio2, machineTypeRadio3,
+                                         machineTypeRadio4};
+    if (machineType >= 1 && machineType <= 4 && radios[machineType - 1])
+        platform::set_check(radios[machineType - 1], true);
+    show_machine_type();
+
+    // 15. Grid.
+    view::gridOn = whole(cfg(54));
+    set_toggle_picture(gridButton, view::gridOn == 1 ? "GRID ON" : "GRID OFF");
+
+    // 16-17. Grid and foam-block fields; their working copies were set at start.
+    show(gridSpacingField, "%1.3f", cfg(55));
+    show(gridMajorEveryField, "%1.3f", cfg(56));
+    show(blockStartField, "%1.3f", cfg(89));
+    show(blockLengthXField, "%1.3f", cfg(90));
+    show(blockHeightYField, "%1.3f", cfg(91));
+    view::blockShow = whole(cfg(92));
+    if (blockShowCheck) platform::set_check(blockShowCheck, cfg(92) == 1);
+
+    // 18-19. Grid snap and its size.
+    set_toggle_picture(snapButton, cfg(57) == 1 ? "SNAP ON" : "SNAP OFF");
+    show(snapField, "%1.4f", cfg(58));
+
+    // 20.
+    derive_machine_params();
+}
+
+void derive_machine_params() {
+    resolutionX = kStepMm;
+    resolutionY = kStepMm;
+    resolutionZ = kStepMm;
+    path::clear_drawing_area();
+}
+
+void reset_settings_state() {
+    configRecord.clear();
+    configPath = kConfigPath;
+    defaultConfigLine = join_default_config_line();
+    configLine.clear();
+    fileOutData.clear();
+    machineType = 0;
+    machineTypeText.clear();
+    resolutionX = resolutionY = resolutionZ = 1.0;
+    machinePosX = machinePosY = machinePosZ = 0;
+    machinePos4 = 0;
+    runFactorTable.assign(30, 0.0);
+    straightSpeed = 2300;
+    curvedSpeed = 1100;
+    headRotationSpeed = 800;
+    straightThreshold = 100;
+    interpolationLimit = 1;
+    pauseEnabled = 0;
+    pauseMs = 300;
+    pauseTriggerAngle = 60;
+    osnapEnd = 0;
+    orthoOn = 0;
+    keyF7Flag = 0;
+    scalePrecision = 0;
+    scaleUpFactor = 1.01;
+    scaleDownFactor = 0.99;
+    scaleMode = 1;
+    filletRadius = 0;
+    curveAngle = 3;
+    curveAngleRad = 0.087;
+    curveStepRad = 0.0698132;
+}
+
+}  // namespace settings

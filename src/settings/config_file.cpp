@@ -1,0 +1,98 @@
+// The configuration file: one line of numbers, each "%1.4f" and "@".
+#include "settings/settings.h"
+
+#include "platform/numtext.h"
+#include "platform/platform.h"
+
+#include <cmath>
+
+namespace settings {
+
+namespace {
+
+constexpr size_t kMaxTokenChars = 14;
+
+// The characters a token keeps: "+" to "9" in character code.
+bool is_token_char(char c) { return c >= '+' && c <= '9'; }
+
+// The file's first line; CR LF, LF and CR all end it.
+std::string_view first_line(std::string_view text) {
+    size_t end = text.find_first_of("\r\n");
+    return end == std::string_view::npos ? text : text.substr(0, end);
+}
+
+// Fills the record from the default line (which always parses).
+void use_defaults() {
+    parse_config_line(defaultConfigLine, configRecord);
+}
+
+}  // namespace
+
+LineStatus parse_config_line(std::string_view line, ConfigRecord& record) {
+    record.clear();
+    std::string token;
+    for (char c : line) {
+        if (c == '$') break;
+        if (is_token_char(c)) token += c;
+        if (token.size() > kMaxTokenChars) return LineStatus::Damaged;
+        if (c == '@') {
+            platform::Parsed p = platform::object_from_text(token);
+            if (p.status != 0) return LineStatus::Damaged;
+            record.push_back(p.value);
+            token.clear();
+        }
+    }
+    return LineStatus::Ok;
+}
+
+std::string format_config_line(const ConfigRecord& record) {
+    std::string line;
+    line.reserve(record.size() * 12);
+    for (double v : record) {
+        line += platform::fmt("%1.4f", v);
+        line += '@';
+    }
+    return line;
+}
+
+bool fits_config_file(double value) {
+    return std::isfinite(value) && platform::fmt("%1.4f", value).size() <= kMaxTokenChars;
+}
+
+void read_config_file() {
+    configPath = kConfigPath;
+    std::string contents;
+    if (!platform::read_file(configPath, contents)) {
+        platform::message_box(kMissingFileText, kMissingFileTitle, 0x2010);
+        configLine = defaultConfigLine;
+    } else {
+        configLine = std::string(first_line(contents));
+    }
+
+    if (parse_config_line(configLine, configRecord) == LineStatus::Damaged) {
+        platform::message_box(kDamagedFileText, kDamagedFileTitle, 0);
+        use_defaults();
+        return;
+    }
+
+    // A line that is whole but short (an empty file among them): the rest of
+    // the program reads all 92 elements, so the missing ones take their
+    // defaults and the operator is told.
+    if (configRecord.size() < static_cast<size_t>(kRecordSize)) {
+        ConfigRecord defaults;
+        parse_config_line(defaultConfigLine, defaults);
+        for (size_t i = configRecord.size(); i < defaults.size(); ++i)
+            configRecord.push_back(defaults[i]);
+        platform::message_box(kShortFileText, kMissingFileTitle, 0x2030);
+    }
+}
+
+bool write_config_file(const std::string& path, const ConfigRecord& record) {
+    if (!platform::write_file(path, format_config_line(record))) {
+        platform::message_box(kSaveErrorText, kSaveErrorTitlePrefix + path, 0x2010);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace settings

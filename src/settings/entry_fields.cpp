@@ -1,0 +1,171 @@
+// Entry fields of the grid, the foam block and the snap size, the snap-size
+// buttons, the two scale combo boxes and the caption timers.
+#include "settings/settings.h"
+
+#include "app/handles.h"
+#include "platform/numtext.h"
+#include "platform/platform.h"
+#include "view/view_state.h"
+
+namespace settings {
+
+namespace {
+
+using platform::rgb;
+
+constexpr int kTimerId = 1;
+constexpr int kCaptionMs = 900;
+
+constexpr platform::Colour kAccepted = rgb(0, 255, 0);
+constexpr platform::Colour kRefused = rgb(255, 0, 0);
+constexpr platform::Colour kGridGroupBack = rgb(170, 165, 255);
+constexpr platform::Colour kBlockGroupBack = rgb(0, 255, 255);
+constexpr platform::Colour kScaleLabelBack = rgb(224, 224, 224);
+constexpr platform::Colour kPrecisionChanged = rgb(200, 255, 200);
+constexpr platform::Colour kModeChanged = rgb(180, 255, 200);
+
+// Only "." to "9" in character code: ".", "/" and the digits.
+bool plain_number_text(const std::string& text) {
+    if (text.front() == '.') return false;
+    for (char c : text)
+        if (c < '.' || c > '9') return false;
+    return true;
+}
+
+void refuse(platform::Control field, platform::Control group) {
+    platform::select_all_text(field);
+    platform::set_background(group, kRefused);
+    platform::set_text(group, "ERR");
+}
+
+void repaint_canvas() {
+    view::redrawFlag = 1;
+    if (handles::canvas) platform::repaint(handles::canvas);
+}
+
+void set_snap_size(double mm) {
+    cfg(58) = mm;
+    platform::set_text(handles::snapField, platform::fmt("%1.4f", mm));
+}
+
+void scale_label_updated(platform::Control label, platform::Colour back) {
+    platform::set_background(label, back);
+    platform::set_text(label, "UPDATED");
+    platform::start_timer(handles::scaleModeCombo, kTimerId, kCaptionMs);
+}
+
+}  // namespace
+
+double check_number_field(platform::Control field, platform::Control group) {
+    const std::string text = platform::get_text(field);
+    if (text.empty()) return 0;
+    if (!plain_number_text(text)) {
+        refuse(field, group);
+        return 0;
+    }
+    const double v = platform::object_from_text(text).value;
+    // A value the configuration file could not hold would make the next start
+    // throw the whole file away, so it is refused here.
+    if (v == 0 || !fits_config_file(v)) {
+        refuse(field, group);
+        return 0;
+    }
+    platform::set_text(field, platform::fmt("%1.3f", v));
+    platform::set_background(group, kAccepted);
+    platform::set_text(group, "UPDATED ");
+    platform::set_focus(group);
+    platform::start_timer(group, kTimerId, kCaptionMs);
+    return v;
+}
+
+void on_lost_grid(int key, int shift) {
+    if (key != platform::VK_RETURN) return;
+    using namespace handles;
+    const double v = check_number_field(gridSpacingField, gridGroup);
+    if (v == 0) return;
+    cfg(55) = v;
+    view::gridSpacing = v;
+    const double w = check_number_field(gridMajorEveryField, gridGroup);
+    if (w == 0) return;
+    cfg(56) = w;
+    view::gridMajorSpacing = view::gridSpacing * w;
+    repaint_canvas();
+}
+
+void on_lost_bloe(int key, int shift) {
+    if (key != platform::VK_RETURN) return;
+    using namespace handles;
+    if (double v = check_number_field(blockStartField, foamBlockGroup); v != 0) {
+        cfg(89) = v;
+        view::blockStart = v;
+    }
+    if (double v = check_number_field(blockLengthXField, foamBlockGroup); v != 0) {
+        cfg(90) = v;
+        view::blockLengthX = v;
+    }
+    if (double v = check_number_field(blockHeightYField, foamBlockGroup); v != 0) {
+        cfg(91) = v;
+        view::blockHeightY = v;
+    }
+    repaint_canvas();
+}
+
+void on_lost_snap(int key, int shift) {
+    if (key != platform::VK_RETURN) return;
+    const double v = check_number_field(handles::snapField, handles::gridGroup);
+    if (v != 0) cfg(58) = v;
+}
+
+void but_sna_01() { set_snap_size(0.1); }
+void but_sna_1() { set_snap_size(1); }
+void but_sna_5() { set_snap_size(5); }
+void but_sna_10() { set_snap_size(10); }
+
+void on_lost_scale() {
+    const std::string text = platform::get_text(handles::scalePrecisionCombo);
+    int code = 0;
+    double up = 0, down = 0;
+    if (text == "low") code = 1, up = 1.01, down = 0.99;
+    else if (text == "medium") code = 2, up = 1.001, down = 0.999;
+    else if (text == "high") code = 3, up = 1.0001, down = 0.9999;
+    if (code) {
+        cfg(23) = code;
+        scalePrecision = code;
+        scaleUpFactor = up;
+        scaleDownFactor = down;
+    }
+    scale_label_updated(handles::scalePrecisionLabel, kPrecisionChanged);
+}
+
+void on_lost_scaltyp() {
+    const std::string text = platform::get_text(handles::scaleModeCombo);
+    int code = text == "2D" ? 1 : text == "1D H" ? 2 : text == "1D V" ? 3 : 0;
+    if (code) {
+        cfg(24) = code;
+        scaleMode = code;
+    }
+    scale_label_updated(handles::scaleModeLabel, kModeChanged);
+}
+
+void onTimer_sgTimer(int id) {
+    using namespace handles;
+    platform::stop_timer(gridGroup, kTimerId);
+    platform::stop_timer(foamBlockGroup, kTimerId);
+    platform::set_background(gridGroup, kGridGroupBack);
+    platform::set_text(gridGroup, "");
+    platform::set_text(gridGroup, kGridGroupCaption);
+    platform::set_background(foamBlockGroup, kBlockGroupBack);
+    platform::set_text(foamBlockGroup, "");
+    platform::set_text(foamBlockGroup, kBlockGroupCaption);
+}
+
+void onTimer_sclTimer(int id) {
+    using namespace handles;
+    platform::stop_timer(scaleModeCombo, kTimerId);
+    platform::set_background(scaleModeLabel, kScaleLabelBack);
+    platform::set_text(scaleModeLabel, "SCALE mode");
+    platform::set_background(scalePrecisionLabel, kScaleLabelBack);
+    platform::set_text(scalePrecisionLabel, "SCALE precision");
+}
+
+}  // namespace settings

@@ -1,0 +1,97 @@
+// The settings record's file, applying the record to the program, and the
+// handlers of the controls that write the record.
+#pragma once
+
+#include "platform/platform.h"
+#include "settings/settings_state.h"
+
+#include <string>
+#include <string_view>
+
+namespace settings {
+
+// ------------------------------------------------------------ the file
+// What parse_config_line found.
+enum class LineStatus {
+    Ok,       // every "@"-terminated token converted
+    Damaged,  // a token longer than 14 characters, or one that does not convert
+};
+
+// Parses a configuration line into `record` (emptied first): one number per
+// "@"-terminated token; "$" ends the line. On Damaged, `record` holds what
+// was read before the fault.
+LineStatus parse_config_line(std::string_view line, ConfigRecord& record);
+
+// The file form of a record: every element "%1.4f" followed by "@", no line end.
+std::string format_config_line(const ConfigRecord& record);
+
+// Whether a value survives the file: finite and its "%1.4f" text no longer
+// than the 14 characters the reader accepts.
+bool fits_config_file(double value);
+
+// Sets configPath, reads the file's first line (or defaultConfigLine when the
+// file cannot be read) into configRecord, and shows the missing-file,
+// damaged-file or incomplete-file notice. configRecord always ends up with at
+// least 92 elements.
+void read_config_file();
+
+// Writes `record` to the file at `path` (replacing it whole); on failure shows
+// the "Save File Error" box and leaves the old file. True when written.
+bool write_config_file(const std::string& path, const ConfigRecord& record);
+
+// ------------------------------------------------------------ applying
+// Copies configRecord into the working values and onto the controls, then
+// derive_machine_params. Needs the controls of the main and settings windows.
+void apply_config();
+// Axis resolutions 0.025 and an empty drawing area.
+void derive_machine_params();
+// Reads the machine-type radio buttons into element 51 and machineType and
+// paints the machine-type caption strip.
+void show_machine_type();
+
+// ------------------------------------------------------------ settings window
+void onclick_main_cfg();      // SETINGS: opens controllerWindow
+void onClick_cntrl_update();  // CLOSE: takes the window's settings over, closes it
+void smothies();              // Change of curveAngleCombo
+
+// ------------------------------------------------------------ entry fields
+// Checks an entry field; the accepted value, or 0 (refused or empty).
+double check_number_field(platform::Control field, platform::Control group);
+void on_lost_grid(int key, int shift);
+void on_lost_bloe(int key, int shift);
+void on_lost_snap(int key, int shift);
+void but_sna_01();
+void but_sna_1();
+void but_sna_5();
+void but_sna_10();
+void on_lost_scale();
+void on_lost_scaltyp();
+void onTimer_sgTimer(int id);
+void onTimer_sclTimer(int id);
+
+// ------------------------------------------------------------ shared helpers
+// Puts the picture with this lettering ("GRID ON", ...) on a toggle button.
+void set_toggle_picture(platform::Control button, std::string_view lettering);
+// Whether the curve routines can work with this step: above 0, at most 360 degrees.
+bool usable_curve_angle(double degrees);
+// curveAngle, curveAngleRad, curveStepRad and element 50 from an angle in degrees.
+void set_curve_angle(double degrees);
+
+// The texts the handlers show.
+inline const std::string kMissingFileText =
+    "Unable to find Kelvor.cfg file \nInitializing with default parameters";
+inline const std::string kMissingFileTitle = " Caution" + std::string(34, ' ');
+inline const std::string kDamagedFileText =
+    std::string(19, ' ') + "W A R N N I N G  ! \n\n" + std::string(14, ' ') +
+    "Configuration file demaged \n\nSystem will be initialized with default parameters";
+inline const std::string kDamagedFileTitle = "  KELVOR.,        Error initializing  ";
+inline const std::string kShortFileText =
+    "Kelvor.cfg holds fewer settings than expected \n"
+    "Missing settings initialized with default parameters";
+inline const std::string kSaveErrorText = "Save File Error";
+inline const std::string kSaveErrorTitlePrefix = "Unable to create the file ";
+
+inline const std::string kGridGroupCaption = " GRID / SNAP ";
+inline const std::string kBlockGroupCaption = " FOAM BLOCK DIMENSION ";
+
+}  // namespace settings

@@ -1,0 +1,102 @@
+// The settings window's handlers, the curve-angle combo box and the
+// machine-type caption strip.
+#include "settings/settings.h"
+
+#include "app/handles.h"
+#include "platform/numtext.h"
+#include "platform/platform.h"
+#include "view/view_state.h"
+
+namespace settings {
+
+namespace {
+
+const char* const kMachineTypeCaptions[4] = {
+    "Machine type: Oscillating - PU Foam CNC ",
+    "Machine type: Endless 540\u00B0- PU Foam CNC",
+    "Machine type: Endless 720\u00B0- PU Foam CNC",
+    "Machine type: Cutting wire - PU Foam - zEZUV",
+};
+
+double number_in(platform::Control c) {
+    return c ? platform::object_from_text(platform::get_text(c)).value : 0.0;
+}
+
+// Element k := the number in `field`. A number the file could not hold keeps
+// the element as it was, and the field shows the kept value again.
+void take_field(platform::Control field, int k) {
+    double v = number_in(field);
+    if (fits_config_file(v)) {
+        cfg(k) = v;
+    } else if (field) {
+        platform::set_text(field, platform::fmt("%d ", cfg(k)));
+    }
+}
+
+// The curve step typed or chosen in the combo box; an angle the curve
+// routines cannot use keeps the previous step.
+void take_curve_angle() {
+    double degrees = number_in(handles::curveAngleCombo);
+    if (usable_curve_angle(degrees)) set_curve_angle(degrees);
+}
+
+}  // namespace
+
+void show_machine_type() {
+    using namespace handles;
+    const platform::Control radios[4] = {machineTypeRadio1, machineTypeRadio2, machineTypeRadio3,
+                                         machineTypeRadio4};
+    for (int k = 1; k <= 4; ++k) {
+        if (radios[k - 1] && platform::is_checked(radios[k - 1])) {
+            cfg(51) = k;
+            machineType = k;
+            machineTypeText = kMachineTypeCaptions[k - 1];
+            break;
+        }
+    }
+    if (!machineTypeLabel) return;
+    platform::draw_rectangle(machineTypeLabel, true, 0, 3, 420, 32);
+    platform::set_pen_pos(machineTypeLabel, 8, 8);
+    if (!machineTypeText.empty()) platform::draw_text(machineTypeLabel, machineTypeText);
+}
+
+void onclick_main_cfg() {
+    platform::open_window(handles::controllerWindow, 0);
+}
+
+void onClick_cntrl_update() {
+    using namespace handles;
+    take_curve_angle();
+    show_machine_type();
+
+    take_field(straightSpeedField, 14);
+    take_field(curvedSpeedField, 15);
+    take_field(headRotationSpeedField, 16);
+    take_field(straightThresholdField, 17);
+    take_field(interpolationLimitField, 18);
+    take_field(pauseMsField, 21);
+    take_field(pauseTriggerAngleField, 22);
+    straightSpeed = cfg(14);
+    curvedSpeed = cfg(15);
+    headRotationSpeed = cfg(16);
+    straightThreshold = cfg(17);
+    interpolationLimit = cfg(18);
+    pauseMs = cfg(21);
+    pauseTriggerAngle = cfg(22) / 10;
+
+    const bool pause = pauseEnabledCheck && platform::is_checked(pauseEnabledCheck);
+    cfg(20) = pause ? 1 : 0;
+    pauseEnabled = pause ? 1 : 0;
+
+    platform::close_window(controllerWindow);
+    if (mainWindow) platform::set_focus(mainWindow);
+    view::redrawFlag = 1;
+    if (canvas) platform::repaint(canvas);
+}
+
+void smothies() {
+    take_curve_angle();
+    if (handles::canvas) platform::set_focus(handles::canvas);
+}
+
+}  // namespace settings

@@ -1,0 +1,207 @@
+// The drawing area: its paint handler, the background (grid, axes, foam-block
+// frame), the home view and the zoom to the imported drawing's extents.
+#include "view/view.h"
+
+#include "app/handles.h"
+#include "editor/editor_state.h"
+#include "model/drawing.h"
+#include "path/path_buffer.h"
+#include "platform/numtext.h"
+#include "settings/settings_state.h"
+
+#include <cmath>
+
+namespace view {
+
+using handles::canvas;
+using handles::canvasPixmap;
+using platform::rgb;
+
+namespace {
+
+// Settings element k (1-based) := v, when the record is long enough to hold it.
+void store_element(int k, double v) {
+    if (k >= 1 && static_cast<size_t>(k) <= settings::configRecord.size())
+        settings::configRecord[k - 1] = v;
+}
+
+// The block box for the current view.
+void compute_block_box() {
+    blockFrameLeft = static_cast<int>(model::round_half_up(blockStart * viewScale + viewOriginX));
+    blockFrameBottom = kCanvasHeight - static_cast<int>(model::round_half_up(viewOriginY));
+    blockFrameRight = static_cast<int>(model::round_half_up(blockLengthX * viewScale + viewOriginX));
+    blockFrameTop =
+        kCanvasHeight - static_cast<int>(model::round_half_up(blockHeightY * viewScale + viewOriginY));
+}
+
+// The frame's rectangle and its label, in the frame pen.
+void draw_frame_and_label() {
+    platform::set_pen_width(canvasPixmap, 3);
+    platform::set_pen_color(canvasPixmap, rgb(0, 128, 128));
+    platform::draw_rectangle(canvasPixmap, false, blockFrameLeft, blockFrameBottom, blockFrameRight,
+                             blockFrameTop);
+    platform::set_pen_pos(canvasPixmap, blockFrameLeft, blockFrameBottom + 10);
+    platform::set_font(canvasPixmap, "Anka/coder", 14);
+    platform::set_text_color(canvasPixmap, rgb(255, 255, 0));
+    platform::draw_text(canvasPixmap,
+                        "BLOCK: X" + platform::fmt("%1d", std::trunc(blockLengthX)) + " * Y" +
+                            platform::fmt("%1d", std::trunc(blockHeightY)) + " mm");
+}
+
+// Grid lines at v = 0, step, 2 * step, ... up to `limit`, one line per value.
+// A step of 0 or below draws nothing (it would never reach the limit).
+template <typename LineAt>
+void grid_lines(double step, double limit, LineAt line_at) {
+    if (!(step > 0.0)) return;
+    for (long long k = 0;; ++k) {
+        double v = static_cast<double>(k) * step;
+        if (!(v <= limit)) break;
+        line_at(static_cast<int>(model::round_half_up(v * viewScale)));
+    }
+}
+
+void draw_grid(double step) {
+    const int base = kCanvasHeight - static_cast<int>(model::round_half_up(viewOriginY));
+    grid_lines(step, blockHeightY, [&](int d) {
+        platform::draw_line(canvasPixmap, blockFrameLeft, base - d, blockFrameRight, base - d);
+    });
+    grid_lines(step, blockLengthX - blockStart, [&](int d) {
+        platform::draw_line(canvasPixmap, blockFrameLeft + d, blockFrameBottom, blockFrameLeft + d,
+                            blockFrameTop);
+    });
+}
+
+}  // namespace
+
+int pixel_col(double x_mm) {
+    return static_cast<int>(model::round_half_up(x_mm * viewScale + viewOriginX));
+}
+
+int pixel_row(double y_mm) {
+    return kCanvasHeight - static_cast<int>(model::round_half_up(y_mm * viewScale + viewOriginY));
+}
+
+void blit_canvas() {
+    if (!platform::exists(canvas) || !platform::exists(canvasPixmap)) return;
+    platform::copy_pixmap(canvas, 0, 0, canvasPixmap);
+}
+
+void request_redraw() {
+    redrawFlag = 1;
+    if (platform::exists(canvas)) platform::repaint(canvas);
+}
+
+void Paint(int, int, int, int) {
+    if (redrawFlag != 1 || !platform::exists(canvasPixmap)) {
+        blit_canvas();
+        return;
+    }
+    platform::set_pen_color(canvasPixmap, canvasBackColor);
+    platform::draw_rectangle(canvasPixmap, true, 0, 0, kCanvasWidth, kCanvasHeight);
+    draw_background();
+    if (path::masterRecordCount > 0 && editor::measureMode != 4)
+        draw_toolpath();
+    else
+        draw_buffer_plain();
+    blit_canvas();
+    redrawFlag = 0;
+}
+
+void draw_block_frame() {
+    if (!platform::exists(canvasPixmap)) return;
+    compute_block_box();
+    draw_frame_and_label();
+}
+
+void draw_background() {
+    compute_block_box();
+    if (gridOn == 1) {
+        if (blockFrameOn == 1) draw_frame_and_label();
+        // The major lines keep their own colour even when the frame was just drawn.
+        platform::set_pen_width(canvasPixmap, 3);
+        platform::set_pen_color(canvasPixmap, gridMajorColor);
+        draw_grid(gridMajorSpacing);
+        platform::set_pen_color(canvasPixmap, gridMinorColor);
+        platform::set_pen_width(canvasPixmap, 1);
+        draw_grid(gridSpacing);
+        store_element(54, 1);
+    } else {
+        store_element(54, 0);
+    }
+    platform::set_pen_width(canvasPixmap, 1);
+    const int axisRow = kCanvasHeight - static_cast<int>(model::round_half_up(viewOriginY));
+    const int axisCol = static_cast<int>(model::round_half_up(viewOriginX));
+    platform::set_pen_color(canvasPixmap, rgb(255, 0, 0));
+    platform::draw_line(canvasPixmap, 2, axisRow, 1696, axisRow);
+    platform::set_pen_color(canvasPixmap, rgb(0, 255, 0));
+    platform::draw_line(canvasPixmap, axisCol, 2, axisCol, 821);
+    if (blockFrameOn == 1 && editor::splineMode != 11) draw_frame_and_label();
+}
+
+void reset_view() {
+    zoomHistory.push_back(viewScale);
+    viewOriginX = 50;
+    viewOriginY = 50;
+    viewScale = 0.61;
+    request_redraw();
+    store_element(52, viewOriginX);
+    store_element(53, viewOriginY);
+    store_element(40, viewScale);
+    blit_canvas();
+}
+
+void onclick_z2b() { reset_view(); }
+
+void zoom_to_box() {
+    double W = std::fabs(zoomBox[0]) + std::fabs(zoomBox[1]);
+    double H = std::fabs(zoomBox[2]) + std::fabs(zoomBox[3]);
+    if (W <= H) {
+        if (zoomBox[2] == 0) zoomBox[2] = 1;
+        if (zoomBox[3] == 0) zoomBox[3] = 1;
+    } else if (W / 2 <= H) {
+        viewScale = 825.0 / H;
+        viewScale = viewScale - viewScale * 0.02;
+    } else {
+        viewScale = 1700.0 / W;
+        viewScale = viewScale - viewScale * 0.02;
+    }
+    const double b = std::fabs(zoomBox[1]);
+    const double d = std::fabs(zoomBox[3]);
+    viewOriginX = std::floor(b * viewScale + 4);
+    viewOriginY = std::floor(d * viewScale + 6);
+    request_redraw();
+    store_element(40, viewScale);
+    store_element(52, viewOriginX);
+    store_element(53, viewOriginY);
+}
+
+void reset_view_state() {
+    viewScale = 0.61;
+    viewOriginX = 50.0;
+    viewOriginY = 50.0;
+    redrawFlag = 1;
+    statusText = kIdleStatus;
+    promptText.clear();
+    zoomBox = {0.0, 0.0, 0.0, 0.0};
+    zoomHistory.clear();
+    blockFrameLeft = blockFrameBottom = blockFrameRight = blockFrameTop = 0;
+    gridOn = 1;
+    gridSpacing = 50.0;
+    gridMajorSpacing = 500.0;
+    blockStart = 50.0;
+    blockLengthX = 2100.0;
+    blockHeightY = 1250.0;
+    blockFrameOn = 1;
+    blockShow = 0;
+    canvasBackColor = rgb(1, 1, 1);
+    gridMajorColor = rgb(52, 32, 52);
+    gridMinorColor = rgb(40, 55, 40);
+    stripFrameColor = rgb(235, 185, 200);
+    statusColor = rgb(235, 185, 200);
+    panMode = 0;
+    panStartOriginX = panStartOriginY = 0.0;
+    cursorPixelX = cursorPixelY = 0;
+    cursorPrevX = cursorPrevY = 0.0;
+}
+
+}  // namespace view

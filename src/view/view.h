@@ -1,0 +1,73 @@
+// The drawing area: paint handler, background, cutting-path rendering, the
+// home view and zooms, the cursor, the text strips, pan and wheel zoom.
+// Everything that persists is drawn into handles::canvasPixmap; the cursor and
+// the pan label go straight onto handles::canvas.
+#pragma once
+
+#include "view/view_state.h"
+
+#include <string>
+
+namespace view {
+
+// ------------------------------------------------ drawing area and view
+// Paint handler of canvas (the rectangle is ignored): rebuilds canvasPixmap
+// when redrawFlag is 1, then copies it to canvas.
+void Paint(int x1, int y1, int x2, int y2);
+// Copies all of canvasPixmap onto canvas at (0, 0).
+void blit_canvas();
+// Grid, axes and foam-block frame into canvasPixmap.
+void draw_background();
+// Computes the block box and draws the frame and its label into canvasPixmap.
+void draw_block_frame();
+// Home view: origin (50, 50), scale 0.61, stored in settings elements 52, 53,
+// 40; repaints. The replaced scale is appended to zoomHistory.
+void reset_view();
+// Click handler of ZOOM TO BLOCK.
+void onclick_z2b();
+// Fits the view to zoomBox (key F4).
+void zoom_to_box();
+// Sets redrawFlag and repaints canvas.
+void request_redraw();
+
+// Pixel column and row of a drawing point (mm), made whole as the area draws them.
+int pixel_col(double x_mm);
+int pixel_row(double y_mm);
+
+// ------------------------------------------------ cutting-path rendering
+void draw_toolpath();
+void draw_buffer_plain();
+void draw_current_polyline();
+
+// ------------------------------------------------ cursor and text strips
+void paint_status();
+void paint_prompt();
+void set_status_idle();
+void warn_busy();
+// Crosshair, or the join tool's pick box, at (cursorPixelX, cursorPixelY) on
+// canvas; copies the editor's mouseX, mouseY into cursorPrevX, cursorPrevY.
+void draw_cursor();
+// Puts the text pen of `control` at (x, y).
+void move_pen(platform::Control control, int x, int y);
+// " dd/mm/yyyy - hh:mm:ss " of the current local time.
+std::string time_stamp();
+// Paint handlers: status strip, prompt strip, main window, machine-type label.
+void onPaint_Ixax(int x1, int y1, int x2, int y2);
+void onPaint_xax(int x1, int y1, int x2, int y2);
+void Painx(int x1, int y1, int x2, int y2);
+void onPaint_mtyp(int x1, int y1, int x2, int y2);
+
+// ------------------------------------------------ pan and wheel zoom
+// Click handler of PAN.
+void onclick_pan();
+// The pan blocks of the drawing area's mouse handler (x, y in canvas pixels).
+// Each returns true when it acted on the event.
+bool pan_left_click(int x, int y);   // left button: reference or finishing click
+bool pan_preview(int x, int y);      // pointer move while panMode is 2
+bool pan_right_click();              // right button while panMode is 1: cancel
+// Wheel message: `extra` below 1 zooms out, 1 or more zooms in (the mouse
+// handler's flags as received, whose sign is the wheel direction). Zooms about
+// the editor's mouseX, mouseY. Returns true when the scale changed.
+bool wheel_zoom(int extra);
+
+}  // namespace view

@@ -1,0 +1,311 @@
+// Joining imported pieces, the single chain's start, and the cutting order of entities.
+#include "model/assemble.h"
+#include "model/drawing.h"
+#include "model/queries.h"
+#include "view/view_state.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <vector>
+
+namespace {
+
+using model::ImportPiece;
+
+struct P {
+    double x, y;
+};
+
+ImportPiece piece(const std::vector<P>& pts, double tag1 = 0, double tag2 = 1) {
+    ImportPiece p{tag1, tag2};
+    for (const P& q : pts) {
+        p.push_back(q.x);
+        p.push_back(q.y);
+    }
+    return p;
+}
+
+// The joining at the ends as the plain search over all pieces.
+void reference_join_at_ends(std::vector<ImportPiece>& d) {
+    auto closed = [](const ImportPiece& p) {
+        return p[2] == p[p.size() - 2] && p[3] == p[p.size() - 1];
+    };
+    bool reversed = false;
+    for (;;) {
+        if (d.size() < 2) return;
+        if (closed(d[0]) && closed(d[1])) return;
+        const double ex = d[0][d[0].size() - 2], ey = d[0][d[0].size() - 1];
+        std::size_t starts = 0, ends = 0;
+        for (std::size_t i = 1; i < d.size(); ++i) {
+            if (d[i][2] == ex && d[i][3] == ey) starts = i;
+            if (d[i][d[i].size() - 2] == ex && d[i][d[i].size() - 1] == ey) ends = i;
+        }
+        if (starts) {
+            d[0].insert(d[0].end(), d[starts].begin() + 4, d[starts].end());
+            d.erase(d.begin() + static_cast<std::ptrdiff_t>(starts));
+            continue;
+        }
+        if (ends) {
+            const ImportPiece q = d[ends];
+            for (std::size_t k = q.size() - 4; k >= 2; k -= 2) {
+                d[0].push_back(q[k]);
+                d[0].push_back(q[k + 1]);
+            }
+            d.erase(d.begin() + static_cast<std::ptrdiff_t>(ends));
+            continue;
+        }
+        if (reversed) return;
+        ImportPiece r{0, 1};
+        for (std::size_t k = d[0].size() - 2; k >= 2; k -= 2) {
+            r.push_back(d[0][k]);
+            r.push_back(d[0][k + 1]);
+        }
+        d[0] = r;
+        reversed = true;
+    }
+}
+
+class Assemble : public ::testing::Test {
+protected:
+    void SetUp() override {
+        model::importPieces.clear();
+        model::drawing.clear();
+    }
+};
+
+TEST_F(Assemble, LinesInFileOrderBecomeOneClosedPiece) {
+    model::importPieces = {piece({{0, 0}, {10, 0}}), piece({{10, 0}, {10, 10}}),
+                           piece({{10, 10}, {0, 0}})};
+    model::join_consecutive_entities();
+    ASSERT_EQ(model::importPieces.size(), 1u);
+    EXPECT_EQ(model::importPieces[0], piece({{0, 0}, {10, 0}, {10, 10}, {0, 0}}));
+}
+
+TEST_F(Assemble, ConsecutiveJoiningKeepsPiecesThatDoNotFollowOn) {
+    struct Case {
+        const char* what;
+        std::vector<ImportPiece> in, out;
+    };
+    const std::vector<Case> cases = {
+        {"nothing follows on",
+         {piece({{10, 0}, {10, 10}}), piece({{0, 0}, {10, 0}}), piece({{0, 0}, {10, 10}})},
+         {piece({{10, 0}, {10, 10}}), piece({{0, 0}, {10, 0}}), piece({{0, 0}, {10, 10}})}},
+        {"run in the middle",
+         {piece({{5, 5}}), piece({{0, 0}, {1, 0}}), piece({{1, 0}, {2, 0}}), piece({{9, 9}, {8, 8}})},
+         {piece({{5, 5}}), piece({{0, 0}, {1, 0}, {2, 0}}), piece({{9, 9}, {8, 8}})}},
+        {"two runs",
+         {piece({{0, 0}, {1, 0}}), piece({{1, 0}, {2, 0}}), piece({{7, 7}, {8, 8}}),
+          piece({{8, 8}, {9, 9}})},
+         {piece({{0, 0}, {1, 0}, {2, 0}}), piece({{7, 7}, {8, 8}, {9, 9}})}},
+        {"tags must match", {piece({{0, 0}, {1, 0}}), piece({{1, 0}, {2, 0}}, 0, 2)},
+         {piece({{0, 0}, {1, 0}}), piece({{1, 0}, {2, 0}}, 0, 2)}},
+        {"joined piece keeps the first piece's tags",
+         {piece({{0, 0}, {1, 0}}, 3, 4), piece({{1, 0}, {2, 0}}, 3, 4)},
+         {piece({{0, 0}, {1, 0}, {2, 0}}, 3, 4)}},
+        {"0.001 apart is apart", {piece({{0, 0}, {1, 0}}), piece({{1.001, 0}, {2, 0}})},
+         {piece({{0, 0}, {1, 0}}), piece({{1.001, 0}, {2, 0}})}},
+        {"0 and -0 meet", {piece({{0, 0}, {-0.0, 1}}), piece({{0.0, 1}, {2, 2}})},
+         {piece({{0, 0}, {-0.0, 1}, {2, 2}})}},
+        {"one piece", {piece({{0, 0}, {1, 1}})}, {piece({{0, 0}, {1, 1}})}},
+    };
+    for (const Case& c : cases) {
+        model::importPieces = c.in;
+        model::join_consecutive_entities();
+        EXPECT_EQ(model::importPieces, c.out) << c.what;
+    }
+}
+
+TEST_F(Assemble, JoiningAtTheEnds) {
+    struct Case {
+        const char* what;
+        std::vector<ImportPiece> in, out;
+    };
+    const std::vector<Case> cases = {
+        {"reversed piece, then a following one",
+         {piece({{10, 0}, {10, 10}}), piece({{0, 0}, {10, 0}}), piece({{0, 0}, {10, 10}})},
+         {piece({{10, 0}, {10, 10}, {0, 0}, {10, 0}})}},
+        {"grows from its other end after one reversal",
+         {piece({{5, 0}, {10, 0}}), piece({{0, 0}, {5, 0}})},
+         {piece({{10, 0}, {5, 0}, {0, 0}})}},
+        {"of several starting there the last wins",
+         {piece({{0, 0}, {1, 0}}), piece({{1, 0}, {2, 0}}), piece({{1, 0}, {3, 0}})},
+         {piece({{3, 0}, {1, 0}, {0, 0}}), piece({{1, 0}, {2, 0}})}},
+        {"a piece starting there beats a later one ending there",
+         {piece({{0, 0}, {1, 0}}), piece({{1, 0}, {5, 5}}), piece({{2, 0}, {1, 0}})},
+         {piece({{5, 5}, {1, 0}, {0, 0}}), piece({{2, 0}, {1, 0}})}},
+        {"two closed pieces at the head stop at once",
+         {piece({{0, 0}, {1, 0}, {0, 0}}), piece({{5, 5}, {6, 5}, {5, 5}}),
+          piece({{0, 0}, {9, 9}})},
+         {piece({{0, 0}, {1, 0}, {0, 0}}), piece({{5, 5}, {6, 5}, {5, 5}}),
+          piece({{0, 0}, {9, 9}})}},
+        {"rounded ends meet, 0.001 apart do not",
+         {piece({{0, 0}, {1.25, 0}}), piece({{3, 3}, {1.25, 0}}), piece({{3.001, 3}, {7, 7}})},
+         {piece({{3, 3}, {1.25, 0}, {0, 0}}), piece({{3.001, 3}, {7, 7}})}},
+        {"pieces that fit nowhere keep their order",
+         {piece({{0, 0}, {1, 0}}), piece({{50, 50}, {51, 50}}), piece({{1, 0}, {2, 0}}),
+          piece({{40, 40}, {41, 40}})},
+         {piece({{2, 0}, {1, 0}, {0, 0}}), piece({{50, 50}, {51, 50}}),
+          piece({{40, 40}, {41, 40}})}},
+    };
+    for (const Case& c : cases) {
+        model::importPieces = c.in;
+        model::join_pieces_at_ends();
+        EXPECT_EQ(model::importPieces, c.out) << c.what;
+        std::vector<ImportPiece> ref = c.in;
+        reference_join_at_ends(ref);
+        EXPECT_EQ(ref, c.out) << c.what << " (reference)";
+    }
+}
+
+TEST_F(Assemble, IndexedJoiningMatchesThePlainSearchOnShuffledInput) {
+    std::mt19937 rng(1234);
+    for (int round = 0; round < 200; ++round) {
+        // Segments on a small grid, so that many pieces share end points and
+        // the tie-breaks matter; some run backwards, some have several points.
+        const int grid = 2 + round % 6;
+        std::uniform_int_distribution<int> c(0, grid);
+        std::uniform_int_distribution<int> len(1, 3);
+        std::vector<ImportPiece> pieces;
+        const int n = round % 20 == 19 ? 300 : 2 + round % 40;
+        for (int i = 0; i < n; ++i) {
+            std::vector<P> pts;
+            const int k = len(rng) + 1;
+            for (int j = 0; j < k; ++j) pts.push_back({c(rng) * 1.5, c(rng) * 0.25});
+            pieces.push_back(piece(pts));
+        }
+        std::shuffle(pieces.begin(), pieces.end(), rng);
+
+        std::vector<ImportPiece> ref = pieces;
+        reference_join_at_ends(ref);
+        model::importPieces = pieces;
+        model::join_pieces_at_ends();
+        ASSERT_EQ(model::importPieces, ref) << "round " << round;
+    }
+}
+
+TEST_F(Assemble, SingleClosedChainStartsAtItsLeftmostPointAtTheOrigin) {
+    model::importPieces = {piece({{5, 5}, {15, 5}, {15, 0}, {2, 0}, {5, 5}})};
+    model::normalize_single_chain();
+    ASSERT_EQ(model::importPieces.size(), 1u);
+    EXPECT_EQ(model::importPieces[0], piece({{0, 0}, {3, 5}, {13, 5}, {13, 0}, {0, 0}}));
+    EXPECT_EQ(view::zoomBox, (std::array<double, 4>{13, 0, 5, 0}));
+    EXPECT_EQ(model::objectWidth, 13);
+    EXPECT_EQ(model::objectHeight, 5);
+    EXPECT_EQ(model::boundsWidth, 13);
+    EXPECT_EQ(model::boundsHeight, 5);
+    EXPECT_EQ(model::boundsMinX, 0);
+    EXPECT_EQ(model::boundsMinY, 0);
+}
+
+TEST_F(Assemble, SingleChainCases) {
+    struct Case {
+        const char* what;
+        ImportPiece in, out;
+    };
+    const std::vector<Case> cases = {
+        {"open chain only moves", piece({{5, 5}, {15, 5}, {2, 0}}, 7, 8),
+         piece({{3, 5}, {13, 5}, {0, 0}})},
+        {"leftmost tie: the first wins", piece({{4, 4}, {1, 9}, {1, 2}, {4, 4}}),
+         piece({{0, 7}, {0, 0}, {3, 2}, {0, 7}})},
+        {"first point among the leftmost stays first", piece({{1, 1}, {5, 1}, {1, 3}, {1, 1}}),
+         piece({{0, 0}, {4, 0}, {0, 2}, {0, 0}})},
+        {"far beyond any fixed start value",
+         piece({{30000, 5}, {40000, 5}, {25000, 0}, {30000, 5}}),
+         piece({{0, 0}, {5000, 5}, {15000, 5}, {0, 0}})},
+    };
+    for (const Case& c : cases) {
+        model::importPieces = {c.in};
+        model::normalize_single_chain();
+        ASSERT_EQ(model::importPieces.size(), 1u);
+        EXPECT_EQ(model::importPieces[0], c.out) << c.what;
+    }
+}
+
+model::Entity entity(int no, const std::vector<P>& pts) {
+    model::Entity e;
+    int k = 0;
+    for (const P& p : pts) {
+        model::PointRow r;
+        r.entity_no = no;
+        r.point_no = ++k;
+        r.x = p.x;
+        r.y = p.y;
+        e.push_back(r);
+    }
+    return e;
+}
+
+TEST_F(Assemble, PiecesBecomeNumberedEntities) {
+    model::importPieces = {piece({{1, 2}, {3, 4}}), piece({{5, 6}})};
+    model::convert_pieces_to_entities();
+    EXPECT_TRUE(model::importPieces.empty());
+    ASSERT_EQ(model::drawing.size(), 2u);
+    ASSERT_EQ(model::drawing[0].size(), 2u);
+    const model::PointRow& r = model::drawing[0][1];
+    EXPECT_EQ(r.entity_no, 1);
+    EXPECT_EQ(r.point_no, 2);
+    EXPECT_EQ(r.x, 3);
+    EXPECT_EQ(r.y, 4);
+    EXPECT_EQ(r.closed_flag, 0);
+    EXPECT_EQ(r.direction_div10, 0);
+    EXPECT_EQ(r.selected, 0);
+    EXPECT_EQ(model::drawing[1][0].entity_no, 2);
+}
+
+TEST_F(Assemble, NormalizeEntitiesSortsAndTurnsClosedOnes) {
+    model::drawing = {
+        entity(1, {{30, 0}, {40, 0}, {40, 10}, {30, 10}, {30, 0}}),
+        entity(2, {{20, 10}, {20, 0}, {10, 0}, {10, 10}, {20, 10}}),  // closed, leftmost point 3
+        entity(3, {{20, 5}, {5, 5}}),                                  // open: keeps its start
+        entity(4, {{20, 7}, {21, 7}}),                                 // ties with entity 3
+    };
+    model::drawing[1][0].closed_flag = 1;
+    model::drawing[1][2].selected = 1;
+    model::normalize_entities();
+    ASSERT_EQ(model::drawing.size(), 4u);
+    auto xy = [](const model::Entity& e) {
+        std::vector<std::pair<double, double>> v;
+        for (const auto& r : e) v.push_back({r.x, r.y});
+        return v;
+    };
+    using V = std::vector<std::pair<double, double>>;
+    EXPECT_EQ(xy(model::drawing[0]), (V{{10, 0}, {10, 10}, {20, 10}, {20, 0}, {10, 0}}));
+    EXPECT_EQ(xy(model::drawing[1]), (V{{20, 5}, {5, 5}}));
+    EXPECT_EQ(xy(model::drawing[2]), (V{{20, 7}, {21, 7}}));
+    EXPECT_EQ(xy(model::drawing[3]), (V{{30, 0}, {40, 0}, {40, 10}, {30, 10}, {30, 0}}));
+    // Rows keep their fields: the flag stays on the row that carried it, the
+    // mark travels with its point (now first and last).
+    EXPECT_EQ(model::drawing[0][2].closed_flag, 1);
+    EXPECT_EQ(model::drawing[0][0].closed_flag, 0);
+    EXPECT_EQ(model::drawing[0][0].selected, 1);
+    EXPECT_EQ(model::drawing[0][4].selected, 1);
+    for (std::size_t i = 0; i < model::drawing.size(); ++i)
+        for (std::size_t j = 0; j < model::drawing[i].size(); ++j) {
+            EXPECT_EQ(model::drawing[i][j].entity_no, static_cast<int>(i + 1));
+            EXPECT_EQ(model::drawing[i][j].point_no, static_cast<int>(j + 1));
+        }
+}
+
+TEST_F(Assemble, NormalizeEntitiesFindsTheLeftmostPointAnywhere) {
+    // Beyond 10000 mm the closed entity still starts at its leftmost point.
+    model::drawing = {entity(1, {{12000, 0}, {11000, 5}, {12000, 5}, {12000, 0}})};
+    model::normalize_entities();
+    EXPECT_EQ(model::drawing[0][0].x, 11000);
+    EXPECT_EQ(model::drawing[0].back().x, 11000);
+    EXPECT_EQ(model::drawing[0].size(), 4u);
+}
+
+TEST_F(Assemble, OneOpenEntityIsLeftAsItIs) {
+    model::drawing = {entity(1, {{5, 5}, {1, 1}, {9, 0}})};
+    const model::Drawing before = model::drawing;
+    model::normalize_entities();
+    ASSERT_EQ(model::drawing.size(), 1u);
+    for (std::size_t j = 0; j < 3; ++j) {
+        EXPECT_EQ(model::drawing[0][j].x, before[0][j].x);
+        EXPECT_EQ(model::drawing[0][j].point_no, before[0][j].point_no);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,157 @@
+#include "model_fixture.h"
+
+#include "model/drawing.h"
+#include "path/prepare.h"
+
+#include <cmath>
+#include <limits>
+
+namespace {
+using namespace model;
+using modeltest::entity;
+
+class DrawingModel : public modeltest::ModelTest {};
+
+void expect_numbered(const Drawing& d) {
+    for (size_t i = 0; i < d.size(); ++i)
+        for (size_t j = 0; j < d[i].size(); ++j) {
+            EXPECT_EQ(d[i][j].entity_no, static_cast<int>(i + 1)) << "entity " << i << " point " << j;
+            EXPECT_EQ(d[i][j].point_no, static_cast<int>(j + 1)) << "entity " << i << " point " << j;
+        }
+}
+
+TEST(RoundHalfUp, HalvesGoUpAlsoBelowZero) {
+    struct Case { double x, expected; };
+    const Case cases[] = {
+        {0.5, 1},   {-0.5, 0},   {7, 7},      {0.4995, 0}, {2.5, 3},      {2.4999, 2},
+        {-2.5, -2}, {-2.6, -3},  {-7, -7},    {0, 0},      {-0.4995, 0},  {-0.5001, -1},
+        {1e9 + 0.5, 1e9 + 1},    {-1e9 - 0.5, -1e9},       {2.5004, 3},   {0.9999, 1},
+    };
+    for (const Case& c : cases) EXPECT_EQ(round_half_up(c.x), c.expected) << "x = " << c.x;
+}
+
+TEST(RoundHalfUp, FractionIsJudgedInThousandths) {
+    // The largest double below one half: adding 0.5 and flooring would round
+    // it up (the sum rounds to 1.0); its thousandfold stays below 500.
+    EXPECT_EQ(round_half_up(0.49999999999999994), 0);
+    // Whole numbers give themselves, also where x * 1000 is not exact.
+    EXPECT_EQ(round_half_up(123456789.0), 123456789.0);
+    EXPECT_EQ(round_half_up(-4096.0), -4096.0);
+}
+
+TEST_F(DrawingModel, RenumberNumbersWorkDrawingOnlyAndKeepsTheOtherFields) {
+    workDrawing = {entity(7, {{1, 2}, {3, 4}}), entity(9, {{5, 6}, {7, 8}, {9, 10}})};
+    workDrawing[1][2].selected = 1;
+    workDrawing[1][2].direction_div10 = 4.5;
+    workDrawing[1][0].closed_flag = 1;
+    workDrawing[0][1].point_no = 42;
+    drawing = {entity(5, {{0, 0}})};
+
+    renumber_entities();
+
+    expect_numbered(workDrawing);
+    EXPECT_EQ(workDrawing[1][2].x, 9);
+    EXPECT_EQ(workDrawing[1][2].y, 10);
+    EXPECT_EQ(workDrawing[1][2].selected, 1);
+    EXPECT_EQ(workDrawing[1][2].direction_div10, 4.5);
+    EXPECT_EQ(workDrawing[1][0].closed_flag, 1);
+    EXPECT_EQ(drawing[0][0].entity_no, 5) << "drawing itself is not renumbered";
+}
+
+TEST_F(DrawingModel, DeletingFromOneEntityEmptiesTheDrawingForAnyNumber) {
+    for (int n : {1, 2, 0, -3, 99}) {
+        drawing = {entity(1, {{0, 0}, {1, 1}})};
+        delete_entity(n);
+        EXPECT_TRUE(drawing.empty()) << "n = " << n;
+    }
+}
+
+TEST_F(DrawingModel, DeletingKeepsTheOthersInOrderAndRenumbers) {
+    struct Case { int n; std::vector<double> firstXs; };
+    const Case cases[] = {{1, {20, 30}}, {2, {10, 30}}, {3, {10, 20}}};
+    for (const Case& c : cases) {
+        drawing = {entity(1, {{10, 0}, {11, 0}}), entity(2, {{20, 0}, {21, 0}, {22, 0}}),
+                   entity(3, {{30, 0}, {31, 0}})};
+        drawing[2][1].selected = 1;
+        drawing[2][1].direction_div10 = 18;
+        entityCount = 3;
+
+        delete_entity(c.n);
+
+        ASSERT_EQ(drawing.size(), 2u) << "n = " << c.n;
+        EXPECT_EQ(drawing[0][0].x, c.firstXs[0]) << "n = " << c.n;
+        EXPECT_EQ(drawing[1][0].x, c.firstXs[1]) << "n = " << c.n;
+        expect_numbered(drawing);
+        EXPECT_TRUE(workDrawing.empty());
+        EXPECT_EQ(entityCount, 3) << "delete_entity leaves the count to its callers";
+        if (c.n != 3) {
+            EXPECT_EQ(drawing[1][1].selected, 1) << "marks travel with their entity";
+            EXPECT_EQ(drawing[1][1].direction_div10, 18);
+        }
+    }
+}
+
+TEST_F(DrawingModel, DeletingANumberOutsideTheDrawingChangesNothing) {
+    const Drawing before = {entity(1, {{10, 0}}), entity(2, {{20, 0}}), entity(3, {{30, 0}})};
+    for (int n : {0, -1, 4, 1000}) {
+        drawing = before;
+        delete_entity(n);
+        ASSERT_EQ(drawing.size(), 3u) << "n = " << n;
+        for (size_t i = 0; i < 3; ++i) EXPECT_EQ(drawing[i][0].x, before[i][0].x);
+    }
+    drawing.clear();
+    delete_entity(1);
+    EXPECT_TRUE(drawing.empty());
+}
+
+TEST_F(DrawingModel, CountEntities) {
+    entityCount = 5;
+    lastEntityIndex = 5;
+    count_entities();
+    EXPECT_EQ(entityCount, 0);
+    EXPECT_EQ(lastEntityIndex, 0);
+
+    drawing = {entity(1, {{0, 0}}), entity(2, {{0, 0}}), entity(3, {{0, 0}})};
+    count_entities();
+    EXPECT_EQ(entityCount, 3);
+    EXPECT_EQ(lastEntityIndex, 3);
+}
+
+TEST_F(DrawingModel, ResetEmptiesTheDrawingStateButNotTheCounters) {
+    drawing = {entity(1, {{0, 0}, {5, 5}}), entity(2, {{1, 1}})};
+    count_entities();
+    editor::push_undo();
+    editor::push_undo();
+    cloneBuffer = entity(1, {{0, 0}});
+    cloneWorkEntity = entity(1, {{0, 0}});
+    objectWidth = 12;
+    objectHeight = 34;
+    newEntityNo = 3;
+    workEntity = entity(4, {{1, 2}});
+    workDrawing = {entity(1, {{3, 4}})};
+    polylineInProgress = {{1, 2, 0}};
+    lastEditedEntity = entity(1, {{5, 6}});
+    path::ncHeaderLine = "(old)";
+    path::pathLastStepRight = 1;
+
+    reset_drawing_state();
+
+    EXPECT_TRUE(drawing.empty());
+    EXPECT_EQ(editor::undo_depth(), 0u);
+    EXPECT_TRUE(cloneBuffer.empty());
+    EXPECT_TRUE(cloneWorkEntity.empty());
+    EXPECT_EQ(objectWidth, 0);
+    EXPECT_EQ(objectHeight, 0);
+    EXPECT_EQ(newEntityNo, 0);
+    EXPECT_TRUE(path::ncHeaderLine.empty());
+    EXPECT_EQ(path::pathLastStepRight, 0);
+    // Left for clear_drawing_area and the next count.
+    EXPECT_EQ(entityCount, 2);
+    EXPECT_EQ(lastEntityIndex, 2);
+    EXPECT_EQ(workEntity.size(), 1u);
+    EXPECT_EQ(workDrawing.size(), 1u);
+    EXPECT_EQ(polylineInProgress.size(), 1u);
+    EXPECT_EQ(lastEditedEntity.size(), 1u);
+}
+
+}  // namespace

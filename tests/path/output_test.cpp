@@ -1,0 +1,605 @@
+// NC program and DXF drawing output: the fixed texts line by line, and
+// everything else by reading the files back with small readers of the
+// G-code subset and of DXF group codes.
+#include "model/drawing.h"
+#include "path/buffer.h"
+#include "path/dxf_output.h"
+#include "path/nc_output.h"
+#include "path/prepare.h"
+#include "path/simulation.h"
+#include "platform/numtext.h"
+#include "platform/platform.h"
+#include "settings/settings_state.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using path::PathRecord;
+
+// ------------------------------------------------------------ G-code reader
+// Reads the subset the writer emits: N, G0/G1/G4, X, Y, F, P, M words;
+// comments in parentheses or after ';'. Positions and feed are modal.
+struct Move {
+    bool rapid;
+    double x, y;
+    double feed;  // modal feed in force (cutting moves)
+};
+struct Program {
+    std::vector<Move> moves;
+    std::vector<std::pair<size_t, double>> dwells;  // (moves made before it, ms)
+    std::vector<int> blockNumbers;
+    std::vector<std::string> mWords;
+    std::vector<std::string> comments;
+    bool metric = false, absolute = false;
+};
+
+Program read_gcode(const std::string& text) {
+    Program p;
+    std::istringstream in(text);
+    std::string raw;
+    double x = 0, y = 0, feed = 0;
+    while (std::getline(in, raw)) {
+        std::string line;
+        for (size_t i = 0; i < raw.size(); ++i) {
+            if (raw[i] == '(') {
+                size_t close = raw.find(')', i);
+                p.comments.push_back(raw.substr(i, close - i + 1));
+                i = close == std::string::npos ? raw.size() : close;
+            } else if (raw[i] == ';') {
+                break;
+            } else {
+                line += raw[i];
+            }
+        }
+        std::map<char, std::vector<double>> words;
+        size_t i = 0;
+        while (i < line.size()) {
+            char c = line[i];
+            if (std::isspace(static_cast<unsigned char>(c))) { ++i; continue; }
+            EXPECT_TRUE(std::isupper(static_cast<unsigned char>(c))) << raw;
+            size_t j = i + 1;
+            while (j < line.size() && !std::isspace(static_cast<unsigned char>(line[j]))) ++j;
+            std::string num = line.substr(i + 1, j - i - 1);
+            if (c == 'M') p.mWords.push_back("M" + num);
+            words[c].push_back(platform::object_from_text(num).value);
+            i = j;
+        }
+        if (words.empty()) continue;
+        if (words.count('N')) p.blockNumbers.push_back(static_cast<int>(words['N'][0]));
+        if (words.count('F')) feed = words['F'][0];
+        int motion = -1;
+        for (double g : words['G']) {
+            int gi = static_cast<int>(g);
+            if (gi == 21) p.metric = true;
+            if (gi == 90) p.absolute = true;
+            if (gi == 4) p.dwells.push_back({p.moves.size(), words['P'].at(0)});
+            if (gi == 0 || gi == 1) motion = gi;
+        }
+        if (motion >= 0) {
+            if (words.count('X')) x = words['X'][0];
+            if (words.count('Y')) y = words['Y'][0];
+            p.moves.push_back({motion == 0, x, y, feed});
+        }
+    }
+    return p;
+}
+
+std::vector<std::string> lines_of(const std::string& text) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    std::string l;
+    while (std::getline(in, l)) out.push_back(l);
+    return out;
+}
+
+// Records of entities given as step pairs; the last point of each is marked.
+std::vector<PathRecord> records_of(const std::vector<std::vector<std::pair<int, int>>>& ents) {
+    std::vector<PathRecord> r;
+    int e = 0;
+    for (const auto& ent : ents) {
+        ++e;
+        for (size_t k = 0; k < ent.size(); ++k) {
+            r.push_back({e, static_cast<int>(k + 1), ent[k].first, ent[k].second,
+                         k + 1 == ent.size() ? 5 : 0, 0, 0});
+        }
+    }
+    return r;
+}
+
+path::NcSettings test_settings() {
+    path::NcSettings s;
+    s.resolutionX = 0.025;
+    s.resolutionY = 0.025;
+    s.straightSpeed = 2700;
+    s.curvedSpeed = 1700;
+    s.straightThreshold = 70;
+    s.pauseEnabled = true;
+    s.pauseMs = 600;
+    s.pauseTriggerAngle = 88;
+    return s;
+}
+
+const std::string kHeader = "(KELVOR test header)\n";
+
+std::string nc(const std::vector<PathRecord>& r, const path::NcSettings& s = test_settings()) {
+    return path::nc_program_text(r.data(), static_cast<int>(r.size()), s, kHeader);
+}
+
+// mm of 40 steps per mm
+int mm(double v) { return static_cast<int>(std::lround(v * 40)); }
+
+// A closed 100 mm square from the origin, and an open 2-point line, and a
+// single point.
+std::vector<PathRecord> sample_records() {
+    return records_of({{{0, 0}, {mm(100), 0}, {mm(100), mm(100)}, {0, mm(100)}, {0, 0}},
+                       {{mm(150), mm(10)}, {mm(151.5), mm(10.025)}},
+                       {{-mm(5), -mm(7.5)}}});
+}
+
+TEST(NcProgram, FixedTextsOpenAndCloseTheProgram) {
+    auto lines = lines_of(nc(sample_records()));
+    ASSERT_GE(lines.size(), 9u);
+    EXPECT_EQ(lines[0], "(KELVOR test header)");
+    EXPECT_EQ(lines[1], "( PCS - 3 )");
+    EXPECT_EQ(lines[2].rfind("( TIME - ", 0), 0u) << lines[2];
+    EXPECT_EQ(lines[2].substr(lines[2].size() - 2), " )");
+    EXPECT_EQ(lines[3], "( MIN ANGLE:90.00 )");
+    EXPECT_EQ(lines[4], "N1 M03");
+    EXPECT_EQ(lines[5], "N2 G04 P3000");
+    EXPECT_EQ(lines[6], "N3 G21 G90 G17");
+    EXPECT_EQ(lines[7], "N4 G00 X0.000 Y0.000");
+    EXPECT_EQ(lines[8], "N5 G01 X100.000 Y0.000 F2700");
+    size_t n = lines.size();
+    EXPECT_EQ(lines[n - 2], "N" + std::to_string(n - 5) + " M5");
+    EXPECT_EQ(lines[n - 1], "N" + std::to_string(n - 4) + " M30");
+}
+
+TEST(NcProgram, ReadsBackToTheBufferPointsInCuttingOrder) {
+    auto recs = sample_records();
+    Program p = read_gcode(nc(recs));
+    EXPECT_TRUE(p.metric);
+    EXPECT_TRUE(p.absolute);
+    ASSERT_EQ(p.moves.size(), recs.size());
+    for (size_t k = 0; k < recs.size(); ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(std::lround(p.moves[k].x / 0.025), recs[k].x_steps);
+        EXPECT_EQ(std::lround(p.moves[k].y / 0.025), recs[k].y_steps);
+        // A rapid move to each entity's first point, cutting moves after it.
+        EXPECT_EQ(p.moves[k].rapid, recs[k].point_no == 1);
+    }
+    // Blocks numbered 1, 2, 3, ... without gaps.
+    for (size_t k = 0; k < p.blockNumbers.size(); ++k) EXPECT_EQ(p.blockNumbers[k], int(k + 1));
+    EXPECT_EQ(p.mWords, (std::vector<std::string>{"M03", "M5", "M30"}));
+}
+
+TEST(NcProgram, EveryMoveLineHoldsItsGWordXAndYAndCommentsStartTheirLines) {
+    for (const std::string& l : lines_of(nc(sample_records()))) {
+        if (l.find("G00") != std::string::npos || l.find("G01") != std::string::npos) {
+            EXPECT_NE(l.find(" X"), std::string::npos) << l;
+            EXPECT_NE(l.find(" Y"), std::string::npos) << l;
+        }
+        ASSERT_FALSE(l.empty());
+        if (l.find('(') != std::string::npos) {
+            EXPECT_EQ(l[0], '(') << l;
+        }
+        if (l[0] != '(') {
+            // No move coordinate words on lines that are not moves (the NC
+            // import takes any line with G, X and Y for a point).
+            bool move = l.find("G00") != std::string::npos || l.find("G01") != std::string::npos;
+            if (!move) {
+                EXPECT_EQ(l.find('X'), std::string::npos) << l;
+            }
+        }
+    }
+}
+
+TEST(NcProgram, CoordinatesUseThreeDecimalsOfMillimetres) {
+    struct Case { int steps; const char* text; };
+    const Case cases[] = {{1, "0.025"}, {-1, "-0.025"}, {0, "0.000"}, {40, "1.000"},
+                          {84000, "2100.000"}, {-3, "-0.075"}};
+    for (const Case& c : cases) {
+        std::string t = nc(records_of({{{c.steps, 0}}}));
+        EXPECT_NE(t.find(std::string("G00 X") + c.text + " Y0.000"), std::string::npos)
+            << c.steps;
+    }
+}
+
+TEST(NcProgram, FeedFollowsTheSegmentLengthAgainstTheThreshold) {
+    struct Case { double lengthMm; double feed; };
+    const Case cases[] = {
+        {100.0, 2700}, {70.0, 2700},      // at least the threshold: straight speed
+        {69.975, 1700}, {10.0, 1700},     // shorter: curved speed
+        {0.025, 1700},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lengthMm);
+        Program p = read_gcode(nc(records_of({{{0, 0}, {mm(c.lengthMm), 0}}})));
+        ASSERT_EQ(p.moves.size(), 2u);
+        EXPECT_DOUBLE_EQ(p.moves[1].feed, c.feed);
+    }
+    // Along one entity the feed changes with every change of segment class.
+    Program p = read_gcode(nc(records_of(
+        {{{0, 0}, {mm(100), 0}, {mm(105), mm(1)}, {mm(110), mm(3)}, {mm(110), mm(200)}}})));
+    ASSERT_EQ(p.moves.size(), 5u);
+    EXPECT_DOUBLE_EQ(p.moves[1].feed, 2700);
+    EXPECT_DOUBLE_EQ(p.moves[2].feed, 1700);
+    EXPECT_DOUBLE_EQ(p.moves[3].feed, 1700);
+    EXPECT_DOUBLE_EQ(p.moves[4].feed, 2700);
+}
+
+TEST(NcProgram, FeedIsRestatedAfterEveryRapidMove) {
+    std::string t = nc(records_of({{{0, 0}, {mm(100), 0}}, {{0, mm(10)}, {mm(100), mm(10)}}}));
+    auto lines = lines_of(t);
+    int withF = 0;
+    for (const auto& l : lines)
+        if (l.find("G01") != std::string::npos && l.find(" F2700") != std::string::npos) ++withF;
+    EXPECT_EQ(withF, 2);
+}
+
+TEST(NcProgram, DwellsAtCornersSharperThanTheTriggerAngle) {
+    // A square: three inner corners of 90 degrees (the closing point ends the cut).
+    const auto square = records_of({{{0, 0}, {mm(100), 0}, {mm(100), mm(100)}, {0, mm(100)}, {0, 0}}});
+    struct Case {
+        const char* name;
+        bool enabled;
+        double trigger, ms;
+        size_t dwells;
+    };
+    const Case cases[] = {
+        {"enabled, 88 degrees", true, 88, 600, 3},
+        {"trigger equals the turn", true, 90, 600, 0},
+        {"disabled", false, 88, 600, 0},
+        {"zero pause", true, 88, 0, 0},
+        {"small trigger", true, 1, 250, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto s = test_settings();
+        s.pauseEnabled = c.enabled;
+        s.pauseTriggerAngle = c.trigger;
+        s.pauseMs = c.ms;
+        Program p = read_gcode(nc(square, s));
+        // The opening dwell is block 2, before any move.
+        ASSERT_GE(p.dwells.size(), 1u);
+        EXPECT_EQ(p.dwells[0], (std::pair<size_t, double>{0, 3000}));
+        ASSERT_EQ(p.dwells.size() - 1, c.dwells);
+        for (size_t k = 1; k < p.dwells.size(); ++k) {
+            // After arriving at corner k (moves 0..k made), before leaving it.
+            EXPECT_EQ(p.dwells[k].first, k + 1);
+            EXPECT_DOUBLE_EQ(p.dwells[k].second, c.ms);
+        }
+    }
+}
+
+TEST(NcProgram, CornerBehindARepeatedPointStillDwellsAndGentleBendsDoNot) {
+    // The repeated point (equal steps) hides no corner.
+    Program p = read_gcode(
+        nc(records_of({{{0, 0}, {mm(50), 0}, {mm(50), 0}, {mm(50), mm(50)}}})));
+    ASSERT_EQ(p.dwells.size(), 2u);
+    EXPECT_EQ(p.dwells[1].first, 3u);
+    // A 45 degree bend and a reversal.
+    Program bend = read_gcode(nc(records_of({{{0, 0}, {mm(50), 0}, {mm(100), mm(50)}}})));
+    EXPECT_EQ(bend.dwells.size(), 1u);
+    Program back = read_gcode(nc(records_of({{{0, 0}, {mm(50), 0}, {0, 0}}})));
+    EXPECT_EQ(back.dwells.size(), 2u);
+    // No dwell between two entities.
+    Program two = read_gcode(nc(records_of({{{0, 0}, {mm(50), 0}}, {{mm(50), mm(50)}, {0, mm(50)}}})));
+    EXPECT_EQ(two.dwells.size(), 1u);
+}
+
+TEST(NcProgram, MinimumAngleIsTheSharpestCorner) {
+    struct Case { std::vector<std::vector<std::pair<int, int>>> ents; const char* line; };
+    const Case cases[] = {
+        {{{{0, 0}, {mm(100), 0}}}, "( MIN ANGLE:180.00 )"},
+        {{{{0, 0}}}, "( MIN ANGLE:180.00 )"},
+        {{{{0, 0}, {mm(10), 0}, {mm(10), mm(10)}}}, "( MIN ANGLE:90.00 )"},
+        {{{{0, 0}, {mm(10), 0}, {0, mm(10)}}}, "( MIN ANGLE:45.00 )"},
+        {{{{0, 0}, {mm(10), 0}, {0, 0}}}, "( MIN ANGLE:0.00 )"},
+        // The sharpest over all entities.
+        {{{{0, 0}, {mm(10), 0}, {mm(20), mm(10)}}, {{0, 0}, {mm(10), 0}, {mm(10), mm(10)}}},
+         "( MIN ANGLE:90.00 )"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(lines_of(nc(records_of(c.ents)))[3], c.line);
+}
+
+TEST(NcProgram, TimeCommentAddsCuttingTimeAndDwells) {
+    struct Case { std::vector<std::vector<std::pair<int, int>>> ents; const char* line; };
+    const Case cases[] = {
+        // 2700 mm at 2700 mm/min plus the 3 s opening dwell.
+        {{{{0, 0}, {mm(2700), 0}}}, "( TIME - 0:01:03 )"},
+        // Nothing cut: the opening dwell only.
+        {{{{0, 0}}}, "( TIME - 0:00:03 )"},
+        // 100 + 100 mm at 2700, one 0.6 s corner dwell, 3 s: 4.44 + 0.6 + 3 = 8 s.
+        {{{{0, 0}, {mm(100), 0}, {mm(100), mm(100)}}}, "( TIME - 0:00:08 )"},
+        // Two hours of cutting.
+        {{{{0, 0}, {mm(324000), 0}}}, "( TIME - 2:00:03 )"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(lines_of(nc(records_of(c.ents)))[2], c.line);
+}
+
+TEST(NcProgram, HeaderWithoutLineFeedGetsOne) {
+    auto r = records_of({{{0, 0}}});
+    std::string t = path::nc_program_text(r.data(), 1, test_settings(), "(H)");
+    EXPECT_EQ(t.rfind("(H)\n( PCS - 1 )\n", 0), 0u);
+}
+
+// ----------------------------------------------------- the SAVE CNC FILE button
+class OutputFiles : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::test::reset();
+        path::reset_path_state();
+        path::reset_simulation_state();
+        model::reset_model_state();
+        settings::resolutionX = settings::resolutionY = settings::resolutionZ = 0.025;
+        settings::configRecord.assign(92, 0.0);
+        settings::configRecord[13] = 2700;
+        settings::configRecord[14] = 1700;
+        settings::configRecord[16] = 70;
+        settings::configRecord[19] = 1;
+        settings::configRecord[20] = 600;
+        settings::configRecord[21] = 88;
+        dir = std::filesystem::path(std::getenv("KELVOR_ROOT")) / "out";
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+    }
+    void TearDown() override {
+        model::drawing.clear();
+        path::rebuild_buffer();
+    }
+    static model::Entity entity(std::vector<std::pair<double, double>> pts, int no, int closed) {
+        model::Entity e;
+        int k = 0;
+        for (auto [x, y] : pts) e.push_back({no, ++k, x, y, closed, 0.0, 0});
+        return e;
+    }
+    void load(const model::Drawing& d) {
+        model::drawing = d;
+        path::prepare_path();
+        path::rebuild_buffer();
+    }
+    static std::string read(const std::filesystem::path& f) {
+        std::ifstream in(f, std::ios::binary);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        return ss.str();
+    }
+    std::filesystem::path dir;
+};
+
+TEST_F(OutputFiles, NcProgramIsWrittenToTheChosenFile) {
+    load({entity({{0, 0}, {100, 0}, {100, 50}}, 1, 0)});
+    auto file = dir / "job.nc";
+    platform::test::queue_file(file.string());
+    path::write_nc_program();
+    ASSERT_EQ(platform::test::dialogs().size(), 1u);
+    const auto& d = platform::test::dialogs()[0];
+    EXPECT_TRUE(d.save);
+    ASSERT_EQ(d.filters.size(), 1u);
+    EXPECT_EQ(d.filters[0].second, "*.nc");
+    EXPECT_TRUE(platform::test::boxes().empty());
+    std::string text = read(file);
+    EXPECT_EQ(text, path::nc_program_text(path::masterBufferAddr, path::masterRecordCount,
+                                          path::current_nc_settings(), path::ncHeaderLine));
+    EXPECT_EQ(text.rfind(path::ncHeaderLine, 0), 0u);
+    Program p = read_gcode(text);
+    ASSERT_EQ(p.moves.size(), 3u);
+    EXPECT_DOUBLE_EQ(p.moves[2].x, 100.0);
+    EXPECT_DOUBLE_EQ(p.moves[2].y, 50.0);
+    EXPECT_DOUBLE_EQ(p.moves[1].feed, 2700);
+    EXPECT_DOUBLE_EQ(p.moves[2].feed, 1700);
+    EXPECT_EQ(p.dwells.size(), 2u);  // opening, and the corner at (100, 0)
+}
+
+TEST_F(OutputFiles, NameWithoutExtensionGetsNc) {
+    load({entity({{0, 0}, {10, 0}}, 1, 0)});
+    platform::test::queue_file((dir / "plain").string());
+    path::write_nc_program();
+    EXPECT_TRUE(std::filesystem::exists(dir / "plain.nc"));
+}
+
+TEST_F(OutputFiles, CancelledDialogWritesNothing) {
+    load({entity({{0, 0}, {10, 0}}, 1, 0)});
+    platform::test::queue_file("");
+    path::write_nc_program();
+    platform::test::queue_file("");
+    path::write_dxf_drawing();
+    EXPECT_EQ(platform::test::dialogs().size(), 2u);
+    EXPECT_TRUE(platform::test::boxes().empty());
+    EXPECT_TRUE(std::filesystem::is_empty(dir));
+}
+
+TEST_F(OutputFiles, EmptyBufferIsRefusedBeforeTheDialog) {
+    path::write_nc_program();
+    path::write_dxf_drawing();
+    EXPECT_TRUE(platform::test::dialogs().empty());
+    ASSERT_EQ(platform::test::boxes().size(), 2u);
+    for (const auto& b : platform::test::boxes()) {
+        EXPECT_EQ(b.text, "Empty buffer, load data first");
+        EXPECT_EQ(b.title, "Info message");
+        EXPECT_EQ(b.style, 0x2030);
+    }
+}
+
+TEST_F(OutputFiles, FailedWriteShowsAMessageAndLeavesNoFile) {
+    load({entity({{0, 0}, {10, 0}}, 1, 0)});
+    // The folder the file should go into is a plain file: nothing can be written.
+    { std::ofstream(dir / "blocker") << "x"; }
+    platform::test::queue_file((dir / "blocker" / "job.nc").string());
+    path::write_nc_program();
+    platform::test::queue_file((dir / "blocker" / "job.dxf").string());
+    path::write_dxf_drawing();
+    ASSERT_EQ(platform::test::boxes().size(), 2u);
+    for (const auto& b : platform::test::boxes()) {
+        EXPECT_EQ(b.title, "Error ");
+        EXPECT_EQ(b.style, 0x2010);
+    }
+    EXPECT_EQ(read(dir / "blocker"), "x");
+    for (const auto& e : std::filesystem::directory_iterator(dir))
+        EXPECT_EQ(e.path().filename(), "blocker");
+}
+
+TEST_F(OutputFiles, WriteThatFailsAtTheRenameLeavesNoTemporaryFile) {
+    load({entity({{0, 0}, {10, 0}}, 1, 0)});
+    // A folder with something in it stands where the file should go.
+    auto target = dir / "busy.nc";
+    std::filesystem::create_directories(target / "inside");
+    platform::test::queue_file(target.string());
+    path::write_nc_program();
+    ASSERT_EQ(platform::test::boxes().size(), 1u);
+    EXPECT_EQ(platform::test::boxes()[0].title, "Error ");
+    EXPECT_TRUE(std::filesystem::is_directory(target / "inside"));
+    for (const auto& e : std::filesystem::directory_iterator(dir))
+        EXPECT_EQ(e.path().filename(), "busy.nc");
+}
+
+// ------------------------------------------------------------------ DXF
+struct DxfPolyline {
+    int flags = 0;
+    std::vector<std::pair<double, double>> vertices;
+};
+struct DxfFile {
+    std::string version;
+    std::vector<DxfPolyline> polylines;
+    bool sawEof = false;
+};
+
+// Reads group-code / value pairs the way R12 readers do.
+DxfFile read_dxf(const std::string& text) {
+    DxfFile f;
+    std::vector<std::pair<int, std::string>> pairs;
+    std::vector<std::string> ls;
+    size_t pos = 0;
+    while (pos < text.size()) {
+        size_t e = text.find("\r\n", pos);
+        EXPECT_NE(e, std::string::npos) << "line without CR LF at " << pos;
+        if (e == std::string::npos) break;
+        ls.push_back(text.substr(pos, e - pos));
+        pos = e + 2;
+    }
+    EXPECT_EQ(ls.size() % 2, 0u);
+    for (size_t i = 0; i + 1 < ls.size(); i += 2) {
+        EXPECT_EQ(ls[i].size(), 3u) << "group code not right-aligned: '" << ls[i] << "'";
+        pairs.push_back({std::atoi(ls[i].c_str()), ls[i + 1]});
+    }
+    std::string section, entity;
+    DxfPolyline* poly = nullptr;
+    for (size_t i = 0; i < pairs.size(); ++i) {
+        auto [code, value] = pairs[i];
+        if (code == 0) {
+            entity = value;
+            if (value == "SECTION") section.clear();
+            if (value == "EOF") f.sawEof = true;
+            if (value == "POLYLINE") {
+                f.polylines.push_back({});
+                poly = &f.polylines.back();
+            }
+            if (value == "VERTEX") {
+                EXPECT_NE(poly, nullptr);
+                if (poly) poly->vertices.push_back({0, 0});
+            }
+            if (value == "SEQEND") poly = nullptr;
+            continue;
+        }
+        if (code == 2 && entity == "SECTION") section = value;
+        if (code == 9 && value == "$ACADVER") f.version = pairs.at(i + 1).second;
+        if (entity == "POLYLINE" && code == 70 && poly) poly->flags = std::atoi(value.c_str());
+        if (entity == "POLYLINE" && code == 66) {
+            EXPECT_EQ(value, "1");
+        }
+        if (entity == "VERTEX" && poly && (code == 10 || code == 20)) {
+            double v = platform::object_from_text(value).value;
+            (code == 10 ? poly->vertices.back().first : poly->vertices.back().second) = v;
+        }
+    }
+    return f;
+}
+
+TEST_F(OutputFiles, DxfOpensWithTheR12HeaderAndPolylineLayout) {
+    model::Drawing d{entity({{1.5, -2.25}, {10, 20}}, 1, 0)};
+    auto ls = lines_of(path::dxf_drawing_text(d));
+    const std::vector<std::string> expect = {
+        "  0\r", "SECTION\r", "  2\r", "HEADER\r", "  9\r", "$ACADVER\r", "  1\r", "AC1009\r",
+        "  0\r", "ENDSEC\r", "  0\r", "SECTION\r", "  2\r", "ENTITIES\r", "  0\r", "POLYLINE\r",
+        "  8\r", "0\r", " 66\r", "1\r", " 10\r", "0.000000\r", " 20\r", "0.000000\r",
+        " 30\r", "0.000000\r", " 70\r", "0\r", "  0\r", "VERTEX\r", "  8\r", "0\r", " 10\r",
+        "1.500000\r", " 20\r", "-2.250000\r", " 30\r", "0.000000\r"};
+    ASSERT_GE(ls.size(), expect.size());
+    for (size_t i = 0; i < expect.size(); ++i) EXPECT_EQ(ls[i], expect[i]) << i;
+    size_t n = ls.size();
+    EXPECT_EQ(ls[n - 7], "SEQEND\r");
+    EXPECT_EQ(ls[n - 3], "ENDSEC\r");
+    EXPECT_EQ(ls[n - 1], "EOF\r");
+}
+
+TEST_F(OutputFiles, DxfReadsBackToTheDrawingPoints) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<double, double>> pts;
+        int closed;
+        int flags;
+        size_t vertices;
+    };
+    const Case cases[] = {
+        {"open", {{0, 0}, {100.125, 0}, {100.125, -50.5}}, 0, 0, 3},
+        // The repeated closing point is carried by the closed flag.
+        {"closed square", {{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}}, 1, 1, 4},
+        {"closed, not repeated", {{0, 0}, {10, 0}, {10, 10}}, 1, 1, 3},
+        {"one point", {{3.333333, 4}}, 0, 0, 1},
+        {"fine values", {{0.000001, 123456.789012}, {-0.5, -1e-6}}, 0, 0, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        model::Entity e = entity(c.pts, 1, c.closed);
+        DxfFile f = read_dxf(path::dxf_drawing_text({e}));
+        EXPECT_EQ(f.version, "AC1009");
+        EXPECT_TRUE(f.sawEof);
+        ASSERT_EQ(f.polylines.size(), 1u);
+        EXPECT_EQ(f.polylines[0].flags, c.flags);
+        auto v = f.polylines[0].vertices;
+        ASSERT_EQ(v.size(), c.vertices);
+        if (c.flags == 1 && c.pts.front() == c.pts.back()) v.push_back(v.front());
+        ASSERT_EQ(v.size(), c.pts.size());
+        for (size_t k = 0; k < v.size(); ++k) {
+            EXPECT_NEAR(v[k].first, c.pts[k].first, 5e-7);
+            EXPECT_NEAR(v[k].second, c.pts[k].second, 5e-7);
+        }
+    }
+}
+
+TEST_F(OutputFiles, DxfOfOneEntityIsWrittenToTheChosenFile) {
+    load({entity({{0, 0}, {50, 0}, {50, 20}, {0, 0}}, 1, 1)});
+    auto file = dir / "part.dxf";
+    platform::test::queue_file(file.string());
+    path::write_dxf_drawing();
+    ASSERT_EQ(platform::test::dialogs().size(), 1u);
+    EXPECT_EQ(platform::test::dialogs()[0].filters.at(0).second, "*.dxf");
+    EXPECT_TRUE(platform::test::boxes().empty());
+    EXPECT_EQ(read(file), path::dxf_drawing_text(model::drawing));
+}
+
+TEST_F(OutputFiles, DxfOfSeveralEntitiesShowsTheJoinNoticeAndWritesNothing) {
+    load({entity({{0, 0}, {50, 0}}, 1, 0), entity({{0, 10}, {50, 10}}, 2, 0),
+          entity({{0, 20}, {50, 20}}, 3, 0)});
+    path::write_dxf_drawing();
+    EXPECT_TRUE(platform::test::dialogs().empty());
+    ASSERT_EQ(platform::test::boxes().size(), 1u);
+    EXPECT_EQ(platform::test::boxes()[0].text,
+              " There is   3 objects in drawing which is not joined\n"
+              "Please make 'JOIN' all object to one line then export to DXF R12");
+    EXPECT_TRUE(std::filesystem::is_empty(dir));
+}
+
+}  // namespace

@@ -1,0 +1,227 @@
+// Path preparation: repeated points and the travel direction into every point.
+#include "model/drawing.h"
+#include "path/buffer.h"
+#include "path/prepare.h"
+#include "platform/platform.h"
+#include "settings/settings_state.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+#include <vector>
+
+namespace {
+
+using model::Entity;
+using model::PointRow;
+
+struct P {
+    double x, y;
+};
+
+Entity make_entity(int no, const std::vector<P>& pts) {
+    Entity e;
+    int k = 0;
+    for (const P& p : pts) {
+        PointRow r;
+        r.entity_no = no;
+        r.point_no = ++k;
+        r.x = p.x;
+        r.y = p.y;
+        e.push_back(r);
+    }
+    return e;
+}
+
+void set_drawing(const std::vector<std::vector<P>>& entities) {
+    model::drawing.clear();
+    int no = 0;
+    for (const auto& pts : entities) model::drawing.push_back(make_entity(++no, pts));
+}
+
+// Directions in degrees, entity by entity.
+std::vector<std::vector<double>> directions() {
+    std::vector<std::vector<double>> out;
+    for (const Entity& e : model::drawing) {
+        out.emplace_back();
+        for (const PointRow& r : e) out.back().push_back(r.direction_div10 * 10);
+    }
+    return out;
+}
+
+class PreparePath : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::test::reset();
+        path::reset_path_state();
+        model::drawing.clear();
+        settings::machineType = 1;
+    }
+};
+
+TEST_F(PreparePath, CounterClockwiseSquareFromTheOrigin) {
+    for (int type : {1, 3, 4}) {
+        settings::machineType = type;
+        set_drawing({{{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}}});
+        path::prepare_path();
+        std::vector<double> stored;
+        for (const PointRow& r : model::drawing[0]) stored.push_back(r.direction_div10);
+        EXPECT_EQ(stored, (std::vector<double>{-13.5, 0, 9, 18, 27})) << "type " << type;
+    }
+}
+
+struct DirectionCase {
+    const char* what;
+    int type;
+    std::vector<std::vector<P>> drawing;
+    std::vector<std::vector<double>> degrees;
+};
+
+TEST_F(PreparePath, DirectionRulesPerMachineType) {
+    const double a63 = std::atan(2.0) * 180 / 3.141592653589793;
+    const std::vector<DirectionCase> cases = {
+        {"+X after 225 stays 360", 1, {{{1, 2}, {-9, -8}, {1, -8}}}, {{90, 225, 360}}},
+        {"+X after 225 is 0 on type 2", 2, {{{1, 2}, {-9, -8}, {1, -8}}}, {{90, 225, 0}}},
+        {"down after a step towards +X", 1, {{{1, 2}, {11, 12}, {11, 0}}}, {{90, 45, -90}}},
+        {"down after a step towards -X", 1, {{{1, 2}, {-9, 12}, {-9, 0}}}, {{90, 135, 270}}},
+        {"down-left with P <= 0", 1, {{{0, 0}, {-10, -10}}}, {{-135, -135}}},
+        {"up-right after P <= -180", 1, {{{0, 0}, {-10, 10}, {0, 20}}}, {{-135, -225, -315}}},
+        {"up-right after P <= -180, type 2", 2, {{{0, 0}, {-10, 10}, {0, 20}}},
+         {{-135, -225, 45}}},
+        {"down-right after P >= 180", 1, {{{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}, {10, -10}}},
+         {{-135, 0, 90, 180, 270, 315}}},
+        {"down-right after P >= 180, type 2", 2,
+         {{{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}, {10, -10}}},
+         {{-135, 0, 90, 180, 270, -45}}},
+        {"below -270 stays on type 1", 1, {{{0, 0}, {1, 2}}}, {{-135, a63 - 360}}},
+        {"below -270 raised on type 2", 2, {{{0, 0}, {1, 2}}}, {{-135, (a63 - 360) + 360}}},
+        {"repeated last point of the entity before", 1, {{{0, 0}, {10, 0}}, {{10, 0}, {20, 0}}},
+         {{-135, 0}, {-90, 0}}},
+        {"first point at the start position (1, 1)", 1, {{{1, 1}}}, {{-90}}},
+        {"up after P < -90", 1, {{{0, 0}, {-10, 10}, {-10, 20}}}, {{-135, -225, -270}}},
+    };
+    for (const DirectionCase& c : cases) {
+        settings::machineType = c.type;
+        set_drawing(c.drawing);
+        path::prepare_path();
+        const auto got = directions();
+        ASSERT_EQ(got.size(), c.degrees.size()) << c.what;
+        for (std::size_t i = 0; i < got.size(); ++i) {
+            ASSERT_EQ(got[i].size(), c.degrees[i].size()) << c.what;
+            for (std::size_t j = 0; j < got[i].size(); ++j)
+                EXPECT_NEAR(got[i][j], c.degrees[i][j], 1e-9) << c.what << " point " << j + 1;
+        }
+    }
+}
+
+TEST_F(PreparePath, WholeDirectionsAreStoredAsTheNearestTenth) {
+    // 135 / 10 and friends: the stored value is exactly the literal tenth.
+    set_drawing({{{0, 0}, {-10, 10}, {0, 20}}});
+    path::prepare_path();
+    EXPECT_EQ(model::drawing[0][1].direction_div10, -22.5);
+    EXPECT_EQ(model::drawing[0][2].direction_div10, -31.5);
+}
+
+TEST_F(PreparePath, RunningTwiceChangesNothing) {
+    std::mt19937 rng(7);
+    std::uniform_int_distribution<int> coord(-50, 50), len(1, 12), count(1, 6);
+    for (int type = 1; type <= 4; ++type) {
+        settings::machineType = type;
+        for (int round = 0; round < 50; ++round) {
+            std::vector<std::vector<P>> ents(static_cast<std::size_t>(count(rng)));
+            for (auto& e : ents) {
+                const int n = len(rng);
+                for (int k = 0; k < n; ++k)
+                    e.push_back({coord(rng) * 0.5, coord(rng) * 0.5});
+            }
+            set_drawing(ents);
+            path::pathLastStepRight = round % 2;
+            path::prepare_path();
+            const model::Drawing once = model::drawing;
+            path::pathLastStepRight = 1 - path::pathLastStepRight;
+            path::prepare_path();
+            ASSERT_EQ(model::drawing.size(), once.size());
+            for (std::size_t i = 0; i < once.size(); ++i) {
+                ASSERT_EQ(model::drawing[i].size(), once[i].size());
+                for (std::size_t j = 0; j < once[i].size(); ++j) {
+                    const PointRow &a = once[i][j], &b = model::drawing[i][j];
+                    EXPECT_EQ(a.point_no, b.point_no);
+                    EXPECT_EQ(a.x, b.x);
+                    EXPECT_EQ(a.y, b.y);
+                    EXPECT_EQ(a.direction_div10, b.direction_div10)
+                        << "type " << type << " entity " << i + 1 << " point " << j + 1;
+                }
+            }
+        }
+    }
+}
+
+TEST_F(PreparePath, EmptyDrawingSetsOnlyTheNcValues) {
+    path::prepare_path();
+    EXPECT_TRUE(model::drawing.empty());
+    EXPECT_EQ(path::numberFormat, "%1.3f");
+    ASSERT_FALSE(path::ncHeaderLine.empty());
+    EXPECT_EQ(path::ncHeaderLine.front(), '(');
+    EXPECT_EQ(path::ncHeaderLine.back(), '\n');
+    EXPECT_NE(path::ncHeaderLine.find("KELVOR"), std::string::npos);
+    EXPECT_NE(path::ncHeaderLine.find("3.03"), std::string::npos);
+}
+
+struct DuplicateCase {
+    const char* what;
+    std::vector<std::vector<P>> in;
+    std::vector<std::vector<P>> out;
+};
+
+TEST_F(PreparePath, DropDuplicatePointsRemovesOnlyImmediateRepeats) {
+    const std::vector<DuplicateCase> cases = {
+        {"repeat at the start", {{{0, 0}, {0, 0}, {5, 0}}}, {{{0, 0}, {5, 0}}}},
+        {"run of repeats", {{{1, 1}, {2, 2}, {2, 2}, {2, 2}, {3, 3}, {3, 3}}},
+         {{{1, 1}, {2, 2}, {3, 3}}}},
+        {"same x, other y kept", {{{0, 0}, {0, 1}, {1, 1}}}, {{{0, 0}, {0, 1}, {1, 1}}}},
+        {"closing point kept", {{{0, 0}, {5, 0}, {5, 5}, {0, 0}}},
+         {{{0, 0}, {5, 0}, {5, 5}, {0, 0}}}},
+        {"first point not compared with the entity before",
+         {{{0, 0}, {5, 0}}, {{5, 0}, {5, 5}}}, {{{0, 0}, {5, 0}}, {{5, 0}, {5, 5}}}},
+        {"one point", {{{3, 4}}}, {{{3, 4}}}},
+        {"all the same", {{{2, 2}, {2, 2}, {2, 2}}}, {{{2, 2}}}},
+        {"first point at the search's start value is kept",
+         {{{1999999, 1999999}, {1999999, 1999999}, {0, 0}}}, {{{1999999, 1999999}, {0, 0}}}},
+    };
+    for (const DuplicateCase& c : cases) {
+        set_drawing(c.in);
+        // Marks and flags of kept points survive.
+        for (Entity& e : model::drawing)
+            for (PointRow& r : e) {
+                r.selected = 1;
+                r.closed_flag = 1;
+                r.direction_div10 = 4.5;
+            }
+        path::drop_duplicate_points();
+        ASSERT_EQ(model::drawing.size(), c.out.size()) << c.what;
+        for (std::size_t i = 0; i < c.out.size(); ++i) {
+            ASSERT_EQ(model::drawing[i].size(), c.out[i].size()) << c.what;
+            for (std::size_t j = 0; j < c.out[i].size(); ++j) {
+                const PointRow& r = model::drawing[i][j];
+                EXPECT_EQ(r.x, c.out[i][j].x) << c.what;
+                EXPECT_EQ(r.y, c.out[i][j].y) << c.what;
+                EXPECT_EQ(r.point_no, static_cast<int>(j + 1)) << c.what;
+                EXPECT_EQ(r.entity_no, static_cast<int>(i + 1)) << c.what;
+                EXPECT_EQ(r.selected, 1);
+                EXPECT_EQ(r.closed_flag, 1);
+                EXPECT_EQ(r.direction_div10, 4.5);
+            }
+        }
+    }
+}
+
+TEST_F(PreparePath, PrepareDropsRepeatsBeforeMeasuring) {
+    // The repeated point is gone, so (5, 0) is measured from (0, 0), not from itself.
+    set_drawing({{{0, 0}, {5, 0}, {5, 0}, {5, 5}}});
+    path::prepare_path();
+    ASSERT_EQ(model::drawing[0].size(), 3u);
+    EXPECT_EQ(directions()[0], (std::vector<double>{-135, 0, 90}));
+}
+
+}  // namespace

@@ -1,0 +1,451 @@
+// The simulation run with the scripted window layer: the End key, the stop
+// dialog's answers, the SPEED bar, the finish picture, resuming, and what
+// happens when the path or the program goes away under a run.
+#include "app/handles.h"
+#include "app/wiring.h"
+#include "model/drawing.h"
+#include "path/buffer.h"
+#include "path/interpolate.h"
+#include "path/simulation.h"
+#include "path/simulation_guard.h"
+#include "platform/platform.h"
+#include "settings/settings_state.h"
+#include "view/view.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using platform::rgb;
+namespace T = platform::test;
+
+const char* kStopTitle = "SIMULATION HALTED";
+const char* kRunning = " ..SIMULATION.. Press 'End' to STOP";
+const char* kFinished = "            SIMULATION - FINISHED        ";
+
+class Simulation : public ::testing::Test {
+protected:
+    void SetUp() override {
+        T::reset();
+        path::reset_path_state();
+        path::reset_move_state();
+        path::reset_simulation_state();
+        model::reset_model_state();
+        view::reset_view_state();
+        settings::resolutionX = settings::resolutionY = settings::resolutionZ = 0.025;
+        settings::machinePosX = settings::machinePosY = settings::machinePosZ = 0;
+        // One step is one pixel on the run window.
+        view::viewScale = 40;
+        view::viewOriginX = 50;
+        view::viewOriginY = 50;
+
+        using platform::Kind;
+        handles::mainWindow = platform::create(Kind::Window, "main", 0, 0, 0, 1920, 1080);
+        handles::canvas = platform::create(Kind::ChildWindow, "", handles::mainWindow, 6, 40, 1700, 825);
+        handles::canvasPixmap = platform::create(Kind::Pixmap, "", handles::mainWindow, 0, 0, 1700, 825);
+        handles::statusStrip = platform::create(Kind::Strip, "", handles::mainWindow, 6, 870, 800, 35);
+        handles::runWindow = platform::create(Kind::Window, "", handles::mainWindow, 6, 40, 1700, 825);
+        handles::simulateButton =
+            platform::create(Kind::PictureButton, "SIMULATE", handles::mainWindow, 1750, 273, 160, 37);
+        handles::makeNcButton =
+            platform::create(Kind::PictureButton, "MAKE NC PROGRAM  ", handles::mainWindow, 1750, 198, 160, 36);
+        handles::writeDxfButton =
+            platform::create(Kind::PictureButton, "WRITE DXF FILE", handles::mainWindow, 1750, 161, 160, 36);
+        handles::speedBar = platform::create(Kind::ScrollBar, "SPEED", handles::mainWindow, 1750, 312, 160, 30);
+        platform::set_scroll_range(handles::speedBar, 1, 80);
+        platform::set_scroll_pos(handles::speedBar, 40);
+        app::wire_output();
+
+        T::on_box([this](const T::Box& b) {
+            if (b.title == kStopTitle) {
+                ++stopBoxes;
+                if (onStop) onStop(stopBoxes);
+            }
+        });
+    }
+    void TearDown() override {
+        T::set_key_down(platform::VK_END, false);
+        T::on_box(nullptr);
+        model::drawing.clear();
+        path::rebuild_buffer();
+        path::onMoveStep = nullptr;
+        path::onPlusYIteration = nullptr;
+    }
+
+    // One entity of `n` points one step apart along X (record k at x = k steps).
+    static void load_steps(int n, int stepsApart = 1) {
+        model::Entity e;
+        for (int k = 1; k <= n; ++k) e.push_back({1, k, 0.025 * k * stepsApart, 0.0, 0, 0.0, 0});
+        model::drawing = {e};
+        path::rebuild_buffer();
+    }
+    // The End key is held from the first step on; the stop dialogs take the
+    // given answers in turn and the key is let go with the last of them.
+    void stop_with(std::vector<int> answers) {
+        for (int a : answers) T::queue_answer(a);
+        const size_t n = answers.size();
+        onStop = [n](int count) {
+            if (static_cast<size_t>(count) >= n) T::set_key_down(platform::VK_END, false);
+        };
+        T::set_key_down(platform::VK_END, true);
+    }
+    std::vector<T::Box> stop_boxes() const {
+        std::vector<T::Box> out;
+        for (const auto& b : T::boxes())
+            if (b.title == kStopTitle) out.push_back(b);
+        return out;
+    }
+    static std::string destination_of(const T::Box& b) {
+        return b.text.substr(b.text.find("Destination position   --> "));
+    }
+
+    int stopBoxes = 0;
+    std::function<void(int)> onStop;
+};
+
+TEST_F(Simulation, EmptyBufferIsRefused) {
+    view::statusText = "before";
+    T::click(handles::simulateButton);
+    ASSERT_EQ(T::boxes().size(), 1u);
+    EXPECT_EQ(T::boxes()[0].text, "Empty buffer, load data first");
+    EXPECT_EQ(T::boxes()[0].title, "Info message");
+    EXPECT_EQ(T::boxes()[0].style, 0x2030);
+    EXPECT_EQ(view::statusText, "before");
+    EXPECT_FALSE(platform::is_visible(handles::runWindow));
+}
+
+TEST_F(Simulation, RunToTheEndShowsTheFinishPicture) {
+    load_steps(12);
+    settings::machinePosZ = 0;
+    T::click(handles::simulateButton);
+
+    EXPECT_TRUE(T::boxes().empty());
+    EXPECT_TRUE(platform::is_visible(handles::runWindow));
+    EXPECT_EQ(view::statusText, kFinished);
+    EXPECT_EQ(view::statusColor, rgb(0, 128, 128));
+    // The counters are reset; Z stays where the last record left it.
+    EXPECT_EQ(path::runRecordIndex, 0);
+    EXPECT_EQ(settings::machinePosX, 0);
+    EXPECT_EQ(settings::machinePosY, 0);
+    EXPECT_EQ(settings::machinePosZ, 5);
+    EXPECT_EQ(path::runActive, 0);
+
+    // Eleven one-step records and the last one's five Z steps: markers after
+    // steps 5, 10 and 15, at x = 5, 10 and 11 (pixels 55, 60, 61; y = 825 - 50).
+    const platform::Control rc = path::runCanvas;
+    const int my = 825 - 50;
+    EXPECT_EQ(platform::get_pixel(rc, 54, my - 1), rgb(0, 0, 0));
+    EXPECT_EQ(platform::get_pixel(rc, 59, my), rgb(0, 0, 0));
+    // The background around the markers was flood-filled grey.
+    EXPECT_EQ(platform::get_pixel(rc, 1, 1), rgb(224, 224, 224));
+    EXPECT_EQ(platform::get_pixel(rc, 57, my), rgb(224, 224, 224));
+    // The stamp: magenta title, green date.
+    auto has_colour = [&](int x1, int y1, int x2, int y2, platform::Colour c) {
+        for (int y = y1; y < y2; ++y)
+            for (int x = x1; x < x2; ++x)
+                if (platform::get_pixel(rc, x, y) == c) return true;
+        return false;
+    };
+    EXPECT_TRUE(has_colour(1200, 10, 1690, 48, rgb(128, 0, 128)));
+    EXPECT_TRUE(has_colour(1180, 50, 1690, 78, rgb(0, 128, 0)));
+    // The whole copy went into the run window at (1, 1).
+    EXPECT_EQ(platform::get_pixel(handles::runWindow, 2, 2), rgb(224, 224, 224));
+    EXPECT_EQ(platform::get_pixel(handles::runWindow, 55, my), rgb(0, 0, 0));
+    EXPECT_EQ(platform::pen_mix_mode(handles::canvas), platform::R2_XORPEN);
+}
+
+TEST_F(Simulation, MarkerStepCountCarriesOverToTheNextRun) {
+    // A run of 12 steps (one record 12 steps along X) marks after steps 5 and 10.
+    load_steps(1, 12);
+    T::click(handles::simulateButton);
+    EXPECT_EQ(path::markerStepCount, 2);
+    // The machine is back at x = 0; the next run's first marker comes 3 steps in.
+    load_steps(1, 4);
+    T::click(handles::simulateButton);
+    const int my = 825 - 50;
+    EXPECT_EQ(platform::get_pixel(path::runCanvas, 52, my), rgb(0, 0, 0));
+    EXPECT_NE(platform::get_pixel(path::runCanvas, 54, my), rgb(0, 0, 0));
+    EXPECT_NE(platform::get_pixel(path::runCanvas, 51, my), rgb(0, 0, 0));
+    EXPECT_EQ(path::markerStepCount, 1);
+}
+
+TEST_F(Simulation, StatusDuringTheRunAndCancelContinues) {
+    load_steps(10);
+    std::vector<std::string> seen;
+    stop_with({platform::IDCANCEL, platform::IDCANCEL});
+    onStop = [&](int count) {
+        seen.push_back(view::statusText);
+        if (count >= 2) T::set_key_down(platform::VK_END, false);
+    };
+    T::click(handles::simulateButton);
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0], "     ! ! >> JOB INTERRUPTED << ! !");
+    auto boxes = stop_boxes();
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].style, 0x33);
+    // Cancel went on from the same step: the second stop came one step later.
+    EXPECT_NE(destination_of(boxes[0]), destination_of(boxes[1]));
+    EXPECT_EQ(view::statusText, kFinished);
+}
+
+TEST_F(Simulation, StopAnswersAtOneStep) {
+    // One step of a move in progress, End held, each answer of the dialog.
+    struct Case {
+        int answer;
+        const char* status;
+        platform::Colour colour;
+        bool moveEnds;
+        int runEnd;
+        int brokenOff;
+    };
+    const Case cases[] = {
+        {platform::IDCANCEL, kRunning, rgb(255, 0, 0), false, 10, 0},
+        {0, kRunning, rgb(255, 0, 0), false, 10, 0},
+        {platform::IDNO, " - IDLE - Job partialy executed 2!", rgb(235, 185, 200), false, 0, 1},
+        {platform::IDYES, " - IDLE - simulation partialy executed !", rgb(235, 185, 200), true, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        load_steps(10);
+        path::runRecordIndex = 3;
+        path::runEnd = 10;
+        path::runBrokenOff = 0;
+        settings::machinePosX = 7;
+        path::moveLength = 20;
+        path::moveStepIndex = 4;
+        path::begin_run_guard();
+        T::queue_answer(c.answer);
+        onStop = [](int) { T::set_key_down(platform::VK_END, false); };
+        T::set_key_down(platform::VK_END, true);
+        path::sim_step_display();
+        EXPECT_EQ(view::statusText, c.status);
+        EXPECT_EQ(view::statusColor, c.colour);
+        EXPECT_EQ(path::moveStepIndex, c.moveEnds ? 20 : 4);
+        EXPECT_EQ(path::runEnd, c.runEnd);
+        EXPECT_EQ(path::runBrokenOff, c.brokenOff);
+        // YES forgets the run at once; the other answers leave the machine be.
+        EXPECT_EQ(path::runRecordIndex, c.answer == platform::IDYES ? 0 : 3);
+        EXPECT_EQ(settings::machinePosX, c.answer == platform::IDYES ? 0 : 7);
+        path::end_run_guard();
+    }
+}
+
+TEST_F(Simulation, StopDialogShowsWhereTheMachineIsAndWhereItGoes) {
+    settings::machinePosX = 400;
+    settings::machinePosY = 200;
+    settings::machinePosZ = 5;
+    path::currentRecord = {1, 1, 800, 200, 0, 0, 0};
+    T::queue_answer(platform::IDCANCEL);
+    path::job_interrupt_dialog();
+    ASSERT_EQ(T::boxes().size(), 1u);
+    EXPECT_EQ(T::boxes()[0].text,
+              "'YES'                -> Brake current job immediately\n"
+              "'NO'                 -> Break after finishing current G-code line \n"
+              "'Cancel or Esc' -> Continue job \n"
+              "\n"
+              "Current       position   --> X : 10.0000   Y : 5.0000   Z : 0.1250 \n"
+              "Destination position   --> X : 20.0000   Y : 5.0000   Z : 0.0000 ");
+    EXPECT_EQ(T::boxes()[0].title, kStopTitle);
+    EXPECT_EQ(T::boxes()[0].style, 0x33);
+    EXPECT_EQ(path::stopAnswer, platform::IDCANCEL);
+    EXPECT_EQ(view::statusColor, rgb(235, 185, 200));
+}
+
+// Ten records one step apart: with End held from the start, dialog k comes
+// at the only step of record k.
+TEST_F(Simulation, NoDuringRecordSixThenResumeOrRestart) {
+    struct Case { int answer; const char* firstDestination; };
+    const Case cases[] = {
+        {platform::IDYES, "Destination position   --> X : 0.1250"},  // record 5
+        {platform::IDNO, "Destination position   --> X : 0.0250"},   // record 1
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        SetUp();
+        stopBoxes = 0;
+        load_steps(10);
+        stop_with({2, 2, 2, 2, 2, platform::IDNO});
+        T::click(handles::simulateButton);
+        EXPECT_EQ(path::runRecordIndex, 6);
+        EXPECT_EQ(settings::machinePosX, 6);
+        EXPECT_EQ(view::statusText, " - IDLE - Job partialy executed 2!");
+        EXPECT_EQ(path::runBrokenOff, 0);
+
+        // The next SIMULATE asks; the first stop of that run shows which record runs.
+        T::clear_boxes();
+        stopBoxes = 0;
+        T::queue_answer(c.answer);
+        stop_with({platform::IDCANCEL});
+        T::click(handles::simulateButton);
+        ASSERT_GE(T::boxes().size(), 2u);
+        EXPECT_EQ(T::boxes()[0].title, " INFO !");
+        EXPECT_EQ(T::boxes()[0].style, 0x24);
+        EXPECT_EQ(T::boxes()[0].text,
+                  "Currently you have unfinished tracing \n\nTo continue same tracing press YES, "
+                  "to start from begining press NO ");
+        auto boxes = stop_boxes();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(destination_of(boxes[0]).rfind(c.firstDestination, 0), 0u) << boxes[0].text;
+        EXPECT_EQ(view::statusText, kFinished);
+        EXPECT_EQ(path::runRecordIndex, 0);
+        TearDown();
+    }
+}
+
+TEST_F(Simulation, NoDuringTheLastRecordLeavesNoUnfinishedRun) {
+    load_steps(3);
+    // The last record also lifts Z by 5 steps: its first step is the third dialog.
+    stop_with({2, 2, platform::IDNO});
+    T::click(handles::simulateButton);
+    EXPECT_EQ(path::runRecordIndex, 3);
+    T::clear_boxes();
+    T::click(handles::simulateButton);
+    EXPECT_TRUE(T::boxes().empty());  // no question: a fresh start
+    EXPECT_EQ(view::statusText, kFinished);
+}
+
+TEST_F(Simulation, YesBreaksOffAtOnceAndLiftsZ) {
+    load_steps(10, 4);  // four steps per record
+    settings::machinePosZ = -3;
+    // Record 1 goes from (0, 0, -3) to (4, 0, 0): X dominant, Z steps along.
+    stop_with({2, platform::IDYES});
+    T::click(handles::simulateButton);
+    EXPECT_EQ(view::statusText, " - IDLE - simulation partialy executed !");
+    EXPECT_EQ(path::runRecordIndex, 0);
+    EXPECT_EQ(settings::machinePosX, 0);
+    EXPECT_EQ(settings::machinePosY, 0);
+    EXPECT_EQ(settings::machinePosZ, 0);  // the closing move brought Z up to 0
+    EXPECT_EQ(path::runBrokenOff, 0);
+    // No unfinished run: the next SIMULATE starts without asking.
+    T::clear_boxes();
+    T::click(handles::simulateButton);
+    EXPECT_TRUE(T::boxes().empty());
+    EXPECT_EQ(view::statusText, kFinished);
+}
+
+TEST_F(Simulation, ResumeAfterOneRecordStartsAtTheFirstRecord) {
+    load_steps(10);
+    stop_with({platform::IDNO});
+    T::click(handles::simulateButton);
+    ASSERT_EQ(path::runRecordIndex, 1);
+    T::clear_boxes();
+    stopBoxes = 0;
+    T::queue_answer(platform::IDYES);
+    stop_with({platform::IDCANCEL});
+    T::click(handles::simulateButton);
+    auto boxes = stop_boxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    // Machine at x = 1 goes back to record 1 (x = 1): its first step is record 2's.
+    EXPECT_EQ(destination_of(boxes[0]).rfind("Destination position   --> X : 0.0500", 0), 0u)
+        << boxes[0].text;
+    EXPECT_EQ(view::statusText, kFinished);
+    EXPECT_EQ(path::runRecordIndex, 0);
+}
+
+TEST_F(Simulation, SpeedBarSetsTheDelay) {
+    EXPECT_EQ(path::simDelay, 5000);  // the thumb shows 40 until it moves
+    struct Case { int pos; int delay; int afterStep; };
+    const Case cases[] = {{1, 1000, 100}, {2, 2000, 2000}, {40, 40000, 40000}, {80, 80000, 80000}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pos);
+        T::scroll(handles::speedBar, c.pos);
+        EXPECT_EQ(path::simDelay, c.delay);
+        load_steps(1);
+        T::click(handles::simulateButton);
+        EXPECT_EQ(path::simDelay, c.afterStep);
+    }
+}
+
+TEST_F(Simulation, StepDelayIsTiedToTheClock) {
+    // 400 steps: 50 us each at the start delay, 0.8 ms at the slowest position.
+    struct Case { int pos; long long ms; };
+    const Case cases[] = {{0, 20}, {80, 320}, {2, 8}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pos);
+        if (c.pos) T::scroll(handles::speedBar, c.pos);
+        load_steps(1, 400);
+        const long long t0 = platform::clock_ms();
+        T::click(handles::simulateButton);
+        // The last record's Z lift adds no steps here (400 > 5): 400 steps in all.
+        const long long took = platform::clock_ms() - t0;
+        EXPECT_GE(took, c.ms - 1);
+        EXPECT_LE(took, c.ms);
+    }
+}
+
+// ---------------------------------------------------------- mended faults
+TEST_F(Simulation, SimulateIsIgnoredWhileARunIsActive) {
+    load_steps(10);
+    int nested = -1;
+    stop_with({platform::IDCANCEL});
+    onStop = [&](int) {
+        T::set_key_down(platform::VK_END, false);
+        const size_t before = T::boxes().size();
+        T::click(handles::simulateButton);
+        nested = static_cast<int>(T::boxes().size() - before);
+        EXPECT_EQ(path::runActive, 1);
+    };
+    T::click(handles::simulateButton);
+    EXPECT_EQ(nested, 0);
+    EXPECT_EQ(stop_boxes().size(), 1u);
+    EXPECT_EQ(view::statusText, kFinished);
+    EXPECT_EQ(path::runActive, 0);
+}
+
+TEST_F(Simulation, RunStopsAtOnceWhenThePathChangesUnderIt) {
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"cleared", [] { path::clear_drawing_area(); }},
+        {"rebuilt shorter", [] { load_steps(2); }},
+        {"rebuilt, same length", [] {
+             for (auto& p : model::drawing[0]) p.y += 1.0;
+             path::rebuild_buffer();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        load_steps(10);
+        stop_with({platform::IDCANCEL});
+        long long xAtChange = -1;
+        onStop = [&](int) {
+            T::set_key_down(platform::VK_END, false);
+            c.change();
+            xAtChange = settings::machinePosX;
+        };
+        T::click(handles::simulateButton);  // stop dialog at the first step
+        EXPECT_EQ(view::statusText, " - IDLE - simulation partialy executed !");
+        EXPECT_EQ(path::runActive, 0);
+        // Not one step more after the change.
+        EXPECT_EQ(settings::machinePosX, xAtChange);
+        EXPECT_EQ(settings::machinePosY, 0);
+        TearDown();
+    }
+}
+
+TEST_F(Simulation, ClosingTheMainWindowEndsTheRun) {
+    load_steps(10);
+    platform::open_window(handles::mainWindow, 0);
+    ASSERT_TRUE(platform::is_visible(handles::mainWindow));
+    stop_with({platform::IDCANCEL});
+    long long xAtClose = -1;
+    onStop = [&](int) {
+        T::set_key_down(platform::VK_END, false);
+        platform::close_window(handles::mainWindow);
+        xAtClose = settings::machinePosX;
+    };
+    view::statusText = "";
+    T::click(handles::simulateButton);
+    EXPECT_EQ(path::runActive, 0);
+    EXPECT_EQ(settings::machinePosX, xAtClose);
+    EXPECT_NE(view::statusText, kFinished);
+}
+
+}  // namespace

@@ -1,0 +1,115 @@
+// The program's Windows paths on the local disk, whole-file writing and the
+// error report file.
+#include "platform/platform.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <sys/resource.h>
+
+using namespace platform;
+namespace fs = std::filesystem;
+
+namespace {
+
+class Files : public ::testing::Test {
+protected:
+    void SetUp() override {
+        test::reset();
+        root = std::getenv("KELVOR_ROOT");
+        fs::remove_all(root / "kelvor");
+    }
+    fs::path root;
+};
+
+TEST_F(Files, DrivePathsMapUnderTheRootLowerCased) {
+    struct Case { const char* logical; fs::path want; };
+    const fs::path r = std::getenv("KELVOR_ROOT");
+    const Case cases[] = {
+        {"C:\\kelvor\\kelvor.cfg", r / "kelvor" / "kelvor.cfg"},
+        {"c:\\Kelvor\\error.txt", r / "kelvor" / "error.txt"},
+        {"C:/KELVOR/Sub\\Part.DXF", r / "kelvor" / "sub" / "part.dxf"},
+        {"C:\\kelvor\\\\.\\x.nc", r / "kelvor" / "x.nc"},
+        {"C:\\..\\..\\kelvor\\x", r / "kelvor" / "x"},  // never above the drive
+        {"D:\\data\\A.nc", r.parent_path() / "d" / "data" / "a.nc"},
+        {"kelic.ico", "kelic.ico"},
+        {"img\\Logo.BMP", "img/Logo.BMP"},
+        {"/home/op/My Part.DXF", "/home/op/My Part.DXF"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(map_path(c.logical), c.want) << c.logical;
+}
+
+TEST_F(Files, DriveCDefaultsToTheUsersDataFolder) {
+    std::string saved = root.string();
+    unsetenv("KELVOR_ROOT");
+    std::string home = std::getenv("HOME") ? std::getenv("HOME") : "";
+    setenv("HOME", "/home/op", 1);
+    EXPECT_EQ(map_path("C:\\kelvor\\kelvor.cfg"), fs::path("/home/op/.local/share/kelvor/c/kelvor/kelvor.cfg"));
+    setenv("HOME", home.c_str(), 1);
+    setenv("KELVOR_ROOT", saved.c_str(), 1);
+}
+
+TEST_F(Files, WriteCreatesTheFoldersAndReadGivesTheWholeFile) {
+    const std::string text = "1.0000@2.0000@\r\nsecond\rthird\n";
+    ASSERT_TRUE(write_file("C:\\Kelvor\\Deep\\Kelvor.cfg", text));
+    EXPECT_TRUE(fs::exists(root / "kelvor" / "deep" / "kelvor.cfg"));
+    std::string back;
+    ASSERT_TRUE(read_file("c:\\kelvor\\deep\\KELVOR.CFG", back));
+    EXPECT_EQ(back, text);
+    // Rewriting replaces the file and leaves no temporary file behind.
+    ASSERT_TRUE(write_file("C:\\kelvor\\deep\\kelvor.cfg", "short"));
+    ASSERT_TRUE(read_file("C:\\kelvor\\deep\\kelvor.cfg", back));
+    EXPECT_EQ(back, "short");
+    int entries = 0;
+    for (auto& e : fs::directory_iterator(root / "kelvor" / "deep")) ++entries, (void)e;
+    EXPECT_EQ(entries, 1);
+}
+
+TEST_F(Files, ReadingWhatIsNotThereFails) {
+    std::string back = "untouched";
+    EXPECT_FALSE(read_file("C:\\kelvor\\missing.cfg", back));
+    ASSERT_TRUE(write_file("C:\\kelvor\\dir\\f.txt", "x"));
+    EXPECT_FALSE(read_file("C:\\kelvor\\dir", back));
+    EXPECT_EQ(back, "untouched");
+}
+
+TEST_F(Files, AFailedWriteReportsItAndKeepsTheOldFile) {
+    const std::string old = "the old settings";
+    ASSERT_TRUE(write_file("C:\\kelvor\\kelvor.cfg", old));
+    // The disk runs full half way: the write must fail as a whole.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit small = saved;
+    small.rlim_cur = 1000;
+    setrlimit(RLIMIT_FSIZE, &small);
+    bool ok = write_file("C:\\kelvor\\kelvor.cfg", std::string(100000, 'x'));
+    setrlimit(RLIMIT_FSIZE, &saved);
+    EXPECT_FALSE(ok);
+    std::string back;
+    ASSERT_TRUE(read_file("C:\\kelvor\\kelvor.cfg", back));
+    EXPECT_EQ(back, old);
+    // A path through a file cannot be written either.
+    EXPECT_FALSE(write_file("C:\\kelvor\\kelvor.cfg\\inner.txt", "x"));
+    EXPECT_FALSE(write_file("C:\\kelvor", "x"));  // a folder
+}
+
+TEST_F(Files, FatalErrorWritesTheReportAndEndsTheProgram) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    set_error_report_file("c:\\Kelvor\\error.txt");
+    EXPECT_EQ(error_report_file(), "c:\\Kelvor\\error.txt");
+    EXPECT_EXIT(
+        {
+            set_error_report_file("c:\\Kelvor\\error.txt");
+            fatal_error("buffer overrun in rebuild_buffer");
+        },
+        ::testing::ExitedWithCode(1), "buffer overrun");
+    std::string report;
+    ASSERT_TRUE(read_file("C:\\kelvor\\error.txt", report));
+    EXPECT_EQ(report, "buffer overrun in rebuild_buffer");
+}
+
+}  // namespace

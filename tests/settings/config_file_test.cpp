@@ -1,0 +1,280 @@
+// The configuration file: the default line, parsing, reading with its
+// notices, writing through a temporary file, and independence of the locale.
+#include "settings_fixture.h"
+
+#include <clocale>
+#include <cmath>
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace settings_test;
+using settings::ConfigRecord;
+using settings::LineStatus;
+
+namespace {
+
+std::string line_of(const std::vector<double>& values) {
+    std::string s;
+    for (double v : values) s += platform::fmt("%1.4f", v) + "@";
+    return s;
+}
+
+void expect_boxes(const std::vector<platform::test::Box>& got, const std::string& text,
+                  const std::string& title, int style, size_t count = 1) {
+    ASSERT_EQ(got.size(), count);
+    for (const auto& b : got) {
+        EXPECT_EQ(b.text, text);
+        EXPECT_EQ(b.title, title);
+        EXPECT_EQ(b.style, style);
+    }
+}
+
+}  // namespace
+
+TEST(DefaultLine, Holds92ValuesIn717CharactersAndRoundTrips) {
+    ASSERT_EQ(kDefaults.size(), 92u);
+    const std::string& line = settings::defaultConfigLine;
+    EXPECT_EQ(line.size(), 717u);
+    EXPECT_EQ(line.rfind("2000.0000@1000.0000@900.0000@", 0), 0u);
+    EXPECT_TRUE(line.ends_with("1250.0000@1.0000@"));
+    EXPECT_EQ(line, line_of(kDefaults));
+
+    ConfigRecord r;
+    ASSERT_EQ(settings::parse_config_line(line, r), LineStatus::Ok);
+    EXPECT_EQ(r, ConfigRecord(kDefaults.begin(), kDefaults.end()));
+    EXPECT_EQ(settings::format_config_line(r), line);
+}
+
+TEST(ParseConfigLine, TokensAndTerminators) {
+    struct Case {
+        const char* line;
+        LineStatus status;
+        std::vector<double> values;  // checked when the line is whole
+    };
+    const Case cases[] = {
+        {"1@2@3@", LineStatus::Ok, {1, 2, 3}},
+        {"1e5@", LineStatus::Ok, {15}},              // letters are skipped
+        {"2 700.5@", LineStatus::Ok, {2700.5}},      // so are blanks
+        {"1,5@", LineStatus::Ok, {1}},               // the number stops at the comma
+        {"12-3@", LineStatus::Ok, {12}},
+        {"-5.2500@+7.0000@", LineStatus::Ok, {-5.25, 7}},
+        {"1@2$3@", LineStatus::Ok, {1}},             // "$" ends the line
+        {"1@2$@@@garbage", LineStatus::Ok, {1}},
+        {"1@2@3", LineStatus::Ok, {1, 2}},           // an unterminated tail is dropped
+        {"", LineStatus::Ok, {}},
+        {"999999999.9999@", LineStatus::Ok, {999999999.9999}},  // 14 characters
+        {"-99999999.9999@", LineStatus::Ok, {-99999999.9999}},
+        {"1@@2@", LineStatus::Damaged, {}},          // two terminators in a row
+        {"@", LineStatus::Damaged, {}},
+        {"-@", LineStatus::Damaged, {}},             // a lone sign
+        {"/5@", LineStatus::Damaged, {}},            // a slash before the digits
+        {"1000000000.0000@", LineStatus::Damaged, {}},  // 15 characters
+        {"1@2@123456789012345", LineStatus::Damaged, {}},  // too long even without "@"
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        ConfigRecord r{42};
+        EXPECT_EQ(settings::parse_config_line(c.line, r), c.status);
+        if (c.status != LineStatus::Ok) continue;
+        ASSERT_EQ(r.size(), c.values.size());
+        for (size_t i = 0; i < r.size(); ++i) EXPECT_DOUBLE_EQ(r[i], c.values[i]);
+    }
+}
+
+TEST(FitsConfigFile, OnlyValuesThatReadBack) {
+    struct Case { double v; bool fits; };
+    const Case cases[] = {
+        {0, true},
+        {999999999.9999, true},
+        {999999999.99999, false},  // rounds up to ten digits
+        {1e9, false},
+        {-99999999.9999, true},
+        {-1e8, false},
+        {INFINITY, false},
+        {-INFINITY, false},
+        {NAN, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.v);
+        EXPECT_EQ(settings::fits_config_file(c.v), c.fits);
+        // Whatever fits is read back to four decimals.
+        if (c.fits) {
+            ConfigRecord r;
+            ASSERT_EQ(settings::parse_config_line(settings::format_config_line({c.v}), r),
+                      LineStatus::Ok);
+            EXPECT_NEAR(r.at(0), c.v, 5e-5);
+        }
+    }
+}
+
+using ReadConfig = SettingsFixture;
+
+TEST_F(ReadConfig, MissingFileGivesDefaultsWithTheNotice) {
+    settings::configPath = "somewhere else";
+    settings::read_config_file();
+    EXPECT_EQ(settings::configPath, "C:\\kelvor\\kelvor.cfg");
+    EXPECT_EQ(settings::configRecord, ConfigRecord(kDefaults.begin(), kDefaults.end()));
+    expect_boxes(boxes(),
+                 "Unable to find Kelvor.cfg file \nInitializing with default parameters",
+                 " Caution                                  ", 0x2010);
+    EXPECT_EQ(settings::kMissingFileTitle.size(), 8u + 34u);
+}
+
+TEST_F(ReadConfig, EachDamagedKindGivesDefaultsWithTheWarning) {
+    const std::string good = line_of(std::vector<double>(92, 7));
+    const std::string damaged[] = {
+        "1.0000@@2.0000@" + good,                 // empty token
+        good.substr(0, 30) + "1000000000.0000@" + good,  // token of 15 characters
+        "-@" + good,                              // a sign alone
+        "/5.0000@" + good,                        // no number at the start
+        good.substr(0, 100) + "@@",               // terminators in a row at the end
+    };
+    const std::string text = std::string(19, ' ') + "W A R N N I N G  ! \n\n" +
+                             std::string(14, ' ') + "Configuration file demaged \n\n" +
+                             "System will be initialized with default parameters";
+    for (const std::string& contents : damaged) {
+        SCOPED_TRACE(contents.substr(0, 40));
+        platform::test::clear_boxes();
+        put_config(contents);
+        settings::read_config_file();
+        EXPECT_EQ(settings::configRecord, ConfigRecord(kDefaults.begin(), kDefaults.end()));
+        expect_boxes(boxes(), text, "  KELVOR.,        Error initializing  ", 0);
+        EXPECT_EQ(settings::configPath, "C:\\kelvor\\kelvor.cfg");
+    }
+}
+
+TEST_F(ReadConfig, ShortLineIsCompletedFromTheDefaults) {
+    struct Case { const char* contents; size_t kept; };
+    const Case cases[] = {
+        {"", 0},
+        {"\n2000.0000@", 0},  // the first line is empty
+        {"11.0000@12.0000@13.0000@", 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.contents);
+        platform::test::clear_boxes();
+        put_config(c.contents);
+        settings::read_config_file();
+        ASSERT_EQ(settings::configRecord.size(), 92u);
+        for (size_t i = 0; i < 92; ++i) {
+            double want = i < c.kept ? 11.0 + i : kDefaults[i];
+            EXPECT_DOUBLE_EQ(settings::configRecord[i], want) << "element " << i + 1;
+        }
+        ASSERT_EQ(boxes().size(), 1u);
+        EXPECT_EQ(boxes()[0].text, settings::kShortFileText);
+    }
+}
+
+TEST_F(ReadConfig, OnlyTheFirstLineCountsWhateverItsEnd) {
+    std::vector<double> values(92, 3.5);
+    const std::string line = line_of(values);
+    for (const char* end : {"\n", "\r\n", "\r"}) {
+        SCOPED_TRACE(testing::PrintToString(std::string(end)));
+        platform::test::clear_boxes();
+        put_config(line + end + "1@@2@ a damaged second line\n");
+        settings::read_config_file();
+        EXPECT_EQ(settings::configRecord, ConfigRecord(values.begin(), values.end()));
+        EXPECT_TRUE(boxes().empty());
+    }
+}
+
+TEST_F(ReadConfig, ExtraValuesAreKeptAndWrittenBack) {
+    std::vector<double> values(kDefaults);
+    values.push_back(-12.5);
+    put_config(line_of(values));
+    settings::read_config_file();
+    ASSERT_EQ(settings::configRecord.size(), 93u);
+    EXPECT_DOUBLE_EQ(settings::configRecord[92], -12.5);
+    ASSERT_TRUE(settings::write_config_file(settings::configPath, settings::configRecord));
+    EXPECT_EQ(slurp(config_file()), line_of(values));
+}
+
+using WriteConfig = SettingsFixture;
+
+TEST_F(WriteConfig, DefaultRecordWritesTheDefaultLineAndReadsBack) {
+    std::filesystem::remove_all(config_file().parent_path());  // the folder is created
+    ConfigRecord defaults(kDefaults.begin(), kDefaults.end());
+    ASSERT_TRUE(settings::write_config_file(settings::kConfigPath, defaults));
+    const std::string written = slurp(config_file());
+    EXPECT_EQ(written.size(), 717u);
+    EXPECT_EQ(written, settings::defaultConfigLine);
+    EXPECT_TRUE(boxes().empty());
+
+    settings::read_config_file();
+    EXPECT_EQ(settings::configRecord, defaults);
+    EXPECT_TRUE(boxes().empty());
+}
+
+TEST_F(WriteConfig, FailedWriteShowsTheBoxAndLeavesWhatWasThere) {
+    // The file's place is taken by a folder: the rename cannot replace it.
+    auto p = config_file();
+    std::filesystem::create_directories(p / "inner");
+    settings::configPath = settings::kConfigPath;
+    EXPECT_FALSE(settings::write_config_file(settings::configPath, {1, 2, 3}));
+    expect_boxes(boxes(), "Save File Error", "Unable to create the file C:\\kelvor\\kelvor.cfg",
+                 0x2010);
+    EXPECT_TRUE(std::filesystem::is_directory(p / "inner"));
+}
+
+TEST_F(WriteConfig, FailedWriteKeepsTheOldFile) {
+    put_config("old contents");
+    const auto dir = config_file().parent_path();
+    // Make the folder refuse new files: permissions for a normal user, the
+    // immutable flag for root.
+    bool locked = false;
+    int fd = -1;
+    if (geteuid() != 0) {
+        locked = chmod(dir.c_str(), 0555) == 0;
+    } else {
+        fd = open(dir.c_str(), O_RDONLY | O_DIRECTORY);
+        int flags = 0;
+        if (fd >= 0 && ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
+            flags |= FS_IMMUTABLE_FL;
+            locked = ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+        }
+    }
+    if (!locked) {
+        if (fd >= 0) close(fd);
+        GTEST_SKIP() << "cannot make the folder read-only here";
+    }
+    const bool written = settings::write_config_file(settings::kConfigPath, {1, 2, 3});
+    if (geteuid() != 0) {
+        chmod(dir.c_str(), 0755);
+    } else {
+        int flags = 0;
+        ioctl(fd, FS_IOC_GETFLAGS, &flags);
+        flags &= ~FS_IMMUTABLE_FL;
+        ioctl(fd, FS_IOC_SETFLAGS, &flags);
+        close(fd);
+    }
+    EXPECT_FALSE(written);
+    EXPECT_EQ(slurp(config_file()), "old contents");
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0].text, "Save File Error");
+}
+
+TEST_F(WriteConfig, FileDoesNotDependOnTheLocale) {
+    const char* commaLocales[] = {"de_DE.UTF-8", "de_DE.utf8", "de_DE", "fr_FR.UTF-8", "ru_RU.UTF-8"};
+    std::string old = std::setlocale(LC_ALL, nullptr);
+    const char* used = nullptr;
+    for (const char* name : commaLocales)
+        if (std::setlocale(LC_ALL, name)) { used = name; break; }
+    if (!used) GTEST_SKIP() << "no locale with a decimal comma is installed";
+
+    ConfigRecord record(kDefaults.begin(), kDefaults.end());
+    record[4] = -1234.5678;
+    const bool written = settings::write_config_file(settings::kConfigPath, record);
+    const std::string text = slurp(config_file());
+    settings::read_config_file();
+    const ConfigRecord back = settings::configRecord;
+    std::setlocale(LC_ALL, old.c_str());
+
+    ASSERT_TRUE(written) << used;
+    EXPECT_EQ(text, line_of(std::vector<double>(record.begin(), record.end())));
+    EXPECT_EQ(text.find(','), std::string::npos);
+    EXPECT_EQ(back, record);
+    EXPECT_TRUE(boxes().empty());
+}

@@ -1,0 +1,281 @@
+// The grid, foam-block and snap-size entry fields, the snap-size buttons, the
+// scale combo boxes, the curve-angle combo box and the caption timers.
+#include "controls_fixture.h"
+
+#include <cmath>
+
+using namespace settings_test;
+using platform::rgb;
+
+namespace {
+
+constexpr platform::Colour kGreen = rgb(0, 255, 0);
+constexpr platform::Colour kRed = rgb(255, 0, 0);
+
+}  // namespace
+
+class EntryFields : public ControlsFixture {
+protected:
+    void SetUp() override {
+        ControlsFixture::SetUp();
+        start_with_defaults();
+        canvasPaints = 0;
+    }
+    static bool timer(platform::Control c) { return platform::timer_running(c, 1); }
+};
+
+TEST_F(EntryFields, GridEntryAcceptedThenCaptionRestoredByTheTimer) {
+    using namespace handles;
+    platform::set_text(gridMajorEveryField, "10.000");
+    type_enter(gridSpacingField, "25");
+
+    EXPECT_EQ(text(gridSpacingField), "25.000");
+    EXPECT_EQ(text(gridMajorEveryField), "10.000");
+    EXPECT_DOUBLE_EQ(settings::cfg(55), 25);
+    EXPECT_DOUBLE_EQ(settings::cfg(56), 10);
+    EXPECT_DOUBLE_EQ(view::gridSpacing, 25);
+    EXPECT_DOUBLE_EQ(view::gridMajorSpacing, 250);
+    EXPECT_GT(canvasPaints, 0);
+    EXPECT_EQ(text(gridGroup), "UPDATED ");
+    EXPECT_EQ(platform::focus(), gridGroup);
+    EXPECT_TRUE(timer(gridGroup));
+
+    ASSERT_TRUE(platform::test::fire_timer(gridGroup, 1));
+    EXPECT_EQ(text(gridGroup), " GRID / SNAP ");
+    EXPECT_EQ(text(foamBlockGroup), " FOAM BLOCK DIMENSION ");
+    EXPECT_FALSE(timer(gridGroup));
+    EXPECT_FALSE(timer(foamBlockGroup));
+}
+
+TEST_F(EntryFields, EnterInTheSecondGridFieldRunsTheWholeCheck) {
+    using namespace handles;
+    platform::set_text(gridSpacingField, "20");
+    platform::set_text(gridMajorEveryField, "4");
+    platform::test::key_up(gridMajorEveryField, platform::VK_RETURN);
+    EXPECT_EQ(text(gridSpacingField), "20.000");
+    EXPECT_EQ(text(gridMajorEveryField), "4.000");
+    EXPECT_DOUBLE_EQ(view::gridMajorSpacing, 80);
+}
+
+TEST_F(EntryFields, RefusedTextsShowErrAndStoreNothing) {
+    using namespace handles;
+    const char* refused[] = {
+        "0", "0.000", ".5", "-5", "5,5", " 5", "5 ", "abc", "/5",
+        "1000000000",                   // its "%1.4f" text is too long for the file
+        "99999999999999999999999999999999",
+    };
+    for (const char* t : refused) {
+        SCOPED_TRACE(t);
+        settings::onTimer_sgTimer(1);  // a clean caption first
+        platform::set_text(gridMajorEveryField, "7");
+        canvasPaints = 0;
+        type_enter(gridSpacingField, t);
+        EXPECT_EQ(text(gridGroup), "ERR");
+        EXPECT_FALSE(timer(gridGroup));
+        EXPECT_EQ(text(gridSpacingField), t);  // kept (and selected) for correcting
+        EXPECT_EQ(text(gridMajorEveryField), "7");  // the second field is not checked
+        EXPECT_DOUBLE_EQ(settings::cfg(55), 50);
+        EXPECT_DOUBLE_EQ(view::gridSpacing, 50);
+        EXPECT_EQ(canvasPaints, 0);
+    }
+}
+
+TEST_F(EntryFields, AcceptedTextsAreReadUpToTheFirstNonNumber) {
+    using namespace handles;
+    struct Case { const char* typed; double value; const char* shown; };
+    const Case cases[] = {
+        {"2.5.1", 2.5, "2.500"},
+        {"5/2", 5, "5.000"},
+        {"0.25", 0.25, "0.250"},
+        {"007", 7, "7.000"},
+        {"999999999", 999999999, "999999999.000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        type_enter(snapField, c.typed);
+        EXPECT_EQ(text(snapField), c.shown);
+        EXPECT_DOUBLE_EQ(settings::cfg(58), c.value);
+        EXPECT_EQ(text(gridGroup), "UPDATED ");
+    }
+}
+
+TEST_F(EntryFields, EmptyFieldOrAnotherKeyChangesNothing) {
+    using namespace handles;
+    settings::onTimer_sgTimer(1);
+    platform::set_text(gridMajorEveryField, "0");  // would be refused if it were checked
+    type_enter(gridSpacingField, "");
+    EXPECT_EQ(text(gridGroup), " GRID / SNAP ");
+    EXPECT_FALSE(timer(gridGroup));
+    EXPECT_EQ(text(gridMajorEveryField), "0");
+
+    platform::test::type_text(gridSpacingField, "30");
+    platform::test::key_up(gridSpacingField, 'A');
+    platform::test::key_up(gridSpacingField, platform::VK_TAB);
+    EXPECT_EQ(text(gridSpacingField), "30");
+    EXPECT_DOUBLE_EQ(settings::cfg(55), 50);
+    EXPECT_EQ(text(gridGroup), " GRID / SNAP ");
+}
+
+TEST_F(EntryFields, RefusedMajorEveryKeepsTheAcceptedSpacing) {
+    using namespace handles;
+    platform::set_text(gridMajorEveryField, "0");
+    type_enter(gridSpacingField, "40");
+    EXPECT_DOUBLE_EQ(settings::cfg(55), 40);
+    EXPECT_DOUBLE_EQ(view::gridSpacing, 40);
+    EXPECT_DOUBLE_EQ(settings::cfg(56), 10);
+    EXPECT_EQ(text(gridGroup), "ERR");
+    EXPECT_EQ(canvasPaints, 0);  // the grid is redrawn only when both are accepted
+}
+
+TEST_F(EntryFields, FoamBlockFieldsAreCheckedOneByOne) {
+    using namespace handles;
+    platform::set_text(blockStartField, "75");
+    platform::set_text(blockLengthXField, "0");
+    platform::set_text(blockHeightYField, "800");
+    platform::test::key_up(blockLengthXField, platform::VK_RETURN);
+
+    EXPECT_DOUBLE_EQ(settings::cfg(89), 75);
+    EXPECT_DOUBLE_EQ(view::blockStart, 75);
+    EXPECT_DOUBLE_EQ(settings::cfg(90), 2100);
+    EXPECT_DOUBLE_EQ(view::blockLengthX, 2100);
+    EXPECT_DOUBLE_EQ(settings::cfg(91), 800);
+    EXPECT_DOUBLE_EQ(view::blockHeightY, 800);
+    EXPECT_EQ(text(blockStartField), "75.000");
+    EXPECT_EQ(text(blockLengthXField), "0");
+    EXPECT_EQ(text(blockHeightYField), "800.000");
+    EXPECT_EQ(text(foamBlockGroup), "UPDATED ");  // as the last check left it
+    EXPECT_GT(canvasPaints, 0);
+
+    // The last field refused: the caption ends on "ERR", the drawing is
+    // repainted all the same.
+    canvasPaints = 0;
+    platform::set_text(blockHeightYField, "-1");
+    platform::test::key_up(blockHeightYField, platform::VK_RETURN);
+    EXPECT_EQ(text(foamBlockGroup), "ERR");
+    EXPECT_DOUBLE_EQ(settings::cfg(91), 800);
+    EXPECT_GT(canvasPaints, 0);
+}
+
+TEST_F(EntryFields, FoamBlockTimerRestoresBothGroupsAndStops) {
+    using namespace handles;
+    type_enter(blockHeightYField, "900");
+    EXPECT_EQ(platform::get_text(foamBlockGroup), "UPDATED ");
+    ASSERT_TRUE(timer(foamBlockGroup));
+    ASSERT_TRUE(platform::test::fire_timer(foamBlockGroup, 1));
+    EXPECT_EQ(text(foamBlockGroup), " FOAM BLOCK DIMENSION ");
+    EXPECT_EQ(text(gridGroup), " GRID / SNAP ");
+    EXPECT_FALSE(timer(foamBlockGroup));
+    EXPECT_FALSE(timer(gridGroup));
+    EXPECT_FALSE(platform::test::fire_timer(foamBlockGroup, 1));
+}
+
+TEST_F(EntryFields, SnapFieldReportsInTheGridGroupWhileTheWindowIsHidden) {
+    using namespace handles;
+    ASSERT_FALSE(platform::is_visible(controllerWindow));
+    type_enter(snapField, "2.5");
+    EXPECT_EQ(text(snapField), "2.500");
+    EXPECT_DOUBLE_EQ(settings::cfg(58), 2.5);
+    EXPECT_EQ(text(gridGroup), "UPDATED ");
+    EXPECT_EQ(canvasPaints, 0);
+
+    type_enter(snapField, "-1");
+    EXPECT_EQ(text(gridGroup), "ERR");
+    EXPECT_DOUBLE_EQ(settings::cfg(58), 2.5);
+}
+
+TEST_F(EntryFields, SnapSizeButtonsWriteFourDecimals) {
+    using namespace handles;
+    struct Case { platform::Control* button; double size; const char* shown; };
+    const Case cases[] = {
+        {&snapSizeButton01, 0.1, "0.1000"},
+        {&snapSizeButton1, 1, "1.0000"},
+        {&snapSizeButton5, 5, "5.0000"},
+        {&snapSizeButton10, 10, "10.0000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        platform::test::click(*c.button);
+        EXPECT_DOUBLE_EQ(settings::cfg(58), c.size);
+        EXPECT_EQ(text(snapField), c.shown);
+    }
+}
+
+TEST_F(EntryFields, ScalePrecisionCombo) {
+    using namespace handles;
+    struct Case { const char* item; int code; double up, down; };
+    const Case cases[] = {
+        {"low", 1, 1.01, 0.99}, {"medium", 2, 1.001, 0.999}, {"high", 3, 1.0001, 0.9999}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        platform::test::choose_item(scalePrecisionCombo, c.item);
+        EXPECT_DOUBLE_EQ(settings::cfg(23), c.code);
+        EXPECT_DOUBLE_EQ(settings::scaleUpFactor, c.up);
+        EXPECT_DOUBLE_EQ(settings::scaleDownFactor, c.down);
+        EXPECT_EQ(text(scalePrecisionLabel), "UPDATED");
+    }
+    // A text that matches no item exactly changes nothing but still says UPDATED.
+    platform::test::fire_timer(scaleModeCombo, 1);
+    platform::test::type_text(scalePrecisionCombo, "Low");
+    EXPECT_DOUBLE_EQ(settings::cfg(23), 3);
+    EXPECT_DOUBLE_EQ(settings::scaleUpFactor, 1.0001);
+    EXPECT_EQ(text(scalePrecisionLabel), "UPDATED");
+    EXPECT_TRUE(timer(scaleModeCombo));
+}
+
+TEST_F(EntryFields, ScaleModeComboAndTheSharedTimer) {
+    using namespace handles;
+    const std::pair<const char*, int> cases[] = {{"1D H", 2}, {"1D V", 3}, {"2D", 1}};
+    for (auto [item, code] : cases) {
+        SCOPED_TRACE(item);
+        platform::test::choose_item(scaleModeCombo, item);
+        EXPECT_DOUBLE_EQ(settings::cfg(24), code);
+        EXPECT_DOUBLE_EQ(settings::scaleMode, code);
+    }
+    platform::test::type_text(scaleModeCombo, "3D");
+    EXPECT_DOUBLE_EQ(settings::cfg(24), 1);
+    platform::test::choose_item(scalePrecisionCombo, "low");
+    EXPECT_EQ(text(scaleModeLabel), "UPDATED");
+    EXPECT_EQ(text(scalePrecisionLabel), "UPDATED");
+
+    ASSERT_TRUE(platform::test::fire_timer(scaleModeCombo, 1));
+    EXPECT_EQ(text(scaleModeLabel), "SCALE mode");
+    EXPECT_EQ(text(scalePrecisionLabel), "SCALE precision");
+    EXPECT_FALSE(timer(scaleModeCombo));
+}
+
+TEST_F(EntryFields, CurveAngleCombo) {
+    using namespace handles;
+    constexpr double kPi = 3.141592653589793;
+    platform::test::choose_item(curveAngleCombo, "0.5");
+    EXPECT_DOUBLE_EQ(settings::curveAngle, 0.5);
+    EXPECT_DOUBLE_EQ(settings::cfg(50), 0.5);
+    EXPECT_DOUBLE_EQ(settings::curveAngleRad, 0.5 * kPi / 180);
+    EXPECT_DOUBLE_EQ(settings::curveStepRad, 0.5 * kPi / 180);
+    EXPECT_EQ(platform::focus(), canvas);
+
+    // Angles the curve routines cannot step by keep the previous angle.
+    for (const char* bad : {"0", "-3", "abc", "", "360.5", "1e9"}) {
+        SCOPED_TRACE(bad);
+        platform::test::type_text(curveAngleCombo, bad);
+        EXPECT_DOUBLE_EQ(settings::curveAngle, 0.5);
+        EXPECT_DOUBLE_EQ(settings::cfg(50), 0.5);
+        EXPECT_DOUBLE_EQ(settings::curveStepRad, 0.5 * kPi / 180);
+    }
+    platform::test::type_text(curveAngleCombo, "360");
+    EXPECT_DOUBLE_EQ(settings::curveAngle, 360);
+    platform::test::type_text(curveAngleCombo, "7 deg");
+    EXPECT_DOUBLE_EQ(settings::curveAngle, 7);
+}
+
+TEST_F(EntryFields, RefusedOverlongEntryKeepsTheFileReadable) {
+    using namespace handles;
+    type_enter(blockHeightYField, "1234567890");
+    EXPECT_EQ(text(foamBlockGroup), "ERR");
+    EXPECT_DOUBLE_EQ(settings::cfg(91), 1250);
+
+    app::onClick_go_exit();
+    platform::test::clear_boxes();
+    settings::read_config_file();
+    EXPECT_TRUE(boxes().empty());
+    EXPECT_DOUBLE_EQ(settings::cfg(91), 1250);
+}

@@ -1,0 +1,61 @@
+// Shared set-up of the settings tests: a clean window layer, clean settings
+// state and no configuration file on disk.
+#pragma once
+
+#include "platform/numtext.h"
+#include "platform/platform.h"
+#include "settings/settings.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace settings_test {
+
+// The 92 values of the built-in record, as the program documents them.
+inline const std::vector<double> kDefaults = {
+    2000, 1000, 900, 0,  0,   0,   0.0031, 0,      1,      2,      3,     0,  6,    2700,
+    1700, 600,  70,  25, 1,   1,   600,    88,     3,      1,      0,     100000, 100000, 100000,
+    0,    55,   55,  55, 33,  33,  33,     33,     10,     55,     300,   0.61, 1,    0,
+    0,    0,    0,   0,  0,   0,   0,      4,      2,      50,     50,    1,    50,   10,
+    1,    5,    0,   1,  2,   3,   4,      0,      5,      6,      7,     8,    0,    9,
+    10,   11,   12,  0,  10,  20,  20,     100,    1,      0,      0,     0,    90,   90,
+    56,   0,    1242, 36, 50, 2100, 1250, 1};
+
+inline std::filesystem::path config_file() { return platform::map_path(settings::kConfigPath); }
+
+inline std::string slurp(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+inline void put_config(const std::string& contents) {
+    auto p = config_file();
+    std::filesystem::create_directories(p.parent_path());
+    std::ofstream(p, std::ios::binary) << contents;
+}
+
+inline void remove_config() {
+    std::error_code ec;
+    std::filesystem::remove_all(config_file(), ec);
+}
+
+class SettingsFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::test::reset();
+        settings::reset_settings_state();
+        remove_config();
+    }
+    void TearDown() override { remove_config(); }
+
+    static const std::vector<platform::test::Box>& boxes() { return platform::test::boxes(); }
+};
+
+}  // namespace settings_test

@@ -1,0 +1,280 @@
+// Drawing the cutting-path buffer: entity colours, start and end marks and
+// labels, selected segments, turn labels, the long-path notice, the plain
+// view, the spline's control points, and what is never read.
+#include "view_fixture.h"
+
+namespace viewtest {
+namespace {
+
+constexpr Colour kRed = rgb(255, 0, 0);
+constexpr Colour kCyan = rgb(0, 255, 255);
+constexpr Colour kBlue = rgb(0, 128, 255);
+constexpr Colour kYellow = rgb(255, 255, 0);
+constexpr Colour kGreen = rgb(0, 255, 0);
+constexpr Colour kWhite = rgb(255, 255, 255);
+constexpr Colour kBlack = rgb(0, 0, 0);
+constexpr Colour kEndGrey = rgb(224, 224, 224);
+constexpr Colour kInterp = rgb(85, 170, 238);
+
+// A plain background at scale 1 with the origin in the bottom-left corner:
+// drawing (x, y) mm lands on pixel (x, 825 - y).
+class ToolpathTest : public ViewTest {
+protected:
+    void SetUp() override {
+        ViewTest::SetUp();
+        view::gridOn = 0;
+        view::blockFrameOn = 0;
+        view::viewScale = 1;
+        view::viewOriginX = 0;
+        view::viewOriginY = 0;
+        platform::set_font(handles::canvasPixmap, "Anka/coder", 14);
+    }
+
+    // The pixels of [x1, x2) x [y1, y2) match `text` written at (x, y) in
+    // `colour` on the plain background.
+    static void expect_label(int x, int y, const std::string& text, Colour colour, int x1, int y1,
+                             int x2, int y2) {
+        platform::Control ref =
+            text_reference(1700, 825, kBack, x, y, text, colour, "Anka/coder", 14);
+        EXPECT_EQ(differing_pixels(handles::canvasPixmap, ref, x1, y1, x2, y2), 0) << text;
+        EXPECT_TRUE(any_pixel(handles::canvasPixmap, x1, y1, x2, y2, colour)) << text;
+    }
+
+    // Nothing but the background (and the axes at the edges) in the area.
+    static bool blank() {
+        for (int y = 5; y < 815; y += 3)
+            for (int x = 5; x < 1690; x += 3)
+                if (px(x, y) != kBack) return false;
+        return true;
+    }
+};
+
+TEST_F(ToolpathTest, EmptyBufferDrawsOnlyTheBackground) {
+    paint();
+    EXPECT_TRUE(blank());
+    // A block that holds a record the counters do not count is not read.
+    use_buffer({rec(1, 1, 500, 400, true, 0, 1)});
+    path::masterRecordCount = path::masterDrawCount = 0;
+    paint();
+    EXPECT_TRUE(blank());
+    // Counters without a block: nothing is read either.
+    buffer_.clear();
+    path::masterBufferAddr = nullptr;
+    path::masterRecordCount = path::masterDrawCount = 3;
+    paint();
+    EXPECT_TRUE(blank());
+    path::masterRecordCount = 0;
+    paint();
+    EXPECT_TRUE(blank());
+}
+
+TEST_F(ToolpathTest, DrawingIsNeverReadOnlyTheBuffer) {
+    model::drawing = {{{1, 1, 300, 300, 0, 0, 0}, {1, 2, 600, 300, 0, 0, 0}}};
+    paint();
+    EXPECT_TRUE(blank());
+}
+
+TEST_F(ToolpathTest, OnePointEntityHasEndMarkOnly) {
+    use_buffer({rec(1, 1, 500, 400, true)});
+    paint();
+    EXPECT_EQ(px(495, 425), kEndGrey);
+    EXPECT_EQ(px(500, 420), kEndGrey);
+    EXPECT_EQ(px(504, 429), kEndGrey);
+    EXPECT_NE(px(505, 425), kEndGrey);
+    EXPECT_FALSE(any_pixel(handles::canvasPixmap, 480, 410, 520, 440, kRed));
+    EXPECT_FALSE(any_pixel(handles::canvasPixmap, 480, 410, 620, 440, kGreen));
+    expect_label(500, 400, " 1E", kWhite, 506, 395, 600, 419);
+}
+
+TEST_F(ToolpathTest, TwoPointEntityHasStartSquareLabelsAndRedFirstSegment) {
+    use_buffer({rec(1, 1, 300, 300), rec(1, 2, 600, 300, true)});
+    paint();
+    // Start square +-7 around point 1 (300, 525), outline only.
+    EXPECT_EQ(px(293, 525), kRed);
+    EXPECT_EQ(px(300, 518), kRed);
+    EXPECT_EQ(px(306, 531), kRed);
+    EXPECT_EQ(px(296, 522), kBack);
+    // The first segment, red, up to the end square.
+    EXPECT_EQ(px(450, 525), kRed);
+    EXPECT_EQ(px(594, 525), kRed);
+    EXPECT_EQ(px(595, 525), kEndGrey);
+    EXPECT_EQ(px(600, 520), kEndGrey);
+    expect_label(300, 525, " 1S", kGreen, 308, 527, 400, 545);
+    expect_label(600, 500, " 1E", kWhite, 606, 495, 700, 519);
+}
+
+TEST_F(ToolpathTest, MarkedFirstPointChangesStartColoursAndGetsPointMark) {
+    use_buffer({rec(1, 1, 300, 300, false, 0, 1), rec(1, 2, 600, 300, true, 0, 1)});
+    paint();
+    EXPECT_EQ(px(293, 525), kCyan);
+    EXPECT_EQ(px(450, 525), kBlue);  // not the selected-segment colour
+    EXPECT_EQ(px(300, 525), kBlack);
+    EXPECT_EQ(px(297, 525), kWhite);
+    EXPECT_EQ(px(302, 527), kWhite);
+}
+
+TEST_F(ToolpathTest, SegmentsTakeTheirEntityColour) {
+    const Colour expected[] = {kYellow, kGreen, rgb(255, 176, 176), rgb(255, 176, 96),
+                               rgb(255, 176, 96), rgb(255, 176, 96)};
+    std::vector<path::PathRecord> r;
+    for (int e = 1; e <= 6; ++e) {
+        r.push_back(rec(e, 1, 100, 100.0 * e));
+        r.push_back(rec(e, 2, 200, 100.0 * e));
+        r.push_back(rec(e, 3, 300, 100.0 * e, true));
+    }
+    use_buffer(r);
+    paint();
+    for (int e = 1; e <= 6; ++e) {
+        SCOPED_TRACE(e);
+        EXPECT_EQ(px(250, 825 - 100 * e), expected[e - 1]);
+        EXPECT_EQ(px(150, 825 - 100 * e), kRed);
+    }
+}
+
+TEST_F(ToolpathTest, SegmentIsSelectedOnlyWhenBothEndsAreMarked) {
+    // Points 2 and 3 marked: segment 2-3 thick cyan, 3-4 in the entity colour.
+    use_buffer({rec(1, 1, 100, 500), rec(1, 2, 200, 500, false, 0, 1),
+                rec(1, 3, 300, 500, false, 0, 1), rec(1, 4, 400, 500), rec(1, 5, 500, 500, true)});
+    paint();
+    for (int row : {324, 325, 326}) EXPECT_EQ(px(250, row), kCyan) << row;
+    EXPECT_EQ(px(350, 325), kYellow);
+    EXPECT_EQ(px(350, 324), kBack);
+    EXPECT_EQ(px(450, 325), kYellow);
+    // Both marked points carry the white and black mark.
+    EXPECT_EQ(px(200, 325), kBlack);
+    EXPECT_EQ(px(300, 325), kBlack);
+    EXPECT_EQ(px(303 - 6, 325), kWhite);
+
+    // A marked point alone: no selected segment on either side.
+    use_buffer({rec(1, 1, 100, 500), rec(1, 2, 200, 500), rec(1, 3, 300, 500, false, 0, 1),
+                rec(1, 4, 400, 500), rec(1, 5, 500, 500, true)});
+    paint();
+    EXPECT_FALSE(any_pixel(handles::canvasPixmap, 0, 300, 1700, 350, kCyan));
+    EXPECT_EQ(px(250, 325), kYellow);
+    EXPECT_EQ(px(350, 325), kYellow);
+    EXPECT_EQ(px(300, 325), kBlack);
+}
+
+TEST_F(ToolpathTest, LastRecordsOwnMarksAreNeverDrawn) {
+    use_buffer({rec(1, 1, 100, 500), rec(1, 2, 200, 500), rec(1, 3, 300, 500, true, 0, 1)});
+    paint();
+    EXPECT_NE(px(300, 325), kBlack);
+    EXPECT_FALSE(any_pixel(handles::canvasPixmap, 294, 321, 306, 331, kWhite));
+}
+
+TEST_F(ToolpathTest, TurnsAreNumberedInBufferOrderAtEveryRepaint) {
+    // A vertical run; the travel direction turns by more than 180 degrees into
+    // points 3 and 5, so points 2 and 4 get " R1" and " R2".
+    use_buffer({rec(1, 1, 200, 700, false, 0), rec(1, 2, 200, 550, false, 0),
+                rec(1, 3, 200, 400, false, 200), rec(1, 4, 200, 250, false, 200),
+                rec(1, 5, 200, 100, true, 10)});
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass);
+        paint();
+        // Point 2 at (200, 275): filled red +-4 under the interpolation mark +-3.
+        EXPECT_EQ(px(196, 272), kRed);
+        EXPECT_EQ(px(197, 275), kInterp);
+        EXPECT_EQ(px(196, 575), kRed);  // point 4 at (200, 575)
+        expect_label(200, 270, " R1", kRed, 206, 280, 300, 300);
+        expect_label(200, 570, " R2", kRed, 206, 580, 300, 600);
+    }
+}
+
+TEST_F(ToolpathTest, InterpolationMarkNeverAtTheFirstPoint) {
+    settings::interpolationLimit = 25;
+    use_buffer({rec(1, 1, 200, 700, false, 90), rec(1, 2, 200, 550, false, 0),
+                rec(1, 3, 200, 400, true, 40)});
+    paint();
+    // Point 1 (200, 125): the turn into point 2 is 90 degrees, beyond the limit.
+    EXPECT_EQ(px(197, 125), kBack);
+    EXPECT_FALSE(any_pixel(handles::canvasPixmap, 190, 115, 210, 135, kInterp));
+    // Point 2 (200, 275): 40 degrees beyond the limit.
+    EXPECT_EQ(px(197, 275), kInterp);
+    // Up to the limit: no mark.
+    settings::interpolationLimit = 40;
+    paint();
+    EXPECT_FALSE(any_pixel(handles::canvasPixmap, 190, 265, 210, 285, kInterp));
+}
+
+TEST_F(ToolpathTest, DrawingOrderOfSegmentsAndMarksIsKept) {
+    settings::interpolationLimit = 360;
+    // Point 3 is marked; the path then turns back over it.
+    use_buffer({rec(1, 1, 100, 400), rec(1, 2, 200, 400), rec(1, 3, 300, 400, false, 0, 1),
+                rec(1, 4, 400, 400), rec(1, 5, 300, 400), rec(1, 6, 300, 300, true)});
+    paint();
+    // The mark lies over the segments drawn before it ...
+    EXPECT_EQ(px(299, 425), kBlack);
+    EXPECT_EQ(px(297, 425), kWhite);
+    // ... and the segment back from point 4, drawn after it, over the mark.
+    EXPECT_EQ(px(301, 425), kYellow);
+    EXPECT_EQ(px(302, 425), kYellow);
+}
+
+TEST_F(ToolpathTest, LongPathShowsTheWaitNoticeOnTheScreen) {
+    struct Case {
+        int records;
+        bool notice;
+    };
+    for (Case c : {Case{20000, false}, Case{20001, true}}) {
+        SCOPED_TRACE(c.records);
+        std::vector<path::PathRecord> r;
+        for (int i = 1; i <= c.records; ++i)
+            r.push_back(rec(1, i, 100 + (i % 1000), 700, i == c.records));
+        use_buffer(r);
+        paint();  // the screen now holds the back buffer
+        view::draw_toolpath();
+        const std::string text = "PLEASE WAIT - RECALCULATING DATA";
+        platform::Control ref = text_reference(1700, 825, kBack, 500, 250, text, kYellow,
+                                               "Anka/coder", 30);
+        const int diff = differing_pixels(handles::canvas, ref, 480, 240, 1500, 300);
+        if (c.notice)
+            EXPECT_EQ(diff, 0);
+        else
+            EXPECT_FALSE(any_pixel(handles::canvas, 480, 240, 1500, 300, kYellow));
+        // The back buffer never holds it.
+        EXPECT_FALSE(any_pixel(handles::canvasPixmap, 480, 240, 1500, 300, kYellow));
+    }
+    // The canvas font is back at 14 afterwards.
+    platform::set_text_color(handles::canvas, kWhite);
+    platform::set_pen_pos(handles::canvas, 100, 400);
+    platform::draw_text(handles::canvas, "R1 E5");
+    platform::Control ref14 =
+        text_reference(1700, 825, kBack, 100, 400, "R1 E5", kWhite, "Anka/coder", 14);
+    EXPECT_EQ(differing_pixels(handles::canvas, ref14, 90, 390, 300, 440), 0);
+}
+
+TEST_F(ToolpathTest, PlainViewInSegmentMeasureMode) {
+    editor::measureMode = 4;
+    use_buffer({rec(1, 1, 300, 300), rec(1, 2, 600, 300, true)});
+    paint();
+    // Point 1 (300, 525): red outline +-5, black +-4, then the point mark.
+    EXPECT_EQ(px(295, 525), kRed);
+    EXPECT_EQ(px(296, 521), kBlack);
+    EXPECT_EQ(px(297, 525), kWhite);
+    EXPECT_EQ(px(300, 525), kBlack);
+    EXPECT_EQ(px(450, 525), kRed);
+    // The last point gets its point mark too, but no end square or label.
+    EXPECT_EQ(px(597, 525), kWhite);
+    EXPECT_EQ(px(600, 525), kBlack);
+    EXPECT_FALSE(any_pixel(handles::canvasPixmap, 580, 490, 700, 540, kEndGrey));
+    EXPECT_FALSE(any_pixel(handles::canvasPixmap, 290, 500, 420, 560, kGreen));
+}
+
+TEST_F(ToolpathTest, SplineControlPointsShowTheirState) {
+    use_buffer({rec(1, 1, 100, 600, true)});
+    model::polylineInProgress = {{100, 100, 0}, {300, 100, 1}, {500, 100, 2}, {700, 100, 7}};
+    paint();
+    const Colour fill[] = {kBlue, kGreen, kRed, kBlack};
+    for (int k = 0; k < 4; ++k) {
+        SCOPED_TRACE(k);
+        const int col = 100 + 200 * k;
+        // Row 725 itself carries the dotted line to the next point.
+        EXPECT_EQ(px(col, 722), fill[k]);
+        EXPECT_EQ(px(col - 5, 722), fill[k]);
+        EXPECT_EQ(px(col - 7, 725), kYellow);
+        EXPECT_EQ(px(col + 6, 731), kYellow);
+    }
+}
+
+}  // namespace
+}  // namespace viewtest
