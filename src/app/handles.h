@@ -69,5 +69,15 @@ inline Control splashPixmap = 0, keyHelpPixmap = 0;
 inline Control arcRadiusField = 0, arcAngle1Field = 0, arcAngle2Field = 0, arcAcceptButton = 0;
 inline Control orderNumberField = 0, orderAcceptButton = 0, orderRangeLabel = 0;
 inline Control ncViewerCloseButton = 0;
+// Block calculator windows.
+inline Control sheetXStartField = 0, sheetYStartField = 0, sheetXLengthField = 0;
+inline Control sheetThicknessField1 = 0, sheetThicknessField2 = 0, sheetThicknessField3 = 0;
+inline Control sheetCountField1 = 0, sheetCountField2 = 0, sheetCountField3 = 0;
+inline Control sheetHeightField = 0, sheetMakeButton = 0, sheetAnalyzeButton = 0, sheetCloseButton = 0;
+inline Control rectXStartField = 0, rectYStartField = 0, rectXLengthField = 0, rectYLengthField = 0;
+inline Control rectCountXField = 0, rectCountYField = 0, rectOverrunHField = 0, rectOverrunVField = 0;
+inline Control verticalCycleCheck = 0;
+inline Control rectWidthResultField = 0, rectHeightResultField = 0, rectWidth2ResultField = 0;
+inline Control rectAnalyzeButton = 0, rectMakeButton = 0, rectCloseButton = 0;
 
 }  // namespace handles

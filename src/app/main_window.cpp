@@ -50,6 +50,10 @@ void create_main_window() {
     platform::set_background(filletRadiusLabel, rgb(190, 190, 245));
 }
 
+void create_calculator_windows() {
+    create_controls(other_window_controls(), 3);
+}
+
 void create_stage5_windows() {
     create_controls(other_window_controls(), 5);
     platform::set_pen_color(canvas, BRIGHTRED);
@@ -89,6 +93,7 @@ void create_stage6_controls() {
     platform::set_font(promptStrip, kFace, 14, 0);
     platform::set_font(statusStrip, kFace, 14, 0);
     platform::set_hint(aboutButton, "About");
+    platform::set_hint_font(kFace, 11, 0);
     create_controls(other_window_controls(), 6);
 }
 

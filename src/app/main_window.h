@@ -36,6 +36,9 @@ platform::Control id_of(const ControlSpec& row);
 
 // Stage 3: mainWindow and its first controls (strips, groups, fields).
 void create_main_window();
+// Stage 3, after the settings window: the sheet calculator and the rectangle
+// maker with their controls.
+void create_calculator_windows();
 // Stage 5, first part: canvas, runWindow, the pop-ups with their pixmaps,
 // the tool dialogs and canvasPixmap.
 void create_stage5_windows();

@@ -66,11 +66,6 @@ void startup_settings() {
     view::blockHeightY = settings::cfg(91);
     view::blockShow = static_cast<int>(settings::cfg(92));
     view::blockFrameOn = settings::cfg(92) == 1.0 ? 1 : 0;
-
-    settings::curveAngle = 0;
-    settings::curveAngleRad = 0;
-    settings::curveStepRad = 0.0698132;
-    settings::filletRadius = 0;
 }
 
 // ------------------------------------------------------------------ stage 2
@@ -81,27 +76,16 @@ void startup_profiles() {
 
 // ------------------------------------------------------------------ stage 3
 void startup_state_and_layout() {
-    settings::machineType = 0;
-    settings::straightSpeed = 2300;
-    settings::curvedSpeed = 1100;
-    settings::headRotationSpeed = 800;
-    settings::straightThreshold = 100;
-    settings::interpolationLimit = 1;
-    settings::pauseMs = 300;
-    settings::pauseTriggerAngle = 60;
-    settings::osnapEnd = 0;
-    settings::curveAngle = 3;
-    settings::curveAngleRad = 0.087;
-    model::reset_drawing_state();
-    editor::selectionActive = 0;
-    editor::selectedIndex = 1;
-    editor::startPointMode = 0;
+    // The drawing, editor, path and settings defaults are those of their
+    // reset functions (run before stage 1); the status strip's colour and
+    // the empty prompt are the view's.
     view::promptText.clear();
-    view::statusText = " - IDLE -";
     view::statusColor = stripColor;
 
     create_main_window();
     create_controller_window();
+    create_calculator_windows();
+    platform::set_check(verticalCycleCheck, true);
 }
 
 // ------------------------------------------------------------------ stage 4
@@ -113,28 +97,17 @@ void startup_pictures() {
 // ------------------------------------------------------------------ stage 5
 bool startup_windows() {
     versionText = "Kelvor  KV ., 14.1.2024";
-    editor::busyFlag = 0;
-    editor::popupOpen = 1;
-    path::simDelay = 5000;
+    editor::popupOpen = 1;  // the drawing area ignores the mouse until the splash closes
 
     platform::set_error_report_file("c:\\Kelvor\\error.txt");
-    editor::lineMode = editor::circleMode = editor::arc1Mode = editor::arc2Mode = 0;
-    editor::rectangleMode = 0;
-    editor::mouseX = editor::mouseY = 0;
-    editor::refPointX = editor::refPointY = 0;
     view::blockShow = 0;
 
     if (!screen_check()) return false;
 
-    settings::runFactorTable.assign(30, 0.0);
     view::statusText = "INITIALIZING  ... ";
-    path::masterRecordCount = 0;
-    path::masterDrawCount = 0;
-    path::currentRecord = path::PathRecord{};
     path::runEnd = 1;
     view::redrawFlag = 1;
     view::viewScale = settings::cfg(40);
-    view::zoomHistory.clear();
     view::statusColor = stripColor;
 
     make_button_bitmaps();

@@ -1,10 +1,12 @@
 #include "editor/editor_state.h"
 
+#include "editor/undo.h"
+
 namespace editor {
 
 void reset_editor_state() {
     selectionActive = 0;
-    selectedIndex = 1;
+    selectedIndex = 0;
 
     busyFlag = 0;
     lineMode = endSnapState = splineMode = circleMode = rectangleMode = 0;
@@ -24,6 +26,8 @@ void reset_editor_state() {
     snapTargetX = snapTargetY = 0.0;
     snapTargetEntity = snapTargetAtEnd = 0;
     rubberDist = rubberAngle = rubberDX = rubberDY = 0.0;
+
+    clear_undo();
 }
 
 model::Entity* entity_at(int position) {

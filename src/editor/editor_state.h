@@ -12,7 +12,7 @@ namespace editor {
 
 // ------------------------------------------------------------- selection
 inline int selectionActive = 0;  // 1: an entity was picked or points are marked
-inline int selectedIndex = 1;    // position (1-based) of the picked entity
+inline int selectedIndex = 0;    // position (1-based) of the picked entity; 0 none yet
 // Whether the picked entity is closed is model::selectedClosed (model/queries.h).
 
 // ------------------------------------------------------ busy flag and modes
@@ -51,7 +51,7 @@ inline int popupOpen = 1;                            // a picture pop-up covers 
 
 // ----------------------------------------------------------- line tool
 struct SnapRef {
-    int entity = 1;   // position of the entity the first point was caught on
+    int entity = 0;   // position of the entity the first point was caught on
     int atStart = 0;  // 1: caught on its first point, 0: on its last point
 };
 
@@ -67,7 +67,8 @@ inline int snapTargetAtEnd = 0;                      // 1: its last point, 0: it
 inline double rubberDist = 0.0, rubberAngle = 0.0;   // rubber band label values (mm, degrees)
 inline double rubberDX = 0.0, rubberDY = 0.0;        // |offsets| to the unsnapped pointer (mm)
 
-// Puts every variable above back to its start value.
+// Puts every variable above back to its start value and empties the undo
+// stack.
 void reset_editor_state();
 
 // The entity at `position` (1-based) of the drawing as it is now, or nullptr

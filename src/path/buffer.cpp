@@ -69,6 +69,7 @@ bool mm_to_steps(double mm, double resolution, int& steps) {
 }
 
 void rebuild_buffer() {
+    ++bufferGeneration;
     // The block is allocated once and reused by every later rebuild.
     if (!masterBufferAddr) masterBufferAddr = new (std::nothrow) PathRecord[kMaxRecords];
     masterRecordCount = 0;
@@ -114,6 +115,7 @@ void rebuild_buffer() {
 
 void clear_drawing_area() {
     if (masterRecordCount > 0) {
+        ++bufferGeneration;
         masterRecordCount = 0;
         masterDrawCount = 0;
         runRecordIndex = 0;

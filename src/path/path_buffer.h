@@ -25,5 +25,8 @@ inline PathRecord* masterBufferAddr = nullptr;
 inline int masterRecordCount = 0;
 inline int masterDrawCount = 0;
 inline long long masterBytePos = 0;
+// Counts every rebuild and clear, so that a reader working through the block
+// (the simulation) can tell that the path was replaced under it.
+inline unsigned long long bufferGeneration = 0;
 
 }  // namespace path

@@ -8,13 +8,14 @@
 namespace path {
 namespace {
 
-// The buffer as the run last left it. A rebuild writes masterBytePos (28 per
-// record written), a clear sets the counts and runRecordIndex to 0, so any
-// of them differing from the snapshot means the path changed under the run.
+// The buffer as the run last left it. Every rebuild and clear moves
+// bufferGeneration on, so a path replaced under the run is seen even when it
+// has the same length.
 const PathRecord* seenAddr = nullptr;
 int seenCount = 0;
 long long seenBytePos = 0;
 int seenIndex = 0;
+unsigned long long seenGeneration = 0;
 bool mainWasVisible = false;
 RunStop stopReason = RunStop::None;
 
@@ -38,6 +39,7 @@ void note_own_change() {
     seenCount = masterRecordCount;
     seenBytePos = masterBytePos;
     seenIndex = runRecordIndex;
+    seenGeneration = bufferGeneration;
 }
 
 void begin_run_guard() {
@@ -56,7 +58,7 @@ bool run_interrupted() {
     if (main_window_gone()) {
         stopReason = RunStop::MainWindowClosed;
     } else if (masterBufferAddr != seenAddr || masterRecordCount != seenCount ||
-               masterBytePos != seenBytePos || runRecordIndex != seenIndex) {
+               masterBytePos != seenBytePos || runRecordIndex != seenIndex || bufferGeneration != seenGeneration) {
         stopReason = RunStop::BufferChanged;
     }
     return stopReason != RunStop::None;
@@ -69,6 +71,7 @@ void reset_run_guard() {
     seenCount = 0;
     seenBytePos = 0;
     seenIndex = 0;
+    seenGeneration = 0;
     mainWasVisible = false;
     stopReason = RunStop::None;
     clockStartMs = 0;

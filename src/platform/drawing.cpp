@@ -406,21 +406,38 @@ void copy_pixmap(Control dst, int x, int y, Control src) { blit(dst, x, y, src, 
 // A bitmap's pixels of the toolkit's transparent colour (255, 0, 255) are left out.
 void draw_bitmap(Control s, int x, int y, Control bitmap) { blit(s, x, y, bitmap, true); }
 
+namespace {
+// What a surface shows, for reading: a label nothing has drawn on keeps its
+// text, so its pixels are those of the label as painted.
+QImage shown_image(Control s) {
+    if (Surface* t = surface(s)) return t->image;
+    Rec* r = rec(s);
+    if (r && r->kind == Kind::Label && r->inner) return r->inner->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    return {};
+}
+}  // namespace
+
 Colour get_pixel(Control s, int x, int y) {
-    Surface* t = target(s);
-    if (!t || !t->image.rect().contains(x, y)) return -1;
-    return from_rgb32(t->image.pixel(x, y));
+    if (Surface* t = surface(s)) {  // the fast path: no copy
+        if (!t->image.rect().contains(x, y)) return -1;
+        return from_rgb32(t->image.pixel(x, y));
+    }
+    QImage img = shown_image(s);
+    if (!img.rect().contains(x, y)) return -1;
+    return from_rgb32(img.pixel(x, y));
 }
 
 void surface_size(Control s, int& w, int& h) {
-    Surface* t = target(s);
-    w = t ? t->image.width() : 0;
-    h = t ? t->image.height() : 0;
+    Surface* t = surface(s);
+    Rec* r = rec(s);
+    QSize size = t ? t->image.size() : (r && r->kind == Kind::Label && r->inner) ? r->inner->size() : QSize();
+    w = size.width();
+    h = size.height();
 }
 
 bool save_png(Control s, const std::string& file) {
-    Surface* t = target(s);
-    return t && t->image.save(QString::fromStdString(file), "PNG");
+    QImage img = shown_image(s);
+    return !img.isNull() && img.save(QString::fromStdString(file), "PNG");
 }
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <locale.h>
 
 namespace platform {
@@ -97,8 +98,17 @@ std::string widen_int(std::string_view format) {
 }
 }  // namespace
 
+// A double as an integer conversion takes it: cut toward zero, NaN as 0 and
+// values beyond the range held at its ends (a plain cast would be undefined).
+static long long to_integer(double value) {
+    if (std::isnan(value)) return 0;
+    if (value >= 9.2233720368547758e18) return std::numeric_limits<long long>::max();
+    if (value <= -9.2233720368547758e18) return std::numeric_limits<long long>::min();
+    return static_cast<long long>(value);
+}
+
 std::string fmt(std::string_view format, double value) {
-    if (is_integer_format(format)) return c_printf(widen_int(format), static_cast<long long>(value));
+    if (is_integer_format(format)) return c_printf(widen_int(format), to_integer(value));
     return c_printf(format, value);
 }
 

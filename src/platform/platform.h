@@ -278,7 +278,7 @@ void surface_size(Control s, int& w, int& h);
 bool save_png(Control s, const std::string& file);
 
 // ------------------------------------------------------------- system
-// The primary screen's available size in logical pixels.
+// The primary screen's whole size in logical pixels (panels included).
 void screen_size(int& w, int& h);
 struct DateTime { int year, month, day, hour, minute, second; };
 DateTime now();  // scripted mode: 14.1.2024 12:00:00 plus the test clock

@@ -119,6 +119,8 @@ QColor to_qcolor(Colour c);
 
 // Font resolution: "Anka/coder" and other faces fall back to a monospaced face.
 QFont make_font(std::string_view face, int points, int attrs);
+// The face of text drawn on a surface before any set_font.
+QFont default_surface_font();
 
 // Shows a surface's new pixels at the next paint (coalesced).
 void surface_changed(Surface& s);

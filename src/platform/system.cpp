@@ -19,8 +19,10 @@ void screen_size(int& w, int& h) {
         h = st.screenH;
         return;
     }
+    // The whole desktop, as Windows reports it: a panel or dock along one
+    // edge must not make a 1920-pixel screen fail the start-up check.
     QScreen* screen = QGuiApplication::primaryScreen();
-    QSize size = screen ? screen->availableGeometry().size() : QSize();
+    QSize size = screen ? screen->geometry().size() : QSize();
     w = size.width();
     h = size.height();
 }

@@ -33,6 +33,25 @@ void FrameWidget::closeEvent(QCloseEvent* e) {
     close_path(id_);
 }
 
+void FrameWidget::showEvent(QShowEvent*) {
+    // The size a titled window was created with is its outer size: once the
+    // window manager has put its frame around it, the client area shrinks by
+    // the frame.
+    if (isWindow() && !(windowFlags() & Qt::FramelessWindowHint))
+        QTimer::singleShot(150, this, [this] { fit_outer_size(); });
+}
+
+void FrameWidget::fit_outer_size() {
+    Rec* r = rec(id_);
+    if (!r || !isVisible() || isMaximized() || isMinimized()) return;
+    QSize frame = frameGeometry().size() - size();
+    if (frame.width() <= 0 && frame.height() <= 0) return;
+    QSize client(std::max(1, r->w - frame.width()), std::max(1, r->h - frame.height()));
+    if (client == size()) return;
+    if (minimumSize() == maximumSize()) setFixedSize(client);
+    else resize(client);
+}
+
 void FrameWidget::resizeEvent(QResizeEvent*) {
     Rec* r = rec(id_);
     if (r && r->inner && r->inner != this)

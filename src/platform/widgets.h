@@ -21,8 +21,10 @@ protected:
     void paintEvent(QPaintEvent*) override;
     void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent*) override;
+    void showEvent(QShowEvent*) override;
 
 private:
+    void fit_outer_size();
     Control id_;
     int border_;
 };

@@ -45,9 +45,12 @@ void expect_row(const app::ControlSpec& row) {
     EXPECT_EQ(x, row.x);
     EXPECT_EQ(y, row.y);
     EXPECT_EQ(w, row.w);
-    if (row.kind != platform::Kind::ComboBox) EXPECT_EQ(h, row.h);
-    if (row.kind != platform::Kind::Pixmap && row.kind != platform::Kind::ScrollBar)
+    if (row.kind != platform::Kind::ComboBox) {
+        EXPECT_EQ(h, row.h);
+    }
+    if (row.kind != platform::Kind::Pixmap && row.kind != platform::Kind::ScrollBar) {
         EXPECT_EQ(platform::get_text(id), row.caption);
+    }
     if (row.picture) {
         Control bmp = app::button_bitmap(row.picture);
         EXPECT_NE(bmp, 0) << row.picture;
@@ -134,11 +137,13 @@ TEST_F(MainWindow, CombosSpeedBarAndFieldsStartAsTheLayoutSays) {
     EXPECT_EQ(platform::get_text(fileNameField), "No file loaded");
     EXPECT_EQ(platform::get_text(aboutButton), "KELVOR v3.O3");
     EXPECT_EQ(platform::get_text(webHelpButton), "KELVOR WEB HELP ");
+    // The rectangle maker starts with the vertical cycle chosen.
+    EXPECT_TRUE(platform::is_checked(verticalCycleCheck));
 }
 
 TEST_F(MainWindow, WindowsOtherThanTheMainWindowStartHidden) {
     for (Control c : {runWindow, splashPopup, keyHelpPopup, arcDialog, orderWindow, ncLoadWindow,
-                      ncFileViewer, importDxfWindow})
+                      ncFileViewer, importDxfWindow, sheetCalcWindow, rectMakerWindow})
         EXPECT_FALSE(platform::is_visible(c)) << c;
 }
 

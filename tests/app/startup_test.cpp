@@ -22,6 +22,10 @@ protected:
         pt::reset();
         pt::set_screen_size(1920, 1080);
     }
+    void TearDown() override {
+        std::error_code ec;
+        std::filesystem::remove(platform::map_path(settings::kConfigPath), ec);
+    }
     static int boxes_titled(const std::string& title) {
         int n = 0;
         for (const auto& b : pt::boxes()) n += b.title == title;
@@ -104,10 +108,12 @@ TEST_F(StartUp, FirstTickAppliesTheSettingsAndGoesIdle) {
     EXPECT_EQ(platform::bitmap_of(orthoButton), app::button_bitmap("ORTHO OFF"));
 }
 
-TEST_F(StartUp, ViewOfTheFileHoldsOnlyUntilTheFirstTick) {
+TEST_F(StartUp, ViewOfTheFileHoldsOnlyUntilTheFirstTickButTheGridStays) {
     settings::read_config_file();  // the defaults
     settings::cfg(40) = 2.0;
     settings::cfg(52) = 120.0;
+    settings::cfg(55) = 20.0;
+    settings::cfg(56) = 10.0;
     ASSERT_TRUE(platform::write_file(settings::kConfigPath,
                                      settings::format_config_line(settings::configRecord)));
     pt::reset();
@@ -115,14 +121,17 @@ TEST_F(StartUp, ViewOfTheFileHoldsOnlyUntilTheFirstTick) {
     ASSERT_TRUE(app::start_up());
     EXPECT_EQ(view::viewScale, 2.0);
     EXPECT_EQ(view::viewOriginX, 120.0);
+    EXPECT_EQ(view::gridSpacing, 20.0);
+    EXPECT_EQ(view::gridMajorSpacing, 200.0);
     pt::fire_timer(mainWindow, 1);
+    EXPECT_EQ(view::gridSpacing, 20.0);
+    EXPECT_EQ(view::gridMajorSpacing, 200.0);
     EXPECT_EQ(view::viewScale, 0.61);
     EXPECT_EQ(view::viewOriginX, 50.0);
     ASSERT_EQ(view::zoomHistory.size(), 1u);
     EXPECT_EQ(view::zoomHistory[0], 2.0);
     EXPECT_EQ(settings::cfg(40), 0.61);
     EXPECT_EQ(settings::cfg(52), 50.0);
-    std::filesystem::remove(platform::map_path(settings::kConfigPath));
 }
 
 TEST_F(StartUp, SplashHoldsTheMouseUntilTheMouseMovesOverIt) {

@@ -177,6 +177,16 @@ TEST_F(Placement, FinalNestLeadInGoesToTheFirstEntityAtTheSmallestX) {
     expect_points(model::drawing[1], {{0, 4}, {10, 4}, {15, 4}}, "entity 2");
 }
 
+TEST_F(Placement, FinalNestOnADrawingBeyondAnyFixedStartValue) {
+    make_fields("100", "20");
+    model::drawing = {entity(1, {{30000, 25000}, {30010, 25000}}),
+                      entity(2, {{25000, 21000}, {25005, 21000}})};
+    path::rebuild_buffer();
+    model::onClick_final_update();
+    expect_points(model::drawing[0], {{5100, 4020}, {5110, 4020}}, "entity 1");
+    expect_points(model::drawing[1], {{0, 20}, {100, 20}, {105, 20}}, "entity 2");
+}
+
 TEST_F(Placement, FinalNestPressedAgain) {
     make_fields("10", "0");
     model::drawing = {entity(1, {{60, 5}, {80, 5}})};

@@ -377,6 +377,16 @@ TEST_F(Simulation, StepDelayIsTiedToTheClock) {
     }
 }
 
+TEST_F(Simulation, OutputButtonsReachTheWriters) {
+    // With an empty buffer both writers refuse before any dialog.
+    T::click(handles::makeNcButton);
+    T::click(handles::writeDxfButton);
+    ASSERT_EQ(T::boxes().size(), 2u);
+    EXPECT_EQ(T::boxes()[0].text, "Empty buffer, load data first");
+    EXPECT_EQ(T::boxes()[1].text, "Empty buffer, load data first");
+    EXPECT_TRUE(T::dialogs().empty());
+}
+
 // ---------------------------------------------------------- mended faults
 TEST_F(Simulation, SimulateIsIgnoredWhileARunIsActive) {
     load_steps(10);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cmath>
 
 using platform::fmt;
 using platform::object_from_text;
@@ -30,6 +31,9 @@ TEST(Fmt, PrintsWithoutTheLocale) {
     EXPECT_EQ(fmt("%d ", 600), "600 ");
     EXPECT_EQ(fmt("%d", 7.9), "7");
     EXPECT_EQ(fmt("%d x %d", 1919.0, 1080.0), "1919 x 1080");
+    EXPECT_EQ(fmt("%d", -7.9), "-7");
+    EXPECT_EQ(fmt("%d", std::nan("")), "0");
+    EXPECT_EQ(fmt("%d", 1e300), "9223372036854775807");
     EXPECT_EQ(fmt("Dist:%1.2f Angle:%1.2f", 3.14159, 90.0), "Dist:3.14 Angle:90.00");
     if (old) std::setlocale(LC_NUMERIC, "C");
 }

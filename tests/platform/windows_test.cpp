@@ -130,18 +130,18 @@ TEST_F(Windows, PictureButtonsShowTheirBitmapNeverTheirCaption) {
 TEST_F(Windows, LabelsShowTheirTextUntilDrawnOn) {
     Control label = create(Kind::Label, "SCALE mode", main, 1534, 982, 95, 20);
     set_background(label, rgb(224, 224, 224));
-    QImage text = inner(label)->grab().toImage();
-    EXPECT_EQ(text.pixelColor(94, 19), QColor(224, 224, 224));
+    EXPECT_EQ(get_pixel(label, 94, 19), rgb(224, 224, 224));
     bool inked = false;
     for (int x = 0; x < 60 && !inked; ++x)
-        for (int y = 0; y < 20 && !inked; ++y) inked = text.pixelColor(x, y) != QColor(224, 224, 224);
-    EXPECT_TRUE(inked);
+        for (int y = 0; y < 20 && !inked; ++y) inked = get_pixel(label, x, y) != rgb(224, 224, 224);
+    EXPECT_TRUE(inked);  // its text, still there after being read
     set_pen_color(label, rgb(200, 0, 0));
     draw_rectangle(label, true, 0, 0, 95, 20);
     EXPECT_EQ(get_pixel(label, 10, 10), rgb(200, 0, 0));
     set_text(label, "UPDATED");
     EXPECT_EQ(get_text(label), "UPDATED");
-    EXPECT_EQ(get_pixel(label, 10, 10), rgb(224, 224, 224));  // its text shows again
+    EXPECT_EQ(get_pixel(label, 80, 10), rgb(224, 224, 224));  // its text shows again
+    EXPECT_NE(get_pixel(label, 10, 10), rgb(200, 0, 0));
 }
 
 TEST_F(Windows, FontsAreAskedByNameWithAMonospacedFallback) {
@@ -170,6 +170,61 @@ TEST_F(Windows, ComboBoxHeightIsItsListNotItsFace) {
     get_position(combo, x, y, w, h);
     EXPECT_EQ(h, 80);
     EXPECT_EQ(kind_of(combo), Kind::ComboBox);
+}
+
+}  // namespace
+
+namespace {
+
+// The layer outside scripted mode, as the program runs it.
+class RealMode : public ::testing::Test {
+protected:
+    void SetUp() override {
+        test::reset();
+        detail::state().scripted = false;
+    }
+    void TearDown() override {
+        test::reset();
+        detail::state().scripted = true;
+    }
+};
+
+TEST_F(RealMode, TimersTickOnTheirOwnAndRestartWhenStartedAgain) {
+    Control w = create(Kind::Window, "w", 0, 0, 0, 100, 100);
+    std::vector<int> ticks;
+    on_timer(w, [&](int id) {
+        ticks.push_back(id);
+        stop_timer(w, id);
+    });
+    start_timer(w, 1, 30);
+    start_timer(w, 1, 30);  // a restart, not a second timer
+    long long t0 = clock_ms();
+    while (ticks.empty() && clock_ms() - t0 < 2000) {
+        do_events();
+        sleep_ms(2);
+    }
+    EXPECT_EQ(ticks, std::vector<int>{1});
+    EXPECT_GE(clock_ms() - t0, 25);
+    EXPECT_FALSE(timer_running(w, 1));
+    for (int i = 0; i < 20; ++i) {
+        do_events();
+        sleep_ms(5);
+    }
+    EXPECT_EQ(ticks.size(), 1u);  // stopped at its first tick
+}
+
+TEST_F(RealMode, ScreenClockAndDateComeFromTheSystem) {
+    int w = 0, h = 0;
+    screen_size(w, h);
+    EXPECT_GT(w, 0);
+    EXPECT_GT(h, 0);
+    long long t0 = clock_ms();
+    sleep_ms(20);
+    EXPECT_GE(clock_ms() - t0, 19);
+    DateTime d = now();
+    EXPECT_GE(d.year, 2024);
+    EXPECT_GE(d.month, 1);
+    EXPECT_LE(d.month, 12);
 }
 
 }  // namespace

@@ -44,6 +44,14 @@ TEST_F(ApplyConfig, DefaultRecordFillsEveryControl) {
     EXPECT_FALSE(platform::is_checked(machineTypeRadio3));
     EXPECT_FALSE(platform::is_checked(machineTypeRadio4));
 
+    // Each toggle has two faces of its own, so the checks below can tell them apart.
+    for (auto [on, off] : {std::pair{"OSNAP END ENABLED", "OSNAP END DISABLED"},
+                           std::pair{"ORTHO ON", "ORTHO OFF"}, std::pair{"GRID ON", "GRID OFF"},
+                           std::pair{"SNAP ON", "SNAP OFF"}}) {
+        ASSERT_NE(app::button_bitmap(on), 0) << on;
+        ASSERT_NE(app::button_bitmap(off), 0) << off;
+        ASSERT_NE(app::button_bitmap(on), app::button_bitmap(off)) << on;
+    }
     EXPECT_EQ(platform::bitmap_of(osnapEndButton), app::button_bitmap("OSNAP END ENABLED"));
     EXPECT_EQ(platform::bitmap_of(orthoButton), app::button_bitmap("ORTHO OFF"));
     EXPECT_EQ(platform::bitmap_of(gridButton), app::button_bitmap("GRID ON"));

@@ -34,6 +34,7 @@ TEST_F(StartUp, MissingOrDamagedFileStartsOnTheDefaultsAndExitWritesThem) {
         {"empty token", "1.0000@@2.0000@", &settings::kDamagedFileText},
         {"too long", "12345678901234567@", &settings::kDamagedFileText},
         {"sign alone", "5.0000@-@", &settings::kDamagedFileText},
+        {"no number at the start", "5.0000@/5.0000@", &settings::kDamagedFileText},
     };
     for (const StartCase& c : cases) {
         SCOPED_TRACE(c.name);
