@@ -1,26 +1,18 @@
 // The table of controls: creating windows and controls over Qt widgets, and
-// their texts, states, positions, colours and fonts.
+// their texts, states and positions.
 #include "platform/qt_internal.h"
 #include "platform/widgets.h"
 
-#include <QCheckBox>
 #include <QAbstractItemView>
-#include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
-#include <QFontDatabase>
-#include <QFontInfo>
 #include <QGroupBox>
-#include <QIcon>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QToolTip>
-
-#include <cmath>
-#include <filesystem>
 
 namespace platform {
 namespace detail {

@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QWheelEvent>
 
+#include <cstdio>
 #include <cstdlib>
 
 namespace platform {
@@ -218,7 +219,15 @@ void quit() {
     QCoreApplication::exit(0);
 }
 
-void do_events() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+void do_events() {
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    // Closing the main window ends the process at once, also in the middle of
+    // a long loop that lets events through (the simulation).
+    if (state().quitRequested && !state().scripted) {
+        std::fflush(nullptr);
+        std::_Exit(0);
+    }
+}
 
 void on_mouse(Control c, MouseHandler h) { if (Rec* r = rec(c)) r->on.mouse = std::move(h); }
 void on_click(Control c, ClickHandler h) { if (Rec* r = rec(c)) r->on.click = std::move(h); }

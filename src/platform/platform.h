@@ -37,7 +37,8 @@ void init(int argc, char** argv);
 int run_message_loop(Control window, int mode);
 // Ends the message loop (as when the main window closes).
 void quit();
-// Processes pending events inside a long loop.
+// Processes pending events inside a long loop. When they closed the main
+// window, the process ends here at once with exit code 0.
 void do_events();
 
 // ---------------------------------------------------------- windows, controls

@@ -116,7 +116,11 @@ void SurfaceWidget::report(QMouseEvent* e, int left, int right, int middle) {
                   mouse_flags(e->modifiers(), e->buttons()));
 }
 
-void SurfaceWidget::mousePressEvent(QMouseEvent* e) { report(e, 513, 516, 519); }
+void SurfaceWidget::mousePressEvent(QMouseEvent* e) {
+    // A press from which Qt makes a double click is reported by the double click.
+    if (e->flags() & Qt::MouseEventCreatedDoubleClick) return;
+    report(e, 513, 516, 519);
+}
 void SurfaceWidget::mouseReleaseEvent(QMouseEvent* e) { report(e, 514, 517, 520); }
 // The second press of a double click is reported only as the double click.
 void SurfaceWidget::mouseDoubleClickEvent(QMouseEvent* e) { report(e, 515, 518, 521); }

@@ -17,6 +17,24 @@ bool any_pixel(platform::Control s, int x1, int y1, int x2, int y2, platform::Co
     return false;
 }
 
+TEST_F(Dispatch, EditingStateStartsEmpty) {
+    editor::selectedIndex = 3;
+    editor::busyFlag = editor::lineMode = editor::endSnapState = 1;
+    editor::selectionActive = 1;
+    editor::firstSnapRef = {2, 1};
+    editor::popupOpen = 0;
+    editor::push_undo();
+    editor::reset_editor_state();
+    EXPECT_EQ(editor::selectedIndex, 0) << "no entity has been picked";
+    EXPECT_EQ(editor::selectionActive, 0);
+    EXPECT_EQ(editor::busyFlag, 0);
+    EXPECT_EQ(editor::lineMode, 0);
+    EXPECT_EQ(editor::endSnapState, 0);
+    EXPECT_EQ(editor::firstSnapRef.entity, 0);
+    EXPECT_EQ(editor::popupOpen, 1) << "the splash covers the area from start-up";
+    EXPECT_EQ(editor::undo_depth(), 0u);
+}
+
 TEST_F(Dispatch, EveryEventFirstErasesTheOverlays) {
     const int events[] = {platform::WM_MOUSEMOVE,    platform::WM_LBUTTONDOWN,
                           platform::WM_LBUTTONDBLCLK, platform::WM_RBUTTONDOWN,

@@ -80,6 +80,57 @@ TEST_F(LineTool, RubberBandLagsOneMoveBehindThePointer) {
     EXPECT_NEAR(editor::rubberAngle, std::atan2(40.0, 30.0) * 180 / M_PI, 1e-9);
 }
 
+// The rubber band's label and the position label, as text: the pixels the
+// move left in the label area equal those of the expected lines written at
+// the expected places on a clean copy of the back buffer.
+TEST_F(LineTool, RubberBandLabelTexts) {
+    struct Case {
+        double x, y;       // pointer, mm (1 pixel per mm)
+        int bandX, posX;   // label columns: the band's label, the position label
+        const char *dist, *delta, *pos;
+    };
+    const Case cases[] = {
+        {40, 50, 68, 68, "Dist:50.00 Angle:53.13", "DELTA X:30.00 Y:40.00",
+         "POS X:40.0 Y:50.0 mm          "},
+        {1600, 50, 1270, 1380, "Dist:1590.50 Angle:1.44", "DELTA X:1590.00 Y:40.00",
+         "POS X:1600.0 Y:50.0 mm          "},
+    };
+    const platform::Colour label = rgb(235, 185, 200);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.x);
+        model::drawing.clear();
+        editor::reset_editor_state();
+        editor::popupOpen = 0;
+        line_button();
+        click(10, 10);
+        move(c.x, c.y);
+        move(c.x, c.y);
+        const int x = col(c.x), y = row(c.y);
+        // Everything between the second label line and the cursor's
+        // horizontal line, right of the pointer, except the cursor's column.
+        auto grab = [&] {
+            std::vector<platform::Colour> px;
+            for (int r = y - 85; r < y; ++r)
+                for (int q = std::min(c.bandX, c.posX); q < 1700; ++q)
+                    if (q != x) px.push_back(platform::get_pixel(handles::canvas, q, r));
+            return px;
+        };
+        const std::vector<platform::Colour> shown = grab();
+
+        const platform::Control s = handles::canvas;
+        platform::copy_pixmap(s, 0, 0, handles::canvasPixmap);
+        platform::set_text_color(s, label);
+        platform::set_pen_pos(s, c.bandX, y - 60);
+        platform::draw_text(s, c.dist);
+        platform::set_pen_pos(s, c.bandX, y - 80);
+        platform::draw_text(s, c.delta);
+        platform::set_pen_pos(s, c.posX, y - 40);
+        platform::draw_text(s, c.pos);
+        EXPECT_TRUE(grab() == shown);
+        right();
+    }
+}
+
 TEST_F(LineTool, GridSnapPutsTheClickOnTheGrid) {
     set_view(10, 0, 0);
     settings::cfg(57) = 1;
@@ -199,6 +250,28 @@ TEST_F(EndSnap, FirstPointCatchRadiusAndRelease) {
     EXPECT_EQ(editor::endSnapState, 0);
 }
 
+TEST_F(EndSnap, CatchTestsSeeThePointerBeforeGridSnap) {
+    // Grid snap rounds the pointer only after the catch tests: a pointer
+    // within 8 mm whose grid point is not, catches; one whose grid point would
+    // catch but that is itself too far, does not.
+    settings::cfg(57) = 1;
+    settings::cfg(58) = 5;
+    set_view(10, 0, -500);
+    model::drawing = {entity(1, {{50, 100}, {103, 100}})};
+    struct Case {
+        double x;
+        bool caught;
+    };
+    const Case cases[] = {{95.1, true}, {111.4, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.x);
+        editor::lineMode = 1;
+        editor::endSnapState = 0;
+        move(c.x, 100);
+        EXPECT_EQ(editor::lineMode, c.caught ? 3 : 1);
+    }
+}
+
 TEST_F(EndSnap, LastHitWins) {
     // Two entities near the pointer: the later one; within one entity: its last point.
     model::drawing = {entity(1, {{0, 0}, {100, 100}}), entity(2, {{103, 100}, {200, 200}})};
@@ -227,8 +300,14 @@ TEST_F(EndSnap, ExtendingFromLastPointAndCatchingAnotherFirstPointJoinsThem) {
     EXPECT_EQ(editor::lineIsNewEntity, 0);
     EXPECT_EQ(xy_of(1), (XYs{{100, 100}, {200, 100}, {200, 100}}))
         << "the first click repeats the caught end point";
+    EXPECT_EQ(model::drawing[0][2].closed_flag, 0);
+    EXPECT_EQ(model::drawing[0][2].selected, 1);
+    EXPECT_EQ(model::drawing[0][2].point_no, 3);
     click(250, 200);
     EXPECT_EQ(xy_of(1), (XYs{{100, 100}, {200, 100}, {250, 200}}));
+    EXPECT_EQ(model::drawing[0][2].closed_flag, 1);
+    EXPECT_EQ(model::drawing[0][2].selected, 1);
+    EXPECT_EQ(model::drawing[0][0].selected, 0) << "the extended entity's own points keep their marks";
     EXPECT_EQ(view::promptText, " - ") << "while extending, the prompt shows a dash";
     move(301, 301);
     EXPECT_EQ(editor::endSnapState, 6);
@@ -393,6 +472,8 @@ TEST_F(LineTool, RightButtonAfterOnePointLeavesAOnePointEntity) {
     right();
     EXPECT_EQ(xy_of(1), (XYs{{10, 10}}));
     EXPECT_EQ(path::masterRecordCount, 1);
+    EXPECT_EQ(view::redrawFlag, 0) << "the right button asks for no repaint";
+    EXPECT_EQ(platform::get_pixel(handles::canvasPixmap, col(10), row(10)), rgb(1, 1, 1));
 }
 
 TEST_F(LineTool, SelectionActiveWhenArmedIsClearedByTheEndingRightClick) {

@@ -7,7 +7,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QAbstractItemView>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -241,8 +243,9 @@ TEST_F(Controls, KeyHookSeesEachKeyDownOnceWhicheverWindowHasTheFocus) {
         {Qt::Key_Plus, Qt::ShiftModifier, VK_OEM_PLUS},
         {Qt::Key_Minus, Qt::NoModifier, VK_OEM_MINUS},
     };
+    auto* cb = static_cast<QComboBox*>(widget(combo));
     QWidget* targets[] = {widget(field), widget(canvas), widget(button), widget(main),
-                          static_cast<QComboBox*>(widget(combo))->lineEdit()};
+                          cb->lineEdit(), cb->view()};
     for (QWidget* w : targets)
         for (const auto& c : cases) {
             hook.clear();
@@ -251,6 +254,24 @@ TEST_F(Controls, KeyHookSeesEachKeyDownOnceWhicheverWindowHasTheFocus) {
             EXPECT_EQ(hook[0][0], WM_KEYDOWN);
             EXPECT_EQ(hook[0][1], c.vk) << c.key;
         }
+}
+
+TEST_F(Controls, HookRunsBeforeTheFieldTakesTheKey) {
+    set_text(field, "123");
+    std::string atHook;
+    on_event(Screen, [&](int, int vk, int) {
+        if (vk == VK_DELETE) atHook = get_text(field);
+    });
+    send_key(widget(field), QEvent::KeyPress, Qt::Key_Delete);
+    EXPECT_EQ(atHook, "123");
+    EXPECT_EQ(get_text(field), "23");  // and the field still deletes
+}
+
+TEST_F(Controls, KeysInQtsOwnWindowsAreNoShortcuts) {
+    // A message box lies over the program's windows but is none of them.
+    QMessageBox box(QMessageBox::Information, "Info message", "text", QMessageBox::Ok, widget(main));
+    send_key(&box, QEvent::KeyPress, Qt::Key_Delete);
+    EXPECT_TRUE(hook.empty());
 }
 
 TEST_F(Controls, SystemKeysNeverReachTheHookAndRepeatsDo) {

@@ -213,6 +213,23 @@ TEST_F(RealMode, TimersTickOnTheirOwnAndRestartWhenStartedAgain) {
     EXPECT_EQ(ticks.size(), 1u);  // stopped at its first tick
 }
 
+TEST_F(RealMode, ClosingTheMainWindowInsideALongLoopEndsTheProcess) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            detail::state().scripted = false;
+            Control m = create(Kind::Window, "m", 0, 0, 0, 100, 100, WS_POPUP);
+            open_window(m, 0);
+            QTimer::singleShot(0, [m] { close_window(m); });
+            for (int step = 0; step < 1000; ++step) {  // a simulation that lets events through
+                do_events();
+                sleep_ms(1);
+            }
+            std::exit(3);  // never reached
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
 TEST_F(RealMode, ScreenClockAndDateComeFromTheSystem) {
     int w = 0, h = 0;
     screen_size(w, h);
