@@ -36,8 +36,14 @@ void set_toggle_picture(platform::Control button, std::string_view lettering) {
     if (bitmap) platform::set_bitmap(button, bitmap);
 }
 
+// The curve routines step round a circle by this angle: a step too small to
+// move the angle on would never end, and one a little larger would ask for
+// hundreds of millions of points. A hundredth of a degree (36,000 points a
+// circle) is far finer than any blade can follow.
+constexpr double kMinCurveAngle = 0.01;
+
 bool usable_curve_angle(double degrees) {
-    return std::isfinite(degrees) && degrees > 0 && degrees <= 360;
+    return std::isfinite(degrees) && degrees >= kMinCurveAngle && degrees <= 360;
 }
 
 void set_curve_angle(double degrees) {

@@ -14,9 +14,14 @@ inline ConfigRecord configRecord;
 // Number of elements of a complete record.
 constexpr int kRecordSize = 92;
 
-// Element k (1-based) of configRecord. The record always holds at least 92
-// elements once read_config_file has run.
-inline double& cfg(int k) { return configRecord[static_cast<size_t>(k - 1)]; }
+// Element k (1-based, 1..92) of configRecord. The record holds all 92
+// elements once read_config_file has run; before that (or after a caller
+// emptied it) the record is first filled up with zeros, so no caller can
+// write outside it.
+inline double& cfg(int k) {
+    if (configRecord.size() < static_cast<size_t>(k)) configRecord.resize(static_cast<size_t>(k), 0.0);
+    return configRecord[static_cast<size_t>(k - 1)];
+}
 
 // The configuration file's logical path, set by every read_config_file.
 inline const std::string kConfigPath = "C:\\kelvor\\kelvor.cfg";

@@ -120,7 +120,7 @@ TEST_F(ApplyConfig, RecordValuesShownAsTheyAre) {
 }
 
 TEST_F(ApplyConfig, CurveAngleTheCurveRoutinesCannotUseFallsBackToFourDegrees) {
-    for (double bad : {0.0, -5.0, 360.5, 1000.0}) {
+    for (double bad : {0.0, -5.0, 360.5, 1000.0, 1e-7}) {
         SCOPED_TRACE(bad);
         const std::string line = line_with({{50, bad}});
         start_with(&line);

@@ -254,7 +254,7 @@ TEST_F(EntryFields, CurveAngleCombo) {
     EXPECT_EQ(platform::focus(), canvas);
 
     // Angles the curve routines cannot step by keep the previous angle.
-    for (const char* bad : {"0", "-3", "abc", "", "360.5", "1e9"}) {
+    for (const char* bad : {"0", "-3", "abc", "", "360.5", "1e9", "0.009", "1e-9"}) {
         SCOPED_TRACE(bad);
         platform::test::type_text(curveAngleCombo, bad);
         EXPECT_DOUBLE_EQ(settings::curveAngle, 0.5);
@@ -263,6 +263,8 @@ TEST_F(EntryFields, CurveAngleCombo) {
     }
     platform::test::type_text(curveAngleCombo, "360");
     EXPECT_DOUBLE_EQ(settings::curveAngle, 360);
+    platform::test::type_text(curveAngleCombo, "0.01");
+    EXPECT_DOUBLE_EQ(settings::curveAngle, 0.01);
     platform::test::type_text(curveAngleCombo, "7 deg");
     EXPECT_DOUBLE_EQ(settings::curveAngle, 7);
 }
