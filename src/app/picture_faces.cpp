@@ -147,7 +147,7 @@ void put_popup_picture(Control pixmap, int place) {
     int w = 0, h = 0;
     platform::surface_size(pixmap, w, h);
     if (place == 82)
-        paint_face(pixmap, w, h, {"KELVOR v3.03", "PU FOAM CAD/CAD"}, YELLOW, 28);
+        paint_face(pixmap, w, h, {"KELVOR v3.03", "PU FOAM CAD/CAM"}, YELLOW, 28);
     else
         paint_face(pixmap, w, h, {"KEYPAD MANIPULATION DESCRIPTION"}, BRIGHTWHITE, 20);
 }

@@ -13,6 +13,9 @@ namespace model {
 
 namespace {
 
+// The leftmost-point search of normalize_entities takes only points left of this (mm).
+constexpr double kLeftmostSearchStart = 10000;
+
 bool has_point(const ImportPiece& p) { return p.size() >= 4; }
 double first_x(const ImportPiece& p) { return p[2]; }
 double first_y(const ImportPiece& p) { return p[3]; }
@@ -288,13 +291,17 @@ void normalize_entities() {
     for (Entity& e : drawing) {
         const std::size_t n = e.size();
         if (n == 0) continue;
-        // The leftmost point, the first one on equal X; the search starts
-        // from the first point.
-        std::size_t d = 0;
-        for (std::size_t i = 1; i < n; ++i)
-            if (e[i].x < e[d].x) d = i;
+        // The leftmost point, the first one on equal X. Only points left of
+        // 10000 mm count; an entity lying wholly beyond keeps its start.
+        std::size_t d = n;
+        double minX = kLeftmostSearchStart;
+        for (std::size_t i = 0; i < n; ++i)
+            if (e[i].x < minX) {
+                minX = e[i].x;
+                d = i;
+            }
         const bool closed = e[0].x == e[n - 1].x && e[0].y == e[n - 1].y;
-        if (d > 0 && closed) {
+        if (d > 0 && d < n && closed) {
             Entity turned;
             turned.reserve(n);
             turned.insert(turned.end(), e.begin() + static_cast<std::ptrdiff_t>(d), e.end() - 1);

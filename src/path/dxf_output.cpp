@@ -42,10 +42,13 @@ std::string dxf_drawing_text(const model::Drawing& d) {
     for (const model::Entity& e : d) {
         if (e.empty()) continue;
         size_t n = e.size();
-        bool closed = e.front().closed_flag == 1;
-        // The closed flag brings the contour back to its first point; the
-        // repeated closing point is left out so no reader doubles it.
-        if (closed && n > 1 && e.back().x == e.front().x && e.back().y == e.front().y) --n;
+        // An entity is closed when its last point repeats its first (its
+        // closed_flag may be stale after an edit). The closed flag brings
+        // the contour back to its first point, so the repeated point is left
+        // out and no reader doubles it; a flag without that point would make
+        // readers add a closing segment the drawing does not have.
+        const bool closed = n > 1 && e.back().x == e.front().x && e.back().y == e.front().y;
+        if (closed) --n;
         out.pair("  0", "POLYLINE");
         out.pair("  8", "0");
         out.pair(" 66", "1");

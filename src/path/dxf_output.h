@@ -9,7 +9,8 @@
 namespace path {
 
 // The DXF text of `d` (CR LF line ends, coordinates in mm). A closed entity
-// is written with the closed flag and without its repeated closing point.
+// (last point equal to the first) is written with the closed flag and without
+// its repeated closing point.
 std::string dxf_drawing_text(const model::Drawing& d);
 
 // Click handler of SAVE DXF: asks for a "*.dxf" file and writes the drawing

@@ -18,8 +18,9 @@ namespace {
 
 using platform::rgb;
 
-// Lets the toolkit process pending messages before an iteration towards +Y.
-void pump_before_plus_y() { platform::do_events(); }
+// Lets the toolkit process pending messages before an iteration towards +Y
+// (at most once in the event interval, like every other pump of the run).
+void pump_before_plus_y() { pump_pending_events(); }
 
 void closing_z_move() {
     moveLength = 0 - settings::machinePosZ;
@@ -104,7 +105,7 @@ void run_buffer() {
     platform::set_pen_color(runCanvas, rgb(0, 0, 0));
 
     while (runRecordIndex < runEnd) {
-        platform::do_events();
+        pump_pending_events();
         if (run_interrupted()) break;
         // Never read beyond the records of the buffer as it stands.
         if (runRecordIndex >= masterRecordCount || masterBufferAddr == nullptr) break;

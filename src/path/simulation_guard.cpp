@@ -27,6 +27,10 @@ long long dueNanos = 0;
 // lost time is forgotten rather than made up by racing ahead.
 constexpr long long kMaxBacklogNanos = 100'000'000;
 
+// When the run last processed pending events; none yet when not set.
+bool pumpedYet = false;
+long long lastPumpMs = 0;
+
 bool main_window_gone() {
     if (!mainWasVisible) return false;
     return !platform::exists(handles::mainWindow) || !platform::is_visible(handles::mainWindow);
@@ -49,6 +53,7 @@ void begin_run_guard() {
                      platform::is_visible(handles::mainWindow);
     clockStartMs = platform::clock_ms();
     dueNanos = 0;
+    pumpedYet = false;
 }
 
 void end_run_guard() { mainWasVisible = false; }
@@ -76,6 +81,20 @@ void reset_run_guard() {
     stopReason = RunStop::None;
     clockStartMs = 0;
     dueNanos = 0;
+    pumpedYet = false;
+    lastPumpMs = 0;
+    runEventPump = platform::do_events;
+}
+
+bool pump_pending_events() {
+    const long long now = platform::clock_ms();
+    if (pumpedYet && now - lastPumpMs < kEventIntervalMs) return false;
+    pumpedYet = true;
+    if (runEventPump) runEventPump();
+    // Counted from the end of the round, so that slow event processing
+    // cannot take up more than its share of the run.
+    lastPumpMs = platform::clock_ms();
+    return true;
 }
 
 void pace_step() {

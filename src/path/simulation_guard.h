@@ -3,6 +3,8 @@
 // was closed; and the pacing of the steps by the clock.
 #pragma once
 
+#include "platform/platform.h"
+
 namespace path {
 
 enum class RunStop { None, BufferChanged, MainWindowClosed };
@@ -18,6 +20,18 @@ void note_own_change();
 bool run_interrupted();
 RunStop run_stop_reason();
 void reset_run_guard();
+
+// Pending events are processed at most once in this many milliseconds of the
+// clock: often enough for the eye and for the End key, while the steps in
+// between keep their own pace (one round of event processing and screen
+// update costs more than a step at the faster speeds).
+constexpr long long kEventIntervalMs = 10;
+// What processes the pending events during a run: platform::do_events (a
+// test may put a wrapper in its place to see when it runs).
+inline void (*runEventPump)() = platform::do_events;
+// Processes the pending events when the run has not done so yet or
+// kEventIntervalMs have passed since it last did. True when it did.
+bool pump_pending_events();
 
 // Waits until the clock has caught up with the steps made so far, each step
 // lasting simDelay counts of kDelayNanosPerCount.

@@ -26,6 +26,15 @@ std::string position_text(double x, double y, double z) {
            "   Z : " + platform::fmt("%1.4f", z) + " ";
 }
 
+// The path or the program went away under the run (a handler ran while
+// events were processed): end the move and the loop of records now.
+bool stop_if_interrupted() {
+    if (!run_interrupted()) return false;
+    moveStepIndex = moveLength;
+    runEnd = 0;
+    return true;
+}
+
 }  // namespace
 
 void open_run_window() {
@@ -62,14 +71,10 @@ void sim_step_display() {
         825 - round_half_up(settings::machinePosY * settings::resolutionY * view::viewScale) -
         view::viewOriginY);
 
-    platform::do_events();
-    if (run_interrupted()) {
-        // The path or the program went away under the run: end the move and
-        // the loop of records now.
-        moveStepIndex = moveLength;
-        runEnd = 0;
-        return;
-    }
+    // Pending events are processed every few milliseconds of the clock, not
+    // at every step; between two rounds nothing else can run.
+    pump_pending_events();
+    if (stop_if_interrupted()) return;
 
     markerStepCount += 1;
     if (markerStepCount >= 5) {
@@ -84,6 +89,9 @@ void sim_step_display() {
     if (!platform::key_down(platform::VK_END)) return;
     if (handles::canvas) platform::set_focus(handles::canvas);
     job_interrupt_dialog();
+    // The dialog's own event loop runs other handlers too: a path changed
+    // meanwhile is noted before the answer resets the run's counters.
+    const bool changed = run_interrupted();
     if (stopAnswer == platform::IDYES) {
         runEnd = 0;
         moveStepIndex = moveLength;
@@ -103,6 +111,7 @@ void sim_step_display() {
         view::statusText = " ..SIMULATION.. Press 'End' to STOP";
         view::paint_status();
     }
+    if (changed) stop_if_interrupted();
 }
 
 void job_interrupt_dialog() {

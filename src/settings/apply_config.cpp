@@ -118,7 +118,10 @@ void apply_config() {
     // the curve routines; the default step is used instead.
     if (!usable_curve_angle(cfg(50))) cfg(50) = kDefaultCurveAngle;
     set_curve_angle(cfg(50));
-    show(curveAngleCombo, "%d", curveAngle);
+    // Written as the combo box's own items write it, so a half degree reads
+    // "0.5" and not "0" (the whole-number format would show an angle that is
+    // not the one in use).
+    show(curveAngleCombo, "%g", curveAngle);
 
     // 13-14. Machine type.
     machineType = whole(cfg(51));

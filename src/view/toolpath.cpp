@@ -42,10 +42,14 @@ struct Px {
     int col, row;
 };
 
-// The records' pixel positions, converted once per record.
-Px record_px(const PathRecord& r, double sx, double sy) {
-    return {static_cast<int>(model::round_half_up(r.x_steps * sx + viewOriginX)),
-            kCanvasHeight - static_cast<int>(model::round_half_up(r.y_steps * sy + viewOriginY))};
+// The records' pixel positions, converted once per record: steps to
+// millimetres first, then to pixels, so that a record lands on the same pixel
+// as the same point drawn from millimetres (a half-pixel case such as 1250 mm
+// at scale 0.73 otherwise rounds the other way).
+Px record_px(const PathRecord& r, double resX, double resY) {
+    return {static_cast<int>(model::round_half_up(r.x_steps * resX * viewScale + viewOriginX)),
+            kCanvasHeight -
+                static_cast<int>(model::round_half_up(r.y_steps * resY * viewScale + viewOriginY))};
 }
 
 // The records to walk: none when the block is missing or the count is not positive.
@@ -121,8 +125,8 @@ void draw_toolpath() {
     platform::set_pen_width(canvasPixmap, 1);
 
     const PathRecord* rec = path::masterBufferAddr;
-    const double sx = settings::resolutionX * viewScale;
-    const double sy = settings::resolutionY * viewScale;
+    const double sx = settings::resolutionX;
+    const double sy = settings::resolutionY;
     const double limit = settings::interpolationLimit;
     SegmentRun run;
     int turns = 0;
@@ -184,8 +188,8 @@ void draw_buffer_plain() {
     platform::set_pen_width(canvasPixmap, 1);
     const int count = walk_count();
     const PathRecord* rec = path::masterBufferAddr;
-    const double sx = settings::resolutionX * viewScale;
-    const double sy = settings::resolutionY * viewScale;
+    const double sx = settings::resolutionX;
+    const double sy = settings::resolutionY;
     auto point_mark = [](Px p) {
         square(kWhite, false, p, 3);
         square(kBlack, true, p, 2);

@@ -288,13 +288,57 @@ TEST_F(Assemble, NormalizeEntitiesSortsAndTurnsClosedOnes) {
         }
 }
 
-TEST_F(Assemble, NormalizeEntitiesFindsTheLeftmostPointAnywhere) {
-    // Beyond 10000 mm the closed entity still starts at its leftmost point.
-    model::drawing = {entity(1, {{12000, 0}, {11000, 5}, {12000, 5}, {12000, 0}})};
+TEST_F(Assemble, NormalizeEntitiesTakesOnlyLeftmostPointsBelow10000) {
+    struct Case {
+        const char* what;
+        std::vector<P> in, out;
+    };
+    const std::vector<Case> cases = {
+        {"wholly beyond 10000 keeps its start",
+         {{12000, 0}, {11000, 5}, {12000, 5}, {12000, 0}},
+         {{12000, 0}, {11000, 5}, {12000, 5}, {12000, 0}}},
+        {"a point at exactly 10000 is not taken",
+         {{10500, 0}, {10000, 5}, {10500, 5}, {10500, 0}},
+         {{10500, 0}, {10000, 5}, {10500, 5}, {10500, 0}}},
+        {"just below 10000 is taken",
+         {{12000, 0}, {9999.5, 5}, {12000, 5}, {12000, 0}},
+         {{9999.5, 5}, {12000, 5}, {12000, 0}, {9999.5, 5}}},
+    };
+    for (const Case& c : cases) {
+        model::drawing = {entity(1, c.in)};
+        model::normalize_entities();
+        ASSERT_EQ(model::drawing[0].size(), c.out.size()) << c.what;
+        for (std::size_t j = 0; j < c.out.size(); ++j) {
+            EXPECT_EQ(model::drawing[0][j].x, c.out[j].x) << c.what << " point " << j + 1;
+            EXPECT_EQ(model::drawing[0][j].y, c.out[j].y) << c.what << " point " << j + 1;
+            EXPECT_EQ(model::drawing[0][j].point_no, static_cast<int>(j + 1)) << c.what;
+        }
+    }
+}
+
+TEST_F(Assemble, NormalizeEntitiesOrdersManyEntitiesStably) {
+    // Many entities with few distinct first x: sorted by x, ties in their
+    // previous order, every entity carried whole to its new place.
+    std::mt19937 rng(77);
+    std::uniform_int_distribution<int> xs(0, 9);
+    model::drawing.clear();
+    for (int i = 1; i <= 500; ++i)
+        model::drawing.push_back(entity(i, {{xs(rng) * 1.0, i * 1.0}, {50, i * 1.0}}));
     model::normalize_entities();
-    EXPECT_EQ(model::drawing[0][0].x, 11000);
-    EXPECT_EQ(model::drawing[0].back().x, 11000);
-    EXPECT_EQ(model::drawing[0].size(), 4u);
+    ASSERT_EQ(model::drawing.size(), 500u);
+    for (std::size_t i = 0; i < model::drawing.size(); ++i) {
+        const model::Entity& e = model::drawing[i];
+        ASSERT_EQ(e.size(), 2u);
+        EXPECT_EQ(e[0].entity_no, static_cast<int>(i + 1));
+        EXPECT_EQ(e[1].y, e[0].y);  // the rows of one entity stay together
+        if (i > 0) {
+            const model::PointRow& prev = model::drawing[i - 1][0];
+            ASSERT_LE(prev.x, e[0].x);
+            if (prev.x == e[0].x) {
+                EXPECT_LT(prev.y, e[0].y);  // y holds the old position
+            }
+        }
+    }
 }
 
 TEST_F(Assemble, OneOpenEntityIsLeftAsItIs) {

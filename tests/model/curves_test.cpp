@@ -2,6 +2,7 @@
 
 #include "model/curves.h"
 #include "model/geometry.h"
+#include "settings/settings.h"
 
 #include <cmath>
 #include <limits>
@@ -28,14 +29,28 @@ TEST_F(CurveRuns, CirclePointCountsForEveryCurveAngleOfTheComboBox) {
         {"15", 25, 360},     {"16", 23, 352}, {"17", 22, 357}, {"18", 21, 360}, {"20", 19, 360},
         {"45", 9, 360},      {"60", 7, 360},  {"72", 6, 360},  {"90", 5, 360},  {"135", 3, 270},
     };
+    // The step comes out of degrees * pi / 180 when the settings apply it and
+    // is also written degrees * pi * (1 / 180); for 3, 6 and 12 degrees the two
+    // differ in the last bit, and the counts must not depend on that.
+    enum Form { kSettingsRoutine, kDividedBy180, kTimesReciprocal };
+    settings::configRecord.assign(settings::kRecordSize, 0);  // the routine stores element 50
     for (const Case& c : cases) {
-        settings::curveStepRad = step_of(std::stod(c.item));
-        const PointList run = circle_points({0, 0}, 1000);
-        ASSERT_EQ(static_cast<int>(run.size()), c.points) << "curve angle " << c.item;
-        EXPECT_EQ(run.front().x, 1000);
-        EXPECT_EQ(run.front().y, 0);
-        const double last = std::fmod(c.lastDegrees, 360.0);
-        EXPECT_NEAR(std::fmod(degrees_of(run.back()) + 1e-6, 360.0), last, 1e-4) << "curve angle " << c.item;
+        const double degrees = std::stod(c.item);
+        for (Form form : {kSettingsRoutine, kDividedBy180, kTimesReciprocal}) {
+            if (form == kSettingsRoutine)
+                settings::set_curve_angle(degrees);
+            else if (form == kDividedBy180)
+                settings::curveStepRad = step_of(degrees);
+            else
+                settings::curveStepRad = degrees * piValue * (1.0 / 180);
+            const PointList run = circle_points({0, 0}, 1000);
+            ASSERT_EQ(static_cast<int>(run.size()), c.points) << "curve angle " << c.item << ", form " << form;
+            EXPECT_EQ(run.front().x, 1000);
+            EXPECT_EQ(run.front().y, 0);
+            const double last = std::fmod(c.lastDegrees, 360.0);
+            EXPECT_NEAR(std::fmod(degrees_of(run.back()) + 1e-6, 360.0), last, 1e-4)
+                << "curve angle " << c.item << ", form " << form;
+        }
     }
 }
 

@@ -49,6 +49,21 @@ TEST_F(Fillet, RightAngleCornerGivesTheQuarterArc) {
     EXPECT_NEAR((filletArc[11].y + filletArc[12].y) / 2, 0.59, 0.01);
 }
 
+TEST_F(Fillet, TheQuarterArcPassesTheWorkedExamplesPoint) {
+    // At a 90 degree curve step the sweep of -90 degrees is cut in two, so the
+    // middle point lies at -45 degrees about the centre (-2, 2):
+    // (-2 + sqrt 2, 2 - sqrt 2) = (-0.5858, 0.5858), kept as (-0.59, 0.59).
+    settings::curveStepRad = step_of(90);
+    corner({-10, 0}, {0, 0}, {0, 10}, 2);
+    make_fillet();
+    const PointList expected = {{0, 2}, {-0.59, 0.59}, {-2, 0}};
+    ASSERT_EQ(filletArc.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(filletArc[i].x, expected[i].x) << "point " << i;
+        EXPECT_EQ(filletArc[i].y, expected[i].y) << "point " << i;
+    }
+}
+
 TEST_F(Fillet, ARadiusTooLargeForTheShorterSegmentIsLowered) {
     struct Case { const char* what; XY a, b, c; double radius, used; XY first, last, centre; };
     const Case cases[] = {

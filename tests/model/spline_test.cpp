@@ -70,6 +70,27 @@ TEST_F(Splines, CurvePointCountFollowsTheCurveAngle) {
     }
 }
 
+TEST_F(Splines, AtACurveAngleOf135TheMiddlePointIsTheOneAtAHalf) {
+    // S = 2.666..., N = 2: the first control point, the point at t = 0.5 from
+    // the table's middle row, the last control point.
+    settings::curveAngle = 135;
+    struct Case { const char* what; ControlPoints p; ControlPoint middle; };
+    const Case cases[] = {
+        {"three points", {{0, 0, 0}, {10, 10, 0}, {20, 0, 0}}, {10, 7.5, 0}},
+        {"four points", {{0, 0, 0}, {0, 10, 0}, {10, 10, 0}, {10, 0, 0}}, {5, 7.5, 0}},
+    };
+    for (const Case& c : cases) {
+        const ControlPoints r = spline_points(c.p);
+        ASSERT_EQ(r.size(), 3u) << c.what;
+        EXPECT_EQ(r[0].x, c.p.front().x) << c.what;
+        EXPECT_EQ(r[0].y, c.p.front().y) << c.what;
+        EXPECT_EQ(r[1].x, c.middle.x) << c.what;
+        EXPECT_EQ(r[1].y, c.middle.y) << c.what;
+        EXPECT_EQ(r[2].x, c.p.back().x) << c.what;
+        EXPECT_EQ(r[2].y, c.p.back().y) << c.what;
+    }
+}
+
 TEST_F(Splines, PowerTableRunsFromZeroToOne) {
     power_table(51.43);
     ASSERT_EQ(powerTable.size(), 52u);

@@ -84,6 +84,8 @@ Program read_gcode(const std::string& text) {
             int gi = static_cast<int>(g);
             if (gi == 21) p.metric = true;
             if (gi == 90) p.absolute = true;
+            // G4 P is a dwell in milliseconds, the reading the program's
+            // README documents for its output.
             if (gi == 4) p.dwells.push_back({p.moves.size(), words['P'].at(0)});
             if (gi == 0 || gi == 1) motion = gi;
         }
@@ -556,7 +558,11 @@ TEST_F(OutputFiles, DxfReadsBackToTheDrawingPoints) {
         {"open", {{0, 0}, {100.125, 0}, {100.125, -50.5}}, 0, 0, 3},
         // The repeated closing point is carried by the closed flag.
         {"closed square", {{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}}, 1, 1, 4},
-        {"closed, not repeated", {{0, 0}, {10, 0}, {10, 10}}, 1, 1, 3},
+        // Closed is what the points say, not a stale closed_flag: a flag
+        // without the repeated point would make readers add a closing segment.
+        {"flagged closed, ends apart", {{0, 0}, {10, 0}, {10, 10}}, 1, 0, 3},
+        {"ends meet, flag not set", {{0, 0}, {10, 0}, {10, 10}, {0, 0}}, 0, 1, 3},
+        {"two equal points", {{5, 5}, {5, 5}}, 0, 1, 1},
         {"one point", {{3.333333, 4}}, 0, 0, 1},
         {"fine values", {{0.000001, 123456.789012}, {-0.5, -1e-6}}, 0, 0, 2},
     };
@@ -570,7 +576,8 @@ TEST_F(OutputFiles, DxfReadsBackToTheDrawingPoints) {
         EXPECT_EQ(f.polylines[0].flags, c.flags);
         auto v = f.polylines[0].vertices;
         ASSERT_EQ(v.size(), c.vertices);
-        if (c.flags == 1 && c.pts.front() == c.pts.back()) v.push_back(v.front());
+        // R12 readers close a polyline of flags 1 with a copy of its first vertex.
+        if (f.polylines[0].flags == 1) v.push_back(v.front());
         ASSERT_EQ(v.size(), c.pts.size());
         for (size_t k = 0; k < v.size(); ++k) {
             EXPECT_NEAR(v[k].first, c.pts[k].first, 5e-7);

@@ -61,7 +61,8 @@ protected:
 };
 
 TEST_F(PreparePath, CounterClockwiseSquareFromTheOrigin) {
-    for (int type : {1, 3, 4}) {
+    // Type 2 differs only in steps that this square does not reach.
+    for (int type : {1, 2, 3, 4}) {
         settings::machineType = type;
         set_drawing({{{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}}});
         path::prepare_path();
@@ -102,15 +103,20 @@ TEST_F(PreparePath, DirectionRulesPerMachineType) {
         {"up after P < -90", 1, {{{0, 0}, {-10, 10}, {-10, 20}}}, {{-135, -225, -270}}},
     };
     for (const DirectionCase& c : cases) {
-        settings::machineType = c.type;
-        set_drawing(c.drawing);
-        path::prepare_path();
-        const auto got = directions();
-        ASSERT_EQ(got.size(), c.degrees.size()) << c.what;
-        for (std::size_t i = 0; i < got.size(); ++i) {
-            ASSERT_EQ(got[i].size(), c.degrees[i].size()) << c.what;
-            for (std::size_t j = 0; j < got[i].size(); ++j)
-                EXPECT_NEAR(got[i][j], c.degrees[i][j], 1e-9) << c.what << " point " << j + 1;
+        // Types 3 and 4 follow the rule of type 1.
+        const std::vector<int> types = c.type == 2 ? std::vector<int>{2} : std::vector<int>{1, 3, 4};
+        for (int type : types) {
+            settings::machineType = type;
+            set_drawing(c.drawing);
+            path::prepare_path();
+            const auto got = directions();
+            ASSERT_EQ(got.size(), c.degrees.size()) << c.what;
+            for (std::size_t i = 0; i < got.size(); ++i) {
+                ASSERT_EQ(got[i].size(), c.degrees[i].size()) << c.what;
+                for (std::size_t j = 0; j < got[i].size(); ++j)
+                    EXPECT_NEAR(got[i][j], c.degrees[i][j], 1e-9)
+                        << c.what << " type " << type << " point " << j + 1;
+            }
         }
     }
 }

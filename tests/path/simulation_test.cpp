@@ -8,6 +8,7 @@
 #include "path/interpolate.h"
 #include "path/simulation.h"
 #include "path/simulation_guard.h"
+#include "platform/numtext.h"
 #include "platform/platform.h"
 #include "settings/settings_state.h"
 #include "view/view.h"
@@ -26,6 +27,23 @@ namespace T = platform::test;
 const char* kStopTitle = "SIMULATION HALTED";
 const char* kRunning = " ..SIMULATION.. Press 'End' to STOP";
 const char* kFinished = "            SIMULATION - FINISHED        ";
+
+// The run's event pump replaced by one that notes the clock at every round,
+// costs clock time as a real round of event processing does, and may act as
+// a handler or a key press that arrives in that round.
+struct PumpScript {
+    std::vector<std::pair<long long, long long>> rounds;  // clock at start, at end
+    long long costMs = 0;
+    std::function<void(int)> action;  // with the round's number, from 1
+};
+PumpScript pumpScript;
+void scripted_pump() {
+    const long long start = platform::clock_ms();
+    if (pumpScript.costMs) T::advance_clock(pumpScript.costMs);
+    pumpScript.rounds.push_back({start, platform::clock_ms()});
+    platform::do_events();
+    if (pumpScript.action) pumpScript.action(static_cast<int>(pumpScript.rounds.size()));
+}
 
 class Simulation : public ::testing::Test {
 protected:
@@ -74,6 +92,8 @@ protected:
         path::rebuild_buffer();
         path::onMoveStep = nullptr;
         path::onPlusYIteration = nullptr;
+        path::runEventPump = platform::do_events;
+        pumpScript = PumpScript{};
     }
 
     // One entity of `n` points one step apart along X (record k at x = k steps).
@@ -377,6 +397,178 @@ TEST_F(Simulation, StepDelayIsTiedToTheClock) {
     }
 }
 
+TEST_F(Simulation, EventRoundsComeEveryFewMillisecondsWhileTheStepsKeepTheirPace) {
+    // One record of `steps` steps along X; a round of event processing that
+    // itself costs `costMs` of the clock.
+    struct Case { int pos; int steps; long long ms; long long costMs; };
+    const Case cases[] = {
+        {0, 4000, 200, 0},   // 50 us a step, the start delay
+        {0, 4000, 200, 2},
+        {80, 400, 320, 2},   // 0.8 ms a step
+        {2, 4000, 80, 3},    // 20 us a step
+        {1, 4000, 4, 0},     // 1 us a step: a single round at the start
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "pos " << c.pos << " cost " << c.costMs);
+        SetUp();
+        stopBoxes = 0;
+        if (c.pos) T::scroll(handles::speedBar, c.pos);
+        load_steps(1, c.steps);
+        path::runEventPump = scripted_pump;
+        pumpScript.costMs = c.costMs;
+        const long long t0 = platform::clock_ms();
+        T::click(handles::simulateButton);
+        const long long t1 = platform::clock_ms();
+        EXPECT_EQ(view::statusText, kFinished);
+        EXPECT_EQ(path::markerStepCount, c.steps % 5);
+
+        // The pace of the steps holds, whatever the rounds cost (the last
+        // round's cost may come on top).
+        EXPECT_GE(t1 - t0, c.ms - 1);
+        EXPECT_LE(t1 - t0, c.ms + c.costMs);
+
+        // A round at the start, then one every interval: never sooner, never
+        // more than a step of the clock later, up to the end of the run.
+        const auto& r = pumpScript.rounds;
+        ASSERT_GE(r.size(), 1u);
+        EXPECT_EQ(r[0].first, t0);
+        for (size_t k = 1; k < r.size(); ++k) {
+            SCOPED_TRACE(k);
+            EXPECT_GE(r[k].first - r[k - 1].second, path::kEventIntervalMs);
+            EXPECT_LE(r[k].first - r[k - 1].second, path::kEventIntervalMs + 1);
+        }
+        EXPECT_LE(t1 - r.back().second, path::kEventIntervalMs + 1);
+        // So no more rounds than the run's time allows, far fewer than steps.
+        EXPECT_LE(r.size(), static_cast<size_t>((t1 - t0) / path::kEventIntervalMs + 1));
+        EXPECT_LT(r.size(), static_cast<size_t>(c.steps) / 10);
+        TearDown();
+    }
+}
+
+TEST_F(Simulation, KeyOrHandlerOfAnEventRoundIsSeenAtTheSameStep) {
+    // 4000 steps along X at 50 us; the third round (some 20 ms in) brings
+    // a key press or runs a handler.
+    constexpr int kSteps = 4000;
+    struct Case {
+        const char* name;
+        std::function<void()> action;
+        const char* status;
+    };
+    const Case cases[] = {
+        {"End pressed", [] { T::set_key_down(platform::VK_END, true); }, kFinished},
+        {"path rebuilt", [] { load_steps(1, kSteps); }, " - IDLE - simulation partialy executed !"},
+        {"path cleared", [] { path::clear_drawing_area(); }, " - IDLE - simulation partialy executed !"},
+        {"SIMULATE clicked", [] { T::click(handles::simulateButton); }, kFinished},
+        {"SPEED moved", [] { T::scroll(handles::speedBar, 80); }, kFinished},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        stopBoxes = 0;
+        load_steps(1, kSteps);
+        T::queue_answer(platform::IDCANCEL);
+        onStop = [](int) { T::set_key_down(platform::VK_END, false); };
+        long long xAtRound = -1, tAtRound = -1;
+        size_t boxesAtRound = 0;
+        path::runEventPump = scripted_pump;
+        pumpScript.action = [&](int round) {
+            if (round != 3) return;
+            c.action();
+            xAtRound = settings::machinePosX;
+            tAtRound = platform::clock_ms();
+            boxesAtRound = T::boxes().size();
+        };
+        const long long t0 = platform::clock_ms();
+        T::click(handles::simulateButton);
+        ASSERT_GE(xAtRound, 0);
+        EXPECT_EQ(view::statusText, c.status);
+        EXPECT_EQ(path::runActive, 0);
+        const std::string name = c.name;
+        if (name == "End pressed") {
+            // The stop dialog came at the step of that round.
+            auto boxes = stop_boxes();
+            ASSERT_EQ(boxes.size(), 1u);
+            EXPECT_NE(boxes[0].text.find("Current       position   --> X : " +
+                                         platform::fmt("%1.4f", xAtRound * 0.025) + "   Y"),
+                      std::string::npos)
+                << boxes[0].text;
+        } else if (name == "path rebuilt" || name == "path cleared") {
+            // Not one step more after the change.
+            EXPECT_EQ(settings::machinePosX, xAtRound);
+        } else if (name == "SIMULATE clicked") {
+            EXPECT_EQ(T::boxes().size(), boxesAtRound);
+            EXPECT_TRUE(T::boxes().empty());
+        } else {
+            // The steps after the round take the new delay of 0.8 ms.
+            const long long expect = tAtRound - t0 + (kSteps - xAtRound) * 8 / 10;
+            EXPECT_GE(platform::clock_ms() - t0, expect - 1);
+            EXPECT_LE(platform::clock_ms() - t0, expect + 1);
+        }
+        TearDown();
+    }
+}
+
+TEST_F(Simulation, OneRecordRunsFromWhereTheMachineStands) {
+    // Machine at (100, 40, 0) steps; the one record lies at (3, 0, 5): 97
+    // steps along X, then the finish.
+    model::Entity e{{1, 1, 0.075, 0.0, 0, 0.0, 0}};
+    model::drawing = {e};
+    path::rebuild_buffer();
+    ASSERT_EQ(path::masterRecordCount, 1);
+    settings::machinePosX = 100;
+    settings::machinePosY = 40;
+    T::click(handles::simulateButton);
+    EXPECT_EQ(view::statusText, kFinished);
+    EXPECT_EQ(path::markerStepCount, 97 % 5);
+    EXPECT_EQ(settings::machinePosX, 0);
+    EXPECT_EQ(settings::machinePosY, 0);
+    EXPECT_EQ(settings::machinePosZ, 5);
+    EXPECT_EQ(path::runRecordIndex, 0);
+}
+
+TEST_F(Simulation, RecordAtTheMachinePositionIsConsumedWithoutAStep) {
+    // Records at x = 0, 1 and 2 steps from a machine at 0: the first makes
+    // no step, the second one, the last five (its Z lift dominates).
+    model::Entity e;
+    for (int k = 0; k < 3; ++k) e.push_back({1, k + 1, 0.025 * k, 0.0, 0, 0.0, 0});
+    model::drawing = {e};
+    path::rebuild_buffer();
+    ASSERT_EQ(path::masterRecordCount, 3);
+    std::vector<int> answers(6, platform::IDCANCEL);
+    stop_with(answers);
+    std::vector<int> recordAtStop;
+    onStop = [&](int count) {
+        recordAtStop.push_back(path::runRecordIndex);
+        if (count >= 6) T::set_key_down(platform::VK_END, false);
+    };
+    T::click(handles::simulateButton);
+    EXPECT_EQ(recordAtStop, (std::vector<int>{2, 3, 3, 3, 3, 3}));
+    EXPECT_EQ(view::statusText, kFinished);
+}
+
+TEST_F(Simulation, ClosingMoveAfterYesOnlyLiftsZBelowZero) {
+    // Record 1 goes to (4, 0, 0); YES at the step given.
+    struct Case { long long startZ; std::vector<int> answers; long long endZ; };
+    const Case cases[] = {
+        {-3, {platform::IDCANCEL, platform::IDYES}, 0},  // Z at -2, lifted 2 steps
+        {0, {platform::IDYES}, 0},
+        {5, {platform::IDYES}, 4},                       // Z dominant, one step down; stays
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.startZ);
+        SetUp();
+        stopBoxes = 0;
+        load_steps(10, 4);
+        settings::machinePosZ = c.startZ;
+        stop_with(c.answers);
+        T::click(handles::simulateButton);
+        EXPECT_EQ(view::statusText, " - IDLE - simulation partialy executed !");
+        EXPECT_EQ(settings::machinePosZ, c.endZ);
+        EXPECT_EQ(stop_boxes().size(), c.answers.size());
+        TearDown();
+    }
+}
+
 TEST_F(Simulation, OutputButtonsReachTheWriters) {
     // With an empty buffer both writers refuse before any dialog.
     T::click(handles::makeNcButton);
@@ -436,6 +628,33 @@ TEST_F(Simulation, RunStopsAtOnceWhenThePathChangesUnderIt) {
         // Not one step more after the change.
         EXPECT_EQ(settings::machinePosX, xAtChange);
         EXPECT_EQ(settings::machinePosY, 0);
+        TearDown();
+    }
+}
+
+TEST_F(Simulation, PathChangedWhileTheStopDialogIsOpenEndsTheMoveAtThatStep) {
+    // Records 50 steps apart: the change comes in the middle of a move.
+    struct Case { int answer; const char* status; };
+    const Case cases[] = {
+        {platform::IDCANCEL, " - IDLE - simulation partialy executed !"},
+        {platform::IDNO, " - IDLE - simulation partialy executed !"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        SetUp();
+        stopBoxes = 0;
+        load_steps(4, 50);
+        stop_with({platform::IDCANCEL, platform::IDCANCEL, c.answer});
+        onStop = [](int count) {
+            if (count < 3) return;
+            T::set_key_down(platform::VK_END, false);
+            for (auto& p : model::drawing[0]) p.y += 1.0;
+            path::rebuild_buffer();
+        };
+        T::click(handles::simulateButton);
+        EXPECT_EQ(settings::machinePosX, 3);
+        EXPECT_EQ(view::statusText, c.status);
+        EXPECT_EQ(path::runBrokenOff, 0);
         TearDown();
     }
 }

@@ -103,8 +103,8 @@ TEST_F(ApplyConfig, RecordValuesShownAsTheyAre) {
     EXPECT_EQ(text(scaleModeCombo), "left too");
     EXPECT_DOUBLE_EQ(settings::scaleUpFactor, 1.01);
     EXPECT_DOUBLE_EQ(settings::scaleDownFactor, 0.99);
-    // A half degree shows as "0" but steps by half a degree.
-    EXPECT_EQ(text(curveAngleCombo), "0");
+    // A half degree shows as its list item and steps by half a degree.
+    EXPECT_EQ(text(curveAngleCombo), "0.5");
     EXPECT_DOUBLE_EQ(settings::curveStepRad, 0.5 * kPi / 180);
     // No radio button for type 9: the type stays as read.
     for (auto r : {machineTypeRadio1, machineTypeRadio2, machineTypeRadio3, machineTypeRadio4})

@@ -105,6 +105,32 @@ TEST_F(BackgroundTest, FrameOffLeavesGridWithoutFrame) {
     EXPECT_EQ(px(385, 300), kMajor);
 }
 
+TEST_F(BackgroundTest, FrameShowsByGridFrameAndSplineDrag) {
+    struct Case {
+        int grid, frame, spline;
+        bool shown;
+    };
+    // While a spline point is dragged the frame comes only with the grid.
+    const Case cases[] = {
+        {1, 1, 0, true}, {0, 1, 0, true}, {1, 1, 11, true}, {0, 1, 11, false},
+        {1, 0, 0, false}, {0, 0, 11, false}, {0, 1, 12, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "grid " << c.grid << " frame " << c.frame << " spline "
+                                        << c.spline);
+        view::gridOn = c.grid;
+        view::blockFrameOn = c.frame;
+        editor::splineMode = c.spline;
+        paint();
+        // The right side's inner pixels: the grid's last column covers the rest
+        // when the frame lies under the grid.
+        EXPECT_EQ(px(1329, 400) == kFrame, c.shown);
+        EXPECT_EQ(any_pixel(handles::canvasPixmap, 81, 785, 400, 805, rgb(255, 255, 0)), c.shown);
+        EXPECT_EQ(px(40, 775), kRed);  // the axes in every case
+        EXPECT_EQ(px(50, 300), kGreen);
+    }
+}
+
 TEST_F(BackgroundTest, NonPositiveGridSpacingDrawsNoSuchLines) {
     struct Case {
         double minor, major;

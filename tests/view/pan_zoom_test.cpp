@@ -74,6 +74,36 @@ TEST_F(PanTest, DistanceLabelSitsBesideThePointer) {
     }
 }
 
+TEST_F(PanTest, DistanceLabelIsWrittenOnTheCanvas) {
+    struct Case {
+        int refY, y, labelY;
+    };
+    for (Case c : {Case{400, 440, 420}, Case{-10, 30, 40}}) {
+        SCOPED_TRACE(c.y);
+        view::reset_view_state();
+        paint();
+        // Without the paint handler the repaint that follows the label keeps it visible.
+        platform::on_paint(handles::canvas, nullptr);
+        platform::set_font(handles::canvas, "Anka/coder", 12);
+        platform::set_text_color(handles::canvas, rgb(255, 255, 255));
+        view::cursorPixelX = view::cursorPixelY = 0;
+        view::onclick_pan();
+        view::pan_left_click(500, c.refY);
+        view::pan_preview(530, c.y);
+        platform::Control ref = platform::create(platform::Kind::Pixmap, "", 0, 0, 0, 1700, 825);
+        platform::copy_pixmap(ref, 0, 0, handles::canvasPixmap);
+        platform::set_font(ref, "Anka/coder", 12);
+        platform::set_text_color(ref, rgb(255, 255, 255));
+        platform::set_pen_pos(ref, 538, c.labelY);
+        platform::draw_text(ref, "D:82.0");
+        EXPECT_EQ(differing_pixels(handles::canvas, ref, 500, c.labelY - 10, 700, c.labelY + 30),
+                  0);
+        EXPECT_TRUE(any_pixel(handles::canvas, 538, c.labelY, 700, c.labelY + 20,
+                              rgb(255, 255, 255)));
+        platform::on_paint(handles::canvas, view::Paint);
+    }
+}
+
 TEST_F(PanTest, RightButtonCancelsOnlyBeforeTheReferenceClick) {
     view::onclick_pan();
     view::pan_left_click(500, 400);

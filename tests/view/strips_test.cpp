@@ -120,6 +120,26 @@ TEST_F(StripTest, WarnBusyShowsOneBoxAndChangesNothing) {
     EXPECT_EQ(editor::busyFlag, 1);
 }
 
+TEST_F(StripTest, TimeStampOfKnownMoments) {
+    // The test clock starts at 14 January 2024, 12:00:00 local time.
+    struct Case {
+        long long advanceMs;
+        const char* expected;
+    };
+    const long long day = 86400000, hour = 3600000, minute = 60000, second = 1000;
+    const Case cases[] = {
+        {0, " 14/01/2024 - 12:00:00 "},
+        // to 5 March 2024, 07:04:09 (2024 is a leap year: 17 + 29 + 5 days, less 4:55:51)
+        {50 * day + 19 * hour + 4 * minute + 9 * second, " 05/03/2024 - 07:04:09 "},
+        {301 * day + 16 * hour + 55 * minute + 50 * second, " 31/12/2024 - 23:59:59 "},
+        {1 * second, " 01/01/2025 - 00:00:00 "},
+    };
+    for (const Case& c : cases) {
+        platform::test::advance_clock(c.advanceMs);
+        EXPECT_EQ(view::time_stamp(), c.expected);
+    }
+}
+
 TEST_F(StripTest, TimeStampIsZeroPaddedBetweenBlanks) {
     const std::string s = view::time_stamp();
     EXPECT_TRUE(std::regex_match(s, std::regex(R"( \d\d/\d\d/\d{4} - \d\d:\d\d:\d\d )"))) << s;

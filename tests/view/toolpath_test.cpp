@@ -86,6 +86,27 @@ TEST_F(ToolpathTest, OnePointEntityHasEndMarkOnly) {
     expect_label(500, 400, " 1E", kWhite, 506, 395, 600, 419);
 }
 
+TEST_F(ToolpathTest, RecordLandsOnThePixelOfItsMillimetres) {
+    // One wheel step in from the home view: 1250 mm * 0.73 + 50 = 962.5, a
+    // half pixel that rounds up. The record (50000 steps) must land on the
+    // same column as the block frame drawn from the same 1250 mm.
+    view::viewScale = 0.73;
+    view::viewOriginX = view::viewOriginY = 50;
+    view::blockFrameOn = 1;
+    view::blockStart = 50;
+    view::blockLengthX = 1250;
+    view::blockHeightY = 500;
+    use_buffer({rec(1, 1, 1250, 100, true)});
+    paint();
+    ASSERT_EQ(view::blockFrameRight, 963);
+    ASSERT_EQ(view::pixel_col(1250), 963);
+    // End square +-5 around (963, 825 - 123): columns 958 to 967.
+    EXPECT_EQ(px(958, 702), kEndGrey);
+    EXPECT_EQ(px(967, 700), kEndGrey);
+    EXPECT_NE(px(957, 702), kEndGrey);
+    EXPECT_EQ(px(963, 697), kEndGrey);
+}
+
 TEST_F(ToolpathTest, TwoPointEntityHasStartSquareLabelsAndRedFirstSegment) {
     use_buffer({rec(1, 1, 300, 300), rec(1, 2, 600, 300, true)});
     paint();
