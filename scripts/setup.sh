@@ -5,7 +5,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libbenchmark-dev
-  fonts-dejavu-core locales
+  fonts-dejavu-core fonts-dejavu-extra fonts-urw-base35 locales
   xvfb xauth x11-utils xdotool imagemagick
 )
 SUDO=""

@@ -3,6 +3,7 @@
 #include "platform/qt_internal.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QTimer>
@@ -198,8 +199,17 @@ void init(int argc, char** argv) {
     new Application(s_argc, s_argv.data());
     QApplication::setStyle("Fusion");
     QApplication::setQuitOnLastWindowClosed(false);
-    // The toolkit's default font: 8 points at 96 pixels per inch.
+    // The toolkit's default font: 8 points at 96 pixels per inch, in a
+    // narrow sans-serif face. The fixed layout sizes its labels and buttons
+    // for a narrow face; a standard-width one cuts "X-Start at (mm)" short.
     QFont f = QApplication::font();
+    const QStringList families = QFontDatabase::families();
+    for (const char* narrow : {"Nimbus Sans Narrow", "DejaVu Sans Condensed"}) {
+        if (families.contains(narrow)) {
+            f.setFamily(narrow);
+            break;
+        }
+    }
     f.setPixelSize(11);
     QApplication::setFont(f);
     monotonic().start();
