@@ -4,6 +4,8 @@
 #include "model/queries.h"
 #include "view/view_state.h"
 
+#include "support/drawing_builders.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -223,19 +225,7 @@ TEST_F(Assemble, SingleChainCases) {
     }
 }
 
-model::Entity entity(int no, const std::vector<P>& pts) {
-    model::Entity e;
-    int k = 0;
-    for (const P& p : pts) {
-        model::PointRow r;
-        r.entity_no = no;
-        r.point_no = ++k;
-        r.x = p.x;
-        r.y = p.y;
-        e.push_back(r);
-    }
-    return e;
-}
+model::Entity entity(int no, const std::vector<P>& pts) { return testsupport::entity(no, pts); }
 
 TEST_F(Assemble, PiecesBecomeNumberedEntities) {
     model::importPieces = {piece({{1, 2}, {3, 4}}), piece({{5, 6}})};

@@ -9,6 +9,8 @@
 #include "settings/settings_state.h"
 #include "view/view_state.h"
 
+#include "support/drawing_builders.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -22,19 +24,7 @@ struct P {
     double x, y;
 };
 
-Entity entity(int no, const std::vector<P>& pts) {
-    Entity e;
-    int k = 0;
-    for (const P& p : pts) {
-        PointRow r;
-        r.entity_no = no;
-        r.point_no = ++k;
-        r.x = p.x;
-        r.y = p.y;
-        e.push_back(r);
-    }
-    return e;
-}
+model::Entity entity(int no, const std::vector<P>& pts) { return testsupport::entity(no, pts); }
 
 std::vector<P> points(const Entity& e) {
     std::vector<P> v;

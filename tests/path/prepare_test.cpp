@@ -5,6 +5,8 @@
 #include "platform/platform.h"
 #include "settings/settings_state.h"
 
+#include "support/drawing_builders.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -20,19 +22,7 @@ struct P {
     double x, y;
 };
 
-Entity make_entity(int no, const std::vector<P>& pts) {
-    Entity e;
-    int k = 0;
-    for (const P& p : pts) {
-        PointRow r;
-        r.entity_no = no;
-        r.point_no = ++k;
-        r.x = p.x;
-        r.y = p.y;
-        e.push_back(r);
-    }
-    return e;
-}
+model::Entity make_entity(int no, const std::vector<P>& pts) { return testsupport::entity(no, pts); }
 
 void set_drawing(const std::vector<std::vector<P>>& entities) {
     model::drawing.clear();
