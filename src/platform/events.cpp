@@ -203,12 +203,18 @@ void init(int argc, char** argv) {
     // narrow sans-serif face. The fixed layout sizes its labels and buttons
     // for a narrow face; a standard-width one cuts "X-Start at (mm)" short.
     QFont f = QApplication::font();
+    // Font databases may name a face with its foundry ("Nimbus Sans Narrow [urw]").
     const QStringList families = QFontDatabase::families();
+    bool chosen = false;
     for (const char* narrow : {"Nimbus Sans Narrow", "DejaVu Sans Condensed"}) {
-        if (families.contains(narrow)) {
-            f.setFamily(narrow);
-            break;
+        for (const QString& family : families) {
+            if (family == narrow || family.startsWith(QString(narrow) + " [")) {
+                f.setFamily(family);
+                chosen = true;
+                break;
+            }
         }
+        if (chosen) break;
     }
     f.setPixelSize(11);
     QApplication::setFont(f);
