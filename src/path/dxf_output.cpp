@@ -2,6 +2,7 @@
 // entity, EOF. Group codes are right-aligned in three columns and every line
 // ends in CR LF, as DXF readers on every platform accept.
 #include "path/dxf_output.h"
+#include "path/output_file.h"
 
 #include "app/handles.h"
 #include "platform/numtext.h"
@@ -20,13 +21,6 @@ struct Dxf {
     }
     void coord(const char* code, double v) { pair(code, platform::fmt("%1.6f", v)); }
 };
-
-std::string with_extension(std::string file, const char* ext) {
-    size_t slash = file.find_last_of("/\\");
-    size_t dot = file.find_last_of('.');
-    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) file += ext;
-    return file;
-}
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 // with a feed per segment length and dwells at sharp corners, and the closing
 // blocks. Every move block carries its G word, X and Y.
 #include "path/nc_output.h"
+#include "path/output_file.h"
 
 #include "app/handles.h"
 #include "path/prepare.h"
@@ -157,21 +158,6 @@ std::string nc_program_text(const PathRecord* records, int count, const NcSettin
     out += moves.text;
     return out;
 }
-
-}  // namespace path
-
-namespace path {
-namespace {
-
-// Adds ".nc" to a chosen name that has no extension of its own.
-std::string with_extension(std::string file, const char* ext) {
-    size_t slash = file.find_last_of("/\\");
-    size_t dot = file.find_last_of('.');
-    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) file += ext;
-    return file;
-}
-
-}  // namespace
 
 void write_nc_program() {
     if (masterRecordCount <= 0 || masterBufferAddr == nullptr) {

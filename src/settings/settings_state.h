@@ -23,6 +23,12 @@ inline double& cfg(int k) {
     return configRecord[static_cast<size_t>(k - 1)];
 }
 
+// Element k := v when the record already holds element k; a record not read
+// yet is left as it is.
+inline void store_element(int k, double v) {
+    if (k >= 1 && static_cast<size_t>(k) <= configRecord.size()) configRecord[static_cast<size_t>(k - 1)] = v;
+}
+
 // The configuration file's logical path, set by every read_config_file.
 inline const std::string kConfigPath = "C:\\kelvor\\kelvor.cfg";
 inline std::string configPath = kConfigPath;

@@ -19,12 +19,6 @@ using platform::rgb;
 
 namespace {
 
-// Settings element k (1-based) := v, when the record is long enough to hold it.
-void store_element(int k, double v) {
-    if (k >= 1 && static_cast<size_t>(k) <= settings::configRecord.size())
-        settings::configRecord[k - 1] = v;
-}
-
 // The block box for the current view.
 void compute_block_box() {
     blockFrameLeft = static_cast<int>(model::round_half_up(blockStart * viewScale + viewOriginX));
@@ -124,9 +118,9 @@ void draw_background() {
         platform::set_pen_color(canvasPixmap, gridMinorColor);
         platform::set_pen_width(canvasPixmap, 1);
         draw_grid(gridSpacing);
-        store_element(54, 1);
+        settings::store_element(54, 1);
     } else {
-        store_element(54, 0);
+        settings::store_element(54, 0);
     }
     platform::set_pen_width(canvasPixmap, 1);
     const int axisRow = kCanvasHeight - static_cast<int>(model::round_half_up(viewOriginY));
@@ -144,9 +138,9 @@ void reset_view() {
     viewOriginY = 50;
     viewScale = 0.61;
     request_redraw();
-    store_element(52, viewOriginX);
-    store_element(53, viewOriginY);
-    store_element(40, viewScale);
+    settings::store_element(52, viewOriginX);
+    settings::store_element(53, viewOriginY);
+    settings::store_element(40, viewScale);
     blit_canvas();
 }
 
@@ -170,9 +164,9 @@ void zoom_to_box() {
     viewOriginX = std::floor(b * viewScale + 4);
     viewOriginY = std::floor(d * viewScale + 6);
     request_redraw();
-    store_element(40, viewScale);
-    store_element(52, viewOriginX);
-    store_element(53, viewOriginY);
+    settings::store_element(40, viewScale);
+    settings::store_element(52, viewOriginX);
+    settings::store_element(53, viewOriginY);
 }
 
 void reset_view_state() {

@@ -15,11 +15,6 @@ using handles::canvas;
 using platform::rgb;
 
 namespace {
-void store_element(int k, double v) {
-    if (k >= 1 && static_cast<size_t>(k) <= settings::configRecord.size())
-        settings::configRecord[k - 1] = v;
-}
-
 void back_to_idle() {
     set_status_idle();
     promptText = " - ";
@@ -40,8 +35,8 @@ void onclick_pan() {
 // cancel clears it: a tool armed before PAN keeps its guard.
 bool pan_left_click(int x, int y) {
     if (panMode == 2) {
-        store_element(52, x);
-        store_element(53, y);
+        settings::store_element(52, x);
+        settings::store_element(53, y);
         panMode = 0;
         panStartOriginX = 0;
         panStartOriginY = 0;
@@ -123,7 +118,7 @@ bool wheel_zoom(int extra) {
         viewOriginY -= std::floor(editor::mouseY / k);
     }
     request_redraw();
-    store_element(40, viewScale);
+    settings::store_element(40, viewScale);
     return true;
 }
 
