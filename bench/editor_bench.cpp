@@ -28,36 +28,36 @@ model::Drawing big_drawing(int n) {
 
 void BM_PushUnchanged(benchmark::State& state) {
     model::drawing = big_drawing(static_cast<int>(state.range(0)));
-    editor::clear_undo();
-    editor::push_undo();
+    model::clear_undo();
+    model::push_undo();
     for (auto _ : state) {
-        editor::push_undo();
-        if (editor::undo_depth() > 1000) {
+        model::push_undo();
+        if (model::undo_depth() > 1000) {
             state.PauseTiming();
-            editor::clear_undo();
-            editor::push_undo();
+            model::clear_undo();
+            model::push_undo();
             state.ResumeTiming();
         }
     }
-    editor::clear_undo();
+    model::clear_undo();
 }
 BENCHMARK(BM_PushUnchanged)->Arg(10000)->Arg(1000000);
 
 void BM_PushOneEntityChanged(benchmark::State& state) {
     model::drawing = big_drawing(static_cast<int>(state.range(0)));
-    editor::clear_undo();
-    editor::push_undo();
+    model::clear_undo();
+    model::push_undo();
     for (auto _ : state) {
         model::drawing[0][0].x += 1;
-        editor::push_undo();
-        if (editor::undo_depth() > 1000) {
+        model::push_undo();
+        if (model::undo_depth() > 1000) {
             state.PauseTiming();
-            editor::clear_undo();
-            editor::push_undo();
+            model::clear_undo();
+            model::push_undo();
             state.ResumeTiming();
         }
     }
-    editor::clear_undo();
+    model::clear_undo();
 }
 BENCHMARK(BM_PushOneEntityChanged)->Arg(10000)->Arg(1000000);
 

@@ -91,7 +91,7 @@ void BM_AssembleLinePieces(benchmark::State& state) {
         if (model::importPieces.size() == 1) model::normalize_single_chain();
         model::convert_pieces_to_entities();
         path::drop_duplicate_points();
-        model::shift_to_block_start();
+        model::shift_to_block_start(settings::blockStart);
         model::normalize_entities();
         benchmark::DoNotOptimize(model::drawing.data());
     }

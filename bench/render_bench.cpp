@@ -2,7 +2,7 @@
 // records into canvasPixmap, beside one plain QPainter polyline through the
 // same pixel points into a QImage of the same size. The ratio of the two
 // (ours / plain polyline) is printed at the end.
-#include "app/handles.h"
+#include "platform/handles.h"
 #include "model/drawing.h"
 #include "path/path_buffer.h"
 #include "platform/platform.h"

@@ -1,6 +1,6 @@
 #include "app/exit.h"
 
-#include "app/handles.h"
+#include "platform/handles.h"
 #include "model/drawing.h"
 #include "platform/platform.h"
 #include "settings/settings.h"

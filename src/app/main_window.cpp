@@ -3,8 +3,8 @@
 #include "app/main_window.h"
 
 #include "app/colours.h"
-#include "app/handles.h"
-#include "app/picture_faces.h"
+#include "platform/handles.h"
+#include "resources/picture_faces.h"
 #include "view/view_state.h"
 
 #include <unordered_map>
@@ -33,7 +33,7 @@ void create_controls(const std::vector<ControlSpec>& table, int stage) {
             *row.handle = id;
         else
             unnamed_ids()[&row] = id;
-        if (row.picture) platform::set_bitmap(id, button_bitmap(row.picture));
+        if (row.picture) platform::set_bitmap(id, resources::button_bitmap(row.picture));
     }
 }
 
@@ -58,8 +58,8 @@ void create_stage5_windows() {
     create_controls(other_window_controls(), 5);
     platform::set_pen_color(canvas, BRIGHTRED);
     // Until the pictures exist the pop-ups show a plain face with their lettering.
-    put_popup_picture(splashPixmap, 82);
-    put_popup_picture(keyHelpPixmap, 83);
+    resources::put_popup_picture(splashPixmap, 82);
+    resources::put_popup_picture(keyHelpPixmap, 83);
 }
 
 void create_stage5_controls() {

@@ -2,8 +2,8 @@
 // pause rule, grid and foam block. Created hidden in three start-up stages.
 #include "app/settings_window.h"
 
-#include "app/handles.h"
-#include "app/picture_faces.h"
+#include "platform/handles.h"
+#include "resources/picture_faces.h"
 #include "platform/platform.h"
 
 namespace app {
@@ -80,7 +80,7 @@ void create_settings_controls() {
     make(Kind::GroupBox, "CAD PROPERTIES ", controllerWindow, 260, 20, 320, 180);
     make(Kind::GroupBox, "APPERANCE SETINGS ", controllerWindow, 600, 20, 300, 180);
     settingsCloseButton = make(Kind::PictureButton, " CLOSE  ", controllerWindow, 1550, 755, 113, 41);
-    if (Control face = button_bitmap("CLOSE")) platform::set_bitmap(settingsCloseButton, face);
+    if (Control face = resources::button_bitmap("CLOSE")) platform::set_bitmap(settingsCloseButton, face);
 
     platform::set_background(gridGroup, platform::rgb(170, 165, 255));
     platform::set_background(foamBlockGroup, platform::rgb(0, 255, 255));

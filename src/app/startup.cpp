@@ -3,9 +3,10 @@
 #include "app/startup.h"
 
 #include "app/colours.h"
-#include "app/handles.h"
+#include "platform/handles.h"
 #include "app/main_window.h"
-#include "app/picture_faces.h"
+#include "resources/picture_faces.h"
+#include "app/settings_handlers.h"
 #include "app/settings_window.h"
 #include "app/wiring.h"
 #include "editor/editor_state.h"
@@ -45,7 +46,7 @@ void startup_settings() {
     importDxfWindow =
         platform::create(platform::Kind::Window, "Import DXF file", 0, 20, 20, 800, 550, 0);
     settings::defaultConfigLine = settings::join_default_config_line();
-    view::zoomBox = {0.0, 0.0, 0.0, 0.0};
+    model::zoomBox = {0.0, 0.0, 0.0, 0.0};
     path::importFileHandle = 0;
 
     settings::read_config_file();
@@ -58,13 +59,13 @@ void startup_settings() {
     // settings window's fields but not these values.
     view::viewOriginX = settings::cfg(52);
     view::viewOriginY = settings::cfg(53);
-    view::gridOn = static_cast<int>(std::trunc(settings::cfg(54)));
-    view::gridSpacing = settings::cfg(55);
-    view::gridMajorSpacing = settings::cfg(56) * view::gridSpacing;
-    view::blockStart = settings::cfg(89);
-    view::blockLengthX = settings::cfg(90);
-    view::blockHeightY = settings::cfg(91);
-    view::blockShow = static_cast<int>(settings::cfg(92));
+    settings::set_gridOn(static_cast<int>(std::trunc(settings::cfg(54))));
+    settings::gridSpacing = settings::cfg(55);
+    settings::gridMajorSpacing = settings::cfg(56) * settings::gridSpacing;
+    settings::blockStart = settings::cfg(89);
+    settings::blockLengthX = settings::cfg(90);
+    settings::blockHeightY = settings::cfg(91);
+    settings::blockShow = static_cast<int>(settings::cfg(92));
     view::blockFrameOn = settings::cfg(92) == 1.0 ? 1 : 0;
 }
 
@@ -100,7 +101,7 @@ bool startup_windows() {
     editor::popupOpen = 1;  // the drawing area ignores the mouse until the splash closes
 
     platform::set_error_report_file("c:\\Kelvor\\error.txt");
-    view::blockShow = 0;
+    settings::blockShow = 0;
 
     if (!screen_check()) return false;
 
@@ -110,7 +111,7 @@ bool startup_windows() {
     view::viewScale = settings::cfg(40);
     view::statusColor = stripColor;
 
-    make_button_bitmaps();
+    resources::make_button_bitmaps();
     platform::set_window_icon(mainWindow, "kelic.ico");
 
     create_stage5_windows();
@@ -169,9 +170,9 @@ bool screen_check() {
 // -------------------------------------------------------------- first tick
 void onTimer_KV_WIN1(int) {
     platform::stop_timer(mainWindow, 1);
-    path::clear_drawing_area();
+    view::clear_drawing_area();
     settings::read_config_file();
-    settings::apply_config();
+    app::apply_config();
     platform::set_pen_mix_mode(canvas, platform::R2_XORPEN);
     view::redrawFlag = 1;
     platform::repaint(canvas);

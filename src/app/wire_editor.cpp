@@ -1,4 +1,4 @@
-#include "app/handles.h"
+#include "platform/handles.h"
 #include "app/wiring.h"
 #include "editor/editor.h"
 #include "platform/platform.h"

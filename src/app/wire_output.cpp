@@ -1,9 +1,10 @@
 // SAVE CNC FILE, SAVE DXF, SIMULATE and the SPEED bar.
-#include "app/handles.h"
+#include "platform/handles.h"
 #include "app/wiring.h"
 #include "path/dxf_output.h"
 #include "path/nc_output.h"
 #include "path/simulation.h"
+#include "view/simulation.h"
 #include "platform/platform.h"
 
 namespace app {
@@ -11,8 +12,8 @@ namespace app {
 void wire_output() {
     platform::on_click(handles::makeNcButton, path::write_nc_program);
     platform::on_click(handles::writeDxfButton, path::write_dxf_drawing);
-    platform::on_click(handles::simulateButton, path::onClick_runer);
-    platform::register_scroll(handles::speedBar, path::but_simu_sp);
+    platform::on_click(handles::simulateButton, view::onClick_runer);
+    platform::register_scroll(handles::speedBar, view::but_simu_sp);
 }
 
 }  // namespace app

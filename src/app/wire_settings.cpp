@@ -1,5 +1,6 @@
 #include "app/exit.h"
-#include "app/handles.h"
+#include "app/settings_handlers.h"
+#include "platform/handles.h"
 #include "app/wiring.h"
 #include "settings/settings.h"
 
@@ -11,14 +12,14 @@ void wire_settings() {
     using namespace handles;
     using namespace settings;
     platform::on_click(settingsButton, onclick_main_cfg);
-    platform::on_click(settingsCloseButton, onClick_cntrl_update);
+    platform::on_click(settingsCloseButton, app::onClick_cntrl_update);
     platform::on_change(curveAngleCombo, smothies);
 
-    platform::on_key_up(gridSpacingField, on_lost_grid);
-    platform::on_key_up(gridMajorEveryField, on_lost_grid);
-    platform::on_key_up(blockStartField, on_lost_bloe);
-    platform::on_key_up(blockLengthXField, on_lost_bloe);
-    platform::on_key_up(blockHeightYField, on_lost_bloe);
+    platform::on_key_up(gridSpacingField, app::on_lost_grid);
+    platform::on_key_up(gridMajorEveryField, app::on_lost_grid);
+    platform::on_key_up(blockStartField, app::on_lost_bloe);
+    platform::on_key_up(blockLengthXField, app::on_lost_bloe);
+    platform::on_key_up(blockHeightYField, app::on_lost_bloe);
     platform::on_key_up(snapField, on_lost_snap);
     platform::on_timer(gridGroup, onTimer_sgTimer);
     platform::on_timer(foamBlockGroup, onTimer_sgTimer);

@@ -47,5 +47,13 @@ void onclick_osnap_e_but();  // end-point snap (osnapEnd, element 19)
 void on_Click_orthox();      // orthogonal mode (orthoOn, element 25)
 void on_click_gridon();      // grid (gridOn, element 54)
 void on_click_block();       // foam-block frame ("Show" check box)
+// Puts on each of the four toggle buttons the face its switch says (as the
+// settings were read: only 1 is "on" for snap, end-point snap and grid).
+void show_toggle_faces();
+
+// ------------------------------------------------------------ placement
+// Click handler of FINAL NEST: moves the drawing to the start fields' numbers
+// with a lead-in (undo first), rebuilds the path and shows the home view.
+void onClick_final_update();
 
 }  // namespace editor

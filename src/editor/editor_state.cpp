@@ -27,7 +27,7 @@ void reset_editor_state() {
     snapTargetEntity = snapTargetAtEnd = 0;
     rubberDist = rubberAngle = rubberDX = rubberDY = 0.0;
 
-    clear_undo();
+    model::clear_undo();
 }
 
 model::Entity* entity_at(int position) {

@@ -7,7 +7,7 @@
 // two clicks (CLEAR BUFFER, an import), so every kept position is checked
 // against the drawing as it is now before it is used: a point the tool no
 // longer finds where it left it starts a new polyline at the click instead.
-#include "app/handles.h"
+#include "platform/handles.h"
 #include "editor/editor.h"
 #include "model/drawing.h"
 #include "model/geometry.h"
@@ -166,7 +166,7 @@ void on_Click_but_ip_line() {
     busyFlag = 1;
     lineIsNewEntity = model::newEntityNo = endSnapState = lineEndPointNo = lineEntityNo =
         pointCounter = 0;
-    push_undo();
+    model::push_undo();
     platform::set_focus(canvas);
 }
 
@@ -233,12 +233,12 @@ void line_rubber_band() {
         platform::set_pen_color(canvas, rgb(224, 224, 224));
         round_rect_around(refPointX, refPointY, 5, 4);
     }
-    if (lineMode == 3 && settings::osnapEnd == 1) {
+    if (lineMode == 3 && settings::osnapEnd() == 1) {
         platform::set_pen_color(canvas, rgb(255, 255, 255));
         line_to_cursor();
         round_rect_around(refPointX, refPointY, 12, 5);
     }
-    if (endSnapState == 6 && settings::osnapEnd == 1) {
+    if (endSnapState == 6 && settings::osnapEnd() == 1) {
         platform::set_pen_color(canvas, rgb(255, 255, 0));
         round_rect_around(snapTargetX, snapTargetY, 12, 5);
         round_rect_around(snapTargetX, snapTargetY, 19, 5);
@@ -268,7 +268,7 @@ void rubber_line(int x, int y) {
 
 void line_label_and_ortho(int x, int y) {
     rubber_line(x, y);
-    if (settings::orthoOn != 1) return;
+    if (settings::orthoOn() != 1) return;
     // A snap size of 0 is replaced by 1, as the grid snap does.
     if (settings::cfg(58) == 0) settings::cfg(58) = 1;
     const double s = snap_size();

@@ -4,7 +4,7 @@
 // variable. Blocks of tools not built yet (arcs, circle, rectangle, spline,
 // selection, move and copy, join, insert point, measurement, scale, fillet,
 // start point) slot in at the places marked below.
-#include "app/handles.h"
+#include "platform/handles.h"
 #include "editor/editor.h"
 #include "model/drawing.h"
 #include "model/queries.h"
@@ -58,7 +58,7 @@ void pointer_moved(int x, int y) {
     mouseX = (x - view::viewOriginX) / view::viewScale;
     mouseY = (825 - (y + view::viewOriginY)) / view::viewScale;
     // (scaling by dragging)
-    if (settings::osnapEnd == 1) line_snap_tests();
+    if (settings::osnapEnd() == 1) line_snap_tests();
     // (distance and scale rubber bands, spline editing, segment hover,
     //  circle, arc and rectangle rubber bands)
     line_rubber_band();

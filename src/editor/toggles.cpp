@@ -1,10 +1,10 @@
 // The drawing-aid switches: grid snap, end-point snap, orthogonal mode, the
 // grid and the foam-block frame. Each flips its variable, keeps the matching
 // settings element in step (so EXIT saves it) and swaps the button's picture.
-#include "app/handles.h"
-#include "app/picture_faces.h"
+#include "platform/handles.h"
 #include "editor/editor.h"
 #include "platform/platform.h"
+#include "resources/picture_faces.h"
 #include "settings/settings_state.h"
 #include "view/view.h"
 
@@ -13,13 +13,10 @@ namespace editor {
 namespace {
 
 void show_picture(platform::Control button, const char* lettering) {
-    platform::set_bitmap(button, app::button_bitmap(lettering));
+    platform::set_bitmap(button, resources::button_bitmap(lettering));
 }
 
-void redraw_canvas() {
-    view::redrawFlag = 1;
-    platform::repaint(handles::canvas);
-}
+void redraw_canvas() { view::request_redraw(); }
 
 }  // namespace
 
@@ -34,37 +31,31 @@ void onclick_snaps() {
 }
 
 void onclick_osnap_e_but() {
-    if (settings::osnapEnd != 0) {
-        settings::osnapEnd = 0;
-        settings::cfg(19) = 0;
+    if (settings::osnapEnd() != 0) {
+        settings::set_osnapEnd(0);
         show_picture(handles::osnapEndButton, "OSNAP END DISABLED");
     } else {
-        settings::osnapEnd = 1;
-        settings::cfg(19) = 1;
+        settings::set_osnapEnd(1);
         show_picture(handles::osnapEndButton, "OSNAP END ENABLED");
     }
 }
 
 void on_Click_orthox() {
-    if (settings::orthoOn != 0) {
-        settings::orthoOn = 0;
-        settings::cfg(25) = 0;
+    if (settings::orthoOn() != 0) {
+        settings::set_orthoOn(0);
         show_picture(handles::orthoButton, "ORTHO OFF");
     } else {
-        settings::orthoOn = 1;
-        settings::cfg(25) = 1;
+        settings::set_orthoOn(1);
         show_picture(handles::orthoButton, "ORTHO ON");
     }
 }
 
 void on_click_gridon() {
     if (settings::cfg(54) != 0) {
-        settings::cfg(54) = 0;
-        view::gridOn = 0;
+        settings::set_gridOn(0);
         show_picture(handles::gridButton, "GRID OFF");
     } else {
-        settings::cfg(54) = 1;
-        view::gridOn = 1;
+        settings::set_gridOn(1);
         show_picture(handles::gridButton, "GRID ON");
     }
     redraw_canvas();
@@ -78,6 +69,19 @@ void on_click_block() {
         view::blockFrameOn = 0;
     }
     redraw_canvas();
+}
+
+void show_toggle_faces() {
+    using namespace handles;
+    const auto face = [](platform::Control button, const char* lettering) {
+        if (!button) return;
+        if (platform::Control bitmap = resources::button_bitmap(lettering))
+            platform::set_bitmap(button, bitmap);
+    };
+    face(osnapEndButton, settings::osnapEnd() == 1 ? "OSNAP END ENABLED" : "OSNAP END DISABLED");
+    face(orthoButton, settings::orthoOn() == 0 ? "ORTHO OFF" : "ORTHO ON");
+    face(gridButton, settings::gridOn() == 1 ? "GRID ON" : "GRID OFF");
+    face(snapButton, settings::cfg(57) == 1 ? "SNAP ON" : "SNAP OFF");
 }
 
 }  // namespace editor

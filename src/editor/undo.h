@@ -1,31 +1,9 @@
-// Undo: snapshots of the whole drawing, popped by UNDO. No size limit.
-//
-// A snapshot holds one pointer per entity. An entity that is unchanged since
-// the snapshot before it shares that snapshot's storage, so pushing the same
-// drawing again costs one pointer per entity, not a copy of every point.
+// The UNDO command over the drawing's undo stack (model/undo_stack.h).
 #pragma once
 
-#include "model/drawing.h"
-
-#include <cstddef>
-#include <memory>
-#include <vector>
+#include "model/undo_stack.h"
 
 namespace editor {
-
-using Snapshot = std::vector<std::shared_ptr<const model::Entity>>;
-
-// Oldest first; the last entry is what UNDO puts back.
-inline std::vector<Snapshot> undoStack;
-
-// Pushes a snapshot of `model::drawing`.
-void push_undo();
-// Number of snapshots held.
-std::size_t undo_depth();
-// Empties the stack.
-void clear_undo();
-// The drawing that a snapshot holds, as a value.
-model::Drawing snapshot_drawing(const Snapshot& s);
 
 // Click handler of the UNDO button.
 void onClick_undobuff();

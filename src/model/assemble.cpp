@@ -2,7 +2,6 @@
 
 #include "model/drawing.h"
 #include "model/queries.h"
-#include "view/view_state.h"
 
 #include <algorithm>
 #include <bit>
@@ -248,7 +247,7 @@ void normalize_single_chain() {
             minY = std::min(minY, pts[2 * i + 1]);
             maxY = std::max(maxY, pts[2 * i + 1]);
         }
-        view::zoomBox = {maxX, minX, maxY, minY};
+        zoomBox = {maxX, minX, maxY, minY};
         objectWidth = maxX - minX;
         objectHeight = maxY - minY;
         boundsWidth = objectWidth;

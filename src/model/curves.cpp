@@ -2,7 +2,6 @@
 
 #include "model/geometry.h"
 #include "platform/numtext.h"
-#include "settings/settings_state.h"
 
 #include <cmath>
 
@@ -14,9 +13,8 @@ namespace {
 double rounded(double v, const char* format) { return platform::object_from_text(platform::fmt(format, v)).value; }
 }  // namespace
 
-PointList circle_points(XY centre, double radius) {
+PointList circle_points(XY centre, double radius, double step) {
     PointList out;
-    const double step = settings::curveStepRad;
     // A step of 0 would never reach a full turn; a negative or unreadable one
     // never gets anywhere either.
     if (!(step > 0)) return out;
@@ -33,9 +31,8 @@ PointList circle_points(XY centre, double radius) {
     return out;
 }
 
-PointList arc_points(XY centre, double radius, double start, double sweep) {
+PointList arc_points(XY centre, double radius, double start, double sweep, double curveStep) {
     PointList out;
-    const double curveStep = settings::curveStepRad;
     if (!(curveStep > 0) || !std::isfinite(sweep)) return out;
     const double pieces = std::floor(std::fabs(sweep / curveStep)) + 1;
     if (!std::isfinite(pieces)) return out;

@@ -1,10 +1,9 @@
 #include "model/drawing.h"
 
-#include "editor/undo.h"
 #include "model/fillet.h"
 #include "model/queries.h"
 #include "model/spline.h"
-#include "path/prepare.h"
+#include "model/undo_stack.h"
 
 #include <cmath>
 #include <utility>
@@ -48,24 +47,14 @@ void count_entities() {
     lastEntityIndex = entityCount > 0 ? entityCount : 0;
 }
 
-double round_half_up(double x) {
-    const double f = std::floor(x);
-    // The fraction is tested in thousandths, as the program always has: this
-    // decides the halves of values such as 2.4995 the same way every time.
-    if (x * 1000 - f * 1000 >= 500) return f + 1;
-    return f;
-}
-
 void reset_drawing_state() {
-    editor::clear_undo();
+    clear_undo();
     objectWidth = 0;
     objectHeight = 0;
     cloneBuffer.clear();
     cloneWorkEntity.clear();
     drawing.clear();
     newEntityNo = 0;
-    path::ncHeaderLine.clear();
-    path::pathLastStepRight = 0;
 }
 
 void reset_model_state() {

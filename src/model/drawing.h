@@ -6,6 +6,9 @@
 // and `point_no` equals the point's 1-based position within its entity.
 #pragma once
 
+#include "platform/numtext.h"
+
+#include <array>
 #include <vector>
 
 namespace model {
@@ -68,6 +71,9 @@ inline double objectWidth = 0.0;
 inline double objectHeight = 0.0;
 // A working count of the points of the entity being scanned (importers).
 inline int pointCountScratch = 0;
+// The imported drawing's extents (mm): largest x, smallest x, largest y,
+// smallest y, as the import last measured them (the view zooms to them).
+inline std::array<double, 4> zoomBox{0.0, 0.0, 0.0, 0.0};
 // A program-wide reference point (mm).
 inline double anchorX = 0.0;
 inline double anchorY = 0.0;
@@ -82,11 +88,11 @@ void renumber_entities();
 void delete_entity(int n);
 // entityCount := number of entities; lastEntityIndex := entityCount when > 0.
 void count_entities();
-// Rounds to a whole number (returned as a double), halves upwards also for negative numbers
-// (2.5 -> 3, -2.5 -> -2), tested as x*1000 - floor(x)*1000 >= 500.
-double round_half_up(double x);
+// The program's rounding to a whole number (platform/numtext.h).
+using platform::round_half_up;
 // Empties the drawing, the undo stack, the clone lists and the drawing's
-// counters; leaves entityCount, lastEntityIndex, workEntity, workDrawing,
+// counters (path::reset_drawing_state adds the path's header and direction
+// memory); leaves entityCount, lastEntityIndex, workEntity, workDrawing,
 // polylineInProgress, lastEditedEntity and the selection alone.
 void reset_drawing_state();
 // Sets every variable of this header to its start-up value (tests, start-up).

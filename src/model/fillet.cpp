@@ -3,7 +3,6 @@
 #include "model/curves.h"
 #include "model/geometry.h"
 #include "platform/platform.h"
-#include "settings/settings_state.h"
 
 #include <cmath>
 
@@ -15,9 +14,8 @@ void refuse() {
 }
 }  // namespace
 
-void make_fillet() {
+void make_fillet(double& R, double curveStep) {
     const XY B = filletCorner, A = filletPrev, C = filletNext;
-    double& R = settings::filletRadius;
 
     // Vectors pointing into the corner along each segment, and the tangent of
     // half the angle between them.
@@ -87,7 +85,7 @@ void make_fillet() {
         }
     }
 
-    filletArc = arc_points(O, R, start * radPerDeg, sweep * radPerDeg);
+    filletArc = arc_points(O, R, start * radPerDeg, sweep * radPerDeg, curveStep);
 }
 
 }  // namespace model

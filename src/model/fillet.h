@@ -1,6 +1,6 @@
 // The arc that rounds one corner of a contour: tangent to both segments that
-// meet at the corner, of the radius settings::filletRadius, clamped so that it
-// fits on the shorter segment.
+// meet at the corner, of a given radius, clamped so that it fits on the
+// shorter segment.
 #pragma once
 
 #include "model/drawing.h"
@@ -15,10 +15,10 @@ inline XY filletNext;
 // tangent points; left untouched when the fillet is refused.
 inline PointList filletArc;
 
-// Builds filletArc from the inputs and settings::filletRadius (lowered there
-// when it had to be clamped). When no arc can be built it shows
+// Builds filletArc from the inputs and the radius R (mm; lowered in place when
+// it had to be clamped), its points spaced by curveStep (radians). When no arc can be built it shows
 // "IT IS NOT POSSIBLE TO CREATE FILLET AT THE GIVEN POSITION" and leaves
 // filletArc as it was (callers empty it first and test it afterwards).
-void make_fillet();
+void make_fillet(double& R, double curveStep);
 
 }  // namespace model

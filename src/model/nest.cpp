@@ -1,15 +1,7 @@
 #include "model/nest.h"
 
-#include "app/handles.h"
-#include "editor/undo.h"
 #include "model/drawing.h"
 #include "model/queries.h"
-#include "path/buffer.h"
-#include "path/prepare.h"
-#include "platform/numtext.h"
-#include "platform/platform.h"
-#include "view/view.h"
-#include "view/view_state.h"
 
 namespace model {
 
@@ -52,18 +44,16 @@ void shift_all(double dx, double dy) {
 
 }  // namespace
 
-void shift_to_block_start() {
+void shift_to_block_start(double blockStart) {
     const Minima m = find_minima();
     if (!m.found) return;
     boundsMinX = m.x;
     boundsMinY = m.y;
-    const double s = view::blockStart + 5;
+    const double s = blockStart + 5;
     shift_all(s - m.x, 5 - m.y);
 }
 
-void move_to_start_fields() {
-    const double xs = platform::object_from_text(platform::get_text(handles::xStartField)).value;
-    const double ys = platform::object_from_text(platform::get_text(handles::yStartField)).value;
+void move_to_start_fields(double xs, double ys) {
     const Minima m = find_minima();
     if (!m.found) return;
     boundsMinX = m.x;
@@ -78,19 +68,4 @@ void move_to_start_fields() {
     e.insert(e.begin(), lead);
     for (std::size_t j = 0; j < e.size(); ++j) e[j].point_no = static_cast<int>(j + 1);
 }
-
-void onClick_final_update() {
-    if (drawing.empty()) {
-        platform::message_box("DRAWING AREA EMPTY, THERE IS NO OBJECT FOR NESTING", "Info ",
-                              0x2030);
-        return;
-    }
-    if (path::masterRecordCount <= 0) return;
-    editor::push_undo();
-    move_to_start_fields();
-    path::prepare_path();
-    path::rebuild_buffer();
-    view::reset_view();
-}
-
 }  // namespace model

@@ -1,10 +1,7 @@
 #include "model/queries.h"
 
-#include "editor/editor_state.h"
 #include "platform/numtext.h"
 #include "platform/platform.h"
-#include "view/view.h"
-#include "view/view_state.h"
 
 #include <cmath>
 
@@ -18,7 +15,7 @@ bool is_closed(const Entity& e) {
 namespace {
 // The selected entity, or nullptr when the index names none or it is empty.
 Entity* selected_entity() {
-    const int i = editor::selectedIndex;
+    const int i = selectedIndex;
     if (i < 1 || i > static_cast<int>(drawing.size())) return nullptr;
     Entity& e = drawing[i - 1];
     return e.empty() ? nullptr : &e;
@@ -26,7 +23,7 @@ Entity* selected_entity() {
 }  // namespace
 
 void entity_poly_type() {
-    if (editor::selectionActive <= 0) {
+    if (selectionActive <= 0) {
         platform::message_box("ERROR IN POLTYP [shape_ID]", "UNEXPECTED EVENT", 0x2030);
         return;
     }
@@ -57,7 +54,7 @@ void selection_bounds() {
     boundsMinY = 7000;
     boundsMaxY = 0;
     cloneEndX = 0;
-    if (editor::selectionActive > 0 && editor::selectedIndex > 0) {
+    if (selectionActive > 0 && selectedIndex > 0) {
         entity_poly_type();
         if (const Entity* e = selected_entity()) {
             for (const PointRow& p : *e) {
@@ -74,7 +71,7 @@ void selection_bounds() {
     objectWidth = boundsWidth;
 }
 
-void show_new_size() {
+std::string measure_new_size() {
     double minX = 99999, minY = 99999, maxX = 0, maxY = 0;
     newSizeWidth = 0;
     newSizeHeight = 0;
@@ -86,9 +83,8 @@ void show_new_size() {
     }
     newSizeHeight = std::fabs(maxY - minY);
     newSizeWidth = std::fabs(maxX - minX);
-    view::promptText = " OBJECT NEW SIZE: " + platform::fmt("W:%1.2f  ", newSizeWidth) +
-                       platform::fmt(" H:%1.2f ", newSizeHeight);
-    view::paint_prompt();
+    return " OBJECT NEW SIZE: " + platform::fmt("W:%1.2f  ", newSizeWidth) +
+           platform::fmt(" H:%1.2f ", newSizeHeight);
 }
 
 void clear_marks() {

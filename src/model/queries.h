@@ -9,6 +9,12 @@
 
 namespace model {
 
+// The selection: whether an entity was picked or points are marked, and the
+// position (1-based) of the picked entity (0: none yet). The editor's tools
+// set them; the queries below read them.
+inline int selectionActive = 0;
+inline int selectedIndex = 0;
+
 // The selected entity: 1 when closed (first point equals last point), else 0,
 // and the same as text.
 inline int selectedClosed = 0;
@@ -35,7 +41,7 @@ inline double newSizeHeight = 0.0;
 // exactly the same x and y.
 bool is_closed(const Entity& e);
 
-// Classifies the selected entity (editor::selectedIndex): sets selectedClosed,
+// Classifies the selected entity (selectedIndex): sets selectedClosed,
 // selectedPolyType and the closed_flag of its first point. Without a selection
 // it shows "ERROR IN POLTYP [shape_ID]"; an index outside the drawing or an
 // empty entity changes nothing.
@@ -47,9 +53,9 @@ void mark_closed_entities();
 // sizes to objectWidth / objectHeight; cloneEndX := 0. Without a valid
 // selection both sizes come out as -7000.
 void selection_bounds();
-// Measures lastEditedEntity into newSizeWidth / newSizeHeight and writes
-// " OBJECT NEW SIZE: W:...  H:... " to the prompt strip.
-void show_new_size();
+// Measures lastEditedEntity into newSizeWidth / newSizeHeight and returns the
+// prompt " OBJECT NEW SIZE: W:...  H:... " (view::show_new_size shows it).
+std::string measure_new_size();
 // selected := 0 on every point of the drawing (selectionActive untouched).
 void clear_marks();
 

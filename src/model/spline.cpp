@@ -1,6 +1,5 @@
 #include "model/spline.h"
 
-#include "settings/settings_state.h"
 
 #include <cmath>
 
@@ -92,8 +91,7 @@ struct Bernstein {
 
 }  // namespace
 
-ControlPoints spline_points(const ControlPoints& P) {
-    const double angle = settings::curveAngle;
+ControlPoints spline_points(const ControlPoints& P, double angle) {
     const bool stepOk = angle > 0 && angle <= 360;
     double S = 0;
     if (stepOk) {

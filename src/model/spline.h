@@ -1,7 +1,8 @@
 // Spline curves from the spline tool's control points: a Bezier curve through
 // the first and last control point, of a degree that grows with the number of
 // control points (three points: the cubic with the middle point counted
-// twice). The number of curve points follows settings::curveAngle.
+// twice). The number of curve points follows the curve angle (degrees; the
+// program passes settings::curveAngle).
 #pragma once
 
 #include "model/drawing.h"
@@ -18,7 +19,7 @@ inline std::vector<std::array<double, 3>> powerTable;
 // S = 360 / curveAngle, N = trunc(S). Fewer than three control points come
 // back unchanged; a curve angle that is not positive (or above 360) gives no
 // points. Curve points are not rounded.
-ControlPoints spline_points(const ControlPoints& P);
+ControlPoints spline_points(const ControlPoints& P, double curveAngle);
 // Builds powerTable for trunc(s) steps.
 void power_table(double s);
 // 1 * 2 * ... * trunc(n) in double precision; 1 for n <= 1.

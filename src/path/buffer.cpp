@@ -1,6 +1,5 @@
 #include "path/buffer.h"
 
-#include "app/handles.h"
 #include "model/assemble.h"
 #include "model/drawing.h"
 #include "path/interpolate.h"
@@ -8,7 +7,6 @@
 #include "platform/numtext.h"
 #include "platform/platform.h"
 #include "settings/settings_state.h"
-#include "view/view.h"
 
 #include <cmath>
 #include <cstdint>
@@ -113,8 +111,9 @@ void rebuild_buffer() {
     report(fault, faultPoint);
 }
 
-void clear_drawing_area() {
-    if (masterRecordCount > 0) {
+bool clear_path_buffer() {
+    const bool cleared = masterRecordCount > 0;
+    if (cleared) {
         ++bufferGeneration;
         masterRecordCount = 0;
         masterDrawCount = 0;
@@ -131,17 +130,16 @@ void clear_drawing_area() {
         }
         settings::machinePosX = 0;
         settings::machinePosY = 0;
-        if (handles::canvas) view::blit_canvas();
     }
     runRecordIndex = 0;
     bufferFault = 0;  // the next drawing that does not fit is announced again
-    view::zoomBox = {0, 0, 0, 0};
-    view::redrawFlag = 1;
-    if (handles::canvas) {
-        platform::repaint(handles::canvas);
-        view::blit_canvas();
-    }
+    return cleared;
+}
+
+void reset_drawing_state() {
     model::reset_drawing_state();
+    ncHeaderLine.clear();
+    pathLastStepRight = 0;
 }
 
 void reset_run_counters() {

@@ -25,9 +25,15 @@ inline int bufferFault = 0;
 // does not fit or has no valid step count; never writes past the block.
 void rebuild_buffer();
 
-// Empties the drawing and, when the buffer holds records, the buffer and the
-// work lists; repaints the drawing area; resets the drawing state.
-void clear_drawing_area();
+// The path's part of clearing the drawing area (view::clear_drawing_area):
+// when the buffer holds records, empties it, the drawing and the work lists,
+// closes the import file and forgets the machine position; always forgets the
+// run and the last rebuild's fault. True when the buffer held records.
+bool clear_path_buffer();
+
+// model::reset_drawing_state, and the NC header and the direction memory that
+// path preparation keeps between calls.
+void reset_drawing_state();
 
 // Forgets a finished or abandoned run (only when the buffer holds records):
 // runRecordIndex, machinePosX and machinePosY become 0.

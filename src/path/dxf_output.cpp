@@ -4,7 +4,7 @@
 #include "path/dxf_output.h"
 #include "path/output_file.h"
 
-#include "app/handles.h"
+#include "platform/handles.h"
 #include "platform/numtext.h"
 #include "platform/platform.h"
 

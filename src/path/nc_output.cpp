@@ -6,7 +6,7 @@
 #include "path/nc_output.h"
 #include "path/output_file.h"
 
-#include "app/handles.h"
+#include "platform/handles.h"
 #include "path/prepare.h"
 #include "platform/numtext.h"
 #include "platform/platform.h"

@@ -1,6 +1,7 @@
-// The on-screen replay of the cutting path: the SIMULATE button, the run loop,
-// the run window with its position marker, the per-step delay set by the SPEED
-// bar, and the stop dialog behind the End key.
+// The state of the on-screen replay of the cutting path: how far the run has
+// read the records, the per-step delay set by the SPEED bar and the stop
+// dialog's answer. The run itself, its window and handlers are the view's
+// (view/simulation.h).
 #pragma once
 
 #include "path/path_buffer.h"
@@ -39,18 +40,6 @@ inline int stopAnswer = 0;
 // The off-screen copy of the run window, made anew by every run.
 inline platform::Control runCanvas = 0;
 
-// Click handler of SIMULATE.
-void onClick_runer();
-// The run loop (called by onClick_runer).
-void run_buffer();
-// Opens the run window and makes a fresh runCanvas.
-void open_run_window();
-// After every step of a move: marker, pending events, delay, End key.
-void sim_step_display();
-// The stop dialog; leaves its answer in stopAnswer.
-void job_interrupt_dialog();
-// Scroll handler of the SPEED bar.
-void but_simu_sp(platform::Control c, int kind, const std::vector<int>& values);
 
 // Sets the variables above to their start values.
 void reset_simulation_state();

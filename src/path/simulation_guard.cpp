@@ -1,6 +1,6 @@
 #include "path/simulation_guard.h"
 
-#include "app/handles.h"
+#include "platform/handles.h"
 #include "path/path_buffer.h"
 #include "path/simulation.h"
 #include "platform/platform.h"
@@ -106,6 +106,20 @@ void pace_step() {
     } else if (ahead < -kMaxBacklogNanos) {
         dueNanos = elapsed;
     }
+}
+
+void reset_simulation_state() {
+    runRecordIndex = 0;
+    runEnd = 0;
+    runPosition[0] = runPosition[1] = runPosition[2] = 0;
+    currentRecord = PathRecord{};
+    runBrokenOff = 0;
+    runActive = 0;
+    simDelay = 5000;
+    markerStepCount = 0;
+    stopAnswer = 0;
+    runCanvas = 0;
+    reset_run_guard();
 }
 
 }  // namespace path

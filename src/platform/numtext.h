@@ -22,6 +22,10 @@ Parsed object_from_text(std::string_view text);
 std::string fmt(std::string_view format, double value);
 std::string fmt(std::string_view format, long long value);
 inline std::string fmt(std::string_view format, int value) { return fmt(format, static_cast<long long>(value)); }
+// Rounds to a whole number (returned as a double), halves upwards also for
+// negative numbers (2.5 -> 3, -2.5 -> -2), tested as x*1000 - floor(x)*1000 >= 500.
+double round_half_up(double x);
+
 // Two numbers in one format ("%d x %d", "Dist:%1.2f Angle:%1.2f").
 std::string fmt(std::string_view format, double a, double b);
 

@@ -1,13 +1,9 @@
 // Carrying the settings record into the working values and onto the controls.
 #include "settings/settings.h"
 
-#include "app/handles.h"
-#include "app/picture_faces.h"
-#include "model/drawing.h"
-#include "path/buffer.h"
+#include "platform/handles.h"
 #include "platform/numtext.h"
 #include "platform/platform.h"
-#include "view/view_state.h"
 
 #include <cmath>
 
@@ -21,20 +17,11 @@ constexpr double kPi = 3.141592653589793;
 // curve routines cannot work with.
 constexpr double kDefaultCurveAngle = 4.0;
 
-int whole(double v) { return static_cast<int>(v); }
-
 void show(platform::Control c, std::string_view format, double v) {
     if (c) platform::set_text(c, platform::fmt(format, v));
 }
 
 }  // namespace
-
-// The one place that puts a toggle picture on a button.
-void set_toggle_picture(platform::Control button, std::string_view lettering) {
-    if (!button) return;
-    platform::Control bitmap = app::button_bitmap(lettering);
-    if (bitmap) platform::set_bitmap(button, bitmap);
-}
 
 // The curve routines step round a circle by this angle: a step too small to
 // move the angle on would never end, and one a little larger would ask for
@@ -57,9 +44,9 @@ void apply_config() {
     using namespace handles;
 
     // 1. Machine position: millimetres to whole steps.
-    machinePosX = static_cast<long long>(model::round_half_up(cfg(5) / kStepMm));
-    machinePosY = static_cast<long long>(model::round_half_up(cfg(6) / kStepMm));
-    machinePosZ = static_cast<long long>(model::round_half_up(cfg(7) / kStepMm));
+    machinePosX = static_cast<long long>(platform::round_half_up(cfg(5) / kStepMm));
+    machinePosY = static_cast<long long>(platform::round_half_up(cfg(6) / kStepMm));
+    machinePosZ = static_cast<long long>(platform::round_half_up(cfg(7) / kStepMm));
     machinePos4 = cfg(8);
 
     // 2-4. Speeds, interpolation limit and the pause rule.
@@ -74,15 +61,14 @@ void apply_config() {
     headRotationSpeed = cfg(16);
     straightThreshold = cfg(17);
     interpolationLimit = cfg(18);
-    pauseEnabled = whole(cfg(20));
+    pauseEnabled = whole_element(20);
     pauseMs = cfg(21);
     pauseTriggerAngle = cfg(22) / 10;
-    if (pauseEnabledCheck) platform::set_check(pauseEnabledCheck, whole(cfg(20)) == 1);
+    if (pauseEnabledCheck) platform::set_check(pauseEnabledCheck, whole_element(20) == 1);
     show(pauseMsField, "%d ", cfg(21));
 
-    // 5. End-point snap.
-    osnapEnd = whole(cfg(19));
-    set_toggle_picture(osnapEndButton, osnapEnd == 1 ? "OSNAP END ENABLED" : "OSNAP END DISABLED");
+    // 5. End-point snap: its switch is element 19 itself; the toggle faces
+    // are put on by the caller (app::apply_config).
 
     // 6. Scale precision.
     const double precision = cfg(23);
@@ -104,15 +90,12 @@ void apply_config() {
     const char* modeText = scaleMode == 1 ? "2D" : scaleMode == 2 ? "1D H" : scaleMode == 3 ? "1D V" : nullptr;
     if (modeText && scaleModeCombo) platform::set_text(scaleModeCombo, modeText);
 
-    // 8. Orthogonal mode.
-    orthoOn = whole(cfg(25));
-    set_toggle_picture(orthoButton, orthoOn == 0 ? "ORTHO OFF" : "ORTHO ON");
+    // 8. Orthogonal mode: element 25.
 
-    // 9-11. Fillet radius, zoom, F7 flag.
+    // 9-11. Fillet radius, F7 flag (the zoom, element 40, is the view's).
     filletRadius = cfg(26);
     show(filletRadiusField, "%1.2f", filletRadius);
-    view::viewScale = cfg(40);
-    keyF7Flag = whole(cfg(41));
+    keyF7Flag = whole_element(41);
 
     // 12. Curve step. An angle of 0 or below, or above a full turn, would stall
     // the curve routines; the default step is used instead.
@@ -124,16 +107,14 @@ void apply_config() {
     show(curveAngleCombo, "%g", curveAngle);
 
     // 13-14. Machine type.
-    machineType = whole(cfg(51));
+    machineType = whole_element(51);
     const platform::Control radios[4] = {machineTypeRadio1, machineTypeRadio2, machineTypeRadio3,
                                          machineTypeRadio4};
     if (machineType >= 1 && machineType <= 4 && radios[machineType - 1])
         platform::set_check(radios[machineType - 1], true);
     show_machine_type();
 
-    // 15. Grid.
-    view::gridOn = whole(cfg(54));
-    set_toggle_picture(gridButton, view::gridOn == 1 ? "GRID ON" : "GRID OFF");
+    // 15. Grid: element 54.
 
     // 16-17. Grid and foam-block fields; their working copies were set at start.
     show(gridSpacingField, "%1.3f", cfg(55));
@@ -141,11 +122,10 @@ void apply_config() {
     show(blockStartField, "%1.3f", cfg(89));
     show(blockLengthXField, "%1.3f", cfg(90));
     show(blockHeightYField, "%1.3f", cfg(91));
-    view::blockShow = whole(cfg(92));
+    blockShow = whole_element(92);
     if (blockShowCheck) platform::set_check(blockShowCheck, cfg(92) == 1);
 
-    // 18-19. Grid snap and its size.
-    set_toggle_picture(snapButton, cfg(57) == 1 ? "SNAP ON" : "SNAP OFF");
+    // 18-19. Grid snap (element 57) and its size.
     show(snapField, "%1.4f", cfg(58));
 
     // 20.
@@ -156,7 +136,6 @@ void derive_machine_params() {
     resolutionX = kStepMm;
     resolutionY = kStepMm;
     resolutionZ = kStepMm;
-    path::clear_drawing_area();
 }
 
 void reset_settings_state() {
@@ -179,8 +158,6 @@ void reset_settings_state() {
     pauseEnabled = 0;
     pauseMs = 300;
     pauseTriggerAngle = 60;
-    osnapEnd = 0;
-    orthoOn = 0;
     keyF7Flag = 0;
     scalePrecision = 0;
     scaleUpFactor = 1.01;
@@ -190,6 +167,12 @@ void reset_settings_state() {
     curveAngle = 3;
     curveAngleRad = 0.087;
     curveStepRad = 0.0698132;
+    gridSpacing = 50.0;
+    gridMajorSpacing = 500.0;
+    blockStart = 50.0;
+    blockLengthX = 2100.0;
+    blockHeightY = 1250.0;
+    blockShow = 0;
 }
 
 }  // namespace settings

@@ -2,10 +2,9 @@
 // buttons, the two scale combo boxes and the caption timers.
 #include "settings/settings.h"
 
-#include "app/handles.h"
+#include "platform/handles.h"
 #include "platform/numtext.h"
 #include "platform/platform.h"
-#include "view/view_state.h"
 
 namespace settings {
 
@@ -36,11 +35,6 @@ void refuse(platform::Control field, platform::Control group) {
     platform::select_all_text(field);
     platform::set_background(group, kRefused);
     platform::set_text(group, "ERR");
-}
-
-void repaint_canvas() {
-    view::redrawFlag = 1;
-    if (handles::canvas) platform::repaint(handles::canvas);
 }
 
 void set_snap_size(double mm) {
@@ -78,36 +72,36 @@ double check_number_field(platform::Control field, platform::Control group) {
     return v;
 }
 
-void on_lost_grid(int key, int shift) {
-    if (key != platform::VK_RETURN) return;
+bool on_lost_grid(int key, int shift) {
+    if (key != platform::VK_RETURN) return false;
     using namespace handles;
     const double v = check_number_field(gridSpacingField, gridGroup);
-    if (v == 0) return;
+    if (v == 0) return false;
     cfg(55) = v;
-    view::gridSpacing = v;
+    gridSpacing = v;
     const double w = check_number_field(gridMajorEveryField, gridGroup);
-    if (w == 0) return;
+    if (w == 0) return false;
     cfg(56) = w;
-    view::gridMajorSpacing = view::gridSpacing * w;
-    repaint_canvas();
+    gridMajorSpacing = gridSpacing * w;
+    return true;
 }
 
-void on_lost_bloe(int key, int shift) {
-    if (key != platform::VK_RETURN) return;
+bool on_lost_bloe(int key, int shift) {
+    if (key != platform::VK_RETURN) return false;
     using namespace handles;
     if (double v = check_number_field(blockStartField, foamBlockGroup); v != 0) {
         cfg(89) = v;
-        view::blockStart = v;
+        blockStart = v;
     }
     if (double v = check_number_field(blockLengthXField, foamBlockGroup); v != 0) {
         cfg(90) = v;
-        view::blockLengthX = v;
+        blockLengthX = v;
     }
     if (double v = check_number_field(blockHeightYField, foamBlockGroup); v != 0) {
         cfg(91) = v;
-        view::blockHeightY = v;
+        blockHeightY = v;
     }
-    repaint_canvas();
+    return true;
 }
 
 void on_lost_snap(int key, int shift) {

@@ -42,8 +42,10 @@ bool write_config_file(const std::string& path, const ConfigRecord& record);
 // ------------------------------------------------------------ applying
 // Copies configRecord into the working values and onto the controls, then
 // derive_machine_params. Needs the controls of the main and settings windows.
+// The toggle faces, the zoom and the cleared drawing area that complete it are
+// app::apply_config's.
 void apply_config();
-// Axis resolutions 0.025 and an empty drawing area.
+// Axis resolutions 0.025.
 void derive_machine_params();
 // Reads the machine-type radio buttons into element 51 and machineType and
 // paints the machine-type caption strip.
@@ -51,14 +53,18 @@ void show_machine_type();
 
 // ------------------------------------------------------------ settings window
 void onclick_main_cfg();      // SETINGS: opens controllerWindow
-void onClick_cntrl_update();  // CLOSE: takes the window's settings over, closes it
+// CLOSE: takes the window's settings over and closes it (app's handler then
+// repaints the drawing area).
+void onClick_cntrl_update();
 void smothies();              // Change of curveAngleCombo
 
 // ------------------------------------------------------------ entry fields
 // Checks an entry field; the accepted value, or 0 (refused or empty).
 double check_number_field(platform::Control field, platform::Control group);
-void on_lost_grid(int key, int shift);
-void on_lost_bloe(int key, int shift);
+// Enter in the grid or foam-block fields: takes the entries over. True when
+// the drawing area must be drawn again.
+bool on_lost_grid(int key, int shift);
+bool on_lost_bloe(int key, int shift);
 void on_lost_snap(int key, int shift);
 void but_sna_01();
 void but_sna_1();
@@ -70,8 +76,6 @@ void onTimer_sgTimer(int id);
 void onTimer_sclTimer(int id);
 
 // ------------------------------------------------------------ shared helpers
-// Puts the picture with this lettering ("GRID ON", ...) on a toggle button.
-void set_toggle_picture(platform::Control button, std::string_view lettering);
 // Whether the curve routines can work with this step: above 0, at most 360 degrees.
 bool usable_curve_angle(double degrees);
 // curveAngle, curveAngleRad, curveStepRad and element 50 from an angle in degrees.

@@ -98,10 +98,35 @@ inline int pauseEnabled = 0;            // element 20
 inline double pauseMs = 300;            // element 21
 inline double pauseTriggerAngle = 60;   // element 22 / 10
 
-// Drawing aids mirrored from the record (the toggles write both).
-inline int osnapEnd = 0;   // element 19, whole number
-inline int orthoOn = 0;    // element 25, whole number
+// An element read as a whole number (truncated); 0 when the record does not
+// hold it yet, it is not a number or it lies outside the int range. Reading
+// never grows the record.
+inline int whole_element(int k) {
+    if (k < 1 || static_cast<size_t>(k) > configRecord.size()) return 0;
+    const double v = configRecord[static_cast<size_t>(k - 1)];
+    return v > -2147483648.0 && v < 2147483648.0 ? static_cast<int>(v) : 0;
+}
+
+// The drawing aids' switches live in the record itself, so EXIT saves what
+// the toggles set: end-point snap (element 19), orthogonal mode (25) and the
+// grid (54), each read as a whole number.
+inline int osnapEnd() { return whole_element(19); }
+inline int orthoOn() { return whole_element(25); }
+inline int gridOn() { return whole_element(54); }
+inline void set_osnapEnd(int on) { cfg(19) = on; }
+inline void set_orthoOn(int on) { cfg(25) = on; }
+inline void set_gridOn(int on) { cfg(54) = on; }
+
 inline int keyF7Flag = 0;  // element 41, whole number
+
+// Grid and foam block (mm), taken from the record at start and from their
+// entry fields; the drawing area draws them.
+inline double gridSpacing = 50.0;        // element 55
+inline double gridMajorSpacing = 500.0;  // element 55 * element 56
+inline double blockStart = 50.0;         // element 89
+inline double blockLengthX = 2100.0;     // element 90
+inline double blockHeightY = 1250.0;     // element 91
+inline int blockShow = 0;                // element 92 as loaded
 
 // Scale tool: precision code (element 23), per-step factors and mode (element 24).
 inline int scalePrecision = 0;

@@ -2,10 +2,9 @@
 // machine-type caption strip.
 #include "settings/settings.h"
 
-#include "app/handles.h"
+#include "platform/handles.h"
 #include "platform/numtext.h"
 #include "platform/platform.h"
-#include "view/view_state.h"
 
 namespace settings {
 
@@ -90,8 +89,6 @@ void onClick_cntrl_update() {
 
     platform::close_window(controllerWindow);
     if (mainWindow) platform::set_focus(mainWindow);
-    view::redrawFlag = 1;
-    if (canvas) platform::repaint(canvas);
 }
 
 void smothies() {

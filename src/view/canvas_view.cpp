@@ -2,9 +2,9 @@
 // frame), the home view and the zoom to the imported drawing's extents.
 #include "view/view.h"
 
-#include "app/handles.h"
-#include "editor/editor_state.h"
+#include "platform/handles.h"
 #include "model/drawing.h"
+#include "path/buffer.h"
 #include "path/path_buffer.h"
 #include "platform/numtext.h"
 #include "settings/settings_state.h"
@@ -21,11 +21,11 @@ namespace {
 
 // The block box for the current view.
 void compute_block_box() {
-    blockFrameLeft = static_cast<int>(model::round_half_up(blockStart * viewScale + viewOriginX));
+    blockFrameLeft = static_cast<int>(model::round_half_up(settings::blockStart * viewScale + viewOriginX));
     blockFrameBottom = kCanvasHeight - static_cast<int>(model::round_half_up(viewOriginY));
-    blockFrameRight = static_cast<int>(model::round_half_up(blockLengthX * viewScale + viewOriginX));
+    blockFrameRight = static_cast<int>(model::round_half_up(settings::blockLengthX * viewScale + viewOriginX));
     blockFrameTop =
-        kCanvasHeight - static_cast<int>(model::round_half_up(blockHeightY * viewScale + viewOriginY));
+        kCanvasHeight - static_cast<int>(model::round_half_up(settings::blockHeightY * viewScale + viewOriginY));
 }
 
 // The frame's rectangle and its label, in the frame pen.
@@ -38,8 +38,8 @@ void draw_frame_and_label() {
     platform::set_font(canvasPixmap, "Anka/coder", 14);
     platform::set_text_color(canvasPixmap, rgb(255, 255, 0));
     platform::draw_text(canvasPixmap,
-                        "BLOCK: X" + platform::fmt("%1d", std::trunc(blockLengthX)) + " * Y" +
-                            platform::fmt("%1d", std::trunc(blockHeightY)) + " mm");
+                        "BLOCK: X" + platform::fmt("%1d", std::trunc(settings::blockLengthX)) + " * Y" +
+                            platform::fmt("%1d", std::trunc(settings::blockHeightY)) + " mm");
 }
 
 // Grid lines at v = 0, step, 2 * step, ... up to `limit`, one line per value.
@@ -56,10 +56,10 @@ void grid_lines(double step, double limit, LineAt line_at) {
 
 void draw_grid(double step) {
     const int base = kCanvasHeight - static_cast<int>(model::round_half_up(viewOriginY));
-    grid_lines(step, blockHeightY, [&](int d) {
+    grid_lines(step, settings::blockHeightY, [&](int d) {
         platform::draw_line(canvasPixmap, blockFrameLeft, base - d, blockFrameRight, base - d);
     });
-    grid_lines(step, blockLengthX - blockStart, [&](int d) {
+    grid_lines(step, settings::blockLengthX - settings::blockStart, [&](int d) {
         platform::draw_line(canvasPixmap, blockFrameLeft + d, blockFrameBottom, blockFrameLeft + d,
                             blockFrameTop);
     });
@@ -93,7 +93,7 @@ void Paint(int, int, int, int) {
     platform::set_pen_color(canvasPixmap, canvasBackColor);
     platform::draw_rectangle(canvasPixmap, true, 0, 0, kCanvasWidth, kCanvasHeight);
     draw_background();
-    if (path::masterRecordCount > 0 && editor::measureMode != 4)
+    if (path::masterRecordCount > 0 && measureMode != 4)
         draw_toolpath();
     else
         draw_buffer_plain();
@@ -109,15 +109,15 @@ void draw_block_frame() {
 
 void draw_background() {
     compute_block_box();
-    if (gridOn == 1) {
+    if (settings::gridOn() == 1) {
         if (blockFrameOn == 1) draw_frame_and_label();
         // The major lines keep their own colour even when the frame was just drawn.
         platform::set_pen_width(canvasPixmap, 3);
         platform::set_pen_color(canvasPixmap, gridMajorColor);
-        draw_grid(gridMajorSpacing);
+        draw_grid(settings::gridMajorSpacing);
         platform::set_pen_color(canvasPixmap, gridMinorColor);
         platform::set_pen_width(canvasPixmap, 1);
-        draw_grid(gridSpacing);
+        draw_grid(settings::gridSpacing);
         settings::store_element(54, 1);
     } else {
         settings::store_element(54, 0);
@@ -129,7 +129,7 @@ void draw_background() {
     platform::draw_line(canvasPixmap, 2, axisRow, 1696, axisRow);
     platform::set_pen_color(canvasPixmap, rgb(0, 255, 0));
     platform::draw_line(canvasPixmap, axisCol, 2, axisCol, 821);
-    if (blockFrameOn == 1 && editor::splineMode != 11) draw_frame_and_label();
+    if (blockFrameOn == 1 && splineMode != 11) draw_frame_and_label();
 }
 
 void reset_view() {
@@ -147,11 +147,11 @@ void reset_view() {
 void onclick_z2b() { reset_view(); }
 
 void zoom_to_box() {
-    double W = std::fabs(zoomBox[0]) + std::fabs(zoomBox[1]);
-    double H = std::fabs(zoomBox[2]) + std::fabs(zoomBox[3]);
+    double W = std::fabs(model::zoomBox[0]) + std::fabs(model::zoomBox[1]);
+    double H = std::fabs(model::zoomBox[2]) + std::fabs(model::zoomBox[3]);
     if (W <= H) {
-        if (zoomBox[2] == 0) zoomBox[2] = 1;
-        if (zoomBox[3] == 0) zoomBox[3] = 1;
+        if (model::zoomBox[2] == 0) model::zoomBox[2] = 1;
+        if (model::zoomBox[3] == 0) model::zoomBox[3] = 1;
     } else if (W / 2 <= H) {
         viewScale = 825.0 / H;
         viewScale = viewScale - viewScale * 0.02;
@@ -159,8 +159,8 @@ void zoom_to_box() {
         viewScale = 1700.0 / W;
         viewScale = viewScale - viewScale * 0.02;
     }
-    const double b = std::fabs(zoomBox[1]);
-    const double d = std::fabs(zoomBox[3]);
+    const double b = std::fabs(model::zoomBox[1]);
+    const double d = std::fabs(model::zoomBox[3]);
     viewOriginX = std::floor(b * viewScale + 4);
     viewOriginY = std::floor(d * viewScale + 6);
     request_redraw();
@@ -176,17 +176,10 @@ void reset_view_state() {
     redrawFlag = 1;
     statusText = kIdleStatus;
     promptText.clear();
-    zoomBox = {0.0, 0.0, 0.0, 0.0};
+    model::zoomBox = {0.0, 0.0, 0.0, 0.0};
     zoomHistory.clear();
     blockFrameLeft = blockFrameBottom = blockFrameRight = blockFrameTop = 0;
-    gridOn = 1;
-    gridSpacing = 50.0;
-    gridMajorSpacing = 500.0;
-    blockStart = 50.0;
-    blockLengthX = 2100.0;
-    blockHeightY = 1250.0;
     blockFrameOn = 1;
-    blockShow = 0;
     canvasBackColor = rgb(1, 1, 1);
     gridMajorColor = rgb(52, 32, 52);
     gridMinorColor = rgb(40, 55, 40);
@@ -196,6 +189,17 @@ void reset_view_state() {
     panStartOriginX = panStartOriginY = 0.0;
     cursorPixelX = cursorPixelY = 0;
     cursorPrevX = cursorPrevY = 0.0;
+}
+
+void clear_drawing_area() {
+    if (path::clear_path_buffer() && handles::canvas) blit_canvas();
+    model::zoomBox = {0, 0, 0, 0};
+    redrawFlag = 1;
+    if (handles::canvas) {
+        platform::repaint(handles::canvas);
+        blit_canvas();
+    }
+    path::reset_drawing_state();
 }
 
 }  // namespace view

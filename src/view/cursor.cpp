@@ -2,8 +2,7 @@
 // drawn straight on the canvas; the next copy of the back buffer erases it.
 #include "view/view.h"
 
-#include "app/handles.h"
-#include "editor/editor_state.h"
+#include "platform/handles.h"
 
 #include <cmath>
 
@@ -13,8 +12,8 @@ using handles::canvas;
 using platform::rgb;
 
 void draw_cursor() {
-    if (editor::hoverLength == 0 && editor::splineMode != 11 && platform::exists(canvas)) {
-        if (editor::joinMode != 0) {
+    if (hoverLength == 0 && splineMode != 11 && platform::exists(canvas)) {
+        if (joinMode != 0) {
             platform::set_pen_color(canvas, rgb(0, 128, 255));
             const int h = static_cast<int>(std::floor(5 * viewScale));
             platform::draw_rectangle(canvas, false, cursorPixelX - h, cursorPixelY - h,
@@ -25,8 +24,8 @@ void draw_cursor() {
             platform::draw_line(canvas, 10, cursorPixelY, 1690, cursorPixelY);
         }
     }
-    cursorPrevX = editor::mouseX;
-    cursorPrevY = editor::mouseY;
+    cursorPrevX = mouseX;
+    cursorPrevY = mouseY;
 }
 
 }  // namespace view

@@ -2,8 +2,7 @@
 // finishing click, cancel) and the wheel zoom about the pointer.
 #include "view/view.h"
 
-#include "app/handles.h"
-#include "editor/editor_state.h"
+#include "platform/handles.h"
 #include "platform/numtext.h"
 #include "settings/settings_state.h"
 
@@ -45,8 +44,8 @@ bool pan_left_click(int x, int y) {
         return true;
     }
     if (panMode == 1) {
-        editor::refPointX = x;
-        editor::refPointY = y;
+        refPointX = x;
+        refPointY = y;
         panMode = 2;
         panStartOriginX = viewOriginX;
         panStartOriginY = viewOriginY;
@@ -61,18 +60,18 @@ bool pan_preview(int x, int y) {
     paint_prompt();
     blit_canvas();
     draw_cursor();
-    const double dx = editor::refPointX - x;
-    const double dy = editor::refPointY - y;
+    const double dx = refPointX - x;
+    const double dy = refPointY - y;
     const double d = std::sqrt(dx * dx + dy * dy) / viewScale;
-    editor::rubberDist = d;
-    editor::labelPosX = x + 8;
-    editor::labelPosY = y <= 30 ? y + 10 : y - 20;
+    rubberDist = d;
+    labelPosX = x + 8;
+    labelPosY = y <= 30 ? y + 10 : y - 20;
     if (platform::exists(canvas)) {
-        platform::set_pen_pos(canvas, editor::labelPosX, editor::labelPosY);
+        platform::set_pen_pos(canvas, labelPosX, labelPosY);
         platform::draw_text(canvas, platform::fmt("D:%1.1f", d));
     }
-    viewOriginX = panStartOriginX - (editor::refPointX - x);
-    viewOriginY = panStartOriginY + (editor::refPointY - y);
+    viewOriginX = panStartOriginX - (refPointX - x);
+    viewOriginY = panStartOriginY + (refPointY - y);
     request_redraw();
     return true;
 }
@@ -100,8 +99,8 @@ bool wheel_zoom(int extra) {
             viewScale = s - 1.2;
             k = 0.825;
         }
-        viewOriginX += std::floor(editor::mouseX / k);
-        viewOriginY += std::floor(editor::mouseY / k);
+        viewOriginX += std::floor(mouseX / k);
+        viewOriginY += std::floor(mouseY / k);
     } else {
         if (s >= 200) return false;
         if (s <= 1) {
@@ -114,8 +113,8 @@ bool wheel_zoom(int extra) {
             viewScale = s + 1.2;
             k = 0.825;
         }
-        viewOriginX -= std::floor(editor::mouseX / k);
-        viewOriginY -= std::floor(editor::mouseY / k);
+        viewOriginX -= std::floor(mouseX / k);
+        viewOriginY -= std::floor(mouseY / k);
     }
     request_redraw();
     settings::store_element(40, viewScale);

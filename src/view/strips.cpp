@@ -3,7 +3,8 @@
 // date-and-time text.
 #include "view/view.h"
 
-#include "app/handles.h"
+#include "model/queries.h"
+#include "platform/handles.h"
 #include "platform/numtext.h"
 #include "settings/settings_state.h"
 #include "settings/settings.h"
@@ -79,6 +80,11 @@ std::string time_stamp() {
     return platform::fmt(" %02d/", t.day) + platform::fmt("%02d/", t.month) +
            platform::fmt("%d - ", t.year) + platform::fmt("%02d:", t.hour) +
            platform::fmt("%02d:", t.minute) + platform::fmt("%02d ", t.second);
+}
+
+void show_new_size() {
+    promptText = model::measure_new_size();
+    paint_prompt();
 }
 
 }  // namespace view

@@ -29,6 +29,10 @@ void onclick_z2b();
 void zoom_to_box();
 // Sets redrawFlag and repaints canvas.
 void request_redraw();
+// Empties the drawing and, when the buffer holds records, the buffer and the
+// work lists (path::clear_path_buffer); repaints the drawing area; resets the
+// drawing state (path::reset_drawing_state).
+void clear_drawing_area();
 
 // Pixel column and row of a drawing point (mm), made whole as the area draws them.
 int pixel_col(double x_mm);
@@ -44,6 +48,9 @@ void paint_status();
 void paint_prompt();
 void set_status_idle();
 void warn_busy();
+// Measures the entity last edited (model::measure_new_size) and shows its size
+// in the prompt strip.
+void show_new_size();
 // Crosshair, or the join tool's pick box, at (cursorPixelX, cursorPixelY) on
 // canvas; copies the editor's mouseX, mouseY into cursorPrevX, cursorPrevY.
 void draw_cursor();

@@ -24,9 +24,6 @@ inline const std::string kIdleStatus =
 inline std::string statusText = kIdleStatus;
 inline std::string promptText;
 
-// The imported drawing's extents (mm): largest x, smallest x, largest y,
-// smallest y, as the import last measured them.
-inline std::array<double, 4> zoomBox{0.0, 0.0, 0.0, 0.0};
 // The scales that reset_view replaced, oldest first.
 inline std::vector<double> zoomHistory;
 
@@ -37,15 +34,9 @@ inline int blockFrameLeft = 0, blockFrameBottom = 0, blockFrameRight = 0, blockF
 constexpr int kCanvasWidth = 1700;
 constexpr int kCanvasHeight = 825;
 
-// ------------------------------------------------ grid and foam block (mm)
-inline int gridOn = 1;                    // element 54
-inline double gridSpacing = 50.0;         // element 55
-inline double gridMajorSpacing = 500.0;   // element 55 * element 56
-inline double blockStart = 50.0;          // element 89
-inline double blockLengthX = 2100.0;      // element 90
-inline double blockHeightY = 1250.0;      // element 91
+// ------------------------------------------------ foam block frame
+// The grid and the block's size are settings (settings/settings_state.h).
 inline int blockFrameOn = 1;              // 1: the block frame is drawn
-inline int blockShow = 0;                 // element 92 as loaded
 
 // ---------------------------------------------------------------- colours
 inline platform::Colour canvasBackColor = platform::rgb(1, 1, 1);
@@ -61,6 +52,20 @@ inline platform::Colour statusColor = platform::rgb(235, 185, 200);
 inline int panMode = 0;               // 0 off, 1 waiting for the reference click, 2 following
 inline double panStartOriginX = 0.0;  // the view origin at the reference click
 inline double panStartOriginY = 0.0;
+
+// ------------------------------------------- pointer and tool overlay
+// Shared with the editor, whose tools set them; the cursor, the pan and the
+// paint handler read them.
+inline double mouseX = 0.0, mouseY = 0.0;        // pointer (mm), after snapping; clicks use these
+inline double refPointX = 0.0, refPointY = 0.0;  // last accepted point of the active tool
+inline int labelPosX = 0, labelPosY = 0;         // pen position of the cursor labels
+inline double rubberDist = 0.0;                  // rubber band / pan label distance (mm)
+// Length (mm) of the segment the segment-measure tool highlights; 0 when none.
+// The cursor is not drawn while it is set.
+inline double hoverLength = 0.0;
+inline int splineMode = 0;   // 1..3 entering, 10 editing, 11 dragging a control point
+inline int joinMode = 0;     // the join tool is armed: the cursor is a pick box
+inline int measureMode = 0;  // 1 first point, 2 second point, 4 segment hover
 
 // ---------------------------------------------------------------- cursor
 // Canvas pixel where draw_cursor draws the crosshair or pick box (set by the

@@ -4,8 +4,8 @@
 // picture button, the picture it shows. The created controls are looked up
 // among everything that exists after start-up, so a wrong number in the
 // program's table, a missing or extra control, or two swapped handles fail.
-#include "app/handles.h"
-#include "app/picture_faces.h"
+#include "platform/handles.h"
+#include "resources/picture_faces.h"
 #include "app/startup.h"
 #include "platform/platform.h"
 
@@ -231,7 +231,7 @@ TEST_F(Layout, EachPictureButtonShowsItsOwnPictureAtThePicturesSize) {
         ASSERT_NE(id, 0);
         Control bmp = platform::bitmap_of(id);
         ASSERT_NE(bmp, 0);
-        EXPECT_EQ(bmp, app::button_bitmap(e.picture));
+        EXPECT_EQ(bmp, resources::button_bitmap(e.picture));
         int w = 0, h = 0;
         platform::bitmap_size(bmp, w, h);
         EXPECT_EQ(w, e.pw);

@@ -1,9 +1,9 @@
 // The main window's layout: every control of the layout table exists after
 // start-up at its place and size with its caption, kind, parent and picture,
 // and the facts of the layout that are easy to get wrong hold.
-#include "app/handles.h"
+#include "platform/handles.h"
 #include "app/main_window.h"
-#include "app/picture_faces.h"
+#include "resources/picture_faces.h"
 #include "app/startup.h"
 #include "platform/platform.h"
 
@@ -52,7 +52,7 @@ void expect_row(const app::ControlSpec& row) {
         EXPECT_EQ(platform::get_text(id), row.caption);
     }
     if (row.picture) {
-        Control bmp = app::button_bitmap(row.picture);
+        Control bmp = resources::button_bitmap(row.picture);
         EXPECT_NE(bmp, 0) << row.picture;
         EXPECT_EQ(platform::bitmap_of(id), bmp) << row.picture;
     }
@@ -99,7 +99,7 @@ TEST_F(MainWindow, PictureButtonsShowTheirPictureNotTheirCaption) {
         Control id = find(c.caption, c.x, c.y);
         ASSERT_NE(id, 0);
         Control bmp = platform::bitmap_of(id);
-        EXPECT_EQ(bmp, app::button_bitmap(c.picture));
+        EXPECT_EQ(bmp, resources::button_bitmap(c.picture));
         int w = 0, h = 0;
         platform::bitmap_size(bmp, w, h);
         EXPECT_EQ(w, c.pw);
@@ -120,7 +120,7 @@ TEST_F(MainWindow, PictureButtonsAndTheirBitmapsAreAllThere) {
     EXPECT_EQ(buttons, 58);
     EXPECT_EQ(shown.size(), 58u);
     for (const char* alt : {"GRID OFF", "SNAP OFF", "ORTHO OFF", "OSNAP END ENABLED", "CLOSE"})
-        EXPECT_NE(app::button_bitmap(alt), 0) << alt;
+        EXPECT_NE(resources::button_bitmap(alt), 0) << alt;
 }
 
 TEST_F(MainWindow, CombosSpeedBarAndFieldsStartAsTheLayoutSays) {

@@ -3,7 +3,7 @@
 // first shown, what the first tick writes into the controls, the drawing
 // area's mouse held by the splash, and the ways the process ends.
 #include "app/colours.h"
-#include "app/handles.h"
+#include "platform/handles.h"
 #include "app/startup.h"
 #include "editor/editor.h"
 #include "editor/editor_state.h"
@@ -132,13 +132,13 @@ TEST_F(StartUpSequence, StateWhenTheMainWindowIsFirstShown) {
                     Value{"resolutionX", settings::resolutionX, 1},
                     Value{"resolutionY", settings::resolutionY, 1},
                     Value{"resolutionZ", settings::resolutionZ, 1},
-                    Value{"gridOn (element 54 cut)", double(view::gridOn), 1},
-                    Value{"gridSpacing", view::gridSpacing, 20},
-                    Value{"gridMajorSpacing", view::gridMajorSpacing, 200},
-                    Value{"blockStart", view::blockStart, 30},
-                    Value{"blockLengthX", view::blockLengthX, 1500},
-                    Value{"blockHeightY", view::blockHeightY, 900},
-                    Value{"blockShow (0 again in stage 5)", double(view::blockShow), 0},
+                    Value{"gridOn (element 54 cut)", double(settings::gridOn()), 1},
+                    Value{"gridSpacing", settings::gridSpacing, 20},
+                    Value{"gridMajorSpacing", settings::gridMajorSpacing, 200},
+                    Value{"blockStart", settings::blockStart, 30},
+                    Value{"blockLengthX", settings::blockLengthX, 1500},
+                    Value{"blockHeightY", settings::blockHeightY, 900},
+                    Value{"blockShow (0 again in stage 5)", double(settings::blockShow), 0},
                     Value{"blockFrameOn", double(view::blockFrameOn), 1},
                     Value{"machineType", double(settings::machineType), 0},
                     Value{"straightSpeed", settings::straightSpeed, 2300},
@@ -164,12 +164,12 @@ TEST_F(StartUpSequence, StateWhenTheMainWindowIsFirstShown) {
         EXPECT_EQ(v.have, v.expected) << v.name;
     }
     EXPECT_TRUE(model::drawing.empty());
-    EXPECT_TRUE(editor::undoStack.empty());
+    EXPECT_TRUE(model::undoStack.empty());
     // (The path block itself is kept for reuse across runs of start-up in
     // one process, so only its counts are checked.)
     EXPECT_EQ(path::masterDrawCount, 0);
     EXPECT_TRUE(view::zoomHistory.empty());
-    EXPECT_EQ(view::zoomBox, (std::array<double, 4>{0, 0, 0, 0}));
+    EXPECT_EQ(model::zoomBox, (std::array<double, 4>{0, 0, 0, 0}));
     EXPECT_EQ(view::statusText, "INITIALIZING  ... ");
     EXPECT_EQ(view::statusColor, app::stripColor);
     EXPECT_EQ(view::promptText, "");
@@ -180,10 +180,10 @@ TEST_F(StartUpSequence, StateWhenTheMainWindowIsFirstShown) {
     ASSERT_TRUE(pt::fire_timer(mainWindow, 1));
     EXPECT_EQ(settings::resolutionY, 0.025);
     EXPECT_EQ(settings::resolutionZ, 0.025);
-    EXPECT_EQ(view::blockShow, 1);
+    EXPECT_EQ(settings::blockShow, 1);
     EXPECT_EQ(settings::machineType, 2);
-    EXPECT_EQ(view::blockLengthX, 1500);
-    EXPECT_EQ(view::gridMajorSpacing, 200);
+    EXPECT_EQ(settings::blockLengthX, 1500);
+    EXPECT_EQ(settings::gridMajorSpacing, 200);
     EXPECT_EQ(view::viewOriginY, 50.0);
     EXPECT_EQ(settings::cfg(53), 50.0);
     EXPECT_EQ(view::zoomHistory, std::vector<double>{2.0});
@@ -260,7 +260,7 @@ TEST_F(StartUpSequence, FinalNestMovesTheDrawingToTheStartFields) {
     };
     path::prepare_path();
     path::rebuild_buffer();
-    const size_t undoBefore = editor::undoStack.size();
+    const size_t undoBefore = model::undoStack.size();
     pt::click(finalNestButton);
     ASSERT_EQ(model::drawing.size(), 2u);
     ASSERT_EQ(model::drawing[1].size(), 3u);
@@ -270,7 +270,7 @@ TEST_F(StartUpSequence, FinalNestMovesTheDrawingToTheStartFields) {
     EXPECT_EQ(model::drawing[1][2].x, 100.0);
     EXPECT_EQ(model::drawing[0][0].x, 115.0);
     EXPECT_EQ(model::drawing[0][0].y, 45.0);
-    EXPECT_EQ(editor::undoStack.size(), undoBefore + 1);
+    EXPECT_EQ(model::undoStack.size(), undoBefore + 1);
 
     model::drawing.clear();
     pt::clear_boxes();

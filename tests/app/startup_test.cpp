@@ -1,7 +1,7 @@
 // Start-up: the screen check, the state before and after the first tick, and
 // the splash pop-up that holds the drawing area's mouse until it is closed.
-#include "app/handles.h"
-#include "app/picture_faces.h"
+#include "platform/handles.h"
+#include "resources/picture_faces.h"
 #include "app/startup.h"
 #include "editor/editor_state.h"
 #include "platform/platform.h"
@@ -80,10 +80,10 @@ TEST_F(StartUp, BeforeTheFirstTickTheProgramIsInitializing) {
     EXPECT_EQ(platform::get_text(filletRadiusField), "25");
     EXPECT_EQ(platform::get_text(curveAngleCombo), "");
     // The toggles show their creation pictures whatever the settings say.
-    EXPECT_EQ(platform::bitmap_of(gridButton), app::button_bitmap("GRID ON"));
-    EXPECT_EQ(platform::bitmap_of(snapButton), app::button_bitmap("SNAP ON"));
-    EXPECT_EQ(platform::bitmap_of(orthoButton), app::button_bitmap("ORTHO ON"));
-    EXPECT_EQ(platform::bitmap_of(osnapEndButton), app::button_bitmap("OSNAP END DISABLED"));
+    EXPECT_EQ(platform::bitmap_of(gridButton), resources::button_bitmap("GRID ON"));
+    EXPECT_EQ(platform::bitmap_of(snapButton), resources::button_bitmap("SNAP ON"));
+    EXPECT_EQ(platform::bitmap_of(orthoButton), resources::button_bitmap("ORTHO ON"));
+    EXPECT_EQ(platform::bitmap_of(osnapEndButton), resources::button_bitmap("OSNAP END DISABLED"));
 }
 
 TEST_F(StartUp, FirstTickAppliesTheSettingsAndGoesIdle) {
@@ -104,8 +104,8 @@ TEST_F(StartUp, FirstTickAppliesTheSettingsAndGoesIdle) {
     EXPECT_EQ(platform::pen_mix_mode(canvas), platform::R2_XORPEN);
     EXPECT_EQ(platform::get_text(snapField), "5.0000");
     // Default settings: end snap on (19 = 1), ortho off (25 = 0).
-    EXPECT_EQ(platform::bitmap_of(osnapEndButton), app::button_bitmap("OSNAP END ENABLED"));
-    EXPECT_EQ(platform::bitmap_of(orthoButton), app::button_bitmap("ORTHO OFF"));
+    EXPECT_EQ(platform::bitmap_of(osnapEndButton), resources::button_bitmap("OSNAP END ENABLED"));
+    EXPECT_EQ(platform::bitmap_of(orthoButton), resources::button_bitmap("ORTHO OFF"));
 }
 
 TEST_F(StartUp, ViewOfTheFileHoldsOnlyUntilTheFirstTickButTheGridStays) {
@@ -121,11 +121,11 @@ TEST_F(StartUp, ViewOfTheFileHoldsOnlyUntilTheFirstTickButTheGridStays) {
     ASSERT_TRUE(app::start_up());
     EXPECT_EQ(view::viewScale, 2.0);
     EXPECT_EQ(view::viewOriginX, 120.0);
-    EXPECT_EQ(view::gridSpacing, 20.0);
-    EXPECT_EQ(view::gridMajorSpacing, 200.0);
+    EXPECT_EQ(settings::gridSpacing, 20.0);
+    EXPECT_EQ(settings::gridMajorSpacing, 200.0);
     pt::fire_timer(mainWindow, 1);
-    EXPECT_EQ(view::gridSpacing, 20.0);
-    EXPECT_EQ(view::gridMajorSpacing, 200.0);
+    EXPECT_EQ(settings::gridSpacing, 20.0);
+    EXPECT_EQ(settings::gridMajorSpacing, 200.0);
     EXPECT_EQ(view::viewScale, 0.61);
     EXPECT_EQ(view::viewOriginX, 50.0);
     ASSERT_EQ(view::zoomHistory.size(), 1u);

@@ -23,7 +23,7 @@ TEST_F(Dispatch, EditingStateStartsEmpty) {
     editor::selectionActive = 1;
     editor::firstSnapRef = {2, 1};
     editor::popupOpen = 0;
-    editor::push_undo();
+    model::push_undo();
     editor::reset_editor_state();
     EXPECT_EQ(editor::selectedIndex, 0) << "no entity has been picked";
     EXPECT_EQ(editor::selectionActive, 0);
@@ -32,7 +32,7 @@ TEST_F(Dispatch, EditingStateStartsEmpty) {
     EXPECT_EQ(editor::endSnapState, 0);
     EXPECT_EQ(editor::firstSnapRef.entity, 0);
     EXPECT_EQ(editor::popupOpen, 1) << "the splash covers the area from start-up";
-    EXPECT_EQ(editor::undo_depth(), 0u);
+    EXPECT_EQ(model::undo_depth(), 0u);
 }
 
 TEST_F(Dispatch, EveryEventFirstErasesTheOverlays) {
@@ -188,7 +188,7 @@ TEST_F(Dispatch, RightButtonWithASelectionAndNoToolClearsIt) {
     EXPECT_EQ(view::statusText, kIdle);
     ASSERT_EQ(path::masterRecordCount, 4);
     for (int i = 0; i < 4; ++i) EXPECT_EQ(record(i).flag, 0) << i;
-    EXPECT_EQ(editor::undo_depth(), 0u);
+    EXPECT_EQ(model::undo_depth(), 0u);
 }
 
 TEST_F(Dispatch, RightOrLeftButtonWithNothingActiveChangesNothing) {

@@ -4,8 +4,8 @@
 // drawing millimetres.
 #pragma once
 
-#include "app/handles.h"
-#include "app/picture_faces.h"
+#include "platform/handles.h"
+#include "resources/picture_faces.h"
 #include "app/wiring.h"
 #include "editor/editor.h"
 #include "model/drawing.h"
@@ -37,15 +37,15 @@ protected:
         path::reset_path_state();
         view::reset_view_state();
         editor::reset_editor_state();
-        editor::clear_undo();
+        model::clear_undo();
         settings::parse_config_line(settings::defaultConfigLine, settings::configRecord);
         settings::resolutionX = settings::resolutionY = settings::resolutionZ = 0.025;
         // Aids off unless a test turns them on.
         settings::cfg(57) = 0;  // grid snap
         settings::cfg(58) = 5;  // snap size
-        settings::osnapEnd = 0;
+        settings::set_osnapEnd(0);
         settings::cfg(19) = 0;
-        settings::orthoOn = 0;
+        settings::set_orthoOn(0);
         settings::cfg(25) = 0;
         editor::popupOpen = 0;
         // 1 pixel per millimetre with the origin in the area's bottom-left corner.

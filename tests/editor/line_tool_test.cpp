@@ -16,7 +16,7 @@ TEST_F(LineTool, ThreePointLineEndedByRightButton) {
     EXPECT_EQ(view::promptText, "PRESS FIRST POINT - SNAP IS :5.00 mm ");
     EXPECT_EQ(editor::lineMode, 1);
     EXPECT_EQ(editor::busyFlag, 1);
-    EXPECT_EQ(editor::undo_depth(), 1u);
+    EXPECT_EQ(model::undo_depth(), 1u);
     EXPECT_EQ(platform::focus(), handles::canvas);
 
     click(10, 10);
@@ -57,7 +57,7 @@ TEST_F(LineTool, ThreePointLineEndedByRightButton) {
     EXPECT_EQ(record(2).z_steps, 5);
     EXPECT_EQ(record(0).z_steps, 0);
     EXPECT_EQ(record(2).flag, 1);
-    EXPECT_EQ(editor::undo_depth(), 1u);
+    EXPECT_EQ(model::undo_depth(), 1u);
     // The cutting path was drawn into the back buffer along the first segment.
     EXPECT_NE(platform::get_pixel(handles::canvasPixmap, 35, row(10)), rgb(1, 1, 1));
 }
@@ -163,7 +163,7 @@ TEST_F(LineTool, OrthogonalModeForcesHorizontalOrVertical) {
         set_view(1, 100, 100);
         settings::cfg(57) = 0;
         settings::cfg(58) = c.size;
-        settings::orthoOn = 1;
+        settings::set_orthoOn(1);
         line_button();
         click(0, 0);
         settings::cfg(57) = c.snap;
@@ -185,7 +185,7 @@ TEST_F(LineTool, OrthogonalModeForcesHorizontalOrVertical) {
 
 TEST_F(LineTool, GridSnapMovesAnOffGridReferenceOntoTheGrid) {
     set_view(1, 100, 100);
-    settings::orthoOn = 1;
+    settings::set_orthoOn(1);
     line_button();
     click(2, 2);  // grid snap off: the reference is off the grid
     settings::cfg(57) = 1;
@@ -211,7 +211,7 @@ class EndSnap : public EditorTest {
 protected:
     void SetUp() override {
         EditorTest::SetUp();
-        settings::osnapEnd = 1;
+        settings::set_osnapEnd(1);
         settings::cfg(19) = 1;
     }
 };
@@ -356,7 +356,7 @@ TEST_F(EndSnap, CatchingAClosedEntitysLastPointAsksWhichWayToGo) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.answer);
         platform::test::clear_boxes();
-        editor::clear_undo();
+        model::clear_undo();
         model::drawing = {entity(1, {{100, 100}, {200, 100}}),
                           entity(2, {{300, 300}, {400, 300}, {400, 400}, {300, 300}})};
         line_button();
@@ -429,7 +429,7 @@ TEST_F(EndSnap, TurningEndPointSnapOffKeepsTheCatchReached) {
     move(201, 100);
     EXPECT_EQ(editor::lineMode, 3);
     platform::test::click(handles::osnapEndButton);
-    EXPECT_EQ(settings::osnapEnd, 0);
+    EXPECT_EQ(settings::osnapEnd(), 0);
     move(400, 400);
     EXPECT_EQ(editor::lineMode, 3) << "no snap tests run, so nothing releases the catch";
 }
@@ -448,7 +448,7 @@ TEST_F(EndSnap, MarkersAroundTheCaughtPoints) {
     ASSERT_EQ(editor::endSnapState, 6);
     EXPECT_EQ(at(cx - 12, cy), rgb(255, 255, 0));
     EXPECT_EQ(at(cx - 19, cy), rgb(255, 255, 0));
-    settings::osnapEnd = 0;
+    settings::set_osnapEnd(0);
     move(302, 301);
     EXPECT_EQ(editor::endSnapState, 6);
     EXPECT_NE(at(cx - 19, cy), rgb(255, 255, 0)) << "no markers while end-point snap is off";
@@ -463,7 +463,7 @@ TEST_F(LineTool, RightButtonBeforeTheFirstPoint) {
     EXPECT_EQ(editor::busyFlag, 0);
     EXPECT_EQ(editor::selectionActive, 1);
     EXPECT_TRUE(model::drawing.empty());
-    EXPECT_EQ(editor::undo_depth(), 1u) << "the cancelled tool leaves its snapshot";
+    EXPECT_EQ(model::undo_depth(), 1u) << "the cancelled tool leaves its snapshot";
 }
 
 TEST_F(LineTool, RightButtonAfterOnePointLeavesAOnePointEntity) {
@@ -500,7 +500,7 @@ TEST_F(LineTool, RefusesWhileBusyOrArmed) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         platform::test::clear_boxes();
-        editor::clear_undo();
+        model::clear_undo();
         editor::busyFlag = c.busy;
         editor::lineMode = c.line;
         view::statusText = "before";
@@ -509,7 +509,7 @@ TEST_F(LineTool, RefusesWhileBusyOrArmed) {
         EXPECT_EQ(boxes()[0].text, kBusyText);
         EXPECT_EQ(boxes()[0].title, "Illogical action");
         EXPECT_EQ(boxes()[0].style, 0x2030);
-        EXPECT_EQ(editor::undo_depth(), 0u);
+        EXPECT_EQ(model::undo_depth(), 0u);
         EXPECT_EQ(editor::lineMode, c.line);
         EXPECT_EQ(view::statusText, "before");
     }
@@ -521,7 +521,7 @@ TEST_F(LineTool, DrawingClearedMidLineNextClickStartsANewEntity) {
     line_button();
     click(10, 10);
     click(50, 10);
-    path::clear_drawing_area();
+    view::clear_drawing_area();
     ASSERT_TRUE(model::drawing.empty());
     click(30, 30);
     ASSERT_EQ(model::drawing.size(), 1u);
@@ -553,7 +553,7 @@ TEST_F(EndSnap, EntityBeingExtendedClearedMidLine) {
     line_button();
     move(201, 100);
     press();
-    path::clear_drawing_area();
+    view::clear_drawing_area();
     click(250, 150);
     ASSERT_EQ(model::drawing.size(), 1u);
     EXPECT_EQ(xy_of(1), (XYs{{250, 150}}));

@@ -9,10 +9,10 @@ class Toggles : public EditorTest {
 protected:
     void SetUp() override {
         EditorTest::SetUp();
-        app::make_button_bitmaps();
+        resources::make_button_bitmaps();
     }
     static platform::Control picture(const char* lettering) {
-        const platform::Control b = app::button_bitmap(lettering);
+        const platform::Control b = resources::button_bitmap(lettering);
         EXPECT_NE(b, 0) << lettering;
         return b;
     }
@@ -20,12 +20,12 @@ protected:
 
 TEST_F(Toggles, GridThreeTimesFromOn) {
     settings::cfg(54) = 1;
-    view::gridOn = 1;
+    settings::set_gridOn(1);
     const int expected[] = {0, 1, 0};
     for (int want : expected) {
         platform::test::click(handles::gridButton);
         EXPECT_EQ(settings::cfg(54), want);
-        EXPECT_EQ(view::gridOn, want);
+        EXPECT_EQ(settings::gridOn(), want);
         EXPECT_EQ(platform::bitmap_of(handles::gridButton), picture(want ? "GRID ON" : "GRID OFF"));
     }
 }
@@ -33,7 +33,7 @@ TEST_F(Toggles, GridThreeTimesFromOn) {
 TEST_F(Toggles, GridRepaintsTheDrawingArea) {
     // A minor grid line of the foam block lies at x = 100 mm with scale 1.
     settings::cfg(54) = 1;
-    view::gridOn = 1;
+    settings::set_gridOn(1);
     view::blockFrameOn = 0;
     paint();
     const platform::Colour on = platform::get_pixel(handles::canvasPixmap, 100, 600);
@@ -57,21 +57,20 @@ TEST_F(Toggles, GridSnapTreatsOnlyOneAsOn) {
 TEST_F(Toggles, EndPointSnapAndOrthogonalKeepVariableAndElementTogether) {
     struct Case {
         platform::Control* button;
-        int* variable;
+        int (*variable)();
         int element;
         const char *on, *off;
     };
     const Case cases[] = {
-        {&handles::osnapEndButton, &settings::osnapEnd, 19, "OSNAP END ENABLED", "OSNAP END DISABLED"},
-        {&handles::orthoButton, &settings::orthoOn, 25, "ORTHO ON", "ORTHO OFF"},
+        {&handles::osnapEndButton, settings::osnapEnd, 19, "OSNAP END ENABLED", "OSNAP END DISABLED"},
+        {&handles::orthoButton, settings::orthoOn, 25, "ORTHO ON", "ORTHO OFF"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.element);
-        *c.variable = 0;
         settings::cfg(c.element) = 0;
         for (int want : {1, 0, 1}) {
             platform::test::click(*c.button);
-            EXPECT_EQ(*c.variable, want);
+            EXPECT_EQ(c.variable(), want);
             EXPECT_EQ(settings::cfg(c.element), want);
             EXPECT_EQ(platform::bitmap_of(*c.button), picture(want ? c.on : c.off));
         }
@@ -79,13 +78,13 @@ TEST_F(Toggles, EndPointSnapAndOrthogonalKeepVariableAndElementTogether) {
 }
 
 TEST_F(Toggles, BlockFrameShowsAndHidesWithoutTouchingTheSettings) {
-    view::gridOn = 0;
+    settings::set_gridOn(0);
     settings::cfg(54) = 0;
     settings::cfg(92) = 1;
     view::blockFrameOn = 0;
     paint();
     // The frame's left edge: block start 50 mm at 1 pixel per mm.
-    const int x = view::pixel_col(view::blockStart);
+    const int x = view::pixel_col(settings::blockStart);
     const platform::Colour frame = rgb(0, 128, 128);
     EXPECT_NE(platform::get_pixel(handles::canvasPixmap, x, 500), frame);
 

@@ -52,7 +52,7 @@ TEST_F(Undo, UndoAfterALineGoesBackToTheEmptyDrawing) {
     undo_button();
     EXPECT_TRUE(model::drawing.empty());
     EXPECT_EQ(path::masterRecordCount, 0);
-    EXPECT_EQ(editor::undo_depth(), 0u);
+    EXPECT_EQ(model::undo_depth(), 0u);
     EXPECT_EQ(editor::selectionActive, 0);
     EXPECT_EQ(view::statusText, kIdle);
     EXPECT_TRUE(boxes().empty());
@@ -75,7 +75,7 @@ TEST_F(Undo, WalksBackOneLineAtATimeAndClearsTheMarks) {
     click(60, 50);
     right();
     ASSERT_EQ(model::drawing.size(), 2u);
-    EXPECT_EQ(editor::undo_depth(), 2u);
+    EXPECT_EQ(model::undo_depth(), 2u);
 
     undo_button();
     ASSERT_EQ(model::drawing.size(), 1u);
@@ -105,19 +105,19 @@ TEST_F(Undo, ArmingAndCancellingLeavesASnapshotOfTheSameDrawing) {
 TEST_F(Undo, RefusedWhileAToolIsBusy) {
     line_button();
     click(10, 10);
-    const std::size_t depth = editor::undo_depth();
+    const std::size_t depth = model::undo_depth();
     undo_button();
     ASSERT_EQ(boxes().size(), 1u);
     EXPECT_EQ(boxes()[0].text, kBusyText);
     EXPECT_EQ(boxes()[0].title, "Illogical action");
-    EXPECT_EQ(editor::undo_depth(), depth);
+    EXPECT_EQ(model::undo_depth(), depth);
     EXPECT_EQ(model::drawing.size(), 1u);
     EXPECT_EQ(editor::lineMode, 2);
 }
 
 TEST_F(Undo, EndsTheFilletAndLineModesAndEmptiesTheCloneBuffer) {
     model::drawing = sample_drawing(1, 2);
-    editor::push_undo();
+    model::push_undo();
     model::drawing.clear();
     editor::filletMode = 1;
     editor::lineMode = 2;  // left set while busyFlag is clear
@@ -130,21 +130,21 @@ TEST_F(Undo, EndsTheFilletAndLineModesAndEmptiesTheCloneBuffer) {
 }
 
 TEST_F(Undo, ResettingTheDrawingStateEmptiesTheStack) {
-    editor::push_undo();
-    editor::push_undo();
+    model::push_undo();
+    model::push_undo();
     model::reset_drawing_state();
-    EXPECT_EQ(editor::undo_depth(), 0u);
+    EXPECT_EQ(model::undo_depth(), 0u);
 }
 
 // ------------------------------------------------------------ snapshots
 
 TEST_F(Undo, RepeatedPushesOfAnUnchangedDrawingShareEveryEntity) {
     model::drawing = sample_drawing(3, 1000);
-    editor::push_undo();
-    for (int i = 0; i < 49; ++i) editor::push_undo();
-    ASSERT_EQ(editor::undo_depth(), 50u);
-    const editor::Snapshot& first = editor::undoStack.front();
-    for (const editor::Snapshot& s : editor::undoStack) {
+    model::push_undo();
+    for (int i = 0; i < 49; ++i) model::push_undo();
+    ASSERT_EQ(model::undo_depth(), 50u);
+    const model::Snapshot& first = model::undoStack.front();
+    for (const model::Snapshot& s : model::undoStack) {
         ASSERT_EQ(s.size(), 3u);
         for (std::size_t e = 0; e < 3; ++e) EXPECT_EQ(s[e].get(), first[e].get());
     }
@@ -153,12 +153,12 @@ TEST_F(Undo, RepeatedPushesOfAnUnchangedDrawingShareEveryEntity) {
 
 TEST_F(Undo, OnlyChangedEntitiesAreStoredAgain) {
     model::drawing = sample_drawing(3, 10);
-    editor::push_undo();
+    model::push_undo();
     model::drawing[1][4].selected ^= 1;          // a mark
     model::drawing.push_back(sample_drawing(1, 2)[0]);  // a new entity
-    editor::push_undo();
-    const auto& a = editor::undoStack[0];
-    const auto& b = editor::undoStack[1];
+    model::push_undo();
+    const auto& a = model::undoStack[0];
+    const auto& b = model::undoStack[1];
     ASSERT_EQ(b.size(), 4u);
     EXPECT_EQ(a[0].get(), b[0].get());
     EXPECT_NE(a[1].get(), b[1].get());
@@ -166,8 +166,8 @@ TEST_F(Undo, OnlyChangedEntitiesAreStoredAgain) {
 
     // An entity that moves to another position is compared where it now stands.
     model::drawing.erase(model::drawing.begin());
-    editor::push_undo();
-    EXPECT_NE(editor::undoStack[2][0].get(), b[0].get());
+    model::push_undo();
+    EXPECT_NE(model::undoStack[2][0].get(), b[0].get());
 }
 
 TEST_F(Undo, SnapshotsGiveBackExactlyWhatWasPushed) {
@@ -175,15 +175,15 @@ TEST_F(Undo, SnapshotsGiveBackExactlyWhatWasPushed) {
     model::drawing[0][1].x = -0.0;
     model::drawing[1][2].direction_div10 = 35.123456789;
     const model::Drawing pushed = model::drawing;
-    editor::push_undo();
+    model::push_undo();
     // Later changes of the drawing never reach the snapshot, not even a
     // change that compares equal as a number.
     model::drawing[0][1].x = 0.0;
     model::drawing[1][0].y += 1;
-    editor::push_undo();
-    EXPECT_NE(editor::undoStack[1][0].get(), editor::undoStack[0][0].get());
-    EXPECT_TRUE(identical(editor::snapshot_drawing(editor::undoStack[0]), pushed));
-    EXPECT_TRUE(std::signbit(editor::snapshot_drawing(editor::undoStack[0])[0][1].x));
+    model::push_undo();
+    EXPECT_NE(model::undoStack[1][0].get(), model::undoStack[0][0].get());
+    EXPECT_TRUE(identical(model::snapshot_drawing(model::undoStack[0]), pushed));
+    EXPECT_TRUE(std::signbit(model::snapshot_drawing(model::undoStack[0])[0][1].x));
 
     undo_button();
     undo_button();

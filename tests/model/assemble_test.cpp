@@ -192,7 +192,7 @@ TEST_F(Assemble, SingleClosedChainStartsAtItsLeftmostPointAtTheOrigin) {
     model::normalize_single_chain();
     ASSERT_EQ(model::importPieces.size(), 1u);
     EXPECT_EQ(model::importPieces[0], piece({{0, 0}, {3, 5}, {13, 5}, {13, 0}, {0, 0}}));
-    EXPECT_EQ(view::zoomBox, (std::array<double, 4>{13, 0, 5, 0}));
+    EXPECT_EQ(model::zoomBox, (std::array<double, 4>{13, 0, 5, 0}));
     EXPECT_EQ(model::objectWidth, 13);
     EXPECT_EQ(model::objectHeight, 5);
     EXPECT_EQ(model::boundsWidth, 13);

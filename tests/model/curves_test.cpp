@@ -43,7 +43,7 @@ TEST_F(CurveRuns, CirclePointCountsForEveryCurveAngleOfTheComboBox) {
                 settings::curveStepRad = step_of(degrees);
             else
                 settings::curveStepRad = degrees * piValue * (1.0 / 180);
-            const PointList run = circle_points({0, 0}, 1000);
+            const PointList run = circle_points({0, 0}, 1000, settings::curveStepRad);
             ASSERT_EQ(static_cast<int>(run.size()), c.points) << "curve angle " << c.item << ", form " << form;
             EXPECT_EQ(run.front().x, 1000);
             EXPECT_EQ(run.front().y, 0);
@@ -56,7 +56,7 @@ TEST_F(CurveRuns, CirclePointCountsForEveryCurveAngleOfTheComboBox) {
 
 TEST_F(CurveRuns, CircleAtFourDegrees) {
     settings::curveStepRad = step_of(4);
-    const PointList run = circle_points({0, 0}, 10);
+    const PointList run = circle_points({0, 0}, 10, settings::curveStepRad);
     ASSERT_EQ(run.size(), 90u);
     EXPECT_EQ(run.front().x, 10);
     EXPECT_EQ(run.front().y, 0);
@@ -67,7 +67,7 @@ TEST_F(CurveRuns, CircleAtFourDegrees) {
 
 TEST_F(CurveRuns, CircleAtFiveDegreesEndsOnItsFirstPoint) {
     settings::curveStepRad = step_of(5);
-    const PointList run = circle_points({3, -4}, 10);
+    const PointList run = circle_points({3, -4}, 10, settings::curveStepRad);
     ASSERT_EQ(run.size(), 73u);
     EXPECT_EQ(run.back().x, run.front().x);
     EXPECT_EQ(run.back().y, run.front().y);
@@ -77,7 +77,7 @@ TEST_F(CurveRuns, CircleAtFiveDegreesEndsOnItsFirstPoint) {
 
 TEST_F(CurveRuns, NegativeRadiusStartsOppositeAndStillTurnsCounterClockwise) {
     settings::curveStepRad = step_of(10);
-    const PointList run = circle_points({5, 5}, -2);
+    const PointList run = circle_points({5, 5}, -2, settings::curveStepRad);
     ASSERT_EQ(run.size(), 37u);
     EXPECT_EQ(run.front().x, 3);
     EXPECT_EQ(run.front().y, 5);
@@ -90,17 +90,17 @@ TEST_F(CurveRuns, NegativeRadiusStartsOppositeAndStillTurnsCounterClockwise) {
 
 TEST_F(CurveRuns, CirclesKeepThreeDecimalsArcsTwo) {
     settings::curveStepRad = step_of(90);
-    for (const XY& p : circle_points({12.3456, -7.0004}, 0)) {
+    for (const XY& p : circle_points({12.3456, -7.0004}, 0, settings::curveStepRad)) {
         EXPECT_EQ(p.x, 12.346);
         EXPECT_EQ(p.y, -7.0);
     }
-    for (const XY& p : arc_points({12.3456, -7.0054}, 0, 0, 1)) {
+    for (const XY& p : arc_points({12.3456, -7.0054}, 0, 0, 1, settings::curveStepRad)) {
         EXPECT_EQ(p.x, 12.35);
         EXPECT_EQ(p.y, -7.01);
     }
     // Every circle coordinate has at most three decimals.
     settings::curveStepRad = step_of(7);
-    for (const XY& p : circle_points({0.1234, 0}, 33.3333)) {
+    for (const XY& p : circle_points({0.1234, 0}, 33.3333, settings::curveStepRad)) {
         EXPECT_EQ(p.x, std::round(p.x * 1000) / 1000);
         EXPECT_EQ(p.y, std::round(p.y * 1000) / 1000);
     }
@@ -120,14 +120,14 @@ TEST_F(CurveRuns, ArcPointCounts) {
     };
     for (const Case& c : cases) {
         settings::curveStepRad = step_of(c.curveDegrees);
-        EXPECT_EQ(arc_points({0, 0}, 10, c.start, c.sweep).size(), c.points)
+        EXPECT_EQ(arc_points({0, 0}, 10, c.start, c.sweep, settings::curveStepRad).size(), c.points)
             << c.curveDegrees << " deg, sweep " << c.sweep;
     }
 }
 
 TEST_F(CurveRuns, ArcRunsFromStartToEndInTheSweepDirection) {
     settings::curveStepRad = step_of(4);
-    const PointList cw = arc_points({1, 2}, 10, 0, -piValue / 2);
+    const PointList cw = arc_points({1, 2}, 10, 0, -piValue / 2, settings::curveStepRad);
     ASSERT_EQ(cw.size(), 24u);
     EXPECT_EQ(cw.front().x, 11);
     EXPECT_EQ(cw.front().y, 2);
@@ -140,19 +140,19 @@ TEST_F(CurveRuns, ArcRunsFromStartToEndInTheSweepDirection) {
             << "clockwise at point " << i;
     }
 
-    const PointList zero = arc_points({1, 2}, 10, halfPi, 0);
+    const PointList zero = arc_points({1, 2}, 10, halfPi, 0, settings::curveStepRad);
     ASSERT_EQ(zero.size(), 2u);
     EXPECT_EQ(zero[0].x, zero[1].x);
     EXPECT_EQ(zero[0].y, zero[1].y);
 
-    const PointList turn = arc_points({0, 0}, 5, 2 * 3.1415926536, -2 * 3.1415926536);
+    const PointList turn = arc_points({0, 0}, 5, 2 * 3.1415926536, -2 * 3.1415926536, settings::curveStepRad);
     EXPECT_EQ(turn.front().x, turn.back().x);
     EXPECT_EQ(turn.front().y, turn.back().y);
 }
 
 TEST_F(CurveRuns, ZeroRadiusGivesTheCentreRepeated) {
     settings::curveStepRad = step_of(30);
-    const PointList run = arc_points({4, 5}, 0, 0, piValue);
+    const PointList run = arc_points({4, 5}, 0, 0, piValue, settings::curveStepRad);
     ASSERT_EQ(run.size(), 8u);
     for (const XY& p : run) {
         EXPECT_EQ(p.x, 4);
@@ -164,12 +164,12 @@ TEST_F(CurveRuns, ACurveStepThatIsNotPositiveGivesNoPoints) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     for (double step : {0.0, -0.0, -step_of(4), nan}) {
         settings::curveStepRad = step;
-        EXPECT_TRUE(circle_points({0, 0}, 10).empty()) << step;
-        EXPECT_TRUE(arc_points({0, 0}, 10, 0, halfPi).empty()) << step;
+        EXPECT_TRUE(circle_points({0, 0}, 10, settings::curveStepRad).empty()) << step;
+        EXPECT_TRUE(arc_points({0, 0}, 10, 0, halfPi, settings::curveStepRad).empty()) << step;
     }
     settings::curveStepRad = step_of(4);
-    EXPECT_TRUE(arc_points({0, 0}, 10, 0, nan).empty());
-    EXPECT_TRUE(arc_points({0, 0}, 10, 0, std::numeric_limits<double>::infinity()).empty());
+    EXPECT_TRUE(arc_points({0, 0}, 10, 0, nan, settings::curveStepRad).empty());
+    EXPECT_TRUE(arc_points({0, 0}, 10, 0, std::numeric_limits<double>::infinity(), settings::curveStepRad).empty());
 }
 
 }  // namespace

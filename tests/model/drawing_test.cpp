@@ -1,6 +1,7 @@
 #include "model_fixture.h"
 
 #include "model/drawing.h"
+#include "path/buffer.h"
 #include "path/prepare.h"
 
 #include <cmath>
@@ -120,8 +121,8 @@ TEST_F(DrawingModel, CountEntities) {
 TEST_F(DrawingModel, ResetEmptiesTheDrawingStateButNotTheCounters) {
     drawing = {entity(1, {{0, 0}, {5, 5}}), entity(2, {{1, 1}})};
     count_entities();
-    editor::push_undo();
-    editor::push_undo();
+    model::push_undo();
+    model::push_undo();
     cloneBuffer = entity(1, {{0, 0}});
     cloneWorkEntity = entity(1, {{0, 0}});
     objectWidth = 12;
@@ -134,10 +135,10 @@ TEST_F(DrawingModel, ResetEmptiesTheDrawingStateButNotTheCounters) {
     path::ncHeaderLine = "(old)";
     path::pathLastStepRight = 1;
 
-    reset_drawing_state();
+    path::reset_drawing_state();
 
     EXPECT_TRUE(drawing.empty());
-    EXPECT_EQ(editor::undo_depth(), 0u);
+    EXPECT_EQ(model::undo_depth(), 0u);
     EXPECT_TRUE(cloneBuffer.empty());
     EXPECT_TRUE(cloneWorkEntity.empty());
     EXPECT_EQ(objectWidth, 0);

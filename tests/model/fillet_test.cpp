@@ -35,7 +35,7 @@ double turn(XY o, XY p, XY q) {
 
 TEST_F(Fillet, RightAngleCornerGivesTheQuarterArc) {
     corner({-10, 0}, {0, 0}, {0, 10}, 2);
-    make_fillet();
+    make_fillet(settings::filletRadius, settings::curveStepRad);
     EXPECT_TRUE(platform::test::boxes().empty());
     EXPECT_EQ(settings::filletRadius, 2);
     ASSERT_EQ(filletArc.size(), 24u) << "23 pieces of a 90 degree sweep at 4 degrees";
@@ -55,7 +55,7 @@ TEST_F(Fillet, TheQuarterArcPassesTheWorkedExamplesPoint) {
     // (-2 + sqrt 2, 2 - sqrt 2) = (-0.5858, 0.5858), kept as (-0.59, 0.59).
     settings::curveStepRad = step_of(90);
     corner({-10, 0}, {0, 0}, {0, 10}, 2);
-    make_fillet();
+    make_fillet(settings::filletRadius, settings::curveStepRad);
     const PointList expected = {{0, 2}, {-0.59, 0.59}, {-2, 0}};
     ASSERT_EQ(filletArc.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) {
@@ -73,7 +73,7 @@ TEST_F(Fillet, ARadiusTooLargeForTheShorterSegmentIsLowered) {
     };
     for (const Case& c : cases) {
         corner(c.a, c.b, c.c, c.radius);
-        make_fillet();
+        make_fillet(settings::filletRadius, settings::curveStepRad);
         EXPECT_NEAR(settings::filletRadius, c.used, 1e-12) << c.what;
         ASSERT_FALSE(filletArc.empty()) << c.what;
         EXPECT_NEAR(filletArc.front().x, c.first.x, 0.005) << c.what;
@@ -98,7 +98,7 @@ TEST_F(Fillet, TheSweepIsClockwiseAndTheShorterWay) {
     };
     for (const Case& c : cases) {
         corner(c.a, c.b, c.c, 5);
-        make_fillet();
+        make_fillet(settings::filletRadius, settings::curveStepRad);
         ASSERT_GE(filletArc.size(), 3u) << c.what;
         // Recover the centre from three arc points and add up the turns.
         const XY p = filletArc.front(), q = filletArc[filletArc.size() / 2], r = filletArc.back();
@@ -132,7 +132,7 @@ TEST_F(Fillet, RefusalsShowTheirBoxInOrderAndLeaveTheArcAlone) {
         corner(c.a, c.b, c.c, c.radius);
         filletArc = {{123, 456}};
         platform::test::clear_boxes();
-        make_fillet();
+        make_fillet(settings::filletRadius, settings::curveStepRad);
         ASSERT_EQ(platform::test::boxes().size(), 1u) << c.what;
         EXPECT_EQ(platform::test::boxes()[0].text, "IT IS NOT POSSIBLE TO CREATE FILLET AT THE GIVEN POSITION");
         EXPECT_EQ(platform::test::boxes()[0].title, "FAULT ACTION");

@@ -21,7 +21,7 @@ protected:
         platform::test::reset();
         settings::reset_settings_state();
         editor::reset_editor_state();
-        editor::clear_undo();
+        model::clear_undo();
         model::reset_model_state();
     }
 };

@@ -1,6 +1,6 @@
 // Moving the drawing to the block start, and FINAL NEST with its lead-in.
-#include "app/handles.h"
-#include "editor/undo.h"
+#include "platform/handles.h"
+#include "editor/editor.h"
 #include "model/drawing.h"
 #include "model/nest.h"
 #include "model/queries.h"
@@ -48,10 +48,10 @@ protected:
         platform::test::clear_boxes();
         path::reset_path_state();
         model::reset_model_state();
-        editor::clear_undo();
+        model::clear_undo();
         settings::resolutionX = settings::resolutionY = 0.025;
         settings::machineType = 1;
-        view::blockStart = 50;
+        settings::blockStart = 50;
     }
     void TearDown() override {
         handles::mainWindow = handles::xStartField = handles::yStartField = 0;
@@ -81,12 +81,12 @@ TEST_F(Placement, ShiftToBlockStart) {
     };
     for (const Case& c : cases) {
         model::drawing = {entity(1, c.in)};
-        model::shift_to_block_start();
+        model::shift_to_block_start(settings::blockStart);
         expect_points(model::drawing[0], c.out, c.what);
         EXPECT_DOUBLE_EQ(model::boundsMinX, c.in[0].x) << c.what;
     }
     model::drawing.clear();
-    model::shift_to_block_start();
+    model::shift_to_block_start(settings::blockStart);
     EXPECT_TRUE(model::drawing.empty());
 }
 
@@ -100,10 +100,10 @@ TEST_F(Placement, FinalNestMovesToTheStartFieldsWithALeadIn) {
     view::viewScale = 2.0;
     view::viewOriginX = 300;
 
-    model::onClick_final_update();
+    editor::onClick_final_update();
 
-    ASSERT_EQ(editor::undo_depth(), 1u);
-    const model::Drawing saved = editor::snapshot_drawing(editor::undoStack.back());
+    ASSERT_EQ(model::undo_depth(), 1u);
+    const model::Drawing saved = model::snapshot_drawing(model::undoStack.back());
     ASSERT_EQ(saved.size(), before.size());
     expect_points(saved[1], points(before[1]), "undo snapshot");
 
@@ -145,7 +145,7 @@ TEST_F(Placement, FinalNestFieldCases) {
         make_fields(c.xs, c.ys);
         model::drawing = {entity(1, {{70, 9}, {60, 5}, {80, 5}})};
         path::rebuild_buffer();
-        model::onClick_final_update();
+        editor::onClick_final_update();
         // The smallest point, now behind the lead-in, is where the fields say.
         ASSERT_EQ(model::drawing[0].size(), 4u) << c.what;
         EXPECT_DOUBLE_EQ(model::drawing[0][2].x, c.minX) << c.what;
@@ -160,7 +160,7 @@ TEST_F(Placement, FinalNestLeadInGoesToTheFirstEntityAtTheSmallestX) {
     model::drawing = {entity(1, {{30, 9}, {40, 9}}), entity(2, {{20, 4}, {25, 4}}),
                       entity(3, {{20, 0}, {22, 1}})};
     path::rebuild_buffer();
-    model::onClick_final_update();
+    editor::onClick_final_update();
     EXPECT_EQ(model::drawing[0].size(), 2u);
     ASSERT_EQ(model::drawing[1].size(), 3u);
     EXPECT_EQ(model::drawing[2].size(), 2u);
@@ -172,7 +172,7 @@ TEST_F(Placement, FinalNestOnADrawingBeyondAnyFixedStartValue) {
     model::drawing = {entity(1, {{30000, 25000}, {30010, 25000}}),
                       entity(2, {{25000, 21000}, {25005, 21000}})};
     path::rebuild_buffer();
-    model::onClick_final_update();
+    editor::onClick_final_update();
     expect_points(model::drawing[0], {{5100, 4020}, {5110, 4020}}, "entity 1");
     expect_points(model::drawing[1], {{0, 20}, {100, 20}, {105, 20}}, "entity 2");
 }
@@ -181,36 +181,36 @@ TEST_F(Placement, FinalNestPressedAgain) {
     make_fields("10", "0");
     model::drawing = {entity(1, {{60, 5}, {80, 5}})};
     path::rebuild_buffer();
-    model::onClick_final_update();
+    editor::onClick_final_update();
     expect_points(model::drawing[0], {{0, 0}, {10, 0}, {30, 0}}, "first press");
     // The old lead-in is now the smallest x: everything moves by X-Start once
     // more and a new lead-in goes in front.
-    model::onClick_final_update();
+    editor::onClick_final_update();
     expect_points(model::drawing[0], {{0, 0}, {10, 0}, {20, 0}, {40, 0}}, "second press");
     // With X-Start 0 the new lead-in repeats the old one and is dropped.
     platform::set_text(handles::xStartField, "0");
-    model::onClick_final_update();
+    editor::onClick_final_update();
     expect_points(model::drawing[0], {{0, 0}, {10, 0}, {20, 0}, {40, 0}}, "third press");
-    EXPECT_EQ(editor::undo_depth(), 3u);
+    EXPECT_EQ(model::undo_depth(), 3u);
     // Undo gives back the drawing from before the last press.
-    expect_points(editor::snapshot_drawing(editor::undoStack.front())[0], {{60, 5}, {80, 5}},
+    expect_points(model::snapshot_drawing(model::undoStack.front())[0], {{60, 5}, {80, 5}},
                   "first snapshot");
 }
 
 TEST_F(Placement, FinalNestRefusals) {
     make_fields("100", "20");
-    model::onClick_final_update();
+    editor::onClick_final_update();
     ASSERT_EQ(platform::test::boxes().size(), 1u);
     EXPECT_EQ(platform::test::boxes()[0].text, "DRAWING AREA EMPTY, THERE IS NO OBJECT FOR NESTING");
     EXPECT_EQ(platform::test::boxes()[0].title, "Info ");
     EXPECT_EQ(platform::test::boxes()[0].style, 0x2030);
-    EXPECT_EQ(editor::undo_depth(), 0u);
+    EXPECT_EQ(model::undo_depth(), 0u);
 
     // A drawing whose cutting path has not been built yet: nothing happens.
     model::drawing = {entity(1, {{60, 5}, {80, 5}})};
-    model::onClick_final_update();
+    editor::onClick_final_update();
     expect_points(model::drawing[0], {{60, 5}, {80, 5}}, "unbuilt");
-    EXPECT_EQ(editor::undo_depth(), 0u);
+    EXPECT_EQ(model::undo_depth(), 0u);
     EXPECT_EQ(platform::test::boxes().size(), 1u);
 }
 

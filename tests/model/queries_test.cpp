@@ -1,7 +1,7 @@
 #include "model_fixture.h"
 
 #include "model/queries.h"
-#include "view/view_state.h"
+#include "view/view.h"
 
 namespace {
 using namespace model;
@@ -130,7 +130,7 @@ TEST_F(EntityQueries, ShowNewSizeWritesThePrompt) {
     };
     for (const Case& c : cases) {
         lastEditedEntity = c.e;
-        show_new_size();
+        view::show_new_size();
         EXPECT_EQ(view::promptText, c.prompt);
         EXPECT_EQ(newSizeWidth, c.w);
         EXPECT_EQ(newSizeHeight, c.h);

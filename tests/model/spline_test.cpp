@@ -39,7 +39,7 @@ TEST_F(Splines, FewerThanThreeControlPointsComeBackUnchanged) {
     const ControlPoints one = {{3, 4, 2}};
     const ControlPoints two = {{3, 4, 1}, {5, 6, 2}};
     for (const ControlPoints& p : {one, two}) {
-        const ControlPoints r = spline_points(p);
+        const ControlPoints r = spline_points(p, settings::curveAngle);
         ASSERT_EQ(r.size(), p.size());
         for (size_t i = 0; i < p.size(); ++i) {
             EXPECT_EQ(r[i].x, p[i].x);
@@ -47,7 +47,7 @@ TEST_F(Splines, FewerThanThreeControlPointsComeBackUnchanged) {
             EXPECT_EQ(r[i].mark, p[i].mark);
         }
     }
-    EXPECT_TRUE(spline_points({}).empty());
+    EXPECT_TRUE(spline_points({}, settings::curveAngle).empty());
 }
 
 TEST_F(Splines, CurvePointCountFollowsTheCurveAngle) {
@@ -59,7 +59,7 @@ TEST_F(Splines, CurvePointCountFollowsTheCurveAngle) {
     for (const Case& c : cases) {
         settings::curveAngle = c.angle;
         for (const ControlPoints* p : {&three, &four, &six}) {
-            const ControlPoints r = spline_points(*p);
+            const ControlPoints r = spline_points(*p, settings::curveAngle);
             ASSERT_EQ(r.size(), c.points) << "angle " << c.angle << ", " << p->size() << " control points";
             EXPECT_EQ(r.front().x, p->front().x);
             EXPECT_EQ(r.front().y, p->front().y);
@@ -80,7 +80,7 @@ TEST_F(Splines, AtACurveAngleOf135TheMiddlePointIsTheOneAtAHalf) {
         {"four points", {{0, 0, 0}, {0, 10, 0}, {10, 10, 0}, {10, 0, 0}}, {5, 7.5, 0}},
     };
     for (const Case& c : cases) {
-        const ControlPoints r = spline_points(c.p);
+        const ControlPoints r = spline_points(c.p, settings::curveAngle);
         ASSERT_EQ(r.size(), 3u) << c.what;
         EXPECT_EQ(r[0].x, c.p.front().x) << c.what;
         EXPECT_EQ(r[0].y, c.p.front().y) << c.what;
@@ -104,7 +104,7 @@ TEST_F(Splines, PowerTableRunsFromZeroToOne) {
 }
 
 TEST_F(Splines, ThreePointsGiveTheCubicWithTheMiddlePointTwice) {
-    const ControlPoints r = spline_points({{0, 0, 1}, {10, 10, 1}, {20, 0, 1}});
+    const ControlPoints r = spline_points({{0, 0, 1}, {10, 10, 1}, {20, 0, 1}}, settings::curveAngle);
     ASSERT_EQ(r.size(), 91u);
     EXPECT_EQ(r[45].x, 10);
     EXPECT_EQ(r[45].y, 7.5) << "not the quadratic curve's 5";
@@ -117,7 +117,7 @@ TEST_F(Splines, ThreePointsGiveTheCubicWithTheMiddlePointTwice) {
 
 TEST_F(Splines, FourPointsGiveTheCubicBezier) {
     const ControlPoints p = {{0, 0, 0}, {0, 10, 0}, {10, 10, 0}, {10, 0, 0}};
-    const ControlPoints r = spline_points(p);
+    const ControlPoints r = spline_points(p, settings::curveAngle);
     ASSERT_EQ(r.size(), 91u);
     EXPECT_EQ(r[45].x, 5);
     EXPECT_EQ(r[45].y, 7.5);
@@ -132,7 +132,7 @@ TEST_F(Splines, FiveOrMorePointsGiveTheBezierOfTheirDegree) {
     ControlPoints line;
     for (int i = 0; i < 5; ++i) line.push_back({10.0 * i, 0, 0});
     line.front().mark = 2;
-    const ControlPoints r = spline_points(line);
+    const ControlPoints r = spline_points(line, settings::curveAngle);
     ASSERT_EQ(r.size(), 91u);
     for (const ControlPoint& c : r) EXPECT_EQ(c.y, 0);
     EXPECT_NEAR(r[45].x, 20, 1e-12);
@@ -140,7 +140,7 @@ TEST_F(Splines, FiveOrMorePointsGiveTheBezierOfTheirDegree) {
 
     for (int n : {5, 6, 9, 20, 60, 120}) {
         const ControlPoints p = wavy(n);
-        const ControlPoints curve = spline_points(p);
+        const ControlPoints curve = spline_points(p, settings::curveAngle);
         for (int k = 1; k < 90; k += 8) {
             const ControlPoint ref = de_casteljau(p, k / 90.0);
             EXPECT_NEAR(curve[k].x, ref.x, 1e-10) << n << " points, k " << k;
@@ -155,7 +155,7 @@ TEST_F(Splines, BelowTheFactorialLimitTheWeightsAreTheFactorialOnesBitForBit) {
     // the same weights, small ones must not change at all.
     for (int n : {5, 8, 12, 30, 171}) {
         const ControlPoints p = wavy(n);
-        const ControlPoints r = spline_points(p);
+        const ControlPoints r = spline_points(p, settings::curveAngle);
         const int d = n - 1;
         for (int k = 2; k <= 90; k += 7) {
             const double t = (k - 1) / 90.0;
@@ -176,7 +176,7 @@ TEST_F(Splines, BelowTheFactorialLimitTheWeightsAreTheFactorialOnesBitForBit) {
 TEST_F(Splines, AFractionalStepCountUsesTheComputedParameter) {
     settings::curveAngle = 135;  // S = 2.666..., N = 2
     const ControlPoints p = wavy(6);
-    const ControlPoints r = spline_points(p);
+    const ControlPoints r = spline_points(p, settings::curveAngle);
     ASSERT_EQ(r.size(), 3u);
     // The middle point lies at t = 1 / S, with the table's 1 - t taken from
     // row trunc(S - 2 + 2) = 2, i.e. 0.5, for the low powers.
@@ -197,7 +197,7 @@ TEST_F(Splines, ManyControlPointsStayFiniteAndOnTheCurve) {
     // 170 is the last degree whose factorial fits in a double.
     for (int n : {171, 172, 200, 400, 1200}) {
         const ControlPoints p = wavy(n);
-        const ControlPoints curve = spline_points(p);
+        const ControlPoints curve = spline_points(p, settings::curveAngle);
         ASSERT_EQ(curve.size(), 91u) << n;
         for (const ControlPoint& c : curve) {
             ASSERT_TRUE(std::isfinite(c.x) && std::isfinite(c.y)) << n << " control points";
@@ -211,7 +211,7 @@ TEST_F(Splines, ManyControlPointsStayFiniteAndOnTheCurve) {
     // Evenly spaced points on a line give the line, point for point.
     ControlPoints line;
     for (int i = 0; i < 200; ++i) line.push_back({0.5 * i, 3, 0});
-    const ControlPoints r = spline_points(line);
+    const ControlPoints r = spline_points(line, settings::curveAngle);
     for (int k = 1; k < 91; ++k) {
         EXPECT_NEAR(r[k - 1].x, 0.5 * 199 * (k - 1) / 90.0, 1e-9) << k;
         EXPECT_NEAR(r[k - 1].y, 3, 1e-12) << k;
@@ -222,8 +222,8 @@ TEST_F(Splines, ACurveAngleThatIsNotPositiveGivesNoCurve) {
     const ControlPoints three = {{0, 0, 0}, {10, 10, 0}, {20, 0, 0}};
     for (double angle : {0.0, -4.0, std::numeric_limits<double>::quiet_NaN(), 400.0}) {
         settings::curveAngle = angle;
-        EXPECT_TRUE(spline_points(three).empty()) << angle;
-        EXPECT_EQ(spline_points({{1, 2, 0}}).size(), 1u) << angle;
+        EXPECT_TRUE(spline_points(three, settings::curveAngle).empty()) << angle;
+        EXPECT_EQ(spline_points({{1, 2, 0}}, settings::curveAngle).size(), 1u) << angle;
     }
 }
 

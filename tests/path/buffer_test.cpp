@@ -1,12 +1,12 @@
 // The cutting-path buffer: records from the drawing, its limits, clearing.
-#include "app/handles.h"
+#include "platform/handles.h"
 #include "model/assemble.h"
 #include "model/drawing.h"
 #include "path/buffer.h"
 #include "path/prepare.h"
 #include "platform/platform.h"
 #include "settings/settings_state.h"
-#include "view/view_state.h"
+#include "view/view.h"
 
 #include <gtest/gtest.h>
 
@@ -129,7 +129,7 @@ TEST_F(Buffer, TheBlockIsAllocatedOnceAndReused) {
         path::rebuild_buffer();
         EXPECT_EQ(path::masterBufferAddr, block);
     }
-    path::clear_drawing_area();
+    view::clear_drawing_area();
     path::rebuild_buffer();
     EXPECT_EQ(path::masterBufferAddr, block);
     EXPECT_EQ(path::masterRecordCount, 0);
@@ -169,7 +169,7 @@ TEST_F(Buffer, MorePointsThanTheBlockHoldsKeepWhatFitsAndTellOnce) {
     EXPECT_EQ(platform::test::boxes().size(), 2u);
 
     // Cleared and loaded again: announced again.
-    path::clear_drawing_area();
+    view::clear_drawing_area();
     model::drawing = big2;
     path::rebuild_buffer();
     EXPECT_EQ(platform::test::boxes().size(), 3u);
@@ -225,13 +225,13 @@ TEST_F(Buffer, ClearDrawingAreaWithRecords) {
     settings::machinePosY = 13;
     settings::machinePosZ = 14;
     path::runRecordIndex = 1;
-    view::zoomBox = {1, 2, 3, 4};
+    model::zoomBox = {1, 2, 3, 4};
     view::redrawFlag = 0;
     const int fd = ::open("/dev/null", O_RDONLY);
     ASSERT_GT(fd, 0);
     path::importFileHandle = fd;
 
-    path::clear_drawing_area();
+    view::clear_drawing_area();
 
     EXPECT_EQ(path::masterRecordCount, 0);
     EXPECT_EQ(path::masterDrawCount, 0);
@@ -243,7 +243,7 @@ TEST_F(Buffer, ClearDrawingAreaWithRecords) {
     EXPECT_EQ(settings::machinePosX, 0);
     EXPECT_EQ(settings::machinePosY, 0);
     EXPECT_EQ(settings::machinePosZ, 14);
-    EXPECT_EQ(view::zoomBox, (std::array<double, 4>{0, 0, 0, 0}));
+    EXPECT_EQ(model::zoomBox, (std::array<double, 4>{0, 0, 0, 0}));
     EXPECT_EQ(view::redrawFlag, 1);
     EXPECT_EQ(::fcntl(fd, F_GETFD), -1);  // closed
     EXPECT_EQ(path::importFileHandle, 0);
@@ -256,12 +256,12 @@ TEST_F(Buffer, ClearDrawingAreaWithAnEmptyBuffer) {
     settings::machinePosX = 12;
     settings::machinePosY = 13;
     path::runRecordIndex = 3;
-    view::zoomBox = {1, 2, 3, 4};
+    model::zoomBox = {1, 2, 3, 4};
     view::redrawFlag = 0;
     const int fd = ::open("/dev/null", O_RDONLY);
     path::importFileHandle = fd;
 
-    path::clear_drawing_area();
+    view::clear_drawing_area();
 
     EXPECT_TRUE(model::drawing.empty());  // through the drawing-state reset
     EXPECT_EQ(model::workEntity.size(), 1u);
@@ -269,7 +269,7 @@ TEST_F(Buffer, ClearDrawingAreaWithAnEmptyBuffer) {
     EXPECT_EQ(settings::machinePosX, 12);
     EXPECT_EQ(settings::machinePosY, 13);
     EXPECT_EQ(path::runRecordIndex, 0);
-    EXPECT_EQ(view::zoomBox, (std::array<double, 4>{0, 0, 0, 0}));
+    EXPECT_EQ(model::zoomBox, (std::array<double, 4>{0, 0, 0, 0}));
     EXPECT_EQ(view::redrawFlag, 1);
     EXPECT_NE(::fcntl(fd, F_GETFD), -1);  // still open
     EXPECT_EQ(path::importFileHandle, fd);

@@ -1,13 +1,14 @@
 // The simulation run with the scripted window layer: the End key, the stop
 // dialog's answers, the SPEED bar, the finish picture, resuming, and what
 // happens when the path or the program goes away under a run.
-#include "app/handles.h"
+#include "platform/handles.h"
 #include "app/wiring.h"
 #include "model/drawing.h"
 #include "path/buffer.h"
 #include "path/interpolate.h"
 #include "path/simulation.h"
 #include "path/simulation_guard.h"
+#include "view/simulation.h"
 #include "platform/numtext.h"
 #include "platform/platform.h"
 #include "settings/settings_state.h"
@@ -241,7 +242,7 @@ TEST_F(Simulation, StopAnswersAtOneStep) {
         T::queue_answer(c.answer);
         onStop = [](int) { T::set_key_down(platform::VK_END, false); };
         T::set_key_down(platform::VK_END, true);
-        path::sim_step_display();
+        view::sim_step_display();
         EXPECT_EQ(view::statusText, c.status);
         EXPECT_EQ(view::statusColor, c.colour);
         EXPECT_EQ(path::moveStepIndex, c.moveEnds ? 20 : 4);
@@ -260,7 +261,7 @@ TEST_F(Simulation, StopDialogShowsWhereTheMachineIsAndWhereItGoes) {
     settings::machinePosZ = 5;
     path::currentRecord = {1, 1, 800, 200, 0, 0, 0};
     T::queue_answer(platform::IDCANCEL);
-    path::job_interrupt_dialog();
+    view::job_interrupt_dialog();
     ASSERT_EQ(T::boxes().size(), 1u);
     EXPECT_EQ(T::boxes()[0].text,
               "'YES'                -> Brake current job immediately\n"
@@ -457,7 +458,7 @@ TEST_F(Simulation, KeyOrHandlerOfAnEventRoundIsSeenAtTheSameStep) {
     const Case cases[] = {
         {"End pressed", [] { T::set_key_down(platform::VK_END, true); }, kFinished},
         {"path rebuilt", [] { load_steps(1, kSteps); }, " - IDLE - simulation partialy executed !"},
-        {"path cleared", [] { path::clear_drawing_area(); }, " - IDLE - simulation partialy executed !"},
+        {"path cleared", [] { view::clear_drawing_area(); }, " - IDLE - simulation partialy executed !"},
         {"SIMULATE clicked", [] { T::click(handles::simulateButton); }, kFinished},
         {"SPEED moved", [] { T::scroll(handles::speedBar, 80); }, kFinished},
     };
@@ -604,7 +605,7 @@ TEST_F(Simulation, RunStopsAtOnceWhenThePathChangesUnderIt) {
         std::function<void()> change;
     };
     const Case cases[] = {
-        {"cleared", [] { path::clear_drawing_area(); }},
+        {"cleared", [] { view::clear_drawing_area(); }},
         {"rebuilt shorter", [] { load_steps(2); }},
         {"rebuilt, same length", [] {
              for (auto& p : model::drawing[0]) p.y += 1.0;

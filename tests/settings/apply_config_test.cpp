@@ -48,14 +48,14 @@ TEST_F(ApplyConfig, DefaultRecordFillsEveryControl) {
     for (auto [on, off] : {std::pair{"OSNAP END ENABLED", "OSNAP END DISABLED"},
                            std::pair{"ORTHO ON", "ORTHO OFF"}, std::pair{"GRID ON", "GRID OFF"},
                            std::pair{"SNAP ON", "SNAP OFF"}}) {
-        ASSERT_NE(app::button_bitmap(on), 0) << on;
-        ASSERT_NE(app::button_bitmap(off), 0) << off;
-        ASSERT_NE(app::button_bitmap(on), app::button_bitmap(off)) << on;
+        ASSERT_NE(resources::button_bitmap(on), 0) << on;
+        ASSERT_NE(resources::button_bitmap(off), 0) << off;
+        ASSERT_NE(resources::button_bitmap(on), resources::button_bitmap(off)) << on;
     }
-    EXPECT_EQ(platform::bitmap_of(osnapEndButton), app::button_bitmap("OSNAP END ENABLED"));
-    EXPECT_EQ(platform::bitmap_of(orthoButton), app::button_bitmap("ORTHO OFF"));
-    EXPECT_EQ(platform::bitmap_of(gridButton), app::button_bitmap("GRID ON"));
-    EXPECT_EQ(platform::bitmap_of(snapButton), app::button_bitmap("SNAP ON"));
+    EXPECT_EQ(platform::bitmap_of(osnapEndButton), resources::button_bitmap("OSNAP END ENABLED"));
+    EXPECT_EQ(platform::bitmap_of(orthoButton), resources::button_bitmap("ORTHO OFF"));
+    EXPECT_EQ(platform::bitmap_of(gridButton), resources::button_bitmap("GRID ON"));
+    EXPECT_EQ(platform::bitmap_of(snapButton), resources::button_bitmap("SNAP ON"));
 
     // 0.0031 mm is less than half a step.
     EXPECT_EQ(settings::machinePosX, 0);
@@ -70,13 +70,13 @@ TEST_F(ApplyConfig, DefaultRecordFillsEveryControl) {
     EXPECT_NEAR(settings::curveStepRad, 0.0698132, 1e-7);
     EXPECT_DOUBLE_EQ(settings::curveAngle, 4);
     EXPECT_DOUBLE_EQ(settings::interpolationLimit, 25);
-    EXPECT_EQ(settings::osnapEnd, 1);
-    EXPECT_EQ(settings::orthoOn, 0);
+    EXPECT_EQ(settings::osnapEnd(), 1);
+    EXPECT_EQ(settings::orthoOn(), 0);
     EXPECT_EQ(settings::keyF7Flag, 1);
     EXPECT_DOUBLE_EQ(settings::filletRadius, 100000);
     EXPECT_EQ(settings::machineType, 2);
     EXPECT_EQ(settings::machineTypeText, "Machine type: Endless 540\u00B0- PU Foam CNC");
-    EXPECT_EQ(view::gridOn, 1);
+    EXPECT_EQ(settings::gridOn(), 1);
     EXPECT_DOUBLE_EQ(view::viewScale, 0.61);
     // The run-factor elements have no effect.
     EXPECT_EQ(settings::runFactorTable, std::vector<double>(30, 0.0));
@@ -113,10 +113,10 @@ TEST_F(ApplyConfig, RecordValuesShownAsTheyAre) {
     EXPECT_DOUBLE_EQ(settings::cfg(51), 9);
     EXPECT_FALSE(platform::is_checked(blockShowCheck));
 
-    EXPECT_EQ(platform::bitmap_of(osnapEndButton), app::button_bitmap("OSNAP END DISABLED"));
-    EXPECT_EQ(platform::bitmap_of(orthoButton), app::button_bitmap("ORTHO ON"));  // not 0
-    EXPECT_EQ(platform::bitmap_of(gridButton), app::button_bitmap("GRID OFF"));
-    EXPECT_EQ(platform::bitmap_of(snapButton), app::button_bitmap("SNAP OFF"));  // only 1 is on
+    EXPECT_EQ(platform::bitmap_of(osnapEndButton), resources::button_bitmap("OSNAP END DISABLED"));
+    EXPECT_EQ(platform::bitmap_of(orthoButton), resources::button_bitmap("ORTHO ON"));  // not 0
+    EXPECT_EQ(platform::bitmap_of(gridButton), resources::button_bitmap("GRID OFF"));
+    EXPECT_EQ(platform::bitmap_of(snapButton), resources::button_bitmap("SNAP OFF"));  // only 1 is on
 }
 
 TEST_F(ApplyConfig, CurveAngleTheCurveRoutinesCannotUseFallsBackToFourDegrees) {

@@ -4,10 +4,11 @@
 #pragma once
 
 #include "settings_fixture.h"
+#include "app/settings_handlers.h"
 
 #include "app/exit.h"
-#include "app/handles.h"
-#include "app/picture_faces.h"
+#include "platform/handles.h"
+#include "resources/picture_faces.h"
 #include "app/settings_window.h"
 #include "app/wiring.h"
 #include "view/view_state.h"
@@ -48,7 +49,7 @@ protected:
         gridButton = make(Kind::PictureButton, "GRID", mainWindow, 140, 36);
         settingsButton = make(Kind::PictureButton, "SETINGS", mainWindow, 160, 36);
         exitButton = make(Kind::PictureButton, "EXIT", mainWindow, 101, 35);
-        app::make_button_bitmaps();
+        resources::make_button_bitmaps();
 
         app::create_controller_window();
         app::create_settings_groups();
@@ -63,7 +64,7 @@ protected:
     void start_with(const std::string* fileContents) {
         if (fileContents) put_config(*fileContents);
         settings::read_config_file();
-        settings::apply_config();
+        app::apply_config();
         platform::test::clear_boxes();
     }
     void start_with_defaults() { start_with(nullptr); }

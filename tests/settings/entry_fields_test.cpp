@@ -33,8 +33,8 @@ TEST_F(EntryFields, GridEntryAcceptedThenCaptionRestoredByTheTimer) {
     EXPECT_EQ(text(gridMajorEveryField), "10.000");
     EXPECT_DOUBLE_EQ(settings::cfg(55), 25);
     EXPECT_DOUBLE_EQ(settings::cfg(56), 10);
-    EXPECT_DOUBLE_EQ(view::gridSpacing, 25);
-    EXPECT_DOUBLE_EQ(view::gridMajorSpacing, 250);
+    EXPECT_DOUBLE_EQ(settings::gridSpacing, 25);
+    EXPECT_DOUBLE_EQ(settings::gridMajorSpacing, 250);
     EXPECT_GT(canvasPaints, 0);
     EXPECT_EQ(text(gridGroup), "UPDATED ");
     EXPECT_EQ(platform::focus(), gridGroup);
@@ -54,7 +54,7 @@ TEST_F(EntryFields, EnterInTheSecondGridFieldRunsTheWholeCheck) {
     platform::test::key_up(gridMajorEveryField, platform::VK_RETURN);
     EXPECT_EQ(text(gridSpacingField), "20.000");
     EXPECT_EQ(text(gridMajorEveryField), "4.000");
-    EXPECT_DOUBLE_EQ(view::gridMajorSpacing, 80);
+    EXPECT_DOUBLE_EQ(settings::gridMajorSpacing, 80);
 }
 
 TEST_F(EntryFields, RefusedTextsShowErrAndStoreNothing) {
@@ -75,7 +75,7 @@ TEST_F(EntryFields, RefusedTextsShowErrAndStoreNothing) {
         EXPECT_EQ(text(gridSpacingField), t);  // kept (and selected) for correcting
         EXPECT_EQ(text(gridMajorEveryField), "7");  // the second field is not checked
         EXPECT_DOUBLE_EQ(settings::cfg(55), 50);
-        EXPECT_DOUBLE_EQ(view::gridSpacing, 50);
+        EXPECT_DOUBLE_EQ(settings::gridSpacing, 50);
         EXPECT_EQ(canvasPaints, 0);
     }
 }
@@ -121,7 +121,7 @@ TEST_F(EntryFields, RefusedMajorEveryKeepsTheAcceptedSpacing) {
     platform::set_text(gridMajorEveryField, "0");
     type_enter(gridSpacingField, "40");
     EXPECT_DOUBLE_EQ(settings::cfg(55), 40);
-    EXPECT_DOUBLE_EQ(view::gridSpacing, 40);
+    EXPECT_DOUBLE_EQ(settings::gridSpacing, 40);
     EXPECT_DOUBLE_EQ(settings::cfg(56), 10);
     EXPECT_EQ(text(gridGroup), "ERR");
     EXPECT_EQ(canvasPaints, 0);  // the grid is redrawn only when both are accepted
@@ -135,11 +135,11 @@ TEST_F(EntryFields, FoamBlockFieldsAreCheckedOneByOne) {
     platform::test::key_up(blockLengthXField, platform::VK_RETURN);
 
     EXPECT_DOUBLE_EQ(settings::cfg(89), 75);
-    EXPECT_DOUBLE_EQ(view::blockStart, 75);
+    EXPECT_DOUBLE_EQ(settings::blockStart, 75);
     EXPECT_DOUBLE_EQ(settings::cfg(90), 2100);
-    EXPECT_DOUBLE_EQ(view::blockLengthX, 2100);
+    EXPECT_DOUBLE_EQ(settings::blockLengthX, 2100);
     EXPECT_DOUBLE_EQ(settings::cfg(91), 800);
-    EXPECT_DOUBLE_EQ(view::blockHeightY, 800);
+    EXPECT_DOUBLE_EQ(settings::blockHeightY, 800);
     EXPECT_EQ(text(blockStartField), "75.000");
     EXPECT_EQ(text(blockLengthXField), "0");
     EXPECT_EQ(text(blockHeightYField), "800.000");

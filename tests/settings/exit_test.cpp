@@ -1,6 +1,7 @@
 // EXIT: the machine position into the record, the file written whole, and
 // the main window closed whatever the outcome.
 #include "controls_fixture.h"
+#include "app/settings_handlers.h"
 
 using namespace settings_test;
 
@@ -10,7 +11,7 @@ TEST_F(ExitCommand, WithoutAFileDefaultsAreWrittenAndReadBack) {
     settings::read_config_file();
     ASSERT_EQ(boxes().size(), 1u);
     EXPECT_EQ(boxes()[0].text, settings::kMissingFileText);
-    settings::apply_config();
+    app::apply_config();
     platform::test::clear_boxes();
     platform::open_window(handles::mainWindow, 0);
 
@@ -30,7 +31,7 @@ TEST_F(ExitCommand, WithoutAFileDefaultsAreWrittenAndReadBack) {
 
 TEST_F(ExitCommand, StoresTheMachinePositionInMillimetres) {
     settings::read_config_file();
-    settings::apply_config();
+    app::apply_config();
     settings::machinePosX = 4000;
     settings::machinePosY = -41;
     settings::machinePosZ = 0;  // unmoved: element 7 keeps its 0.0031
@@ -46,7 +47,7 @@ TEST_F(ExitCommand, StoresTheMachinePositionInMillimetres) {
     // The next start turns the millimetres back into the same steps.
     settings::reset_settings_state();
     settings::read_config_file();
-    settings::apply_config();
+    app::apply_config();
     EXPECT_EQ(settings::machinePosX, 4000);
     EXPECT_EQ(settings::machinePosY, -41);
 }
@@ -68,7 +69,7 @@ TEST_F(ExitCommand, ShortRecordWritesNothing) {
 
 TEST_F(ExitCommand, FailedWriteIsReportedAndTheProgramStillEnds) {
     settings::read_config_file();
-    settings::apply_config();
+    app::apply_config();
     platform::test::clear_boxes();
     std::filesystem::create_directories(config_file());  // the file's place is taken
     platform::open_window(handles::mainWindow, 0);
@@ -84,7 +85,7 @@ TEST_F(ExitCommand, FailedWriteIsReportedAndTheProgramStillEnds) {
 TEST_F(ExitCommand, SettingsChangedDuringTheRunAreSaved) {
     using namespace handles;
     settings::read_config_file();
-    settings::apply_config();
+    app::apply_config();
     type_enter(gridSpacingField, "20");
     platform::test::click(snapSizeButton1);
     platform::test::choose_item(scaleModeCombo, "1D V");

@@ -26,7 +26,7 @@ TEST_F(SettingsWindow, IsBuiltHiddenWithItsCaptionsAndOpensOnSetings) {
     EXPECT_EQ(platform::kind_of(gridMajorEveryField), platform::Kind::DigitsField);
     EXPECT_EQ(platform::kind_of(blockLengthXField), platform::Kind::DigitsField);
     EXPECT_EQ(platform::kind_of(blockStartField), platform::Kind::EditField);
-    EXPECT_EQ(platform::bitmap_of(settingsCloseButton), app::button_bitmap("CLOSE"));
+    EXPECT_EQ(platform::bitmap_of(settingsCloseButton), resources::button_bitmap("CLOSE"));
 
     platform::test::click(settingsButton);
     EXPECT_TRUE(platform::is_visible(controllerWindow));

@@ -2,8 +2,8 @@
 // missing or damaged file, what the controls show afterwards, and EXIT.
 #include "settings_fixture.h"
 
-#include "app/handles.h"
-#include "app/picture_faces.h"
+#include "platform/handles.h"
+#include "resources/picture_faces.h"
 #include "app/startup.h"
 
 using namespace settings_test;
@@ -60,10 +60,10 @@ TEST_F(StartUp, MissingOrDamagedFileStartsOnTheDefaultsAndExitWritesThem) {
         EXPECT_TRUE(platform::is_checked(machineTypeRadio2));
         EXPECT_TRUE(platform::is_checked(pauseEnabledCheck));
         EXPECT_TRUE(platform::is_checked(blockShowCheck));
-        EXPECT_EQ(platform::bitmap_of(gridButton), app::button_bitmap("GRID ON"));
-        EXPECT_EQ(platform::bitmap_of(snapButton), app::button_bitmap("SNAP ON"));
-        EXPECT_EQ(platform::bitmap_of(orthoButton), app::button_bitmap("ORTHO OFF"));
-        EXPECT_EQ(platform::bitmap_of(osnapEndButton), app::button_bitmap("OSNAP END ENABLED"));
+        EXPECT_EQ(platform::bitmap_of(gridButton), resources::button_bitmap("GRID ON"));
+        EXPECT_EQ(platform::bitmap_of(snapButton), resources::button_bitmap("SNAP ON"));
+        EXPECT_EQ(platform::bitmap_of(orthoButton), resources::button_bitmap("ORTHO OFF"));
+        EXPECT_EQ(platform::bitmap_of(osnapEndButton), resources::button_bitmap("OSNAP END ENABLED"));
         EXPECT_DOUBLE_EQ(settings::resolutionX, 0.025);
         EXPECT_EQ(settings::machineType, 2);
 

@@ -80,14 +80,14 @@ TEST_F(BackgroundTest, FrameLabelNamesTheBlockSizeBelowItsCorner) {
     EXPECT_EQ(differing_pixels(handles::canvasPixmap, ref, 60, 780, 700, 825), 0);
     EXPECT_TRUE(any_pixel(handles::canvasPixmap, 81, 785, 700, 825, rgb(255, 255, 0)));
     // A fraction of the block size is dropped, not rounded.
-    view::blockLengthX = 2100.9;
-    view::blockHeightY = 1250.6;
+    settings::blockLengthX = 2100.9;
+    settings::blockHeightY = 1250.6;
     paint();
     EXPECT_EQ(differing_pixels(handles::canvasPixmap, ref, 60, 780, 700, 825), 0);
 }
 
 TEST_F(BackgroundTest, GridOffLeavesAxesAndFrame) {
-    view::gridOn = 0;
+    settings::set_gridOn(0);
     paint();
     EXPECT_FALSE(any_pixel(handles::canvasPixmap, 0, 0, 1700, 825, kMinor));
     EXPECT_FALSE(any_pixel(handles::canvasPixmap, 0, 0, 1700, 825, kMajor));
@@ -118,7 +118,7 @@ TEST_F(BackgroundTest, FrameShowsByGridFrameAndSplineDrag) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "grid " << c.grid << " frame " << c.frame << " spline "
                                         << c.spline);
-        view::gridOn = c.grid;
+        settings::set_gridOn(c.grid);
         view::blockFrameOn = c.frame;
         editor::splineMode = c.spline;
         paint();
@@ -138,8 +138,8 @@ TEST_F(BackgroundTest, NonPositiveGridSpacingDrawsNoSuchLines) {
     for (Case c : {Case{0, 500}, Case{-50, 500}, Case{50, 0}, Case{50, -10}, Case{0, 0},
                    Case{std::nan(""), 500}}) {
         SCOPED_TRACE(testing::Message() << "minor " << c.minor << " major " << c.major);
-        view::gridSpacing = c.minor;
-        view::gridMajorSpacing = c.major;
+        settings::gridSpacing = c.minor;
+        settings::gridMajorSpacing = c.major;
         paint();  // returns: no endless loop
         const bool minorOk = c.minor > 0;
         const bool majorOk = c.major > 0;
@@ -153,7 +153,7 @@ TEST_F(BackgroundTest, PaintWithoutRedrawFlagOnlyCopies) {
     paint();
     EXPECT_EQ(view::redrawFlag, 0);
     EXPECT_EQ(platform::get_pixel(handles::canvas, 200, 744), kMinor);
-    view::gridOn = 0;
+    settings::set_gridOn(0);
     view::Paint(0, 0, 1700, 825);
     EXPECT_EQ(px(200, 744), kMinor);  // the back buffer is kept
     // ... and copied over whatever was drawn straight on the canvas.
@@ -186,7 +186,7 @@ TEST_F(BackgroundTest, ViewStoresSkipElementsAShortRecordLacks) {
     EXPECT_EQ(settings::configRecord.size(), 45u);
     EXPECT_DOUBLE_EQ(settings::configRecord[39], 0.61);
     settings::configRecord.clear();
-    view::zoomBox = {900, -100, 350, -50};
+    model::zoomBox = {900, -100, 350, -50};
     view::zoom_to_box();
     paint();
     EXPECT_TRUE(settings::configRecord.empty());
@@ -235,12 +235,12 @@ TEST_F(BackgroundTest, ZoomToBoxFitsTheImportedExtents) {
     for (const ZoomCase& c : cases) {
         SCOPED_TRACE(c.name);
         view::viewScale = 0.61;
-        view::zoomBox = c.box;
+        model::zoomBox = c.box;
         view::zoom_to_box();
         EXPECT_NEAR(view::viewScale, c.scale, 1e-12);
         EXPECT_DOUBLE_EQ(view::viewOriginX, c.originX);
         EXPECT_DOUBLE_EQ(view::viewOriginY, c.originY);
-        EXPECT_EQ(view::zoomBox, c.boxAfter);
+        EXPECT_EQ(model::zoomBox, c.boxAfter);
         EXPECT_DOUBLE_EQ(settings::configRecord[39], view::viewScale);
         EXPECT_DOUBLE_EQ(settings::configRecord[51], c.originX);
         EXPECT_DOUBLE_EQ(settings::configRecord[52], c.originY);

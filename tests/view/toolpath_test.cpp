@@ -22,7 +22,7 @@ class ToolpathTest : public ViewTest {
 protected:
     void SetUp() override {
         ViewTest::SetUp();
-        view::gridOn = 0;
+        settings::set_gridOn(0);
         view::blockFrameOn = 0;
         view::viewScale = 1;
         view::viewOriginX = 0;
@@ -93,9 +93,9 @@ TEST_F(ToolpathTest, RecordLandsOnThePixelOfItsMillimetres) {
     view::viewScale = 0.73;
     view::viewOriginX = view::viewOriginY = 50;
     view::blockFrameOn = 1;
-    view::blockStart = 50;
-    view::blockLengthX = 1250;
-    view::blockHeightY = 500;
+    settings::blockStart = 50;
+    settings::blockLengthX = 1250;
+    settings::blockHeightY = 500;
     use_buffer({rec(1, 1, 1250, 100, true)});
     paint();
     ASSERT_EQ(view::blockFrameRight, 963);

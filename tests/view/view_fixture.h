@@ -3,7 +3,7 @@
 // test, and pixel helpers.
 #pragma once
 
-#include "app/handles.h"
+#include "platform/handles.h"
 #include "editor/editor_state.h"
 #include "model/drawing.h"
 #include "path/path_buffer.h"
@@ -33,6 +33,7 @@ protected:
         editor::reset_editor_state();
         view::reset_view_state();
         settings::configRecord.assign(92, 0.0);
+        settings::set_gridOn(1);
         settings::resolutionX = settings::resolutionY = 0.025;
         settings::interpolationLimit = 25;
         path::masterBufferAddr = nullptr;

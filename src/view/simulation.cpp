@@ -1,8 +1,8 @@
 // The simulation run: SIMULATE, the loop over the cutting-path records and
 // the end of a run (finish picture, or the closing Z move after a break-off).
-#include "path/simulation.h"
+#include "view/simulation.h"
 
-#include "app/handles.h"
+#include "platform/handles.h"
 #include "model/drawing.h"
 #include "path/buffer.h"
 #include "path/interpolate.h"
@@ -13,7 +13,8 @@
 
 #include <algorithm>
 
-namespace path {
+namespace view {
+using namespace path;
 namespace {
 
 using platform::rgb;
@@ -31,9 +32,9 @@ void closing_z_move() {
 }
 
 void finish_picture() {
-    view::statusText = "            SIMULATION - FINISHED        ";
-    view::statusColor = rgb(0, 128, 128);
-    view::paint_status();
+    statusText = "            SIMULATION - FINISHED        ";
+    statusColor = rgb(0, 128, 128);
+    paint_status();
     reset_run_counters();
     note_own_change();
 
@@ -47,7 +48,7 @@ void finish_picture() {
     platform::set_text_color(rc, rgb(0, 128, 0));
     platform::set_pen_pos(rc, 1180, 50);
     platform::set_font(rc, "Anka/coder", 20);
-    platform::draw_text(rc, view::time_stamp());
+    platform::draw_text(rc, time_stamp());
     platform::set_pen_pos(rc, 1200, 80);
     platform::draw_text(rc, ".NC");
     platform::copy_pixmap(handles::runWindow, 1, 1, rc);
@@ -86,9 +87,9 @@ void onClick_runer() {
     runPosition[0] = settings::machinePosX;
     runPosition[1] = settings::machinePosY;
     runPosition[2] = settings::machinePosZ;
-    view::statusColor = rgb(255, 0, 0);
-    view::statusText = " ..SIMULATION.. Press 'End' to STOP";
-    view::paint_status();
+    statusColor = rgb(255, 0, 0);
+    statusText = " ..SIMULATION.. Press 'End' to STOP";
+    paint_status();
     run_buffer();
 }
 
@@ -127,9 +128,9 @@ void run_buffer() {
         // Another handler rebuilt or cleared the path while we traced it:
         // the run stops where it is and leaves the new path alone.
         runBrokenOff = 0;
-        view::statusColor = rgb(235, 185, 200);
-        view::statusText = " - IDLE - simulation partialy executed !";
-        view::paint_status();
+        statusColor = rgb(235, 185, 200);
+        statusText = " - IDLE - simulation partialy executed !";
+        paint_status();
     } else if (runBrokenOff == 1) {
         runBrokenOff = 0;
         closing_z_move();
@@ -142,19 +143,4 @@ void run_buffer() {
     end_run_guard();
     runActive = 0;
 }
-
-void reset_simulation_state() {
-    runRecordIndex = 0;
-    runEnd = 0;
-    runPosition[0] = runPosition[1] = runPosition[2] = 0;
-    currentRecord = PathRecord{};
-    runBrokenOff = 0;
-    runActive = 0;
-    simDelay = 5000;
-    markerStepCount = 0;
-    stopAnswer = 0;
-    runCanvas = 0;
-    reset_run_guard();
-}
-
-}  // namespace path
+}  // namespace view

@@ -1,16 +1,19 @@
 // The bitmaps of the button pictures. Every bitmap comes from picture_face,
 // which, until the built-in pictures are converted, paints a plain face of
 // the picture's size with its lettering.
-#include "app/picture_faces.h"
+#include "resources/picture_faces.h"
 
-#include "app/colours.h"
+#include "platform/colours.h"
 
 #include <algorithm>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
-namespace app {
+namespace resources {
+
+using namespace platform::colours;
+using platform::rgb;
 namespace {
 using platform::Control;
 
@@ -152,4 +155,4 @@ void put_popup_picture(Control pixmap, int place) {
         paint_face(pixmap, w, h, {"KEYPAD MANIPULATION DESCRIPTION"}, BRIGHTWHITE, 20);
 }
 
-}  // namespace app
+}  // namespace resources

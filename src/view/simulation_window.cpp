@@ -1,10 +1,10 @@
 // The run window with its position marker, the per-step delay, the End key
 // and the stop dialog, and the SPEED bar.
-#include "app/handles.h"
+#include "platform/handles.h"
 #include "model/drawing.h"
 #include "path/buffer.h"
 #include "path/interpolate.h"
-#include "path/simulation.h"
+#include "view/simulation.h"
 #include "path/simulation_guard.h"
 #include "platform/numtext.h"
 #include "platform/platform.h"
@@ -13,7 +13,8 @@
 
 #include <string>
 
-namespace path {
+namespace view {
+using namespace path;
 namespace {
 
 using platform::rgb;
@@ -39,13 +40,13 @@ bool stop_if_interrupted() {
 
 void open_run_window() {
     using model::round_half_up;
-    view::blockFrameLeft =
-        static_cast<int>(round_half_up(view::blockStart * view::viewScale + view::viewOriginX));
-    view::blockFrameBottom = 825 - static_cast<int>(round_half_up(view::viewOriginY));
-    view::blockFrameRight =
-        static_cast<int>(round_half_up(view::blockLengthX * view::viewScale + view::viewOriginX));
-    view::blockFrameTop = 825 - static_cast<int>(round_half_up(
-                                    view::blockHeightY * view::viewScale + view::viewOriginY));
+    blockFrameLeft =
+        static_cast<int>(round_half_up(settings::blockStart * viewScale + viewOriginX));
+    blockFrameBottom = 825 - static_cast<int>(round_half_up(viewOriginY));
+    blockFrameRight =
+        static_cast<int>(round_half_up(settings::blockLengthX * viewScale + viewOriginX));
+    blockFrameTop = 825 - static_cast<int>(round_half_up(
+                                    settings::blockHeightY * viewScale + viewOriginY));
 
     platform::open_window(handles::runWindow, 0);
 
@@ -65,11 +66,11 @@ void open_run_window() {
 void sim_step_display() {
     using model::round_half_up;
     const int mx = static_cast<int>(
-        round_half_up(settings::machinePosX * settings::resolutionX * view::viewScale) +
-        view::viewOriginX);
+        round_half_up(settings::machinePosX * settings::resolutionX * viewScale) +
+        viewOriginX);
     const int my = static_cast<int>(
-        825 - round_half_up(settings::machinePosY * settings::resolutionY * view::viewScale) -
-        view::viewOriginY);
+        825 - round_half_up(settings::machinePosY * settings::resolutionY * viewScale) -
+        viewOriginY);
 
     // Pending events are processed every few milliseconds of the clock, not
     // at every step; between two rounds nothing else can run.
@@ -95,29 +96,29 @@ void sim_step_display() {
     if (stopAnswer == platform::IDYES) {
         runEnd = 0;
         moveStepIndex = moveLength;
-        view::statusText = " - IDLE - simulation partialy executed !";
+        statusText = " - IDLE - simulation partialy executed !";
         runBrokenOff = 1;
-        view::paint_status();
-        view::draw_toolpath();
+        paint_status();
+        draw_toolpath();
         reset_run_counters();
         note_own_change();
     } else if (stopAnswer == platform::IDNO) {
         runEnd = 0;
-        view::statusText = " - IDLE - Job partialy executed 2!";
+        statusText = " - IDLE - Job partialy executed 2!";
         runBrokenOff = 1;
-        view::paint_status();
+        paint_status();
     } else {
-        view::statusColor = rgb(255, 0, 0);
-        view::statusText = " ..SIMULATION.. Press 'End' to STOP";
-        view::paint_status();
+        statusColor = rgb(255, 0, 0);
+        statusText = " ..SIMULATION.. Press 'End' to STOP";
+        paint_status();
     }
     if (changed) stop_if_interrupted();
 }
 
 void job_interrupt_dialog() {
-    view::statusColor = rgb(224, 224, 224);
-    view::statusText = "     ! ! >> JOB INTERRUPTED << ! !";
-    view::paint_status();
+    statusColor = rgb(224, 224, 224);
+    statusText = "     ! ! >> JOB INTERRUPTED << ! !";
+    paint_status();
     const std::string current = position_text(settings::machinePosX * settings::resolutionX,
                                               settings::machinePosY * settings::resolutionY,
                                               settings::machinePosZ * settings::resolutionZ);
@@ -132,11 +133,11 @@ void job_interrupt_dialog() {
         "Current       position   --> " +
         current + "\nDestination position   --> " + destination;
     stopAnswer = platform::message_box(text, "SIMULATION HALTED", 0x33);
-    view::statusColor = rgb(235, 185, 200);
+    statusColor = rgb(235, 185, 200);
 }
 
 void but_simu_sp(platform::Control, int, const std::vector<int>&) {
     simDelay = platform::scroll_pos(handles::speedBar) * 1000;
 }
 
-}  // namespace path
+}  // namespace view

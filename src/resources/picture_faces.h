@@ -6,7 +6,7 @@
 
 #include <string_view>
 
-namespace app {
+namespace resources {
 
 // Makes the bitmaps of every picture shown on a button (start-up stage 5).
 void make_button_bitmaps();
@@ -25,4 +25,4 @@ platform::Control picture_face(int place, std::string_view lettering, int w, int
 // its pixmap at (0, 0).
 void put_popup_picture(platform::Control pixmap, int place);
 
-}  // namespace app
+}  // namespace resources

@@ -1,0 +1,29 @@
+#include "app/settings_handlers.h"
+
+#include "editor/editor.h"
+#include "settings/settings.h"
+#include "view/view.h"
+
+namespace app {
+
+void apply_config() {
+    settings::apply_config();
+    view::viewScale = settings::cfg(40);
+    editor::show_toggle_faces();
+    view::clear_drawing_area();
+}
+
+void on_lost_grid(int key, int shift) {
+    if (settings::on_lost_grid(key, shift)) view::request_redraw();
+}
+
+void on_lost_bloe(int key, int shift) {
+    if (settings::on_lost_bloe(key, shift)) view::request_redraw();
+}
+
+void onClick_cntrl_update() {
+    settings::onClick_cntrl_update();
+    view::request_redraw();
+}
+
+}  // namespace app

@@ -1,0 +1,27 @@
+// The on-screen replay of the cutting path: the SIMULATE button, the run loop,
+// the run window with its position marker, the per-step delay set by the SPEED
+// bar, and the stop dialog behind the End key. The run's state is the path's
+// (path/simulation.h).
+#pragma once
+
+#include "path/simulation.h"
+#include "platform/platform.h"
+
+#include <vector>
+
+namespace view {
+
+// Click handler of SIMULATE.
+void onClick_runer();
+// The run loop (called by onClick_runer).
+void run_buffer();
+// Opens the run window and makes a fresh runCanvas.
+void open_run_window();
+// After every step of a move: marker, pending events, delay, End key.
+void sim_step_display();
+// The stop dialog; leaves its answer in stopAnswer.
+void job_interrupt_dialog();
+// Scroll handler of the SPEED bar.
+void but_simu_sp(platform::Control c, int kind, const std::vector<int>& values);
+
+}  // namespace view

@@ -1,0 +1,61 @@
+#!/usr/bin/env python3
+"""Fails when an include under src/ points up or across the layers.
+
+The layers, bottom first: platform (with the control handles), settings, model,
+profiles, then resources and path side by side, view, then editor and import
+side by side, then app. A file may include its own folder and the folders below
+it; folders of the same rank do not include each other. Only platform/ may
+include Qt.
+"""
+import os
+import re
+import sys
+
+RANK = {'platform': 0, 'settings': 1, 'model': 2, 'profiles': 3, 'resources': 4, 'path': 4,
+        'view': 5, 'editor': 6, 'import': 6, 'app': 7}
+LOCAL = re.compile(r'\s*#\s*include\s+"([A-Za-z_0-9]+)/')
+QT = re.compile(r'\s*#\s*include\s+<Q')
+
+
+def faults(src):
+    out = []
+    for folder in sorted(os.listdir(src)):
+        top = os.path.join(src, folder)
+        if not os.path.isdir(top):
+            continue
+        if folder not in RANK:
+            out.append(f'src/{folder}/ is no known layer')
+            continue
+        for d, _, files in os.walk(top):
+            for f in sorted(files):
+                if not f.endswith(('.h', '.hpp', '.cpp', '.cc')):
+                    continue
+                path = os.path.join(d, f)
+                rel = os.path.relpath(path, os.path.dirname(src))
+                with open(path, errors='replace') as fh:
+                    for n, line in enumerate(fh, 1):
+                        if folder != 'platform' and QT.match(line):
+                            out.append(f'{rel}:{n} includes Qt')
+                        m = LOCAL.match(line)
+                        if not m or m.group(1) == folder:
+                            continue
+                        there = m.group(1)
+                        if there not in RANK:
+                            continue
+                        if RANK[there] >= RANK[folder]:
+                            way = 'across' if RANK[there] == RANK[folder] else 'up'
+                            out.append(f'{rel}:{n} includes {there}/ ({way})')
+    return out
+
+
+def main():
+    src = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), '..', 'src')
+    found = faults(src)
+    for line in found:
+        print(line)
+    print(f'{len(found)} include(s) against the layers')
+    return 1 if found else 0
+
+
+if __name__ == '__main__':
+    sys.exit(main())
