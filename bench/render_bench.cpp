@@ -8,6 +8,7 @@
 #include "platform/platform.h"
 #include "settings/settings_state.h"
 #include "view/view.h"
+#include "platform/test_api.h"
 
 #include <QImage>
 #include <QPainter>

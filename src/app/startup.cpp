@@ -23,22 +23,18 @@
 #include <string>
 
 namespace app {
-namespace {
 using namespace handles;
 
-// Every subsystem's variables to their start values, before stage 1 reads
-// the settings into some of them.
+void reset_app_state() { KELVOR_RESET_STATE(KELVOR_APP_STATE) }
+
 void reset_program_state() {
     settings::reset_settings_state();
     model::reset_model_state();
     path::reset_path_state();
-    path::reset_simulation_state();
-    path::reset_move_state();
     view::reset_view_state();
     editor::reset_editor_state();
+    reset_app_state();
 }
-
-}  // namespace
 
 // ------------------------------------------------------------------ stage 1
 void startup_settings() {

@@ -2,12 +2,22 @@
 // window's first timer tick that brings the program into its idle state.
 #pragma once
 
+#include "platform/state_list.h"
+
 #include <string>
 
 namespace app {
 
 // Program-wide values of start-up itself.
-inline std::string versionText;
+#define KELVOR_APP_STATE(X) X(std::string, versionText, {})
+
+KELVOR_DECLARE_STATE(KELVOR_APP_STATE)
+
+// Start values of the list above.
+void reset_app_state();
+// Every subsystem's variables to their start values (stage 1 starts with it;
+// tests call it between cases). The control handles are platform::reset_handles'.
+void reset_program_state();
 
 // Stage 1: settings and constants (reads the configuration file).
 void startup_settings();

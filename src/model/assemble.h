@@ -3,16 +3,15 @@
 // cutting order of entities.
 #pragma once
 
+#include "model/drawing.h"
+
 #include <vector>
 
 namespace model {
 
-// One imported piece: two tags (0, 1), then the X, Y pairs of its points (mm).
-using ImportPiece = std::vector<double>;
-
-// The pieces an importer has read, worked on by the joining steps below and
-// converted into entities by convert_pieces_to_entities.
-inline std::vector<ImportPiece> importPieces;
+// The pieces an importer has read (importPieces, model/drawing.h) are worked
+// on by the joining steps below and converted into entities by
+// convert_pieces_to_entities.
 
 // Joins each piece to the next when the first ends exactly where the next starts.
 void join_consecutive_entities();

@@ -57,36 +57,6 @@ void reset_drawing_state() {
     newEntityNo = 0;
 }
 
-void reset_model_state() {
-    drawing.clear();
-    workDrawing.clear();
-    workEntity.clear();
-    polylineInProgress.clear();
-    lastEditedEntity.clear();
-    newEntityNo = 0;
-    entityCount = 0;
-    lastEntityIndex = 0;
-    cloneBuffer.clear();
-    cloneWorkEntity.clear();
-    objectWidth = 0;
-    objectHeight = 0;
-    pointCountScratch = 0;
-    anchorX = 0;
-    anchorY = 0;
-
-    selectedClosed = 0;
-    selectedPolyType.clear();
-    boundsMinX = boundsMaxX = boundsMinY = boundsMaxY = 0;
-    boundsWidth = boundsHeight = 0;
-    cloneEndX = 0;
-    newSizeWidth = newSizeHeight = 0;
-
-    powerTable.clear();
-
-    filletCorner = {};
-    filletPrev = {};
-    filletNext = {};
-    filletArc.clear();
-}
+void reset_model_state() { KELVOR_RESET_STATE(KELVOR_MODEL_STATE) }
 
 }  // namespace model

@@ -7,8 +7,11 @@
 #pragma once
 
 #include "platform/numtext.h"
+#include "platform/state_list.h"
 
 #include <array>
+#include <memory>
+#include <string>
 #include <vector>
 
 namespace model {
@@ -43,40 +46,80 @@ struct ControlPoint {
 };
 using ControlPoints = std::vector<ControlPoint>;
 
+// One imported piece: two tags (0, 1), then the X, Y pairs of its points (mm).
+using ImportPiece = std::vector<double>;
+using ImportPieces = std::vector<ImportPiece>;
+// An undo snapshot: one shared pointer per entity (model/undo_stack.h).
+using Snapshot = std::vector<std::shared_ptr<const Entity>>;
+using UndoStack = std::vector<Snapshot>;
+// Rows {t, t^2, t^3} of the spline steps (model/spline.h).
+using PowerTable = std::vector<std::array<double, 3>>;
+// Largest x, smallest x, largest y, smallest y (mm).
+using ZoomBox = std::array<double, 4>;
+
 // ---------------------------------------------------------------- state
-// The current drawing.
-inline Drawing drawing;
-// A drawing being rebuilt by a structural edit; `renumber_entities` numbers it,
-// the caller moves it into `drawing` and empties it.
-inline Drawing workDrawing;
-// The entity a constructor is assembling before it is appended to `drawing`.
-inline Entity workEntity;
-// The control points of the spline being entered (drawn by the view).
-inline ControlPoints polylineInProgress;
-// A copy of the entity last moved by the keyboard, scaled, cloned or taken by
-// an area selection; measured by `show_new_size`.
-inline Entity lastEditedEntity;
-// The entity_no the entity being created receives (normally entityCount + 1).
-inline int newEntityNo = 0;
-// The number of entities in `drawing`, as last counted.
-inline int entityCount = 0;
-// entityCount, or 0 when that is not positive.
-inline int lastEntityIndex = 0;
-// The entity rows gathered for cloning, and the clone steps' working copy.
-inline Entity cloneBuffer;
-inline Entity cloneWorkEntity;
-// Width and height (mm) of the selected or last measured object; the clone
-// steps' running offsets.
-inline double objectWidth = 0.0;
-inline double objectHeight = 0.0;
-// A working count of the points of the entity being scanned (importers).
-inline int pointCountScratch = 0;
-// The imported drawing's extents (mm): largest x, smallest x, largest y,
-// smallest y, as the import last measured them (the view zooms to them).
-inline std::array<double, 4> zoomBox{0.0, 0.0, 0.0, 0.0};
-// A program-wide reference point (mm).
-inline double anchorX = 0.0;
-inline double anchorY = 0.0;
+// The drawing model's program-wide values, each with its start value.
+#define KELVOR_MODEL_STATE(X)                                                             \
+    X(Drawing, drawing, {})          /* the current drawing */                            \
+    /* A drawing being rebuilt by a structural edit; renumber_entities numbers it, */     \
+    /* the caller moves it into `drawing` and empties it. */                              \
+    X(Drawing, workDrawing, {})                                                           \
+    /* The entity a constructor is assembling before it is appended to `drawing`. */      \
+    X(Entity, workEntity, {})                                                             \
+    /* The control points of the spline being entered (drawn by the view). */             \
+    X(ControlPoints, polylineInProgress, {})                                              \
+    /* A copy of the entity last moved by the keyboard, scaled, cloned or taken by */     \
+    /* an area selection; measured by measure_new_size. */                                \
+    X(Entity, lastEditedEntity, {})                                                       \
+    /* The entity_no the entity being created receives (normally entityCount + 1). */     \
+    X(int, newEntityNo, 0)                                                                \
+    X(int, entityCount, 0)      /* entities in `drawing`, as last counted */              \
+    X(int, lastEntityIndex, 0)  /* entityCount, or 0 when that is not positive */         \
+    /* The entity rows gathered for cloning, and the clone steps' working copy. */        \
+    X(Entity, cloneBuffer, {})                                                            \
+    X(Entity, cloneWorkEntity, {})                                                        \
+    /* Width and height (mm) of the selected or last measured object; the clone */        \
+    /* steps' running offsets. */                                                         \
+    X(double, objectWidth, 0.0)                                                           \
+    X(double, objectHeight, 0.0)                                                          \
+    X(int, pointCountScratch, 0)  /* points of the entity being scanned (importers) */    \
+    /* The imported drawing's extents, as the import last measured them (the view */      \
+    /* zooms to them). */                                                                 \
+    X(ZoomBox, zoomBox, {})                                                               \
+    X(double, anchorX, 0.0)  /* a program-wide reference point (mm) */                    \
+    X(double, anchorY, 0.0)                                                               \
+    /* The selection: whether an entity was picked or points are marked, and the */       \
+    /* position (1-based) of the picked entity, 0 none yet. The editor's tools set */     \
+    /* them; the queries (model/queries.h) read them. */                                  \
+    X(int, selectionActive, 0)                                                            \
+    X(int, selectedIndex, 0)                                                              \
+    /* The selected entity: 1 when closed, else 0, and the same as text. */               \
+    X(int, selectedClosed, 0)                                                             \
+    X(std::string, selectedPolyType, {})                                                  \
+    /* Bounding box of the selected entity (mm), from selection_bounds. */                \
+    X(double, boundsMinX, 0.0)                                                            \
+    X(double, boundsMaxX, 0.0)                                                            \
+    X(double, boundsMinY, 0.0)                                                            \
+    X(double, boundsMaxY, 0.0)                                                            \
+    X(double, boundsWidth, 0.0)                                                           \
+    X(double, boundsHeight, 0.0)                                                          \
+    /* X of the last point of the clone source or of the copy last appended. */           \
+    X(double, cloneEndX, 0.0)                                                             \
+    /* Width and height (mm) of lastEditedEntity as measure_new_size found them. */       \
+    X(double, newSizeWidth, 0.0)                                                          \
+    X(double, newSizeHeight, 0.0)                                                         \
+    X(PowerTable, powerTable, {})  /* the spline steps, built by power_table */           \
+    /* The fillet's corner B, the point A before it and C after it (mm), and the */       \
+    /* arc make_fillet built (left untouched when the fillet is refused). */              \
+    X(XY, filletCorner, {})                                                               \
+    X(XY, filletPrev, {})                                                                 \
+    X(XY, filletNext, {})                                                                 \
+    X(PointList, filletArc, {})                                                           \
+    /* The pieces an importer has read, worked on by the joining steps. */                \
+    X(ImportPieces, importPieces, {})                                                     \
+    X(UndoStack, undoStack, {})  /* oldest first; the last is what UNDO puts back */
+
+KELVOR_DECLARE_STATE(KELVOR_MODEL_STATE)
 
 // ---------------------------------------------------------------- operations
 // Numbers `workDrawing` in place: entity_no := entity position, point_no :=
@@ -95,7 +138,7 @@ using platform::round_half_up;
 // memory); leaves entityCount, lastEntityIndex, workEntity, workDrawing,
 // polylineInProgress, lastEditedEntity and the selection alone.
 void reset_drawing_state();
-// Sets every variable of this header to its start-up value (tests, start-up).
+// Sets every variable of the list to its start value (tests, start-up).
 void reset_model_state();
 
 }  // namespace model

@@ -7,13 +7,9 @@
 
 namespace model {
 
-// Inputs: the corner B, the point A before it and the point C after it (mm).
-inline XY filletCorner;
-inline XY filletPrev;
-inline XY filletNext;
-// Output: the arc's points, clockwise along the shorter way between the two
-// tangent points; left untouched when the fillet is refused.
-inline PointList filletArc;
+// Inputs filletCorner (B), filletPrev (A) and filletNext (C); output filletArc,
+// the arc's points clockwise along the shorter way between the two tangent
+// points (model state, model/drawing.h).
 
 // Builds filletArc from the inputs and the radius R (mm; lowered in place when
 // it had to be clamped), its points spaced by curveStep (radians). When no arc can be built it shows

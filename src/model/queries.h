@@ -9,33 +9,8 @@
 
 namespace model {
 
-// The selection: whether an entity was picked or points are marked, and the
-// position (1-based) of the picked entity (0: none yet). The editor's tools
-// set them; the queries below read them.
-inline int selectionActive = 0;
-inline int selectedIndex = 0;
-
-// The selected entity: 1 when closed (first point equals last point), else 0,
-// and the same as text.
-inline int selectedClosed = 0;
-inline std::string selectedPolyType;
-
-// Bounding box of the selected entity (mm), from selection_bounds. The search
-// starts at min 7000 / max 0, so the box is valid for 0 <= x, y < 7000.
-inline double boundsMinX = 0.0;
-inline double boundsMaxX = 0.0;
-inline double boundsMinY = 0.0;
-inline double boundsMaxY = 0.0;
-inline double boundsWidth = 0.0;
-inline double boundsHeight = 0.0;
-
-// X of the last point of the clone source or of the copy last appended;
-// selection_bounds sets it to 0.
-inline double cloneEndX = 0.0;
-
-// Width and height (mm) of lastEditedEntity as show_new_size measured them.
-inline double newSizeWidth = 0.0;
-inline double newSizeHeight = 0.0;
+// The selection, the selected entity's class and box, cloneEndX and the new
+// size are model state (model/drawing.h).
 
 // An entity is closed when it has points and its first and last points have
 // exactly the same x and y.

@@ -12,8 +12,8 @@
 
 namespace model {
 
-// Rows {t, t^2, t^3}, t = (i - 1) / N for i = 1 .. N + 1, built by power_table.
-inline std::vector<std::array<double, 3>> powerTable;
+// powerTable (model/drawing.h) holds rows {t, t^2, t^3}, t = (i - 1) / N for
+// i = 1 .. N + 1, built by power_table.
 
 // Curve points for the control points P, N + 1 of them with
 // S = 360 / curveAngle, N = trunc(S). Fewer than three control points come

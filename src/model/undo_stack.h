@@ -13,10 +13,7 @@
 
 namespace model {
 
-using Snapshot = std::vector<std::shared_ptr<const Entity>>;
-
-// Oldest first; the last entry is what UNDO puts back.
-inline std::vector<Snapshot> undoStack;
+// The stack itself is undoStack (model/drawing.h), oldest first.
 
 // Pushes a snapshot of `drawing`.
 void push_undo();

@@ -4,6 +4,7 @@
 #include "model/drawing.h"
 #include "path/interpolate.h"
 #include "path/prepare.h"
+#include "path/simulation_guard.h"
 #include "platform/numtext.h"
 #include "platform/platform.h"
 #include "settings/settings_state.h"
@@ -150,18 +151,9 @@ void reset_run_counters() {
 }
 
 void reset_path_state() {
-    masterRecordCount = 0;
-    masterDrawCount = 0;
-    masterBytePos = 0;
-    importFileHandle = 0;
-    bufferFault = 0;
-    pathPrevX = 1;
-    pathPrevY = 1;
-    pathPrevDirection = 1;
-    pathLastStepRight = 0;
-    numberFormat.clear();
-    ncHeaderLine.clear();
-    reset_move_state();
+    KELVOR_RESET_STATE(KELVOR_PATH_STATE)
+    reset_step_tables();
+    reset_run_guard();
 }
 
 }  // namespace path

@@ -10,14 +10,6 @@ namespace path {
 // The run state (runRecordIndex, runEnd, runPosition, currentRecord) is the
 // simulation's and lives in simulation.h.
 
-// The importers' open file, as a POSIX descriptor; 0 or below when none is
-// open. clear_drawing_area closes a descriptor above 0 and sets it to 0.
-inline int importFileHandle = 0;
-
-// Why the last rebuild stopped early: 0 it did not, 1 the block was full,
-// 2 a coordinate had no step count in 32 bits (or was not a number),
-// 3 the block could not be allocated. The operator is told once per new reason.
-inline int bufferFault = 0;
 
 // Rewrites the buffer from model::drawing: one record per point, in cutting
 // order. The block (kMaxRecords records) is allocated by the first rebuild
@@ -39,9 +31,6 @@ void reset_drawing_state();
 // runRecordIndex, machinePosX and machinePosY become 0.
 void reset_run_counters();
 
-// Start values of everything the path subsystem owns: buffer counters,
-// preparation and move state (the block itself is kept for reuse).
-void reset_path_state();
 
 // The steps of one coordinate: round_half_up(mm / resolution). Returns false
 // (and leaves `steps` alone) when the value is not finite or does not fit in

@@ -109,14 +109,7 @@ void interpolate_move() {
     }
 }
 
-void reset_move_state() {
-    moveDeltaX = moveDeltaY = moveDeltaZ = 0;
-    dominantAxis = 2;
-    moveLength = 0;
-    moveDirection = 0;
-    moveStepIndex = 0;
-    stepRatioX = stepRatioY = stepRatioZ = 0;
-    stepAccumulators.fill(0);
+void reset_step_tables() {
     senseDistance.fill(0);
     senseSteps.fill(0);
 }

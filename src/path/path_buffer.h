@@ -19,14 +19,6 @@ static_assert(sizeof(PathRecord) == 28);
 constexpr long long kMasterBufferBytes = 32000000;
 constexpr int kMaxRecords = static_cast<int>(kMasterBufferBytes / 28);  // 1,142,857
 
-// The block (nullptr until the first rebuild, which allocates it once for
-// kMaxRecords records; every later rebuild reuses it) and its counters.
-inline PathRecord* masterBufferAddr = nullptr;
-inline int masterRecordCount = 0;
-inline int masterDrawCount = 0;
-inline long long masterBytePos = 0;
-// Counts every rebuild and clear, so that a reader working through the block
-// (the simulation) can tell that the path was replaced under it.
-inline unsigned long long bufferGeneration = 0;
-
 }  // namespace path
+
+#include "path/path_state.h"

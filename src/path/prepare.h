@@ -2,20 +2,12 @@
 // every point gets the travel direction into it (degrees / 10).
 #pragma once
 
-#include <string>
+#include "path/path_state.h"
 
 namespace path {
 
-// Carried from point to point while the directions are computed. The first
-// three start every call afresh; pathLastStepRight survives between calls.
-inline double pathPrevX = 1;
-inline double pathPrevY = 1;
-inline double pathPrevDirection = 1;
-inline int pathLastStepRight = 0;
-
-// For the NC program writer: the coordinate format and the header comment.
-inline std::string numberFormat;
-inline std::string ncHeaderLine;
+// The memory carried from point to point and the NC header are path state
+// (path/path_state.h).
 
 // The header comment written at the top of an NC program (line feed included).
 inline constexpr const char* kNcHeaderText = "(KELVOR v3.03 - 1/2024)\n";

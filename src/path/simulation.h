@@ -11,37 +11,9 @@
 
 namespace path {
 
-// ---------------------------------------------------------------- run state
-// Records the current or last run has consumed; the next record to read is
-// record runRecordIndex + 1 (counted from 1). 0: no unfinished run.
-inline int runRecordIndex = 0;
-// The run consumes records while runRecordIndex < runEnd.
-inline int runEnd = 0;
-// Where the run takes the machine to be, in motor steps (X, Y, Z).
-inline long long runPosition[3] = {0, 0, 0};
-// The record being executed.
-inline PathRecord currentRecord{};
-// 1 once the operator broke the run off in the stop dialog; cleared at the end.
-inline int runBrokenOff = 0;
-// 1 while a run is in progress (SIMULATE is ignored then).
-inline int runActive = 0;
-
-// ------------------------------------------------------ window, speed, stop
-// Length of the per-step delay: 5000 at start, SPEED position * 1000 once the
-// bar has moved; 1000 is turned into 100 at the next step. One count lasts
-// kDelayNanosPerCount nanoseconds of the clock.
-inline int simDelay = 5000;
+// The run state (runRecordIndex .. runCanvas) is path state
+// (path/path_state.h). One count of simDelay lasts kDelayNanosPerCount
+// nanoseconds of the clock.
 constexpr long long kDelayNanosPerCount = 10;
-// Steps since the last marker, 0..4; kept across moves and runs.
-inline int markerStepCount = 0;
-// The stop dialog's answer: 6 break off now, 7 break off after the record,
-// anything else continue.
-inline int stopAnswer = 0;
-// The off-screen copy of the run window, made anew by every run.
-inline platform::Control runCanvas = 0;
-
-
-// Sets the variables above to their start values.
-void reset_simulation_state();
 
 }  // namespace path

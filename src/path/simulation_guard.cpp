@@ -108,18 +108,4 @@ void pace_step() {
     }
 }
 
-void reset_simulation_state() {
-    runRecordIndex = 0;
-    runEnd = 0;
-    runPosition[0] = runPosition[1] = runPosition[2] = 0;
-    currentRecord = PathRecord{};
-    runBrokenOff = 0;
-    runActive = 0;
-    simDelay = 5000;
-    markerStepCount = 0;
-    stopAnswer = 0;
-    runCanvas = 0;
-    reset_run_guard();
-}
-
 }  // namespace path

@@ -26,9 +26,7 @@ void reset_run_guard();
 // between keep their own pace (one round of event processing and screen
 // update costs more than a step at the faster speeds).
 constexpr long long kEventIntervalMs = 10;
-// What processes the pending events during a run: platform::do_events (a
-// test may put a wrapper in its place to see when it runs).
-inline void (*runEventPump)() = platform::do_events;
+// runEventPump (path/path_state.h) processes the pending events during a run.
 // Processes the pending events when the run has not done so yet or
 // kEventIntervalMs have passed since it last did. True when it did.
 bool pump_pending_events();

@@ -3,58 +3,183 @@
 #pragma once
 
 #include "platform/platform.h"
+#include "platform/state_list.h"
 
 namespace handles {
 using platform::Control;
 
-// Windows and painted surfaces.
-inline Control mainWindow = 0, canvas = 0, canvasPixmap = 0, statusStrip = 0, promptStrip = 0,
-               machineTypeLabel = 0, runWindow = 0, splashPopup = 0, keyHelpPopup = 0,
-               importDxfWindow = 0, controllerWindow = 0, sheetCalcWindow = 0,
-               rectMakerWindow = 0, arcDialog = 0, orderWindow = 0, ncLoadWindow = 0,
-               ncFileViewer = 0;
+#define KELVOR_HANDLES(X)                                                                      \
+    /* Windows and painted surfaces. */                                                     \
+    X(Control, mainWindow, 0)                                                               \
+    X(Control, canvas, 0)                                                                   \
+    X(Control, canvasPixmap, 0)                                                             \
+    X(Control, statusStrip, 0)                                                              \
+    X(Control, promptStrip, 0)                                                              \
+    X(Control, machineTypeLabel, 0)                                                         \
+    X(Control, runWindow, 0)                                                                \
+    X(Control, splashPopup, 0)                                                              \
+    X(Control, keyHelpPopup, 0)                                                             \
+    X(Control, importDxfWindow, 0)                                                          \
+    X(Control, controllerWindow, 0)                                                         \
+    X(Control, sheetCalcWindow, 0)                                                          \
+    X(Control, rectMakerWindow, 0)                                                          \
+    X(Control, arcDialog, 0)                                                                \
+    X(Control, orderWindow, 0)                                                              \
+    X(Control, ncLoadWindow, 0)                                                             \
+    X(Control, ncFileViewer, 0)                                                             \
+    /* Main window: fields, combo boxes, toggles and bars. */                               \
+    X(Control, snapField, 0)                                                                \
+    X(Control, filletRadiusField, 0)                                                        \
+    X(Control, curveAngleCombo, 0)                                                          \
+    X(Control, scalePrecisionCombo, 0)                                                      \
+    X(Control, scalePrecisionLabel, 0)                                                      \
+    X(Control, scaleModeCombo, 0)                                                           \
+    X(Control, scaleModeLabel, 0)                                                           \
+    X(Control, xStartField, 0)                                                              \
+    X(Control, yStartField, 0)                                                              \
+    X(Control, fileNameField, 0)                                                            \
+    X(Control, speedBar, 0)                                                                 \
+    X(Control, snapSizeButton01, 0)                                                         \
+    X(Control, snapSizeButton1, 0)                                                          \
+    X(Control, snapSizeButton5, 0)                                                          \
+    X(Control, snapSizeButton10, 0)                                                         \
+    X(Control, snapButton, 0)                                                               \
+    X(Control, osnapEndButton, 0)                                                           \
+    X(Control, orthoButton, 0)                                                              \
+    X(Control, gridButton, 0)                                                               \
+    X(Control, simulateButton, 0)                                                           \
+    X(Control, settingsButton, 0)                                                           \
+    X(Control, sheetCalcButton, 0)                                                          \
+    X(Control, rectMakerButton, 0)                                                          \
+    X(Control, clearBufferButton, 0)                                                        \
+    X(Control, exitButton, 0)                                                               \
+    X(Control, cloningGroup, 0)                                                             \
+    X(Control, spaceUpField, 0)                                                             \
+    X(Control, spaceRightField, 0)                                                          \
+    X(Control, pcsUpField, 0)                                                               \
+    X(Control, pcsRightField, 0)                                                            \
+    /* Settings window. */                                                                  \
+    X(Control, machineTypeGroup, 0)                                                         \
+    X(Control, machineTypeRadio1, 0)                                                        \
+    X(Control, machineTypeRadio2, 0)                                                        \
+    X(Control, machineTypeRadio3, 0)                                                        \
+    X(Control, machineTypeRadio4, 0)                                                        \
+    X(Control, speedGroup, 0)                                                               \
+    X(Control, straightSpeedField, 0)                                                       \
+    X(Control, curvedSpeedField, 0)                                                         \
+    X(Control, headRotationSpeedField, 0)                                                   \
+    X(Control, straightThresholdField, 0)                                                   \
+    X(Control, interpolationLimitField, 0)                                                  \
+    X(Control, pauseEnabledCheck, 0)                                                        \
+    X(Control, pauseTriggerAngleField, 0)                                                   \
+    X(Control, pauseMsField, 0)                                                             \
+    X(Control, gridGroup, 0)                                                                \
+    X(Control, gridSpacingField, 0)                                                         \
+    X(Control, gridMajorEveryField, 0)                                                      \
+    X(Control, foamBlockGroup, 0)                                                           \
+    X(Control, blockShowCheck, 0)                                                           \
+    X(Control, blockStartField, 0)                                                          \
+    X(Control, blockLengthXField, 0)                                                        \
+    X(Control, blockHeightYField, 0)                                                        \
+    X(Control, settingsCloseButton, 0)                                                      \
+    /* Main window (start-up): top row, strips, groups, buttons named by their picture. */  \
+    X(Control, aboutButton, 0)                                                              \
+    X(Control, helpButton, 0)                                                               \
+    X(Control, webHelpButton, 0)                                                            \
+    X(Control, minimizeButton, 0)                                                           \
+    X(Control, bottomStrip, 0)                                                              \
+    X(Control, drawGroup, 0)                                                                \
+    X(Control, importDxfButton, 0)                                                          \
+    X(Control, openNcButton, 0)                                                             \
+    X(Control, writeDxfButton, 0)                                                           \
+    X(Control, makeNcButton, 0)                                                             \
+    X(Control, selectButton, 0)                                                             \
+    X(Control, setStartPtButton, 0)                                                         \
+    X(Control, changeDirButton, 0)                                                          \
+    X(Control, undoButton, 0)                                                               \
+    X(Control, deleteButton, 0)                                                             \
+    X(Control, moveButton, 0)                                                               \
+    X(Control, copyButton, 0)                                                               \
+    X(Control, segmSelectButton, 0)                                                         \
+    X(Control, reorderButton, 0)                                                            \
+    X(Control, joinButton, 0)                                                               \
+    X(Control, insertPointButton, 0)                                                        \
+    X(Control, mirrorUpButton, 0)                                                           \
+    X(Control, mirrorRightButton, 0)                                                        \
+    X(Control, filletButton, 0)                                                             \
+    X(Control, scaleButton, 0)                                                              \
+    X(Control, finalNestButton, 0)                                                          \
+    X(Control, panButton, 0)                                                                \
+    X(Control, zoomToBlockButton, 0)                                                        \
+    X(Control, distanceButton, 0)                                                           \
+    X(Control, flipVerticalButton, 0)                                                       \
+    X(Control, flipHorizontalButton, 0)                                                     \
+    X(Control, lineButton, 0)                                                               \
+    X(Control, splineButton, 0)                                                             \
+    X(Control, circleButton, 0)                                                             \
+    X(Control, rectangleButton, 0)                                                          \
+    X(Control, arc1Button, 0)                                                               \
+    X(Control, arc2Button, 0)                                                               \
+    X(Control, ellipseButton, 0)                                                            \
+    X(Control, pointButton, 0)                                                              \
+    X(Control, cloneUpButton, 0)                                                            \
+    X(Control, cloneUpNcButton, 0)                                                          \
+    X(Control, cloneRightButton, 0)                                                         \
+    X(Control, cloneRightNcButton, 0)                                                       \
+    X(Control, strokeButton1, 0)                                                            \
+    X(Control, strokeButton2, 0)                                                            \
+    X(Control, strokeButton3, 0)                                                            \
+    X(Control, strokeButton4, 0)                                                            \
+    X(Control, strokeButton5, 0)                                                            \
+    X(Control, strokeButton6, 0)                                                            \
+    X(Control, strokeButton7, 0)                                                            \
+    X(Control, strokeButton8, 0)                                                            \
+    X(Control, strokeButton9, 0)                                                            \
+    X(Control, strokeButton10, 0)                                                           \
+    X(Control, strokeButton11, 0)                                                           \
+    /* Picture pop-ups and tool dialogs. */                                                 \
+    X(Control, splashPixmap, 0)                                                             \
+    X(Control, keyHelpPixmap, 0)                                                            \
+    X(Control, arcRadiusField, 0)                                                           \
+    X(Control, arcAngle1Field, 0)                                                           \
+    X(Control, arcAngle2Field, 0)                                                           \
+    X(Control, arcAcceptButton, 0)                                                          \
+    X(Control, orderNumberField, 0)                                                         \
+    X(Control, orderAcceptButton, 0)                                                        \
+    X(Control, orderRangeLabel, 0)                                                          \
+    X(Control, ncViewerCloseButton, 0)                                                      \
+    /* Block calculator windows. */                                                         \
+    X(Control, sheetXStartField, 0)                                                         \
+    X(Control, sheetYStartField, 0)                                                         \
+    X(Control, sheetXLengthField, 0)                                                        \
+    X(Control, sheetThicknessField1, 0)                                                     \
+    X(Control, sheetThicknessField2, 0)                                                     \
+    X(Control, sheetThicknessField3, 0)                                                     \
+    X(Control, sheetCountField1, 0)                                                         \
+    X(Control, sheetCountField2, 0)                                                         \
+    X(Control, sheetCountField3, 0)                                                         \
+    X(Control, sheetHeightField, 0)                                                         \
+    X(Control, sheetMakeButton, 0)                                                          \
+    X(Control, sheetAnalyzeButton, 0)                                                       \
+    X(Control, sheetCloseButton, 0)                                                         \
+    X(Control, rectXStartField, 0)                                                          \
+    X(Control, rectYStartField, 0)                                                          \
+    X(Control, rectXLengthField, 0)                                                         \
+    X(Control, rectYLengthField, 0)                                                         \
+    X(Control, rectCountXField, 0)                                                          \
+    X(Control, rectCountYField, 0)                                                          \
+    X(Control, rectOverrunHField, 0)                                                        \
+    X(Control, rectOverrunVField, 0)                                                        \
+    X(Control, verticalCycleCheck, 0)                                                       \
+    X(Control, rectWidthResultField, 0)                                                     \
+    X(Control, rectHeightResultField, 0)                                                    \
+    X(Control, rectWidth2ResultField, 0)                                                    \
+    X(Control, rectAnalyzeButton, 0)                                                        \
+    X(Control, rectMakeButton, 0)                                                           \
+    X(Control, rectCloseButton, 0)
 
-// Main window: fields, combo boxes, toggles and bars.
-inline Control snapField = 0, filletRadiusField = 0, curveAngleCombo = 0,
-               scalePrecisionCombo = 0, scalePrecisionLabel = 0, scaleModeCombo = 0,
-               scaleModeLabel = 0, xStartField = 0, yStartField = 0, fileNameField = 0,
-               speedBar = 0;
-inline Control snapSizeButton01 = 0, snapSizeButton1 = 0, snapSizeButton5 = 0,
-               snapSizeButton10 = 0;
-inline Control snapButton = 0, osnapEndButton = 0, orthoButton = 0, gridButton = 0;
-inline Control simulateButton = 0, settingsButton = 0, sheetCalcButton = 0,
-               rectMakerButton = 0, clearBufferButton = 0, exitButton = 0;
-inline Control cloningGroup = 0, spaceUpField = 0, spaceRightField = 0, pcsUpField = 0,
-               pcsRightField = 0;
+KELVOR_DECLARE_STATE(KELVOR_HANDLES)
 
-// Settings window.
-inline Control machineTypeGroup = 0, machineTypeRadio1 = 0, machineTypeRadio2 = 0,
-               machineTypeRadio3 = 0, machineTypeRadio4 = 0;
-inline Control speedGroup = 0, straightSpeedField = 0, curvedSpeedField = 0,
-               headRotationSpeedField = 0, straightThresholdField = 0,
-               interpolationLimitField = 0, pauseEnabledCheck = 0, pauseTriggerAngleField = 0,
-               pauseMsField = 0;
-inline Control gridGroup = 0, gridSpacingField = 0, gridMajorEveryField = 0;
-inline Control foamBlockGroup = 0, blockShowCheck = 0, blockStartField = 0,
-               blockLengthXField = 0, blockHeightYField = 0;
-inline Control settingsCloseButton = 0;
-
-// Main window (start-up): top row, strips, groups, buttons named by their picture.
-inline Control aboutButton = 0, helpButton = 0, webHelpButton = 0, minimizeButton = 0;
-inline Control bottomStrip = 0, drawGroup = 0;
-inline Control importDxfButton = 0, openNcButton = 0, writeDxfButton = 0, makeNcButton = 0;
-inline Control selectButton = 0, setStartPtButton = 0, changeDirButton = 0, undoButton = 0;
-inline Control deleteButton = 0, moveButton = 0, copyButton = 0;
-inline Control segmSelectButton = 0, reorderButton = 0, joinButton = 0, insertPointButton = 0;
-inline Control mirrorUpButton = 0, mirrorRightButton = 0, filletButton = 0, scaleButton = 0;
-inline Control finalNestButton = 0, panButton = 0, zoomToBlockButton = 0, distanceButton = 0;
-inline Control flipVerticalButton = 0, flipHorizontalButton = 0;
-inline Control lineButton = 0, splineButton = 0, circleButton = 0, rectangleButton = 0;
-inline Control arc1Button = 0, arc2Button = 0, ellipseButton = 0, pointButton = 0;
-inline Control cloneUpButton = 0, cloneUpNcButton = 0, cloneRightButton = 0, cloneRightNcButton = 0;
-inline Control strokeButton1 = 0, strokeButton2 = 0, strokeButton3 = 0, strokeButton4 = 0;
-inline Control strokeButton5 = 0, strokeButton6 = 0, strokeButton7 = 0, strokeButton8 = 0;
-inline Control strokeButton9 = 0, strokeButton10 = 0, strokeButton11 = 0;
 // The same main-window controls under their other names.
 inline Control& startXField = xStartField;
 inline Control& startYField = yStartField;
@@ -64,20 +189,13 @@ inline Control& cloneUpCountField = pcsUpField;
 inline Control& cloneRightSpaceField = spaceRightField;
 inline Control& cloneRightCountField = pcsRightField;
 inline Control& orderDialog = orderWindow;
-// Picture pop-ups and tool dialogs.
-inline Control splashPixmap = 0, keyHelpPixmap = 0;
-inline Control arcRadiusField = 0, arcAngle1Field = 0, arcAngle2Field = 0, arcAcceptButton = 0;
-inline Control orderNumberField = 0, orderAcceptButton = 0, orderRangeLabel = 0;
-inline Control ncViewerCloseButton = 0;
-// Block calculator windows.
-inline Control sheetXStartField = 0, sheetYStartField = 0, sheetXLengthField = 0;
-inline Control sheetThicknessField1 = 0, sheetThicknessField2 = 0, sheetThicknessField3 = 0;
-inline Control sheetCountField1 = 0, sheetCountField2 = 0, sheetCountField3 = 0;
-inline Control sheetHeightField = 0, sheetMakeButton = 0, sheetAnalyzeButton = 0, sheetCloseButton = 0;
-inline Control rectXStartField = 0, rectYStartField = 0, rectXLengthField = 0, rectYLengthField = 0;
-inline Control rectCountXField = 0, rectCountYField = 0, rectOverrunHField = 0, rectOverrunVField = 0;
-inline Control verticalCycleCheck = 0;
-inline Control rectWidthResultField = 0, rectHeightResultField = 0, rectWidth2ResultField = 0;
-inline Control rectAnalyzeButton = 0, rectMakeButton = 0, rectCloseButton = 0;
 
 }  // namespace handles
+
+namespace platform {
+// Every handle back to 0 (tests, between cases; the program fills them once).
+inline void reset_handles() {
+    using namespace handles;
+    KELVOR_RESET_STATE(KELVOR_HANDLES)
+}
+}  // namespace platform

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/platform.h"
+#include "platform/test_api.h"
 
 #include <QFont>
 #include <QHash>

@@ -2,6 +2,7 @@
 // timers fired on demand, a settable screen and a test clock, and the
 // operator's actions delivered as they would arrive.
 #include "platform/qt_internal.h"
+#include "platform/test_api.h"
 
 #include <QAbstractButton>
 #include <QAbstractSlider>

@@ -138,41 +138,6 @@ void derive_machine_params() {
     resolutionZ = kStepMm;
 }
 
-void reset_settings_state() {
-    configRecord.clear();
-    configPath = kConfigPath;
-    defaultConfigLine = join_default_config_line();
-    configLine.clear();
-    fileOutData.clear();
-    machineType = 0;
-    machineTypeText.clear();
-    resolutionX = resolutionY = resolutionZ = 1.0;
-    machinePosX = machinePosY = machinePosZ = 0;
-    machinePos4 = 0;
-    runFactorTable.assign(30, 0.0);
-    straightSpeed = 2300;
-    curvedSpeed = 1100;
-    headRotationSpeed = 800;
-    straightThreshold = 100;
-    interpolationLimit = 1;
-    pauseEnabled = 0;
-    pauseMs = 300;
-    pauseTriggerAngle = 60;
-    keyF7Flag = 0;
-    scalePrecision = 0;
-    scaleUpFactor = 1.01;
-    scaleDownFactor = 0.99;
-    scaleMode = 1;
-    filletRadius = 0;
-    curveAngle = 3;
-    curveAngleRad = 0.087;
-    curveStepRad = 0.0698132;
-    gridSpacing = 50.0;
-    gridMajorSpacing = 500.0;
-    blockStart = 50.0;
-    blockLengthX = 2100.0;
-    blockHeightY = 1250.0;
-    blockShow = 0;
-}
+void reset_settings_state() { KELVOR_RESET_STATE(KELVOR_SETTINGS_STATE) }
 
 }  // namespace settings

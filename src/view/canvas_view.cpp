@@ -169,27 +169,7 @@ void zoom_to_box() {
     settings::store_element(53, viewOriginY);
 }
 
-void reset_view_state() {
-    viewScale = 0.61;
-    viewOriginX = 50.0;
-    viewOriginY = 50.0;
-    redrawFlag = 1;
-    statusText = kIdleStatus;
-    promptText.clear();
-    model::zoomBox = {0.0, 0.0, 0.0, 0.0};
-    zoomHistory.clear();
-    blockFrameLeft = blockFrameBottom = blockFrameRight = blockFrameTop = 0;
-    blockFrameOn = 1;
-    canvasBackColor = rgb(1, 1, 1);
-    gridMajorColor = rgb(52, 32, 52);
-    gridMinorColor = rgb(40, 55, 40);
-    stripFrameColor = rgb(235, 185, 200);
-    statusColor = rgb(235, 185, 200);
-    panMode = 0;
-    panStartOriginX = panStartOriginY = 0.0;
-    cursorPixelX = cursorPixelY = 0;
-    cursorPrevX = cursorPrevY = 0.0;
-}
+void reset_view_state() { KELVOR_RESET_STATE(KELVOR_VIEW_STATE) }
 
 void clear_drawing_area() {
     if (path::clear_path_buffer() && handles::canvas) blit_canvas();

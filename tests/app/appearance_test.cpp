@@ -9,6 +9,7 @@
 #include "app/startup.h"
 #include "platform/platform.h"
 #include "view/view_state.h"
+#include "platform/test_api.h"
 
 #include <QApplication>
 #include <QImage>

@@ -8,6 +8,7 @@
 #include "resources/picture_faces.h"
 #include "app/startup.h"
 #include "platform/platform.h"
+#include "platform/test_api.h"
 
 #include <gtest/gtest.h>
 

@@ -18,6 +18,7 @@
 #include "settings/settings.h"
 #include "view/view.h"
 #include "view/view_state.h"
+#include "platform/test_api.h"
 
 #include <QCoreApplication>
 #include <QTimer>

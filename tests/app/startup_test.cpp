@@ -7,6 +7,7 @@
 #include "platform/platform.h"
 #include "settings/settings.h"
 #include "view/view.h"
+#include "platform/test_api.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,8 @@
 // right and left buttons with no tool, and the wheel.
 #include "editor_fixture.h"
 
+#include "app/startup.h"
+
 namespace edtest {
 namespace {
 
@@ -24,7 +26,7 @@ TEST_F(Dispatch, EditingStateStartsEmpty) {
     editor::firstSnapRef = {2, 1};
     editor::popupOpen = 0;
     model::push_undo();
-    editor::reset_editor_state();
+    app::reset_program_state();
     EXPECT_EQ(editor::selectedIndex, 0) << "no entity has been picked";
     EXPECT_EQ(editor::selectionActive, 0);
     EXPECT_EQ(editor::busyFlag, 0);

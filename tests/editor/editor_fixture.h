@@ -4,6 +4,7 @@
 // drawing millimetres.
 #pragma once
 
+#include "support/program_fixture.h"
 #include "platform/handles.h"
 #include "resources/picture_faces.h"
 #include "app/wiring.h"
@@ -15,6 +16,7 @@
 #include "platform/platform.h"
 #include "settings/settings.h"
 #include "view/view.h"
+#include "platform/test_api.h"
 
 #include <gtest/gtest.h>
 
@@ -31,12 +33,7 @@ inline const std::string kBusyText = "OTHER FUNCTION STILL ACTIVE - RMOUSE OR ES
 class EditorTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        platform::test::reset();
-        settings::reset_settings_state();
-        model::reset_model_state();
-        path::reset_path_state();
-        view::reset_view_state();
-        editor::reset_editor_state();
+        kelvortest::reset_program();
         model::clear_undo();
         settings::parse_config_line(settings::defaultConfigLine, settings::configRecord);
         settings::resolutionX = settings::resolutionY = settings::resolutionZ = 0.025;

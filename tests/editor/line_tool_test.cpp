@@ -1,6 +1,7 @@
 // The line tool driven as an operator drives it: LINE, pointer moves, left
 // clicks, the right button, with grid snap, orthogonal mode and end-point snap.
 #include "editor_fixture.h"
+#include "platform/test_api.h"
 
 #include <cmath>
 

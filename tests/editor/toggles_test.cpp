@@ -1,6 +1,7 @@
 // The drawing-aid switches clicked as the operator clicks them: each keeps
 // its variable, its settings element and its button's picture in step.
 #include "editor_fixture.h"
+#include "platform/test_api.h"
 
 namespace edtest {
 namespace {

@@ -2,6 +2,7 @@
 
 #include "model/fillet.h"
 #include "model/geometry.h"
+#include "platform/test_api.h"
 
 #include <cmath>
 

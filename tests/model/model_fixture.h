@@ -2,11 +2,13 @@
 // editor and drawing state, and small builders for entities.
 #pragma once
 
+#include "support/program_fixture.h"
 #include "editor/editor_state.h"
 #include "editor/undo.h"
 #include "model/drawing.h"
 #include "platform/platform.h"
 #include "settings/settings_state.h"
+#include "platform/test_api.h"
 
 #include <gtest/gtest.h>
 
@@ -18,9 +20,7 @@ namespace modeltest {
 class ModelTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        platform::test::reset();
-        settings::reset_settings_state();
-        editor::reset_editor_state();
+        kelvortest::reset_program();
         model::clear_undo();
         model::reset_model_state();
     }

@@ -1,4 +1,5 @@
 // Moving the drawing to the block start, and FINAL NEST with its lead-in.
+#include "support/program_fixture.h"
 #include "platform/handles.h"
 #include "editor/editor.h"
 #include "model/drawing.h"
@@ -10,6 +11,7 @@
 #include "view/view_state.h"
 
 #include "support/drawing_builders.h"
+#include "platform/test_api.h"
 
 #include <gtest/gtest.h>
 
@@ -46,8 +48,7 @@ protected:
     void SetUp() override {
         platform::test::reset();
         platform::test::clear_boxes();
-        path::reset_path_state();
-        model::reset_model_state();
+        kelvortest::reset_program();
         model::clear_undo();
         settings::resolutionX = settings::resolutionY = 0.025;
         settings::machineType = 1;

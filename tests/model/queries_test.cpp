@@ -2,6 +2,7 @@
 
 #include "model/queries.h"
 #include "view/view.h"
+#include "platform/test_api.h"
 
 namespace {
 using namespace model;

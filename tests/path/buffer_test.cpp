@@ -1,4 +1,5 @@
 // The cutting-path buffer: records from the drawing, its limits, clearing.
+#include "support/program_fixture.h"
 #include "platform/handles.h"
 #include "model/assemble.h"
 #include "model/drawing.h"
@@ -7,6 +8,7 @@
 #include "platform/platform.h"
 #include "settings/settings_state.h"
 #include "view/view.h"
+#include "platform/test_api.h"
 
 #include <gtest/gtest.h>
 
@@ -38,8 +40,7 @@ protected:
     void SetUp() override {
         platform::test::reset();
         platform::test::clear_boxes();
-        path::reset_path_state();
-        model::reset_model_state();
+        kelvortest::reset_program();
         settings::resolutionX = 0.025;
         settings::resolutionY = 0.025;
         settings::machinePosX = settings::machinePosY = settings::machinePosZ = 0;

@@ -1,4 +1,5 @@
 // One straight move of the simulated machine in whole steps.
+#include "support/program_fixture.h"
 #include "path/buffer.h"
 #include "path/interpolate.h"
 #include "settings/settings_state.h"
@@ -62,7 +63,7 @@ std::vector<long long> steps_of(int axis, Pos start) {
 class Interpolation : public ::testing::Test {
 protected:
     void SetUp() override {
-        path::reset_move_state();
+        kelvortest::reset_program();
         path::onMoveStep = record_step;
         path::onPlusYIteration = count_plus_y;
         trace.clear();

@@ -1,6 +1,7 @@
 // NC program and DXF drawing output: the fixed texts line by line, and
 // everything else by reading the files back with small readers of the
 // G-code subset and of DXF group codes.
+#include "support/program_fixture.h"
 #include "model/drawing.h"
 #include "path/buffer.h"
 #include "path/dxf_output.h"
@@ -10,6 +11,7 @@
 #include "platform/numtext.h"
 #include "platform/platform.h"
 #include "settings/settings_state.h"
+#include "platform/test_api.h"
 
 #include <gtest/gtest.h>
 
@@ -341,10 +343,7 @@ TEST(NcProgram, HeaderWithoutLineFeedGetsOne) {
 class OutputFiles : public ::testing::Test {
 protected:
     void SetUp() override {
-        platform::test::reset();
-        path::reset_path_state();
-        path::reset_simulation_state();
-        model::reset_model_state();
+        kelvortest::reset_program();
         settings::resolutionX = settings::resolutionY = settings::resolutionZ = 0.025;
         settings::configRecord.assign(92, 0.0);
         settings::configRecord[13] = 2700;

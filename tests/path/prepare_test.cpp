@@ -1,4 +1,5 @@
 // Path preparation: repeated points and the travel direction into every point.
+#include "support/program_fixture.h"
 #include "model/drawing.h"
 #include "path/buffer.h"
 #include "path/prepare.h"
@@ -6,6 +7,7 @@
 #include "settings/settings_state.h"
 
 #include "support/drawing_builders.h"
+#include "platform/test_api.h"
 
 #include <gtest/gtest.h>
 
@@ -43,8 +45,7 @@ std::vector<std::vector<double>> directions() {
 class PreparePath : public ::testing::Test {
 protected:
     void SetUp() override {
-        platform::test::reset();
-        path::reset_path_state();
+        kelvortest::reset_program();
         model::drawing.clear();
         settings::machineType = 1;
     }

@@ -1,6 +1,7 @@
 // The simulation run with the scripted window layer: the End key, the stop
 // dialog's answers, the SPEED bar, the finish picture, resuming, and what
 // happens when the path or the program goes away under a run.
+#include "support/program_fixture.h"
 #include "platform/handles.h"
 #include "app/wiring.h"
 #include "model/drawing.h"
@@ -13,6 +14,7 @@
 #include "platform/platform.h"
 #include "settings/settings_state.h"
 #include "view/view.h"
+#include "platform/test_api.h"
 
 #include <gtest/gtest.h>
 
@@ -50,11 +52,7 @@ class Simulation : public ::testing::Test {
 protected:
     void SetUp() override {
         T::reset();
-        path::reset_path_state();
-        path::reset_move_state();
-        path::reset_simulation_state();
-        model::reset_model_state();
-        view::reset_view_state();
+        kelvortest::reset_program();
         settings::resolutionX = settings::resolutionY = settings::resolutionZ = 0.025;
         settings::machinePosX = settings::machinePosY = settings::machinePosZ = 0;
         // One step is one pixel on the run window.

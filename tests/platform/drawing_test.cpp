@@ -1,5 +1,6 @@
 // Drawing into surfaces: the pixel rules that the painters rely on.
 #include "platform/platform.h"
+#include "platform/test_api.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 // Events as the program's handlers receive them, driven by real Qt events sent
 // to the widgets behind the controls.
 #include "platform/platform.h"
+#include "platform/test_api.h"
 #include "platform/qt_internal.h"
 
 #include <QAbstractButton>

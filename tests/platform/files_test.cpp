@@ -1,6 +1,7 @@
 // The program's Windows paths on the local disk, whole-file writing and the
 // error report file.
 #include "platform/platform.h"
+#include "platform/test_api.h"
 
 #include <gtest/gtest.h>
 

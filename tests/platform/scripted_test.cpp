@@ -1,6 +1,7 @@
 // The scripted mode that every other test stands on: boxes, dialogs, timers,
 // the clock, the screen and reset.
 #include "platform/platform.h"
+#include "platform/test_api.h"
 
 #include <gtest/gtest.h>
 

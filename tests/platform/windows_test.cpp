@@ -1,6 +1,7 @@
 // Windows and controls over Qt widgets: styles, places, the close path,
 // picture buttons, labels and fonts.
 #include "platform/platform.h"
+#include "platform/test_api.h"
 #include "platform/qt_internal.h"
 
 #include <QComboBox>

@@ -1,6 +1,7 @@
 // The configuration file: the default line, parsing, reading with its
 // notices, writing through a temporary file, and independence of the locale.
 #include "settings_fixture.h"
+#include "platform/test_api.h"
 
 #include <clocale>
 #include <cmath>

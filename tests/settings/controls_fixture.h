@@ -12,6 +12,7 @@
 #include "app/settings_window.h"
 #include "app/wiring.h"
 #include "view/view_state.h"
+#include "platform/test_api.h"
 
 namespace settings_test {
 

@@ -2,6 +2,7 @@
 // the main window closed whatever the outcome.
 #include "controls_fixture.h"
 #include "app/settings_handlers.h"
+#include "platform/test_api.h"
 
 using namespace settings_test;
 

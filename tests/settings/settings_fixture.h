@@ -2,9 +2,11 @@
 // state and no configuration file on disk.
 #pragma once
 
+#include "support/program_fixture.h"
 #include "platform/numtext.h"
 #include "platform/platform.h"
 #include "settings/settings.h"
+#include "platform/test_api.h"
 
 #include <gtest/gtest.h>
 
@@ -49,8 +51,7 @@ inline void remove_config() {
 class SettingsFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        platform::test::reset();
-        settings::reset_settings_state();
+        kelvortest::reset_program();
         remove_config();
     }
     void TearDown() override { remove_config(); }

@@ -5,6 +5,7 @@
 #include "platform/handles.h"
 #include "resources/picture_faces.h"
 #include "app/startup.h"
+#include "platform/test_api.h"
 
 using namespace settings_test;
 

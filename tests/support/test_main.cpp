@@ -1,6 +1,7 @@
 // Test entry: Qt on the offscreen platform, the window layer in scripted mode,
 // and a fresh KELVOR_ROOT so no test touches the operator's files.
 #include "platform/platform.h"
+#include "platform/test_api.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,7 @@
 #include "view_fixture.h"
 
 #include "app/wiring.h"
+#include "platform/test_api.h"
 
 #include <cmath>
 

@@ -1,6 +1,7 @@
 // The status and prompt strips, their paint handlers, the busy message, the
 // date-and-time text and the drawing-area cursor.
 #include "view_fixture.h"
+#include "platform/test_api.h"
 
 #include <regex>
 

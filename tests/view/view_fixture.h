@@ -3,6 +3,7 @@
 // test, and pixel helpers.
 #pragma once
 
+#include "support/program_fixture.h"
 #include "platform/handles.h"
 #include "editor/editor_state.h"
 #include "model/drawing.h"
@@ -10,6 +11,7 @@
 #include "platform/platform.h"
 #include "settings/settings_state.h"
 #include "view/view.h"
+#include "platform/test_api.h"
 
 #include <gtest/gtest.h>
 
@@ -27,11 +29,7 @@ constexpr Colour kBack = rgb(1, 1, 1);
 class ViewTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        platform::test::reset();
-        settings::reset_settings_state();
-        model::reset_model_state();
-        editor::reset_editor_state();
-        view::reset_view_state();
+        kelvortest::reset_program();
         settings::configRecord.assign(92, 0.0);
         settings::set_gridOn(1);
         settings::resolutionX = settings::resolutionY = 0.025;

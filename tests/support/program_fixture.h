@@ -1,0 +1,28 @@
+// The test support every suite starts from: the whole program as it is before
+// start-up (the scripted window layer emptied, every control handle 0, every
+// subsystem's state at its start value), and the fixture that puts it there
+// before and after each test.
+#pragma once
+
+#include "app/startup.h"
+#include "platform/handles.h"
+#include "platform/platform.h"
+#include "platform/test_api.h"
+
+#include <gtest/gtest.h>
+
+namespace kelvortest {
+
+inline void reset_program() {
+    platform::test::reset();
+    platform::reset_handles();
+    app::reset_program_state();
+}
+
+class ProgramTest : public ::testing::Test {
+protected:
+    void SetUp() override { reset_program(); }
+    void TearDown() override { reset_program(); }
+};
+
+}  // namespace kelvortest
