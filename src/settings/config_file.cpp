@@ -21,11 +21,6 @@ std::string_view first_line(std::string_view text) {
     return end == std::string_view::npos ? text : text.substr(0, end);
 }
 
-// Fills the record from the default line (which always parses).
-void use_defaults() {
-    parse_config_line(defaultConfigLine, configRecord);
-}
-
 }  // namespace
 
 LineStatus parse_config_line(std::string_view line, ConfigRecord& record) {
@@ -59,31 +54,40 @@ bool fits_config_file(double value) {
     return std::isfinite(value) && platform::fmt("%1.4f", value).size() <= kMaxTokenChars;
 }
 
+ConfigNotice read_config_text(std::string_view contents, ConfigRecord& record) {
+    if (parse_config_line(first_line(contents), record) == LineStatus::Damaged) {
+        parse_config_line(defaultConfigLine, record);
+        return ConfigNotice::Damaged;
+    }
+    // A line that is whole but short (an empty file among them): the rest of
+    // the program reads all 92 elements, so the missing ones take their
+    // defaults and the operator is told.
+    if (record.size() < static_cast<size_t>(kRecordSize)) {
+        ConfigRecord defaults;
+        parse_config_line(defaultConfigLine, defaults);
+        for (size_t i = record.size(); i < defaults.size(); ++i) record.push_back(defaults[i]);
+        return ConfigNotice::Short;
+    }
+    return ConfigNotice::None;
+}
+
 void read_config_file() {
     configPath = kConfigPath;
     std::string contents;
     if (!platform::read_file(configPath, contents)) {
         platform::message_box(kMissingFileText, kMissingFileTitle, 0x2010);
-        configLine = defaultConfigLine;
-    } else {
-        configLine = std::string(first_line(contents));
+        contents = defaultConfigLine;
     }
-
-    if (parse_config_line(configLine, configRecord) == LineStatus::Damaged) {
+    configLine = std::string(first_line(contents));
+    switch (read_config_text(contents, configRecord)) {
+    case ConfigNotice::Damaged:
         platform::message_box(kDamagedFileText, kDamagedFileTitle, 0);
-        use_defaults();
-        return;
-    }
-
-    // A line that is whole but short (an empty file among them): the rest of
-    // the program reads all 92 elements, so the missing ones take their
-    // defaults and the operator is told.
-    if (configRecord.size() < static_cast<size_t>(kRecordSize)) {
-        ConfigRecord defaults;
-        parse_config_line(defaultConfigLine, defaults);
-        for (size_t i = configRecord.size(); i < defaults.size(); ++i)
-            configRecord.push_back(defaults[i]);
+        break;
+    case ConfigNotice::Short:
         platform::message_box(kShortFileText, kMissingFileTitle, 0x2030);
+        break;
+    case ConfigNotice::None:
+        break;
     }
 }
 

@@ -29,6 +29,16 @@ std::string format_config_line(const ConfigRecord& record);
 // than the 14 characters the reader accepts.
 bool fits_config_file(double value);
 
+// What the reader had to tell the operator about a file's text.
+enum class ConfigNotice {
+    None,     // every element read
+    Damaged,  // the line was damaged: the record is the default record
+    Short,    // fewer than 92 elements: the missing ones are the defaults'
+};
+// Reads a configuration file's text (its first line; CR LF, LF or CR end it)
+// into `record`, which always ends up with at least 92 elements.
+ConfigNotice read_config_text(std::string_view contents, ConfigRecord& record);
+
 // Sets configPath, reads the file's first line (or defaultConfigLine when the
 // file cannot be read) into configRecord, and shows the missing-file,
 // damaged-file or incomplete-file notice. configRecord always ends up with at
