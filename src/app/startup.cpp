@@ -159,7 +159,7 @@ bool screen_check() {
         "KELVOR  can't work in current screen resolution : " + platform::fmt("%d", w) + " x " + platform::fmt("%d", h) +
             "\nPlease change the SCREEN RESOLUTION to 1920 x 1080 [FULL HD] or higher, also "
             "check  DISPLAY SCALE it must be set to 100% ",
-        "PROGRAM ABORT", 16);
+        "PROGRAM ABORT", platform::kStyleStop);
     return false;
 }
 

@@ -130,7 +130,7 @@ void join_on_caught_point(int e_pos) {
                 append_reversed();
             } else {
                 const int answer =
-                    platform::message_box(kJoinClosedText, kJoinClosedTitle, 0x24);
+                    platform::message_box(kJoinClosedText, kJoinClosedTitle, platform::kStyleYesNo);
                 if (answer == platform::IDYES)
                     append_from_second();
                 else

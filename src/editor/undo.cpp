@@ -18,7 +18,7 @@ void onClick_undobuff() {
         return;
     }
     if (model::undoStack.empty()) {
-        platform::message_box("Nothing to UNDO - undo buffer empty", "Info ", 0x2030);
+        platform::message_box("Nothing to UNDO - undo buffer empty", "Info ", platform::kStyleNotice);
         return;
     }
     model::drawing = model::snapshot_drawing(model::undoStack.back());

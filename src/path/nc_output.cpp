@@ -161,7 +161,7 @@ std::string nc_program_text(const PathRecord* records, int count, const NcSettin
 
 void write_nc_program() {
     if (masterRecordCount <= 0 || masterBufferAddr == nullptr) {
-        platform::message_box("Empty buffer, load data first", "Info message", 0x2030);
+        platform::message_box("Empty buffer, load data first", "Info message", platform::kStyleNotice);
         return;
     }
     std::string file = platform::save_file_dialog(handles::mainWindow, "Save NC program", "*.nc",
@@ -173,7 +173,7 @@ void write_nc_program() {
         nc_program_text(masterBufferAddr, masterRecordCount, current_nc_settings(), header);
     if (!platform::write_file(file, text)) {
         platform::message_box("The NC program could not be written to\n" + file, "Error ",
-                              0x2010);
+                              platform::kStyleError);
     }
 }
 

@@ -63,14 +63,14 @@ void read_config_file() {
     configPath = kConfigPath;
     std::string contents;
     if (!platform::read_file(configPath, contents)) {
-        platform::message_box(kMissingFileText, kMissingFileTitle, 0x2010);
+        platform::message_box(kMissingFileText, kMissingFileTitle, platform::kStyleError);
         configLine = defaultConfigLine;
     } else {
         configLine = std::string(first_line(contents));
     }
 
     if (parse_config_line(configLine, configRecord) == LineStatus::Damaged) {
-        platform::message_box(kDamagedFileText, kDamagedFileTitle, 0);
+        platform::message_box(kDamagedFileText, kDamagedFileTitle, platform::kStylePlain);
         use_defaults();
         return;
     }
@@ -83,13 +83,13 @@ void read_config_file() {
         parse_config_line(defaultConfigLine, defaults);
         for (size_t i = configRecord.size(); i < defaults.size(); ++i)
             configRecord.push_back(defaults[i]);
-        platform::message_box(kShortFileText, kMissingFileTitle, 0x2030);
+        platform::message_box(kShortFileText, kMissingFileTitle, platform::kStyleNotice);
     }
 }
 
 bool write_config_file(const std::string& path, const ConfigRecord& record) {
     if (!platform::write_file(path, format_config_line(record))) {
-        platform::message_box(kSaveErrorText, kSaveErrorTitlePrefix + path, 0x2010);
+        platform::message_box(kSaveErrorText, kSaveErrorTitlePrefix + path, platform::kStyleError);
         return false;
     }
     return true;
