@@ -16,6 +16,7 @@
 #include "path/prepare.h"
 #include "platform/numtext.h"
 #include "platform/platform.h"
+#include "settings/elements.h"
 #include "settings/settings_state.h"
 #include "view/view.h"
 
@@ -29,7 +30,7 @@ namespace {
 using handles::canvas;
 using platform::rgb;
 
-double snap_size() { return settings::cfg(58); }
+double snap_size() { return settings::cfg(settings::kElemSnapSize); }
 
 void show_prompt(const std::string& text) {
     view::promptText = text;
@@ -270,7 +271,7 @@ void line_label_and_ortho(int x, int y) {
     rubber_line(x, y);
     if (settings::orthoOn() != 1) return;
     // A snap size of 0 is replaced by 1, as the grid snap does.
-    if (settings::cfg(58) == 0) settings::cfg(58) = 1;
+    if (settings::cfg(settings::kElemSnapSize) == 0) settings::cfg(settings::kElemSnapSize) = 1;
     const double s = snap_size();
     if (rubberDX >= rubberDY) {
         mouseX = static_cast<double>(model::round_half_up(mouseX / s)) * s;

@@ -11,6 +11,7 @@
 #include "path/buffer.h"
 #include "platform/numtext.h"
 #include "platform/platform.h"
+#include "settings/elements.h"
 #include "settings/settings_state.h"
 #include "view/view.h"
 
@@ -24,13 +25,13 @@ using handles::canvas;
 // to the snap size and the cursor put on the rounded point; otherwise the
 // cursor stays at the raw pointer pixels.
 void grid_snap_and_cursor(int x, int y) {
-    if (settings::cfg(57) != 1) {
+    if (settings::cfg(settings::kElemSnapOn) != 1) {
         view::cursorPixelX = x;
         view::cursorPixelY = y;
         return;
     }
-    if (settings::cfg(58) == 0) settings::cfg(58) = 1;
-    const double s = settings::cfg(58);
+    if (settings::cfg(settings::kElemSnapSize) == 0) settings::cfg(settings::kElemSnapSize) = 1;
+    const double s = settings::cfg(settings::kElemSnapSize);
     mouseX = static_cast<double>(model::round_half_up(mouseX / s)) * s;
     mouseY = static_cast<double>(model::round_half_up(mouseY / s)) * s;
     view::cursorPixelX = view::pixel_col(mouseX);

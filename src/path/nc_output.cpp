@@ -10,6 +10,7 @@
 #include "path/prepare.h"
 #include "platform/numtext.h"
 #include "platform/platform.h"
+#include "settings/elements.h"
 #include "settings/settings_state.h"
 
 #include <algorithm>
@@ -67,12 +68,12 @@ NcSettings current_nc_settings() {
     NcSettings s;
     s.resolutionX = settings::resolutionX;
     s.resolutionY = settings::resolutionY;
-    s.straightSpeed = config_element(14);
-    s.curvedSpeed = config_element(15);
-    s.straightThreshold = config_element(17);
-    s.pauseEnabled = config_element(20) != 0.0;
-    s.pauseMs = config_element(21);
-    s.pauseTriggerAngle = config_element(22);
+    s.straightSpeed = config_element(settings::kElemStraightSpeed);
+    s.curvedSpeed = config_element(settings::kElemCurvedSpeed);
+    s.straightThreshold = config_element(settings::kElemStraightThreshold);
+    s.pauseEnabled = config_element(settings::kElemPauseEnabled) != 0.0;
+    s.pauseMs = config_element(settings::kElemPauseMs);
+    s.pauseTriggerAngle = config_element(settings::kElemPauseTriggerAngle);
     return s;
 }
 

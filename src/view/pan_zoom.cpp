@@ -4,6 +4,7 @@
 
 #include "platform/handles.h"
 #include "platform/numtext.h"
+#include "settings/elements.h"
 #include "settings/settings_state.h"
 
 #include <cmath>
@@ -34,8 +35,8 @@ void onclick_pan() {
 // cancel clears it: a tool armed before PAN keeps its guard.
 bool pan_left_click(int x, int y) {
     if (panMode == 2) {
-        settings::store_element(52, x);
-        settings::store_element(53, y);
+        settings::store_element(settings::kElemViewOriginX, x);
+        settings::store_element(settings::kElemViewOriginY, y);
         panMode = 0;
         panStartOriginX = 0;
         panStartOriginY = 0;
@@ -117,7 +118,7 @@ bool wheel_zoom(int extra) {
         viewOriginY -= std::floor(mouseY / k);
     }
     request_redraw();
-    settings::store_element(40, viewScale);
+    settings::store_element(settings::kElemViewScale, viewScale);
     return true;
 }
 
