@@ -99,7 +99,7 @@ void rebuild_buffer() {
             }
             r.entity_no = p.entity_no;
             r.point_no = p.point_no;
-            r.z_steps = j + 1 == n ? 5 : 0;
+            r.z_steps = j + 1 == n ? kEntityEndMark : 0;
             r.direction = whole_degrees(p.direction_div10);
             r.flag = p.selected;
             masterBufferAddr[count++] = r;

@@ -93,7 +93,7 @@ std::string nc_program_text(const PathRecord* records, int count, const NcSettin
     while (i < count) {
         // One entity: from record i up to the record marked as its last point.
         int end = i;
-        while (end < count - 1 && records[end].z_steps != 5) ++end;
+        while (end < count - 1 && records[end].z_steps != kEntityEndMark) ++end;
         ++pieces;
 
         double px = records[i].x_steps * s.resolutionX;
