@@ -26,8 +26,8 @@ void onClick_undobuff() {
     selectionActive = 0;
     for (auto& e : model::drawing)
         for (auto& p : e) p.selected = 0;
-    filletMode = 0;
-    lineMode = 0;
+    filletMode = kFilletOff;
+    lineMode = kLineOff;
     model::cloneBuffer.clear();
     view::set_status_idle();
     path::prepare_path();

@@ -94,7 +94,7 @@ void Paint(int, int, int, int) {
     platform::set_pen_color(canvasPixmap, canvasBackColor);
     platform::draw_rectangle(canvasPixmap, true, 0, 0, kCanvasWidth, kCanvasHeight);
     draw_background();
-    if (path::masterRecordCount > 0 && measureMode != 4)
+    if (path::masterRecordCount > 0 && measureMode != kMeasureSegmentHover)
         draw_toolpath();
     else
         draw_buffer_plain();
@@ -130,7 +130,7 @@ void draw_background() {
     platform::draw_line(canvasPixmap, 2, axisRow, 1696, axisRow);
     platform::set_pen_color(canvasPixmap, rgb(0, 255, 0));
     platform::draw_line(canvasPixmap, axisCol, 2, axisCol, 821);
-    if (blockFrameOn == 1 && splineMode != 11) draw_frame_and_label();
+    if (blockFrameOn == 1 && splineMode != kSplineDragging) draw_frame_and_label();
 }
 
 void reset_view() {
