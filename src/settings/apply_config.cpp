@@ -41,6 +41,16 @@ void set_curve_angle(double degrees) {
     curveStepRad = curveAngleRad;
 }
 
+void take_cutting_elements() {
+    straightSpeed = cfg(kElemStraightSpeed);
+    curvedSpeed = cfg(kElemCurvedSpeed);
+    headRotationSpeed = cfg(kElemHeadRotationSpeed);
+    straightThreshold = cfg(kElemStraightThreshold);
+    interpolationLimit = cfg(kElemInterpolationLimit);
+    pauseMs = cfg(kElemPauseMs);
+    pauseTriggerAngle = cfg(kElemPauseTriggerAngle) / 10;
+}
+
 void apply_config() {
     using namespace handles;
 
@@ -57,14 +67,8 @@ void apply_config() {
     show(straightThresholdField, "%d ", cfg(kElemStraightThreshold));
     show(interpolationLimitField, "%d ", cfg(kElemInterpolationLimit));
     show(pauseTriggerAngleField, "%d ", cfg(kElemPauseTriggerAngle));
-    straightSpeed = cfg(kElemStraightSpeed);
-    curvedSpeed = cfg(kElemCurvedSpeed);
-    headRotationSpeed = cfg(kElemHeadRotationSpeed);
-    straightThreshold = cfg(kElemStraightThreshold);
-    interpolationLimit = cfg(kElemInterpolationLimit);
+    take_cutting_elements();
     pauseEnabled = whole_element(kElemPauseEnabled);
-    pauseMs = cfg(kElemPauseMs);
-    pauseTriggerAngle = cfg(kElemPauseTriggerAngle) / 10;
     if (pauseEnabledCheck) platform::set_check(pauseEnabledCheck, whole_element(kElemPauseEnabled) == 1);
     show(pauseMsField, "%d ", cfg(kElemPauseMs));
 

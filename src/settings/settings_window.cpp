@@ -76,13 +76,7 @@ void onClick_cntrl_update() {
     take_field(interpolationLimitField, kElemInterpolationLimit);
     take_field(pauseMsField, kElemPauseMs);
     take_field(pauseTriggerAngleField, kElemPauseTriggerAngle);
-    straightSpeed = cfg(kElemStraightSpeed);
-    curvedSpeed = cfg(kElemCurvedSpeed);
-    headRotationSpeed = cfg(kElemHeadRotationSpeed);
-    straightThreshold = cfg(kElemStraightThreshold);
-    interpolationLimit = cfg(kElemInterpolationLimit);
-    pauseMs = cfg(kElemPauseMs);
-    pauseTriggerAngle = cfg(kElemPauseTriggerAngle) / 10;
+    take_cutting_elements();
 
     const bool pause = pauseEnabledCheck && platform::is_checked(pauseEnabledCheck);
     cfg(kElemPauseEnabled) = pause ? 1 : 0;
