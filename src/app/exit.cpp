@@ -3,6 +3,7 @@
 #include "platform/handles.h"
 #include "model/drawing.h"
 #include "platform/platform.h"
+#include "settings/elements.h"
 #include "settings/settings.h"
 
 namespace app {
@@ -22,10 +23,10 @@ void store_position(int k, long long steps, double resolution) {
 
 void onClick_go_exit() {
     using namespace settings;
-    if (configRecord.size() >= 7) {
-        store_position(5, machinePosX, resolutionX);
-        store_position(6, machinePosY, resolutionY);
-        store_position(7, machinePosZ, resolutionZ);
+    if (configRecord.size() >= static_cast<size_t>(kElemSavedPosZ)) {
+        store_position(kElemSavedPosX, machinePosX, resolutionX);
+        store_position(kElemSavedPosY, machinePosY, resolutionY);
+        store_position(kElemSavedPosZ, machinePosZ, resolutionZ);
     }
     fileOutData = configRecord;
     if (configRecord.size() > 10) write_config_file(configPath, fileOutData);

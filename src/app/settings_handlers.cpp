@@ -1,6 +1,7 @@
 #include "app/settings_handlers.h"
 
 #include "editor/editor.h"
+#include "settings/elements.h"
 #include "settings/settings.h"
 #include "view/view.h"
 
@@ -8,7 +9,7 @@ namespace app {
 
 void apply_config() {
     settings::apply_config();
-    view::viewScale = settings::cfg(40);
+    view::viewScale = settings::cfg(settings::kElemViewScale);
     editor::show_toggle_faces();
     view::clear_drawing_area();
 }

@@ -16,6 +16,7 @@
 #include "path/simulation.h"
 #include "platform/numtext.h"
 #include "platform/platform.h"
+#include "settings/elements.h"
 #include "settings/settings.h"
 #include "view/view.h"
 
@@ -53,16 +54,16 @@ void startup_settings() {
 
     // These come only from this first reading; the first tick writes the
     // settings window's fields but not these values.
-    view::viewOriginX = settings::cfg(52);
-    view::viewOriginY = settings::cfg(53);
-    settings::set_gridOn(static_cast<int>(std::trunc(settings::cfg(54))));
-    settings::gridSpacing = settings::cfg(55);
-    settings::gridMajorSpacing = settings::cfg(56) * settings::gridSpacing;
-    settings::blockStart = settings::cfg(89);
-    settings::blockLengthX = settings::cfg(90);
-    settings::blockHeightY = settings::cfg(91);
-    settings::blockShow = static_cast<int>(settings::cfg(92));
-    view::blockFrameOn = settings::cfg(92) == 1.0 ? 1 : 0;
+    view::viewOriginX = settings::cfg(settings::kElemViewOriginX);
+    view::viewOriginY = settings::cfg(settings::kElemViewOriginY);
+    settings::set_gridOn(static_cast<int>(std::trunc(settings::cfg(settings::kElemGridOn))));
+    settings::gridSpacing = settings::cfg(settings::kElemGridSpacing);
+    settings::gridMajorSpacing = settings::cfg(settings::kElemGridMajorEvery) * settings::gridSpacing;
+    settings::blockStart = settings::cfg(settings::kElemBlockStart);
+    settings::blockLengthX = settings::cfg(settings::kElemBlockLengthX);
+    settings::blockHeightY = settings::cfg(settings::kElemBlockHeightY);
+    settings::blockShow = static_cast<int>(settings::cfg(settings::kElemBlockShow));
+    view::blockFrameOn = settings::cfg(settings::kElemBlockShow) == 1.0 ? 1 : 0;
 }
 
 // ------------------------------------------------------------------ stage 2
@@ -104,7 +105,7 @@ bool startup_windows() {
     view::statusText = "INITIALIZING  ... ";
     path::runEnd = 1;
     view::redrawFlag = 1;
-    view::viewScale = settings::cfg(40);
+    view::viewScale = settings::cfg(settings::kElemViewScale);
     view::statusColor = stripColor;
 
     resources::make_button_bitmaps();
@@ -159,7 +160,7 @@ bool screen_check() {
         "KELVOR  can't work in current screen resolution : " + platform::fmt("%d", w) + " x " + platform::fmt("%d", h) +
             "\nPlease change the SCREEN RESOLUTION to 1920 x 1080 [FULL HD] or higher, also "
             "check  DISPLAY SCALE it must be set to 100% ",
-        "PROGRAM ABORT", 16);
+        "PROGRAM ABORT", platform::kStyleStop);
     return false;
 }
 

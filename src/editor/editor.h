@@ -28,10 +28,10 @@ void rubber_line(int x, int y);
 // Blocks of the line tool run by onMouse_Start.
 void line_snap_tests();          // pointer move, end-point snap on
 void line_rubber_band();         // pointer move: band and snap markers
-void line_label_and_ortho(int x, int y);  // pointer move, lineMode 2
-void line_next_point();          // left button, lineMode 2
-void line_first_point();         // left button, lineMode 1 or 3
-void line_end();                 // right button, lineMode 1, 2 or 3
+void line_label_and_ortho(int x, int y);  // pointer move, kLineNextPoint
+void line_next_point();          // left button, kLineNextPoint
+void line_first_point();         // left button, kLineFirstPoint or kLineFirstCaught
+void line_end();                 // right button, any state but kLineOff
 
 // Text of the question asked when a line is joined onto a closed entity's
 // last point.

@@ -34,6 +34,32 @@ using view::splineMode;
 using model::selectionActive;
 using model::selectedIndex;
 
+// ------------------------------------------------------------ mode values
+// The states of each tool's mode variable (the list below); every tool is
+// off at 0.
+enum LineMode : int { kLineOff = 0, kLineFirstPoint = 1, kLineNextPoint = 2, kLineFirstCaught = 3 };
+enum EndSnapState : int { kEndSnapFree = 0, kEndSnapFirstCaught = 1, kEndSnapNextCaught = 6 };
+enum CircleMode : int { kCircleOff = 0, kCircleCentre = 1, kCircleRadius = 2 };
+enum RectangleMode : int { kRectangleOff = 0, kRectangleFirstCorner = 1, kRectangleSecondCorner = 2 };
+enum Arc1Mode : int { kArc1Off = 0, kArc1Centre = 1, kArc1RadiusStart = 2, kArc1EndAngle = 3, kArc1Done = 4 };
+enum Arc2Mode : int { kArc2Off = 0, kArc2Centre = 1 };
+enum InsertPointMode : int { kInsertPointOff = 0, kInsertPointArmed = 1 };
+enum SelectMode : int { kSelectOff = 0, kSelectAreaStarted = 1, kSelectAreaShown = 2, kSelectEntityPick = 8 };
+// moveMode and copyMode.
+enum MoveCopyMode : int { kMoveCopyOff = 0, kMoveCopyReference = 1, kMoveCopyDestination = 2 };
+enum ScaleToolMode : int {
+    kScaleToolOff = 0,
+    kScaleToolBasePoint = 1,
+    kScaleToolSecondPoint = 2,
+    kScaleToolDragging = 3,
+};
+enum FilletMode : int { kFilletOff = 0, kFilletArmed = 1 };
+enum StartPointMode : int { kStartPointOff = 0, kStartPointArmed = 1 };
+// The values of the modes that live with the view.
+using enum view::SplineMode;
+using enum view::JoinMode;
+using enum view::MeasureMode;
+
 // ----------------------------------------------------------- line tool
 struct SnapRef {
     int entity = 0;   // position of the entity the first point was caught on

@@ -23,7 +23,7 @@ double number_in(platform::Control field) {
 void onClick_final_update() {
     if (model::drawing.empty()) {
         platform::message_box("DRAWING AREA EMPTY, THERE IS NO OBJECT FOR NESTING", "Info ",
-                              0x2030);
+                              platform::kStyleNotice);
         return;
     }
     if (path::masterRecordCount <= 0) return;

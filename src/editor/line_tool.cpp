@@ -16,6 +16,7 @@
 #include "path/prepare.h"
 #include "platform/numtext.h"
 #include "platform/platform.h"
+#include "settings/elements.h"
 #include "settings/settings_state.h"
 #include "view/view.h"
 
@@ -29,7 +30,7 @@ namespace {
 using handles::canvas;
 using platform::rgb;
 
-double snap_size() { return settings::cfg(58); }
+double snap_size() { return settings::cfg(settings::kElemSnapSize); }
 
 void show_prompt(const std::string& text) {
     view::promptText = text;
@@ -130,7 +131,7 @@ void join_on_caught_point(int e_pos) {
                 append_reversed();
             } else {
                 const int answer =
-                    platform::message_box(kJoinClosedText, kJoinClosedTitle, 0x24);
+                    platform::message_box(kJoinClosedText, kJoinClosedTitle, platform::kStyleYesNo);
                 if (answer == platform::IDYES)
                     append_from_second();
                 else
@@ -154,7 +155,7 @@ void join_on_caught_point(int e_pos) {
 // ------------------------------------------------------------ arming
 
 void on_Click_but_ip_line() {
-    if (lineMode != 0 || busyFlag == 1) {
+    if (lineMode != kLineOff || busyFlag == 1) {
         view::warn_busy();
         return;
     }
@@ -162,7 +163,7 @@ void on_Click_but_ip_line() {
     view::statusText = " DRAW LINE MODE - RIGHT MOUSE TO END ";
     view::paint_status();
     show_point_prompt("PRESS FIRST POINT - SNAP IS :");
-    lineMode = 1;
+    lineMode = kLineFirstPoint;
     busyFlag = 1;
     lineIsNewEntity = model::newEntityNo = endSnapState = lineEndPointNo = lineEntityNo =
         pointCounter = 0;
@@ -173,7 +174,7 @@ void on_Click_but_ip_line() {
 // ------------------------------------------------------------ end-point snaps
 
 void snap_first_point_to_end() {
-    if (endSnapState != 0 || model::drawing.empty()) return;
+    if (endSnapState != kEndSnapFree || model::drawing.empty()) return;
     for (std::size_t i = 0; i < model::drawing.size(); ++i) {
         const model::Entity& e = model::drawing[i];
         if (e.empty()) continue;
@@ -184,8 +185,8 @@ void snap_first_point_to_end() {
             refPointY = p.y;
             lineEntityNo = static_cast<int>(i) + 1;
             lineEndPointNo = p.point_no;
-            lineMode = 3;
-            endSnapState = 1;
+            lineMode = kLineFirstCaught;
+            endSnapState = kEndSnapFirstCaught;
             firstSnapRef = {static_cast<int>(i) + 1, atStart};
         }
     }
@@ -193,13 +194,13 @@ void snap_first_point_to_end() {
 
 void release_snap_far() {
     if (std::fabs(refPointX - mouseX) > 12 || std::fabs(refPointY - mouseY) > 12) {
-        lineMode = 1;
-        endSnapState = 0;
+        lineMode = kLineFirstPoint;
+        endSnapState = kEndSnapFree;
     }
 }
 
 void release_snap_near() {
-    if (std::fabs(refPointX - mouseX) > 5 || std::fabs(refPointY - mouseY) > 5) endSnapState = 0;
+    if (std::fabs(refPointX - mouseX) > 5 || std::fabs(refPointY - mouseY) > 5) endSnapState = kEndSnapFree;
 }
 
 void snap_next_point_to_end() {
@@ -211,7 +212,7 @@ void snap_next_point_to_end() {
             if (!near(p, 3)) continue;
             snapTargetX = p.x;
             snapTargetY = p.y;
-            endSnapState = 6;
+            endSnapState = kEndSnapNextCaught;
             snapTargetEntity = static_cast<int>(i) + 1;
             snapTargetAtEnd = atEnd;
         }
@@ -219,26 +220,26 @@ void snap_next_point_to_end() {
 }
 
 void line_snap_tests() {
-    if (lineMode == 1) snap_first_point_to_end();
-    if (endSnapState == 1) release_snap_far();
-    if (endSnapState == 6) release_snap_near();
-    if (lineMode == 2 && endSnapState == 0) snap_next_point_to_end();
+    if (lineMode == kLineFirstPoint) snap_first_point_to_end();
+    if (endSnapState == kEndSnapFirstCaught) release_snap_far();
+    if (endSnapState == kEndSnapNextCaught) release_snap_near();
+    if (lineMode == kLineNextPoint && endSnapState == kEndSnapFree) snap_next_point_to_end();
 }
 
 // ------------------------------------------------------------ rubber band
 
 void line_rubber_band() {
-    if (lineMode == 2) {
+    if (lineMode == kLineNextPoint) {
         line_to_cursor();
         platform::set_pen_color(canvas, rgb(224, 224, 224));
         round_rect_around(refPointX, refPointY, 5, 4);
     }
-    if (lineMode == 3 && settings::osnapEnd() == 1) {
+    if (lineMode == kLineFirstCaught && settings::osnapEnd() == 1) {
         platform::set_pen_color(canvas, rgb(255, 255, 255));
         line_to_cursor();
         round_rect_around(refPointX, refPointY, 12, 5);
     }
-    if (endSnapState == 6 && settings::osnapEnd() == 1) {
+    if (endSnapState == kEndSnapNextCaught && settings::osnapEnd() == 1) {
         platform::set_pen_color(canvas, rgb(255, 255, 0));
         round_rect_around(snapTargetX, snapTargetY, 12, 5);
         round_rect_around(snapTargetX, snapTargetY, 19, 5);
@@ -270,7 +271,7 @@ void line_label_and_ortho(int x, int y) {
     rubber_line(x, y);
     if (settings::orthoOn() != 1) return;
     // A snap size of 0 is replaced by 1, as the grid snap does.
-    if (settings::cfg(58) == 0) settings::cfg(58) = 1;
+    if (settings::cfg(settings::kElemSnapSize) == 0) settings::cfg(settings::kElemSnapSize) = 1;
     const double s = snap_size();
     if (rubberDX >= rubberDY) {
         mouseX = static_cast<double>(model::round_half_up(mouseX / s)) * s;
@@ -285,11 +286,11 @@ void line_label_and_ortho(int x, int y) {
 
 void line_first_point() {
     show_point_prompt("PRESS SECOND POINT - SNAP IS :");
-    model::Entity* e = endSnapState == 1 ? entity_at(lineEntityNo) : nullptr;
+    model::Entity* e = endSnapState == kEndSnapFirstCaught ? entity_at(lineEntityNo) : nullptr;
     const bool caught =
         e && at(firstSnapRef.atStart == 1 ? e->front() : e->back(), refPointX, refPointY);
     if (caught) {
-        endSnapState = 0;
+        endSnapState = kEndSnapFree;
         lineIsNewEntity = 0;
         if (firstSnapRef.atStart == 1) {
             lineEndPointNo = 0;
@@ -299,10 +300,10 @@ void line_first_point() {
         }
     } else {
         // Not caught, or the caught entity is gone: a new polyline at the pointer.
-        endSnapState = 0;
+        endSnapState = kEndSnapFree;
         start_new_entity();
     }
-    lineMode = 2;
+    lineMode = kLineNextPoint;
 }
 
 void line_next_point() {
@@ -310,12 +311,12 @@ void line_next_point() {
     if (!e) {
         // The polyline is no longer in the drawing: this click starts a new one.
         show_point_prompt("PRESS SECOND POINT - SNAP IS :");
-        endSnapState = 0;
+        endSnapState = kEndSnapFree;
         start_new_entity();
         return;
     }
-    if (endSnapState == 6 && !snap_target_present()) endSnapState = 0;
-    const bool caught = endSnapState == 6;
+    if (endSnapState == kEndSnapNextCaught && !snap_target_present()) endSnapState = kEndSnapFree;
+    const bool caught = endSnapState == kEndSnapNextCaught;
     const double px = caught ? snapTargetX : mouseX;
     const double py = caught ? snapTargetY : mouseY;
     show_point_prompt("PRESS NEXT POINT - SNAP IS :");
@@ -326,10 +327,10 @@ void line_next_point() {
         refPointX = mouseX;
         refPointY = mouseY;
         if (caught) {
-            lineMode = 0;
+            lineMode = kLineOff;
             show_prompt(" - ");
             busyFlag = 0;
-            endSnapState = 0;
+            endSnapState = kEndSnapFree;
             lineEntityNo = lineEndPointNo = 0;
             selectionActive = 0;
             clear_all_marks();
@@ -353,10 +354,10 @@ void line_next_point() {
     }
     if (caught) {
         join_on_caught_point(e_pos);
-        lineMode = 0;
+        lineMode = kLineOff;
         busyFlag = 0;
         selectionActive = 0;
-        endSnapState = 0;
+        endSnapState = kEndSnapFree;
         lineEntityNo = lineEndPointNo = snapTargetEntity = 0;
         view::set_status_idle();
         show_prompt(" - ");
@@ -368,9 +369,9 @@ void line_next_point() {
 }
 
 void line_end() {
-    lineMode = 0;
+    lineMode = kLineOff;
     busyFlag = 0;
-    endSnapState = 0;
+    endSnapState = kEndSnapFree;
     view::set_status_idle();
     show_prompt(" - ");
     path::prepare_path();

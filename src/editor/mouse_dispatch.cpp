@@ -11,6 +11,7 @@
 #include "path/buffer.h"
 #include "platform/numtext.h"
 #include "platform/platform.h"
+#include "settings/elements.h"
 #include "settings/settings_state.h"
 #include "view/view.h"
 
@@ -24,13 +25,13 @@ using handles::canvas;
 // to the snap size and the cursor put on the rounded point; otherwise the
 // cursor stays at the raw pointer pixels.
 void grid_snap_and_cursor(int x, int y) {
-    if (settings::cfg(57) != 1) {
+    if (settings::cfg(settings::kElemSnapOn) != 1) {
         view::cursorPixelX = x;
         view::cursorPixelY = y;
         return;
     }
-    if (settings::cfg(58) == 0) settings::cfg(58) = 1;
-    const double s = settings::cfg(58);
+    if (settings::cfg(settings::kElemSnapSize) == 0) settings::cfg(settings::kElemSnapSize) = 1;
+    const double s = settings::cfg(settings::kElemSnapSize);
     mouseX = static_cast<double>(model::round_half_up(mouseX / s)) * s;
     mouseY = static_cast<double>(model::round_half_up(mouseY / s)) * s;
     view::cursorPixelX = view::pixel_col(mouseX);
@@ -62,10 +63,10 @@ void pointer_moved(int x, int y) {
     // (distance and scale rubber bands, spline editing, segment hover,
     //  circle, arc and rectangle rubber bands)
     line_rubber_band();
-    if (lineMode == 2) line_label_and_ortho(x, y);
+    if (lineMode == kLineNextPoint) line_label_and_ortho(x, y);
     grid_snap_and_cursor(x, y);
     view::draw_cursor();
-    if (view::panMode == 2) view::pan_preview(x, y);
+    if (view::panMode == view::kPanFollowing) view::pan_preview(x, y);
     // (move and copy previews, area rectangle)
     place_label(x, y);
     // (fillet, insert-point, spline-drag, join and measurement labels)
@@ -83,10 +84,10 @@ void double_click() {
 }
 
 void clear_selection_by_right_button() {
-    insertPointMode = 0;
+    insertPointMode = kInsertPointOff;
     selectionActive = 0;
     model::selectedClosed = 0;
-    filletMode = 0;
+    filletMode = kFilletOff;
     busyFlag = 0;
     model::clear_marks();
     view::set_status_idle();
@@ -97,12 +98,12 @@ void clear_selection_by_right_button() {
 
 // Each check sees what the checks before it changed.
 void right_button() {
-    if (view::panMode == 1) view::pan_right_click();
+    if (view::panMode == view::kPanReference) view::pan_right_click();
     // (scale, entity pick, distance, circle, arc, rectangle, segment hover,
     //  spline, join, measurement, move and copy, fillet, start point)
     if (selectionActive == 1) clear_selection_by_right_button();
     // (circle and rectangle finishing, clone buffer)
-    if (lineMode == 1 || lineMode == 2 || lineMode == 3) line_end();
+    if (lineMode == kLineFirstPoint || lineMode == kLineNextPoint || lineMode == kLineFirstCaught) line_end();
 }
 
 // A block that advances its tool stands after the block of the later state,
@@ -111,10 +112,11 @@ void left_button(int x, int y) {
     platform::set_focus(canvas);
     // (spline, arc, measurement, scale, join, insert point, entity pick,
     //  move and copy, area selection)
-    if (lineMode == 2) line_next_point();
-    if (lineMode == 1 || lineMode == 3) line_first_point();
+    if (lineMode == kLineNextPoint) line_next_point();
+    if (lineMode == kLineFirstPoint || lineMode == kLineFirstCaught) line_first_point();
     // (arc, arc by values, circle, rectangle)
-    if (view::panMode == 2 || view::panMode == 1) view::pan_left_click(x, y);
+    if (view::panMode == view::kPanFollowing || view::panMode == view::kPanReference)
+        view::pan_left_click(x, y);
     // (fillet, start point)
 }
 

@@ -5,6 +5,7 @@
 #include "editor/editor.h"
 #include "platform/platform.h"
 #include "resources/picture_faces.h"
+#include "settings/elements.h"
 #include "settings/settings_state.h"
 #include "view/view.h"
 
@@ -21,11 +22,11 @@ void redraw_canvas() { view::request_redraw(); }
 }  // namespace
 
 void onclick_snaps() {
-    if (settings::cfg(57) != 0) {
-        settings::cfg(57) = 0;
+    if (settings::cfg(settings::kElemSnapOn) != 0) {
+        settings::cfg(settings::kElemSnapOn) = 0;
         show_picture(handles::snapButton, "SNAP OFF");
     } else {
-        settings::cfg(57) = 1;
+        settings::cfg(settings::kElemSnapOn) = 1;
         show_picture(handles::snapButton, "SNAP ON");
     }
 }
@@ -51,7 +52,7 @@ void on_Click_orthox() {
 }
 
 void on_click_gridon() {
-    if (settings::cfg(54) != 0) {
+    if (settings::cfg(settings::kElemGridOn) != 0) {
         settings::set_gridOn(0);
         show_picture(handles::gridButton, "GRID OFF");
     } else {
@@ -81,7 +82,7 @@ void show_toggle_faces() {
     face(osnapEndButton, settings::osnapEnd() == 1 ? "OSNAP END ENABLED" : "OSNAP END DISABLED");
     face(orthoButton, settings::orthoOn() == 0 ? "ORTHO OFF" : "ORTHO ON");
     face(gridButton, settings::gridOn() == 1 ? "GRID ON" : "GRID OFF");
-    face(snapButton, settings::cfg(57) == 1 ? "SNAP ON" : "SNAP OFF");
+    face(snapButton, settings::cfg(settings::kElemSnapOn) == 1 ? "SNAP ON" : "SNAP OFF");
 }
 
 }  // namespace editor

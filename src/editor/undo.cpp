@@ -18,7 +18,7 @@ void onClick_undobuff() {
         return;
     }
     if (model::undoStack.empty()) {
-        platform::message_box("Nothing to UNDO - undo buffer empty", "Info ", 0x2030);
+        platform::message_box("Nothing to UNDO - undo buffer empty", "Info ", platform::kStyleNotice);
         return;
     }
     model::drawing = model::snapshot_drawing(model::undoStack.back());
@@ -26,8 +26,8 @@ void onClick_undobuff() {
     selectionActive = 0;
     for (auto& e : model::drawing)
         for (auto& p : e) p.selected = 0;
-    filletMode = 0;
-    lineMode = 0;
+    filletMode = kFilletOff;
+    lineMode = kLineOff;
     model::cloneBuffer.clear();
     view::set_status_idle();
     path::prepare_path();

@@ -10,7 +10,8 @@ namespace model {
 
 namespace {
 void refuse() {
-    platform::message_box("IT IS NOT POSSIBLE TO CREATE FILLET AT THE GIVEN POSITION", "FAULT ACTION", 0x2010);
+    platform::message_box("IT IS NOT POSSIBLE TO CREATE FILLET AT THE GIVEN POSITION", "FAULT ACTION",
+                          platform::kStyleError);
 }
 }  // namespace
 

@@ -24,7 +24,7 @@ Entity* selected_entity() {
 
 void entity_poly_type() {
     if (selectionActive <= 0) {
-        platform::message_box("ERROR IN POLTYP [shape_ID]", "UNEXPECTED EVENT", 0x2030);
+        platform::message_box("ERROR IN POLTYP [shape_ID]", "UNEXPECTED EVENT", platform::kStyleNotice);
         return;
     }
     Entity* e = selected_entity();

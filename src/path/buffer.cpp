@@ -41,15 +41,15 @@ void report(int fault, const model::PointRow* at) {
             "THE DRAWING HAS MORE POINTS THAN THE CUTTING PATH CAN HOLD\n\nOnly the first " +
                 platform::fmt("%d", kMaxRecords) +
                 " points are shown, simulated and written out.",
-            "ATTENTION", 0x2030);
+            "ATTENTION", platform::kStyleNotice);
     } else if (fault == kOutOfRange && at) {
         platform::message_box(
             "POINT OUT OF RANGE: entity " + platform::fmt("%d", at->entity_no) + ", point " +
                 platform::fmt("%d", at->point_no) +
                 " has no valid machine position.\n\nThe cutting path ends before this point.",
-            "ATTENTION", 0x2030);
+            "ATTENTION", platform::kStyleNotice);
     } else if (fault == kNoMemory) {
-        platform::message_box("NOT ENOUGH MEMORY FOR THE CUTTING PATH", "Error ", 0x2010);
+        platform::message_box("NOT ENOUGH MEMORY FOR THE CUTTING PATH", "Error ", platform::kStyleError);
     }
 }
 
@@ -99,7 +99,7 @@ void rebuild_buffer() {
             }
             r.entity_no = p.entity_no;
             r.point_no = p.point_no;
-            r.z_steps = j + 1 == n ? 5 : 0;
+            r.z_steps = j + 1 == n ? kEntityEndMark : 0;
             r.direction = whole_degrees(p.direction_div10);
             r.flag = p.selected;
             masterBufferAddr[count++] = r;

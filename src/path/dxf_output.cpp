@@ -68,14 +68,14 @@ std::string dxf_drawing_text(const model::Drawing& d) {
 void write_dxf_drawing() {
     const model::Drawing& d = model::drawing;
     if (d.empty()) {
-        platform::message_box("Empty buffer, load data first", "Info message", 0x2030);
+        platform::message_box("Empty buffer, load data first", "Info message", platform::kStyleNotice);
         return;
     }
     if (d.size() > 1) {
         std::string notice = " There is  " + platform::fmt(" %d ", static_cast<int>(d.size())) +
                              "objects in drawing which is not joined\n" +
                              "Please make 'JOIN' all object to one line then export to DXF R12";
-        platform::message_box(notice, "ATTENTION", 0x2030);
+        platform::message_box(notice, "ATTENTION", platform::kStyleNotice);
         return;
     }
     std::string file = platform::save_file_dialog(handles::mainWindow, "Save DXF drawing",
@@ -84,7 +84,7 @@ void write_dxf_drawing() {
     file = with_extension(file, ".dxf");
     if (!platform::write_file(file, dxf_drawing_text(d))) {
         platform::message_box("The DXF drawing could not be written to\n" + file, "Error ",
-                              0x2010);
+                              platform::kStyleError);
     }
 }
 

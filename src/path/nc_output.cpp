@@ -10,6 +10,7 @@
 #include "path/prepare.h"
 #include "platform/numtext.h"
 #include "platform/platform.h"
+#include "settings/elements.h"
 #include "settings/settings_state.h"
 
 #include <algorithm>
@@ -67,12 +68,12 @@ NcSettings current_nc_settings() {
     NcSettings s;
     s.resolutionX = settings::resolutionX;
     s.resolutionY = settings::resolutionY;
-    s.straightSpeed = config_element(14);
-    s.curvedSpeed = config_element(15);
-    s.straightThreshold = config_element(17);
-    s.pauseEnabled = config_element(20) != 0.0;
-    s.pauseMs = config_element(21);
-    s.pauseTriggerAngle = config_element(22);
+    s.straightSpeed = config_element(settings::kElemStraightSpeed);
+    s.curvedSpeed = config_element(settings::kElemCurvedSpeed);
+    s.straightThreshold = config_element(settings::kElemStraightThreshold);
+    s.pauseEnabled = config_element(settings::kElemPauseEnabled) != 0.0;
+    s.pauseMs = config_element(settings::kElemPauseMs);
+    s.pauseTriggerAngle = config_element(settings::kElemPauseTriggerAngle);
     return s;
 }
 
@@ -92,7 +93,7 @@ std::string nc_program_text(const PathRecord* records, int count, const NcSettin
     while (i < count) {
         // One entity: from record i up to the record marked as its last point.
         int end = i;
-        while (end < count - 1 && records[end].z_steps != 5) ++end;
+        while (end < count - 1 && records[end].z_steps != kEntityEndMark) ++end;
         ++pieces;
 
         double px = records[i].x_steps * s.resolutionX;
@@ -161,7 +162,7 @@ std::string nc_program_text(const PathRecord* records, int count, const NcSettin
 
 void write_nc_program() {
     if (masterRecordCount <= 0 || masterBufferAddr == nullptr) {
-        platform::message_box("Empty buffer, load data first", "Info message", 0x2030);
+        platform::message_box("Empty buffer, load data first", "Info message", platform::kStyleNotice);
         return;
     }
     std::string file = platform::save_file_dialog(handles::mainWindow, "Save NC program", "*.nc",
@@ -173,7 +174,7 @@ void write_nc_program() {
         nc_program_text(masterBufferAddr, masterRecordCount, current_nc_settings(), header);
     if (!platform::write_file(file, text)) {
         platform::message_box("The NC program could not be written to\n" + file, "Error ",
-                              0x2010);
+                              platform::kStyleError);
     }
 }
 

@@ -5,12 +5,16 @@
 
 namespace path {
 
+// The z_steps of an entity's last point: the mark that ends one entity's run
+// of records. The simulation takes it as the Z target of that point too.
+constexpr int32_t kEntityEndMark = 5;
+
 struct PathRecord {
     int32_t entity_no;
     int32_t point_no;
     int32_t x_steps;
     int32_t y_steps;
-    int32_t z_steps;    // 5 on the last point of an entity, else 0
+    int32_t z_steps;    // kEntityEndMark on the last point of an entity, else 0
     int32_t direction;  // whole degrees
     int32_t flag;       // the point's selection mark
 };

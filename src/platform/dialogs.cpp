@@ -20,13 +20,13 @@ QWidget* dialog_parent(Control owner) {
 // The answer of a scripted box when no answer is queued: OK for the OK kinds,
 // No for the Yes/No kinds, else the box's first button.
 int default_answer(int style) {
-    switch (style & 0xF) {
-    case 0:
-    case 1: return IDOK;
-    case 2: return 3;  // Abort
-    case 3:
-    case 4: return IDNO;
-    case 5: return 4;  // Retry
+    switch (style & MB_TYPEMASK) {
+    case MB_OK:
+    case MB_OKCANCEL: return IDOK;
+    case MB_ABORTRETRYIGNORE: return IDABORT;
+    case MB_YESNOCANCEL:
+    case MB_YESNO: return IDNO;
+    case MB_RETRYCANCEL: return IDRETRY;
     default: return IDCANCEL;
     }
 }
@@ -77,30 +77,32 @@ int message_box(std::string_view text, std::string_view title, int style) {
     QMessageBox box(dialog_parent(0));
     box.setText(QString::fromUtf8(text.data(), int(text.size())));
     box.setWindowTitle(QString::fromUtf8(title.data(), int(title.size())));
-    switch (style & 0xF0) {
-    case 0x10: box.setIcon(QMessageBox::Critical); break;
-    case 0x20: box.setIcon(QMessageBox::Question); break;
-    case 0x30: box.setIcon(QMessageBox::Warning); break;
-    case 0x40: box.setIcon(QMessageBox::Information); break;
+    switch (style & MB_ICONMASK) {
+    case MB_ICONHAND: box.setIcon(QMessageBox::Critical); break;
+    case MB_ICONQUESTION: box.setIcon(QMessageBox::Question); break;
+    case MB_ICONEXCLAMATION: box.setIcon(QMessageBox::Warning); break;
+    case MB_ICONASTERISK: box.setIcon(QMessageBox::Information); break;
     default: break;
     }
     using B = QMessageBox::StandardButton;
     std::vector<std::pair<B, int>> buttons;
-    switch (style & 0xF) {
-    case 1: buttons = {{B::Ok, IDOK}, {B::Cancel, IDCANCEL}}; break;
-    case 2: buttons = {{B::Abort, 3}, {B::Retry, 4}, {B::Ignore, 5}}; break;
-    case 3: buttons = {{B::Yes, IDYES}, {B::No, IDNO}, {B::Cancel, IDCANCEL}}; break;
-    case 4: buttons = {{B::Yes, IDYES}, {B::No, IDNO}}; break;
-    case 5: buttons = {{B::Retry, 4}, {B::Cancel, IDCANCEL}}; break;
+    switch (style & MB_TYPEMASK) {
+    case MB_OKCANCEL: buttons = {{B::Ok, IDOK}, {B::Cancel, IDCANCEL}}; break;
+    case MB_ABORTRETRYIGNORE:
+        buttons = {{B::Abort, IDABORT}, {B::Retry, IDRETRY}, {B::Ignore, IDIGNORE}};
+        break;
+    case MB_YESNOCANCEL: buttons = {{B::Yes, IDYES}, {B::No, IDNO}, {B::Cancel, IDCANCEL}}; break;
+    case MB_YESNO: buttons = {{B::Yes, IDYES}, {B::No, IDNO}}; break;
+    case MB_RETRYCANCEL: buttons = {{B::Retry, IDRETRY}, {B::Cancel, IDCANCEL}}; break;
     default: buttons = {{B::Ok, IDOK}}; break;
     }
     std::vector<QAbstractButton*> made;
     for (auto [b, id] : buttons) made.push_back(box.addButton(b));
-    size_t def = size_t((style >> 8) & 0xF);
+    size_t def = size_t((style & MB_DEFMASK) >> 8);
     if (def < made.size()) box.setDefaultButton(static_cast<QPushButton*>(made[def]));
     // Every box holds the whole program until it is answered (task-modal).
     box.setWindowModality(Qt::ApplicationModal);
-    if (style & 0x1000) box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    if (style & MB_SYSTEMMODAL) box.setWindowFlag(Qt::WindowStaysOnTopHint);
     box.exec();
     QAbstractButton* clicked = box.clickedButton();
     for (size_t i = 0; i < made.size(); ++i)

@@ -220,12 +220,27 @@ void stop_timer(Control window, int id);
 bool timer_running(Control window, int id);
 
 // ---------------------------------------------------------- message boxes
-// Windows style numbers: 0 OK, 1 OK/Cancel, 3 Yes/No/Cancel, 4 Yes/No;
-// icons 0x10 stop, 0x20 question, 0x30 exclamation, 0x40 information;
-// 0x2000 task-modal. Answers: 1 OK, 2 Cancel, 6 Yes, 7 No. Every box holds
-// the whole program until answered (the task-modal behaviour); paint and
-// timer events still arrive meanwhile, so stop a one-shot timer first.
-constexpr int IDOK = 1, IDCANCEL = 2, IDYES = 6, IDNO = 7;
+// A style is the Windows flags or-ed together: one button set, at most one
+// icon, the default button and the modality. Every box holds the whole
+// program until answered (the task-modal behaviour); paint and timer events
+// still arrive meanwhile, so stop a one-shot timer first.
+constexpr int MB_OK = 0x0, MB_OKCANCEL = 0x1, MB_ABORTRETRYIGNORE = 0x2, MB_YESNOCANCEL = 0x3,
+              MB_YESNO = 0x4, MB_RETRYCANCEL = 0x5;
+constexpr int MB_ICONHAND = 0x10, MB_ICONQUESTION = 0x20, MB_ICONEXCLAMATION = 0x30,
+              MB_ICONASTERISK = 0x40;  // stop, question, exclamation, information
+constexpr int MB_DEFBUTTON1 = 0x000, MB_DEFBUTTON2 = 0x100, MB_DEFBUTTON3 = 0x200;
+constexpr int MB_SYSTEMMODAL = 0x1000, MB_TASKMODAL = 0x2000;
+// The masks that pick each part out of a style.
+constexpr int MB_TYPEMASK = 0xF, MB_ICONMASK = 0xF0, MB_DEFMASK = 0xF00;
+// The styles the program shows.
+constexpr int kStyleNotice = MB_ICONEXCLAMATION | MB_TASKMODAL;         // 0x2030 information, warning
+constexpr int kStyleError = MB_ICONHAND | MB_TASKMODAL;                 // 0x2010 a failed action
+constexpr int kStyleYesNo = MB_ICONQUESTION | MB_YESNO;                 // 0x24 a question
+constexpr int kStyleYesNoCancel = MB_ICONEXCLAMATION | MB_YESNOCANCEL;  // 0x33 a warning question
+constexpr int kStyleStop = MB_ICONHAND;                                 // 0x10 the program cannot go on
+constexpr int kStylePlain = MB_OK;                                      // 0 no icon
+// Answers: the button the operator pressed.
+constexpr int IDOK = 1, IDCANCEL = 2, IDABORT = 3, IDRETRY = 4, IDIGNORE = 5, IDYES = 6, IDNO = 7;
 int message_box(std::string_view text, std::string_view title, int style);
 
 // ------------------------------------------------------------ file dialogs

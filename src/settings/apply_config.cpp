@@ -1,4 +1,5 @@
 // Carrying the settings record into the working values and onto the controls.
+#include "settings/elements.h"
 #include "settings/settings.h"
 
 #include "platform/handles.h"
@@ -36,42 +37,46 @@ bool usable_curve_angle(double degrees) {
 void set_curve_angle(double degrees) {
     curveAngle = degrees;
     curveAngleRad = degrees * kPi / 180;
-    cfg(50) = degrees;
+    cfg(kElemCurveAngle) = degrees;
     curveStepRad = curveAngleRad;
+}
+
+void take_cutting_elements() {
+    straightSpeed = cfg(kElemStraightSpeed);
+    curvedSpeed = cfg(kElemCurvedSpeed);
+    headRotationSpeed = cfg(kElemHeadRotationSpeed);
+    straightThreshold = cfg(kElemStraightThreshold);
+    interpolationLimit = cfg(kElemInterpolationLimit);
+    pauseMs = cfg(kElemPauseMs);
+    pauseTriggerAngle = cfg(kElemPauseTriggerAngle) / 10;
 }
 
 void apply_config() {
     using namespace handles;
 
     // 1. Machine position: millimetres to whole steps.
-    machinePosX = static_cast<long long>(platform::round_half_up(cfg(5) / kStepMm));
-    machinePosY = static_cast<long long>(platform::round_half_up(cfg(6) / kStepMm));
-    machinePosZ = static_cast<long long>(platform::round_half_up(cfg(7) / kStepMm));
-    machinePos4 = cfg(8);
+    machinePosX = static_cast<long long>(platform::round_half_up(cfg(kElemSavedPosX) / kStepMm));
+    machinePosY = static_cast<long long>(platform::round_half_up(cfg(kElemSavedPosY) / kStepMm));
+    machinePosZ = static_cast<long long>(platform::round_half_up(cfg(kElemSavedPosZ) / kStepMm));
+    machinePos4 = cfg(kElemSavedPos4);
 
     // 2-4. Speeds, interpolation limit and the pause rule.
-    show(straightSpeedField, "%d ", cfg(14));
-    show(curvedSpeedField, "%d ", cfg(15));
-    show(headRotationSpeedField, "%d ", cfg(16));
-    show(straightThresholdField, "%d ", cfg(17));
-    show(interpolationLimitField, "%d ", cfg(18));
-    show(pauseTriggerAngleField, "%d ", cfg(22));
-    straightSpeed = cfg(14);
-    curvedSpeed = cfg(15);
-    headRotationSpeed = cfg(16);
-    straightThreshold = cfg(17);
-    interpolationLimit = cfg(18);
-    pauseEnabled = whole_element(20);
-    pauseMs = cfg(21);
-    pauseTriggerAngle = cfg(22) / 10;
-    if (pauseEnabledCheck) platform::set_check(pauseEnabledCheck, whole_element(20) == 1);
-    show(pauseMsField, "%d ", cfg(21));
+    show(straightSpeedField, "%d ", cfg(kElemStraightSpeed));
+    show(curvedSpeedField, "%d ", cfg(kElemCurvedSpeed));
+    show(headRotationSpeedField, "%d ", cfg(kElemHeadRotationSpeed));
+    show(straightThresholdField, "%d ", cfg(kElemStraightThreshold));
+    show(interpolationLimitField, "%d ", cfg(kElemInterpolationLimit));
+    show(pauseTriggerAngleField, "%d ", cfg(kElemPauseTriggerAngle));
+    take_cutting_elements();
+    pauseEnabled = whole_element(kElemPauseEnabled);
+    if (pauseEnabledCheck) platform::set_check(pauseEnabledCheck, whole_element(kElemPauseEnabled) == 1);
+    show(pauseMsField, "%d ", cfg(kElemPauseMs));
 
     // 5. End-point snap: its switch is element 19 itself; the toggle faces
     // are put on by the caller (app::apply_config).
 
     // 6. Scale precision.
-    const double precision = cfg(23);
+    const double precision = cfg(kElemScalePrecision);
     const char* precisionText = nullptr;
     if (precision == 1) {
         scaleUpFactor = 1.01, scaleDownFactor = 0.99, precisionText = "low";
@@ -86,28 +91,28 @@ void apply_config() {
     }
 
     // 7. Scale mode.
-    scaleMode = cfg(24);
+    scaleMode = cfg(kElemScaleMode);
     const char* modeText = scaleMode == 1 ? "2D" : scaleMode == 2 ? "1D H" : scaleMode == 3 ? "1D V" : nullptr;
     if (modeText && scaleModeCombo) platform::set_text(scaleModeCombo, modeText);
 
     // 8. Orthogonal mode: element 25.
 
     // 9-11. Fillet radius, F7 flag (the zoom, element 40, is the view's).
-    filletRadius = cfg(26);
+    filletRadius = cfg(kElemFilletRadius);
     show(filletRadiusField, "%1.2f", filletRadius);
-    keyF7Flag = whole_element(41);
+    keyF7Flag = whole_element(kElemKeyF7Flag);
 
     // 12. Curve step. An angle of 0 or below, or above a full turn, would stall
     // the curve routines; the default step is used instead.
-    if (!usable_curve_angle(cfg(50))) cfg(50) = kDefaultCurveAngle;
-    set_curve_angle(cfg(50));
+    if (!usable_curve_angle(cfg(kElemCurveAngle))) cfg(kElemCurveAngle) = kDefaultCurveAngle;
+    set_curve_angle(cfg(kElemCurveAngle));
     // Written as the combo box's own items write it, so a half degree reads
     // "0.5" and not "0" (the whole-number format would show an angle that is
     // not the one in use).
     show(curveAngleCombo, "%g", curveAngle);
 
     // 13-14. Machine type.
-    machineType = whole_element(51);
+    machineType = whole_element(kElemMachineType);
     const platform::Control radios[4] = {machineTypeRadio1, machineTypeRadio2, machineTypeRadio3,
                                          machineTypeRadio4};
     if (machineType >= 1 && machineType <= 4 && radios[machineType - 1])
@@ -117,16 +122,16 @@ void apply_config() {
     // 15. Grid: element 54.
 
     // 16-17. Grid and foam-block fields; their working copies were set at start.
-    show(gridSpacingField, "%1.3f", cfg(55));
-    show(gridMajorEveryField, "%1.3f", cfg(56));
-    show(blockStartField, "%1.3f", cfg(89));
-    show(blockLengthXField, "%1.3f", cfg(90));
-    show(blockHeightYField, "%1.3f", cfg(91));
-    blockShow = whole_element(92);
-    if (blockShowCheck) platform::set_check(blockShowCheck, cfg(92) == 1);
+    show(gridSpacingField, "%1.3f", cfg(kElemGridSpacing));
+    show(gridMajorEveryField, "%1.3f", cfg(kElemGridMajorEvery));
+    show(blockStartField, "%1.3f", cfg(kElemBlockStart));
+    show(blockLengthXField, "%1.3f", cfg(kElemBlockLengthX));
+    show(blockHeightYField, "%1.3f", cfg(kElemBlockHeightY));
+    blockShow = whole_element(kElemBlockShow);
+    if (blockShowCheck) platform::set_check(blockShowCheck, cfg(kElemBlockShow) == 1);
 
     // 18-19. Grid snap (element 57) and its size.
-    show(snapField, "%1.4f", cfg(58));
+    show(snapField, "%1.4f", cfg(kElemSnapSize));
 
     // 20.
     derive_machine_params();

@@ -75,16 +75,16 @@ void read_config_file() {
     configPath = kConfigPath;
     std::string contents;
     if (!platform::read_file(configPath, contents)) {
-        platform::message_box(kMissingFileText, kMissingFileTitle, 0x2010);
+        platform::message_box(kMissingFileText, kMissingFileTitle, platform::kStyleError);
         contents = defaultConfigLine;
     }
     configLine = std::string(first_line(contents));
     switch (read_config_text(contents, configRecord)) {
     case ConfigNotice::Damaged:
-        platform::message_box(kDamagedFileText, kDamagedFileTitle, 0);
+        platform::message_box(kDamagedFileText, kDamagedFileTitle, platform::kStylePlain);
         break;
     case ConfigNotice::Short:
-        platform::message_box(kShortFileText, kMissingFileTitle, 0x2030);
+        platform::message_box(kShortFileText, kMissingFileTitle, platform::kStyleNotice);
         break;
     case ConfigNotice::None:
         break;
@@ -93,7 +93,7 @@ void read_config_file() {
 
 bool write_config_file(const std::string& path, const ConfigRecord& record) {
     if (!platform::write_file(path, format_config_line(record))) {
-        platform::message_box(kSaveErrorText, kSaveErrorTitlePrefix + path, 0x2010);
+        platform::message_box(kSaveErrorText, kSaveErrorTitlePrefix + path, platform::kStyleError);
         return false;
     }
     return true;

@@ -1,5 +1,6 @@
 // Entry fields of the grid, the foam block and the snap size, the snap-size
 // buttons, the two scale combo boxes and the caption timers.
+#include "settings/elements.h"
 #include "settings/settings.h"
 
 #include "platform/handles.h"
@@ -38,7 +39,7 @@ void refuse(platform::Control field, platform::Control group) {
 }
 
 void set_snap_size(double mm) {
-    cfg(58) = mm;
+    cfg(kElemSnapSize) = mm;
     platform::set_text(handles::snapField, platform::fmt("%1.4f", mm));
 }
 
@@ -77,11 +78,11 @@ bool on_lost_grid(int key, int shift) {
     using namespace handles;
     const double v = check_number_field(gridSpacingField, gridGroup);
     if (v == 0) return false;
-    cfg(55) = v;
+    cfg(kElemGridSpacing) = v;
     gridSpacing = v;
     const double w = check_number_field(gridMajorEveryField, gridGroup);
     if (w == 0) return false;
-    cfg(56) = w;
+    cfg(kElemGridMajorEvery) = w;
     gridMajorSpacing = gridSpacing * w;
     return true;
 }
@@ -90,15 +91,15 @@ bool on_lost_bloe(int key, int shift) {
     if (key != platform::VK_RETURN) return false;
     using namespace handles;
     if (double v = check_number_field(blockStartField, foamBlockGroup); v != 0) {
-        cfg(89) = v;
+        cfg(kElemBlockStart) = v;
         blockStart = v;
     }
     if (double v = check_number_field(blockLengthXField, foamBlockGroup); v != 0) {
-        cfg(90) = v;
+        cfg(kElemBlockLengthX) = v;
         blockLengthX = v;
     }
     if (double v = check_number_field(blockHeightYField, foamBlockGroup); v != 0) {
-        cfg(91) = v;
+        cfg(kElemBlockHeightY) = v;
         blockHeightY = v;
     }
     return true;
@@ -107,7 +108,7 @@ bool on_lost_bloe(int key, int shift) {
 void on_lost_snap(int key, int shift) {
     if (key != platform::VK_RETURN) return;
     const double v = check_number_field(handles::snapField, handles::gridGroup);
-    if (v != 0) cfg(58) = v;
+    if (v != 0) cfg(kElemSnapSize) = v;
 }
 
 void but_sna_01() { set_snap_size(0.1); }
@@ -123,7 +124,7 @@ void on_lost_scale() {
     else if (text == "medium") code = 2, up = 1.001, down = 0.999;
     else if (text == "high") code = 3, up = 1.0001, down = 0.9999;
     if (code) {
-        cfg(23) = code;
+        cfg(kElemScalePrecision) = code;
         scalePrecision = code;
         scaleUpFactor = up;
         scaleDownFactor = down;
@@ -135,7 +136,7 @@ void on_lost_scaltyp() {
     const std::string text = platform::get_text(handles::scaleModeCombo);
     int code = text == "2D" ? 1 : text == "1D H" ? 2 : text == "1D V" ? 3 : 0;
     if (code) {
-        cfg(24) = code;
+        cfg(kElemScaleMode) = code;
         scaleMode = code;
     }
     scale_label_updated(handles::scaleModeLabel, kModeChanged);

@@ -55,6 +55,9 @@ bool write_config_file(const std::string& path, const ConfigRecord& record);
 // The toggle faces, the zoom and the cleared drawing area that complete it are
 // app::apply_config's.
 void apply_config();
+// The working copies of the speed, interpolation and pause elements (all
+// but pauseEnabled, which each caller takes from its own source).
+void take_cutting_elements();
 // Axis resolutions 0.025.
 void derive_machine_params();
 // Reads the machine-type radio buttons into element 51 and machineType and

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/state_list.h"
+#include "settings/elements.h"
 
 #include <string>
 #include <vector>
@@ -123,11 +124,11 @@ inline int whole_element(int k) {
 // The drawing aids' switches live in the record itself, so EXIT saves what
 // the toggles set: end-point snap (element 19), orthogonal mode (25) and the
 // grid (54), each read as a whole number.
-inline int osnapEnd() { return whole_element(19); }
-inline int orthoOn() { return whole_element(25); }
-inline int gridOn() { return whole_element(54); }
-inline void set_osnapEnd(int on) { cfg(19) = on; }
-inline void set_orthoOn(int on) { cfg(25) = on; }
-inline void set_gridOn(int on) { cfg(54) = on; }
+inline int osnapEnd() { return whole_element(kElemOsnapEnd); }
+inline int orthoOn() { return whole_element(kElemOrthoOn); }
+inline int gridOn() { return whole_element(kElemGridOn); }
+inline void set_osnapEnd(int on) { cfg(kElemOsnapEnd) = on; }
+inline void set_orthoOn(int on) { cfg(kElemOrthoOn) = on; }
+inline void set_gridOn(int on) { cfg(kElemGridOn) = on; }
 
 }  // namespace settings

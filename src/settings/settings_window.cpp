@@ -1,5 +1,6 @@
 // The settings window's handlers, the curve-angle combo box and the
 // machine-type caption strip.
+#include "settings/elements.h"
 #include "settings/settings.h"
 
 #include "platform/handles.h"
@@ -47,7 +48,7 @@ void show_machine_type() {
                                          machineTypeRadio4};
     for (int k = 1; k <= 4; ++k) {
         if (radios[k - 1] && platform::is_checked(radios[k - 1])) {
-            cfg(51) = k;
+            cfg(kElemMachineType) = k;
             machineType = k;
             machineTypeText = kMachineTypeCaptions[k - 1];
             break;
@@ -68,23 +69,17 @@ void onClick_cntrl_update() {
     take_curve_angle();
     show_machine_type();
 
-    take_field(straightSpeedField, 14);
-    take_field(curvedSpeedField, 15);
-    take_field(headRotationSpeedField, 16);
-    take_field(straightThresholdField, 17);
-    take_field(interpolationLimitField, 18);
-    take_field(pauseMsField, 21);
-    take_field(pauseTriggerAngleField, 22);
-    straightSpeed = cfg(14);
-    curvedSpeed = cfg(15);
-    headRotationSpeed = cfg(16);
-    straightThreshold = cfg(17);
-    interpolationLimit = cfg(18);
-    pauseMs = cfg(21);
-    pauseTriggerAngle = cfg(22) / 10;
+    take_field(straightSpeedField, kElemStraightSpeed);
+    take_field(curvedSpeedField, kElemCurvedSpeed);
+    take_field(headRotationSpeedField, kElemHeadRotationSpeed);
+    take_field(straightThresholdField, kElemStraightThreshold);
+    take_field(interpolationLimitField, kElemInterpolationLimit);
+    take_field(pauseMsField, kElemPauseMs);
+    take_field(pauseTriggerAngleField, kElemPauseTriggerAngle);
+    take_cutting_elements();
 
     const bool pause = pauseEnabledCheck && platform::is_checked(pauseEnabledCheck);
-    cfg(20) = pause ? 1 : 0;
+    cfg(kElemPauseEnabled) = pause ? 1 : 0;
     pauseEnabled = pause ? 1 : 0;
 
     platform::close_window(controllerWindow);

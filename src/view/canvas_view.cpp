@@ -7,6 +7,7 @@
 #include "path/buffer.h"
 #include "path/path_buffer.h"
 #include "platform/numtext.h"
+#include "settings/elements.h"
 #include "settings/settings_state.h"
 
 #include <cmath>
@@ -93,7 +94,7 @@ void Paint(int, int, int, int) {
     platform::set_pen_color(canvasPixmap, canvasBackColor);
     platform::draw_rectangle(canvasPixmap, true, 0, 0, kCanvasWidth, kCanvasHeight);
     draw_background();
-    if (path::masterRecordCount > 0 && measureMode != 4)
+    if (path::masterRecordCount > 0 && measureMode != kMeasureSegmentHover)
         draw_toolpath();
     else
         draw_buffer_plain();
@@ -118,9 +119,9 @@ void draw_background() {
         platform::set_pen_color(canvasPixmap, gridMinorColor);
         platform::set_pen_width(canvasPixmap, 1);
         draw_grid(settings::gridSpacing);
-        settings::store_element(54, 1);
+        settings::store_element(settings::kElemGridOn, 1);
     } else {
-        settings::store_element(54, 0);
+        settings::store_element(settings::kElemGridOn, 0);
     }
     platform::set_pen_width(canvasPixmap, 1);
     const int axisRow = kCanvasHeight - static_cast<int>(model::round_half_up(viewOriginY));
@@ -129,7 +130,7 @@ void draw_background() {
     platform::draw_line(canvasPixmap, 2, axisRow, 1696, axisRow);
     platform::set_pen_color(canvasPixmap, rgb(0, 255, 0));
     platform::draw_line(canvasPixmap, axisCol, 2, axisCol, 821);
-    if (blockFrameOn == 1 && splineMode != 11) draw_frame_and_label();
+    if (blockFrameOn == 1 && splineMode != kSplineDragging) draw_frame_and_label();
 }
 
 void reset_view() {
@@ -138,9 +139,9 @@ void reset_view() {
     viewOriginY = 50;
     viewScale = 0.61;
     request_redraw();
-    settings::store_element(52, viewOriginX);
-    settings::store_element(53, viewOriginY);
-    settings::store_element(40, viewScale);
+    settings::store_element(settings::kElemViewOriginX, viewOriginX);
+    settings::store_element(settings::kElemViewOriginY, viewOriginY);
+    settings::store_element(settings::kElemViewScale, viewScale);
     blit_canvas();
 }
 
@@ -164,9 +165,9 @@ void zoom_to_box() {
     viewOriginX = std::floor(b * viewScale + 4);
     viewOriginY = std::floor(d * viewScale + 6);
     request_redraw();
-    settings::store_element(40, viewScale);
-    settings::store_element(52, viewOriginX);
-    settings::store_element(53, viewOriginY);
+    settings::store_element(settings::kElemViewScale, viewScale);
+    settings::store_element(settings::kElemViewOriginX, viewOriginX);
+    settings::store_element(settings::kElemViewOriginY, viewOriginY);
 }
 
 void reset_view_state() { KELVOR_RESET_STATE(KELVOR_VIEW_STATE) }

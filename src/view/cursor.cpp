@@ -12,8 +12,8 @@ using handles::canvas;
 using platform::rgb;
 
 void draw_cursor() {
-    if (hoverLength == 0 && splineMode != 11 && platform::exists(canvas)) {
-        if (joinMode != 0) {
+    if (hoverLength == 0 && splineMode != kSplineDragging && platform::exists(canvas)) {
+        if (joinMode != kJoinOff) {
             platform::set_pen_color(canvas, rgb(0, 128, 255));
             const int h = static_cast<int>(std::floor(5 * viewScale));
             platform::draw_rectangle(canvas, false, cursorPixelX - h, cursorPixelY - h,

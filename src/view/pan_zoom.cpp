@@ -4,6 +4,7 @@
 
 #include "platform/handles.h"
 #include "platform/numtext.h"
+#include "settings/elements.h"
 #include "settings/settings_state.h"
 
 #include <cmath>
@@ -22,7 +23,7 @@ void back_to_idle() {
 }  // namespace
 
 void onclick_pan() {
-    panMode = 1;
+    panMode = kPanReference;
     statusColor = rgb(255, 255, 0);
     statusText = " PAN FUNCTION  - RMOUSE TO CANCEL";
     paint_status();
@@ -33,20 +34,20 @@ void onclick_pan() {
 // The pan tool never sets busyFlag, so neither its finishing click nor its
 // cancel clears it: a tool armed before PAN keeps its guard.
 bool pan_left_click(int x, int y) {
-    if (panMode == 2) {
-        settings::store_element(52, x);
-        settings::store_element(53, y);
-        panMode = 0;
+    if (panMode == kPanFollowing) {
+        settings::store_element(settings::kElemViewOriginX, x);
+        settings::store_element(settings::kElemViewOriginY, y);
+        panMode = kPanOff;
         panStartOriginX = 0;
         panStartOriginY = 0;
         request_redraw();
         back_to_idle();
         return true;
     }
-    if (panMode == 1) {
+    if (panMode == kPanReference) {
         refPointX = x;
         refPointY = y;
-        panMode = 2;
+        panMode = kPanFollowing;
         panStartOriginX = viewOriginX;
         panStartOriginY = viewOriginY;
         return true;
@@ -55,7 +56,7 @@ bool pan_left_click(int x, int y) {
 }
 
 bool pan_preview(int x, int y) {
-    if (panMode != 2) return false;
+    if (panMode != kPanFollowing) return false;
     promptText = "CLICK THE LMOUSE TO FINISH CENTERING THE VIEW";
     paint_prompt();
     blit_canvas();
@@ -77,8 +78,8 @@ bool pan_preview(int x, int y) {
 }
 
 bool pan_right_click() {
-    if (panMode != 1) return false;
-    panMode = 0;
+    if (panMode != kPanReference) return false;
+    panMode = kPanOff;
     back_to_idle();
     return true;
 }
@@ -117,7 +118,7 @@ bool wheel_zoom(int extra) {
         viewOriginY -= std::floor(mouseY / k);
     }
     request_redraw();
-    settings::store_element(40, viewScale);
+    settings::store_element(settings::kElemViewScale, viewScale);
     return true;
 }
 

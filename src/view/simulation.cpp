@@ -62,7 +62,7 @@ void onClick_runer() {
     // start a second run over the same state inside the first.
     if (runActive) return;
     if (masterRecordCount <= 0) {
-        platform::message_box("Empty buffer, load data first", "Info message", 0x2030);
+        platform::message_box("Empty buffer, load data first", "Info message", platform::kStyleNotice);
         return;
     }
     bool resume = false;
@@ -70,7 +70,7 @@ void onClick_runer() {
         int answer = platform::message_box(
             "Currently you have unfinished tracing \n\nTo continue same tracing press YES, to "
             "start from begining press NO ",
-            " INFO !", 0x24);
+            " INFO !", platform::kStyleYesNo);
         resume = answer == platform::IDYES;
     }
     // The question's own event loop may have cleared the drawing area.

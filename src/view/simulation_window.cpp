@@ -132,7 +132,7 @@ void job_interrupt_dialog() {
         "\n"
         "Current       position   --> " +
         current + "\nDestination position   --> " + destination;
-    stopAnswer = platform::message_box(text, "SIMULATION HALTED", 0x33);
+    stopAnswer = platform::message_box(text, "SIMULATION HALTED", platform::kStyleYesNoCancel);
     statusColor = rgb(235, 185, 200);
 }
 

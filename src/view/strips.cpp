@@ -57,7 +57,7 @@ void set_status_idle() {
 
 void warn_busy() {
     platform::message_box("OTHER FUNCTION STILL ACTIVE - RMOUSE OR ESC TO CLOSE ",
-                          "Illogical action", 0x2030);
+                          "Illogical action", platform::kStyleNotice);
 }
 
 void onPaint_Ixax(int, int, int, int) { repaint_strip_frame(statusStrip, 797, statusText); }

@@ -168,7 +168,7 @@ void draw_toolpath() {
                 }
             }
         }
-        if (cur.z_steps == 5) {
+        if (cur.z_steps == path::kEntityEndMark) {
             run.flush();
             square(rgb(224, 224, 224), false, curPx, 5);
             label(kWhite, curPx.col, curPx.row - 25, platform::fmt(" %dE", cur.entity_no));

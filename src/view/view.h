@@ -70,8 +70,8 @@ void onclick_pan();
 // The pan blocks of the drawing area's mouse handler (x, y in canvas pixels).
 // Each returns true when it acted on the event.
 bool pan_left_click(int x, int y);   // left button: reference or finishing click
-bool pan_preview(int x, int y);      // pointer move while panMode is 2
-bool pan_right_click();              // right button while panMode is 1: cancel
+bool pan_preview(int x, int y);      // pointer move while kPanFollowing
+bool pan_right_click();              // right button while kPanReference: cancel
 // Wheel message: `extra` below 1 zooms out, 1 or more zooms in (the mouse
 // handler's flags as received, whose sign is the wheel direction). Zooms about
 // the editor's mouseX, mouseY. Returns true when the scale changed.

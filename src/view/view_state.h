@@ -22,6 +22,28 @@ constexpr int kCanvasHeight = 825;
 using Scales = std::vector<double>;
 using platform::Colour;
 
+// The states of the tool modes in the list below (0: the tool is off).
+enum PanMode : int {
+    kPanOff = 0,
+    kPanReference = 1,  // waiting for the reference click
+    kPanFollowing = 2,  // the view follows the pointer
+};
+enum SplineMode : int {
+    kSplineOff = 0,
+    kSplineFirstPoint = 1,     // waiting for the first control point
+    kSplineSecondPoint = 2,    // for the second
+    kSplineFurtherPoints = 3,  // for the third and every further one
+    kSplineEditing = 10,       // hovering picks a control point
+    kSplineDragging = 11,      // the picked control point follows the pointer
+};
+enum JoinMode : int { kJoinOff = 0, kJoinArmed = 1 };
+enum MeasureMode : int {
+    kMeasureOff = 0,
+    kMeasureFirstPoint = 1,    // of a distance
+    kMeasureSecondPoint = 2,   // of a distance
+    kMeasureSegmentHover = 4,  // the segment under the pointer is highlighted
+};
+
 // The view's program-wide values, each with its start value. Drawing point
 // (x, y) mm is shown at column x * viewScale + viewOriginX and row
 // 825 - (y * viewScale + viewOriginY).
