@@ -75,6 +75,17 @@ protected:
         EXPECT_EQ(pt::boxes()[0].style, 0x2030);
         pt::clear_boxes();
     }
+    // The drawing is one entity of `count` points ending in `tail`, and the
+    // buffer holds it.
+    static void expect_program(size_t count, const std::vector<XY>& tail) {
+        const auto pts = drawn_points();
+        ASSERT_EQ(pts.size(), count);
+        for (size_t i = 0; i < tail.size(); ++i) {
+            EXPECT_DOUBLE_EQ(pts[count - tail.size() + i].x, tail[i].x);
+            EXPECT_DOUBLE_EQ(pts[count - tail.size() + i].y, tail[i].y);
+        }
+        expect_buffer_is_drawing();
+    }
     // The buffer holds one record per point of the drawing's one entity.
     static void expect_buffer_is_drawing() {
         const auto pts = drawn_points();
@@ -213,24 +224,12 @@ TEST_F(Calculators, RectangleProgramsInBothModes) {
     ASSERT_TRUE(platform::is_checked(verticalCycleCheck));  // ticked at start-up
     pt::click(rectMakeButton);
     EXPECT_TRUE(pt::boxes().empty());
-    auto pts = drawn_points();
-    ASSERT_EQ(pts.size(), 53u);
-    EXPECT_DOUBLE_EQ(pts[51].x, 1000);
-    EXPECT_DOUBLE_EQ(pts[51].y, 6);
-    EXPECT_DOUBLE_EQ(pts[52].x, 5);
-    EXPECT_DOUBLE_EQ(pts[52].y, 6);
-    expect_buffer_is_drawing();
+    expect_program(53, {{1000, 6}, {5, 6}});
 
     pt::click(verticalCycleCheck);
     ASSERT_FALSE(platform::is_checked(verticalCycleCheck));
     pt::click(rectMakeButton);
-    pts = drawn_points();
-    ASSERT_EQ(pts.size(), 39u);
-    EXPECT_DOUBLE_EQ(pts[36].x, 1020);
-    EXPECT_DOUBLE_EQ(pts[36].y, 814);
-    EXPECT_DOUBLE_EQ(pts[38].x, 3);
-    EXPECT_DOUBLE_EQ(pts[38].y, 6);
-    expect_buffer_is_drawing();
+    expect_program(39, {{1020, 814}, {1020, 6}, {3, 6}});
     EXPECT_TRUE(platform::is_visible(rectMakerWindow));
     EXPECT_EQ(editor::busyFlag, 1);
     EXPECT_EQ(model::undo_depth(), 0u);

@@ -93,25 +93,28 @@ TEST(SheetCalc, DefaultsGiveTheZigZagWithTheRightEndExit) {
     EXPECT_EQ(prepared(p.points).size(), 28u);
 }
 
-TEST(SheetCalc, OneSheetLeavesFromTheLeftEnd) {
-    SheetEntries e = sheet_defaults();
-    e.thickness[0] = 20.7;
-    e.pieces[0] = 1;
-    CalcProgram p = path::make_sheet_program(e, kScale);
-    ASSERT_TRUE(p.made);
-    expect_points(p.points, {{2, 2}, {40, 5}, {2050, 5}, {2050, 20.7}, {40, 20.7}, {30, 20},
-                             {2050, 20}, {2050, 5}, {40, 5}, {40, 20}, {5, 20}, {5, 5}});
-}
-
-TEST(SheetCalc, LaterLevelsAreWholeMillimetres) {
-    SheetEntries e = sheet_defaults();
-    e.thickness[0] = 20.5;
-    e.pieces[0] = 3;
-    CalcProgram p = path::make_sheet_program(e, kScale);
-    ASSERT_TRUE(p.made);
-    expect_points(p.points, {{2, 2}, {40, 5}, {2050, 5}, {2050, 20.5}, {40, 20.5}, {40, 40},
-                             {2050, 40}, {2050, 60}, {40, 60}, {30, 60}, {2050, 60},
-                             {2050, 5}, {40, 5}, {40, 60}, {5, 60}, {5, 5}});
+TEST(SheetCalc, FirstCutAtTheThicknessLaterLevelsWholeMillimetres) {
+    struct Case {
+        double t1, p1;
+        std::vector<P> points;
+    } cases[] = {
+        // One sheet: the cutter is at the left end and leaves from there.
+        {20.7, 1, {{2, 2}, {40, 5}, {2050, 5}, {2050, 20.7}, {40, 20.7}, {30, 20},
+                   {2050, 20}, {2050, 5}, {40, 5}, {40, 20}, {5, 20}, {5, 5}}},
+        // Levels 20.5, 40 (20 + 20.5 cut down) and 60 (40 + 20.5 cut down).
+        {20.5, 3, {{2, 2}, {40, 5}, {2050, 5}, {2050, 20.5}, {40, 20.5}, {40, 40},
+                   {2050, 40}, {2050, 60}, {40, 60}, {30, 60}, {2050, 60},
+                   {2050, 5}, {40, 5}, {40, 60}, {5, 60}, {5, 5}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.t1);
+        SheetEntries e = sheet_defaults();
+        e.thickness[0] = c.t1;
+        e.pieces[0] = c.p1;
+        CalcProgram p = path::make_sheet_program(e, kScale);
+        ASSERT_TRUE(p.made);
+        expect_points(p.points, c.points);
+    }
 }
 
 TEST(SheetCalc, LaterGroupsContinueTheZigZag) {
