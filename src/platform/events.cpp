@@ -168,6 +168,11 @@ void close_path(Control c) {
     if (c == state().mainWindow) quit();
 }
 
+void frame_close_request(Control c) {
+    if (auto h = handler_copy(c, &Handlers::closeRequest)) h();
+    else close_path(c);
+}
+
 void fire_timer_now(Control window, int id) {
     if (auto h = handler_copy(window, &Handlers::timer)) h(id);
 }
@@ -256,6 +261,9 @@ void on_event(Control c, EventHandler h) {
     else if (Rec* r = rec(c)) r->on.event = std::move(h);
 }
 void register_scroll(Control c, ScrollHandler h) { if (Rec* r = rec(c)) r->on.scroll = std::move(h); }
+void on_close_request(Control window, ClickHandler h) {
+    if (Rec* r = rec(window)) r->on.closeRequest = std::move(h);
+}
 
 void repaint(Control c) {
     deliver_paint(c);

@@ -200,6 +200,10 @@ void on_paint(Control c, PaintHandler h);
 void on_event(Control c, EventHandler h);
 // The registered form (the SPEED bar): values are {position}.
 void register_scroll(Control c, ScrollHandler h);
+// A window whose frame is asked to close (the window manager's close box or
+// key) runs `h` instead of being hidden; the handler closes it itself. Closing
+// it with close_window never runs `h`.
+void on_close_request(Control window, ClickHandler h);
 
 // Runs the Paint handler of `c` at once (as the toolkit's repaint does), then
 // shows the surface. The Paint handler also runs once, after the pending

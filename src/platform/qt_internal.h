@@ -48,6 +48,7 @@ struct Handlers {
     PaintHandler paint;
     EventHandler event;
     ScrollHandler scroll;
+    ClickHandler closeRequest;
 };
 
 struct Rec {
@@ -142,6 +143,9 @@ void deliver_key_down(Control c, int vk, bool repeat);
 
 // Runs the close path of a window (main window: ends the loop; others hide).
 void close_path(Control c);
+// The frame's close request: the window's own handler when it has one, else
+// the close path.
+void frame_close_request(Control c);
 // Runs the Timer handler of `window` for timer `id`.
 void fire_timer_now(Control window, int id);
 long long real_clock_ms();

@@ -77,6 +77,11 @@ void click(Control c) {
     else deliver_click(c);
 }
 
+void close_request(Control window) {
+    Rec* r = rec(window);
+    if (r && r->outer && r->topLevel) r->outer->close();
+}
+
 void mouse(Control c, int event, int x, int y, int flags) { deliver_mouse(c, event, x, y, flags); }
 
 void key_down(int vk, int mods) {

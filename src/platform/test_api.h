@@ -47,6 +47,8 @@ void key_up(Control c, int vk, int mods = 0);
 void type_text(Control field, std::string_view text);
 void choose_item(Control combo, std::string_view text);  // selects and fires Change
 void scroll(Control bar, int pos);
+// Asks the window's frame to close, as the window manager's close box does.
+void close_request(Control window);
 // The addresses that shell_open was asked to open (scripted mode opens nothing).
 const std::vector<std::string>& opened_addresses();
 // Called by message_box when a box is shown (after recording it).

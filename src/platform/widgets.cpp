@@ -28,9 +28,10 @@ void FrameWidget::paintEvent(QPaintEvent*) {
 }
 
 void FrameWidget::closeEvent(QCloseEvent* e) {
-    // The window manager's close request takes the program's own close path.
+    // The window manager's close request takes the program's own close path,
+    // or the window's close handler when it has one.
     e->ignore();
-    close_path(id_);
+    frame_close_request(id_);
 }
 
 void FrameWidget::showEvent(QShowEvent*) {

@@ -88,6 +88,28 @@ TEST_F(Windows, AWindowClosedByTheWindowManagerHidesAndOpensAgain) {
     EXPECT_TRUE(is_visible(calc));
 }
 
+TEST_F(Windows, AWindowWithACloseHandlerLeavesTheFrameCloseToIt) {
+    Control calc = create(Kind::Window, "RECT", main, 1500, 100, 230, 500, WS_BORDER);
+    int runs = 0;
+    bool hide = false;
+    on_close_request(calc, [&] {
+        ++runs;
+        if (hide) close_window(calc);
+    });
+    open_window(calc, 0);
+    outer(calc)->close();  // the frame's close box: the handler decides
+    EXPECT_EQ(runs, 1);
+    EXPECT_TRUE(is_visible(calc));
+    hide = true;
+    test::close_request(calc);
+    EXPECT_EQ(runs, 2);
+    EXPECT_FALSE(is_visible(calc));
+    open_window(calc, 0);
+    close_window(calc);  // the program's own close never asks the handler
+    EXPECT_EQ(runs, 2);
+    EXPECT_FALSE(is_visible(calc));
+}
+
 TEST_F(Windows, ClosingTheMainWindowFromOutsideEndsTheLoop) {
     int ticks = 0;
     QTimer::singleShot(0, [&] {
