@@ -1,0 +1,107 @@
+// Shared set-up for the import tests: a clean program state with a curve
+// angle and arc step of 4 degrees and the block start at 50 mm, and small
+// builders for DXF texts.
+#pragma once
+
+#include "editor/editor_state.h"
+#include "import/import_state.h"
+#include "model/assemble.h"
+#include "model/drawing.h"
+#include "model/undo_stack.h"
+#include "path/buffer.h"
+#include "platform/platform.h"
+#include "settings/settings_state.h"
+#include "view/view_state.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace importtest {
+
+constexpr double kFourDegrees = 4 * 3.141592653589793 / 180;
+
+class ImportTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::test::reset();
+        settings::reset_settings_state();
+        editor::reset_editor_state();
+        model::clear_undo();
+        model::reset_model_state();
+        model::importPieces.clear();
+        path::reset_path_state();
+        view::reset_view_state();
+        import::reset_import_state();
+        settings::curveAngleRad = kFourDegrees;
+        settings::curveStepRad = 0.0698132;
+        settings::blockStart = 50;
+    }
+};
+
+// Lines joined with the given line end, one after the last line too.
+inline std::string lines(const std::vector<std::string>& ls, const std::string& eol = "\r\n") {
+    std::string s;
+    for (const std::string& l : ls) s += l + eol;
+    return s;
+}
+
+inline std::string num(double v) {
+    std::ostringstream o;
+    o.imbue(std::locale::classic());
+    o << v;
+    return o.str();
+}
+
+// Entities in the R12 layout: codes right-aligned in three columns.
+inline std::vector<std::string> r12_line(double x1, double y1, double x2, double y2,
+                                         const std::string& layer = "0") {
+    return {"  0", "LINE", "  8", layer, " 10", num(x1), " 20", num(y1), " 30", "0.0",
+            " 11", num(x2), " 21", num(y2), " 31", "0.0"};
+}
+inline std::vector<std::string> r12_arc(double cx, double cy, double r, double a1, double a2) {
+    return {"  0", "ARC", "  8", "0", " 10", num(cx), " 20", num(cy), " 30", "0.0",
+            " 40", num(r), " 50", num(a1), " 51", num(a2)};
+}
+
+// A whole file: a header naming `version` (none when empty) and one ENTITIES
+// section holding `body`.
+inline std::vector<std::string> dxf_file(const std::string& version,
+                                         const std::vector<std::vector<std::string>>& body) {
+    std::vector<std::string> out;
+    if (!version.empty())
+        out = {"  0", "SECTION", "  2", "HEADER", "  9", "$ACADVER", "  1", version, "  0", "ENDSEC"};
+    for (const std::string& l : {"  0", "SECTION", "  2", "ENTITIES"}) out.push_back(l);
+    for (const auto& e : body) out.insert(out.end(), e.begin(), e.end());
+    for (const std::string& l : {"  0", "ENDSEC", "  0", "EOF"}) out.push_back(l);
+    return out;
+}
+
+inline std::string fixtures_dir() { return KELVOR_FIXTURES_DIR; }
+
+inline std::string read_bytes(const std::string& path) {
+    std::ifstream f(path, std::ios::binary);
+    std::ostringstream o;
+    o << f.rdbuf();
+    return o.str();
+}
+
+// The X, Y pairs of a piece (after its two tags).
+struct Pt {
+    double x, y;
+};
+inline std::vector<Pt> points_of(const model::ImportPiece& p) {
+    std::vector<Pt> out;
+    for (std::size_t i = 2; i + 1 < p.size(); i += 2) out.push_back({p[i], p[i + 1]});
+    return out;
+}
+inline std::vector<Pt> points_of(const model::Entity& e) {
+    std::vector<Pt> out;
+    for (const model::PointRow& r : e) out.push_back({r.x, r.y});
+    return out;
+}
+
+}  // namespace importtest
