@@ -137,7 +137,8 @@ const char* status_of(DxfDriver driver) {
 // The steps from joined pieces to placed entities, as each driver runs them.
 void assemble(DxfDriver driver, const model::Drawing& kept, double keptMaxY) {
     if (driver == DxfDriver::R12LinesArcs) {
-        round_pieces();
+        // The readers round every coordinate to two decimals as they read it,
+        // so round_pieces has nothing left to do here.
         join_pieces();
         if (model::importPieces.size() == 1) model::normalize_single_chain();
         model::convert_pieces_to_entities();

@@ -37,6 +37,22 @@ bool parse_code(std::string_view s, int& code) {
     s = trimmed(s);
     if (s.empty()) return false;
     if (s.front() == '+') s.remove_prefix(1);
+    // Codes are short runs of digits: read them here, the rest by from_chars.
+    if (!s.empty() && s.size() <= 4) {
+        int v = 0;
+        bool digits = true;
+        for (char ch : s) {
+            if (ch < '0' || ch > '9') {
+                digits = false;
+                break;
+            }
+            v = v * 10 + (ch - '0');
+        }
+        if (digits) {
+            code = v;
+            return true;
+        }
+    }
     const auto res = std::from_chars(s.data(), s.data() + s.size(), code);
     return res.ec == std::errc() && res.ptr == s.data() + s.size();
 }
@@ -84,6 +100,13 @@ void skip_to_next_entity(DxfCursor& c) {
 }
 
 double value_number(std::string_view value) {
+    // Most values are plain numbers: read them at once; anything else (a
+    // leading plus, text after the number, no number) goes to the general parser.
+    double v = 0;
+    const auto res = std::from_chars(value.data(), value.data() + value.size(), v);
+    if (res.ec == std::errc() && res.ptr == value.data() + value.size() && std::isfinite(v) &&
+        !value.empty() && (value[0] == '-' || value[0] == '.' || (value[0] >= '0' && value[0] <= '9')))
+        return v;
     return platform::object_from_text(value).value;
 }
 

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cmath>
+#include <utility>
 
 namespace import {
 
@@ -312,7 +313,7 @@ DxfRead read_dxf(std::string_view text, double arcStep, double bulgeStep) {
             read_entities_section(w);
         }
     }
-    return w.out;
+    return std::move(w.out);
 }
 
 }  // namespace import

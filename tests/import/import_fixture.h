@@ -74,9 +74,9 @@ inline std::vector<std::string> dxf_file(const std::string& version,
     std::vector<std::string> out;
     if (!version.empty())
         out = {"  0", "SECTION", "  2", "HEADER", "  9", "$ACADVER", "  1", version, "  0", "ENDSEC"};
-    for (const std::string& l : {"  0", "SECTION", "  2", "ENTITIES"}) out.push_back(l);
+    for (const char* l : {"  0", "SECTION", "  2", "ENTITIES"}) out.push_back(l);
     for (const auto& e : body) out.insert(out.end(), e.begin(), e.end());
-    for (const std::string& l : {"  0", "ENDSEC", "  0", "EOF"}) out.push_back(l);
+    for (const char* l : {"  0", "ENDSEC", "  0", "EOF"}) out.push_back(l);
     return out;
 }
 
@@ -102,6 +102,22 @@ inline std::vector<Pt> points_of(const model::Entity& e) {
     std::vector<Pt> out;
     for (const model::PointRow& r : e) out.push_back({r.x, r.y});
     return out;
+}
+
+// Two drawings with the same points, field by field.
+inline bool same_drawing(const model::Drawing& a, const model::Drawing& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i].size() != b[i].size()) return false;
+        for (std::size_t j = 0; j < a[i].size(); ++j) {
+            const model::PointRow &p = a[i][j], &q = b[i][j];
+            if (p.entity_no != q.entity_no || p.point_no != q.point_no || p.x != q.x || p.y != q.y ||
+                p.closed_flag != q.closed_flag || p.direction_div10 != q.direction_div10 ||
+                p.selected != q.selected)
+                return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace importtest
