@@ -8,6 +8,7 @@ void wire_settings();   // settings window, entry fields, snap buttons, combo bo
 void wire_view();       // drawing area paint, strips, pan and zoom buttons
 void wire_editor();     // drawing area mouse, tool and command buttons, key hook
 void wire_output();     // SAVE CNC FILE, SAVE DXF, SIMULATE, SPEED
+void wire_import();     // IMPORT DXF, the program-wide key hook and its key table
 void wire_all();
 
 }  // namespace app
