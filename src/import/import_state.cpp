@@ -2,12 +2,6 @@
 
 namespace import {
 
-void reset_import_state() {
-    keptDrawing.clear();
-    keptMaxY = 0.0;
-    boxAnswer = 0;
-    dxfVersion = 0;
-    dxfArcCount = dxfLineCount = dxfLwPolylineCount = dxfHeavyPolylineCount = 0;
-}
+void reset_import_state() { KELVOR_RESET_STATE(KELVOR_IMPORT_STATE) }
 
 }  // namespace import

@@ -4,6 +4,8 @@
 #include "model/drawing.h"
 #include "platform/handles.h"
 #include "platform/platform.h"
+#include "platform/test_api.h"
+#include "support/program_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -13,15 +15,14 @@ namespace {
 
 namespace pt = platform::test;
 
-class ImportWiring : public ::testing::Test {
+class ImportWiring : public kelvortest::ProgramTest {
 protected:
     void SetUp() override {
-        pt::reset();
+        kelvortest::ProgramTest::SetUp();
         pt::set_screen_size(1920, 1080);
         ASSERT_TRUE(app::start_up());
         model::drawing.clear();
     }
-    void TearDown() override { pt::reset(); }
     const std::string file = std::string(KELVOR_FIXTURES_DIR) + "/dxf/gen_r2000_lwpolyline_10_vertices_crlf.dxf";
 };
 

@@ -8,6 +8,7 @@
 #include "path/path_buffer.h"
 #include "path/prepare.h"
 #include "platform/handles.h"
+#include "platform/test_api.h"
 #include "view/view_state.h"
 
 #include "import/import_fixture.h"
@@ -34,11 +35,6 @@ protected:
         importDxfWindow = platform::create(platform::Kind::Window, "Import DXF file", 0, 20, 20, 800, 550);
         fileNameField = platform::create(platform::Kind::EditField, "No file loaded", mainWindow, 1750, 98, 160, 25);
         statusStrip = platform::create(platform::Kind::Strip, "", mainWindow, 398, 1, 895, 32);
-    }
-    void TearDown() override {
-        pt::reset();
-        handles::mainWindow = handles::importDxfWindow = handles::fileNameField = handles::statusStrip = 0;
-        path::reset_path_state();
     }
 
     // A drawing on screen, as after an edit: one entity whose top is at `top`.

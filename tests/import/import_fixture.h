@@ -3,15 +3,10 @@
 // builders for DXF texts.
 #pragma once
 
-#include "editor/editor_state.h"
-#include "import/import_state.h"
 #include "model/assemble.h"
 #include "model/drawing.h"
-#include "model/undo_stack.h"
-#include "path/buffer.h"
-#include "platform/platform.h"
 #include "settings/settings_state.h"
-#include "view/view_state.h"
+#include "support/program_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -24,18 +19,10 @@ namespace importtest {
 
 constexpr double kFourDegrees = 4 * 3.141592653589793 / 180;
 
-class ImportTest : public ::testing::Test {
+class ImportTest : public kelvortest::ProgramTest {
 protected:
     void SetUp() override {
-        platform::test::reset();
-        settings::reset_settings_state();
-        editor::reset_editor_state();
-        model::clear_undo();
-        model::reset_model_state();
-        model::importPieces.clear();
-        path::reset_path_state();
-        view::reset_view_state();
-        import::reset_import_state();
+        kelvortest::ProgramTest::SetUp();
         settings::curveAngleRad = kFourDegrees;
         settings::curveStepRad = 0.0698132;
         settings::blockStart = 50;
