@@ -10,6 +10,7 @@
 #include "app/settings_window.h"
 #include "app/wiring.h"
 #include "editor/editor_state.h"
+#include "import/import_state.h"
 #include "model/drawing.h"
 #include "path/buffer.h"
 #include "path/interpolate.h"
@@ -34,6 +35,7 @@ void reset_program_state() {
     path::reset_path_state();
     view::reset_view_state();
     editor::reset_editor_state();
+    import::reset_import_state();
     reset_app_state();
 }
 

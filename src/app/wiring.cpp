@@ -15,6 +15,7 @@ void wire_all() {
     wire_editor();
     wire_output();
     wire_calculators();
+    wire_import();
     // FINAL NEST.
     platform::on_click(handles::finalNestButton, editor::onClick_final_update);
     platform::on_mouse(handles::splashPopup, onMouse_lstart);

@@ -1,16 +1,15 @@
 #include "model/curves.h"
 
 #include "model/geometry.h"
-#include "platform/numtext.h"
 
 #include <cmath>
 
 namespace model {
 
 namespace {
-// Rounds a coordinate the way the program always has: print it fixed-point
-// and read the text back.
-double rounded(double v, const char* format) { return platform::object_from_text(platform::fmt(format, v)).value; }
+// Rounds a coordinate as its fixed-point text reads back ("%1.3f", "%1.2f"),
+// ties alike however the value was computed.
+double rounded(double v, int decimals) { return round_decimals(v, decimals); }
 }  // namespace
 
 PointList circle_points(XY centre, double radius, double step) {
@@ -25,8 +24,8 @@ PointList circle_points(XY centre, double radius, double step) {
         a = a + step;
     }
     for (XY& p : out) {
-        p.x = rounded(p.x, "%1.3f");
-        p.y = rounded(p.y, "%1.3f");
+        p.x = rounded(p.x, 3);
+        p.y = rounded(p.y, 3);
     }
     return out;
 }
@@ -46,8 +45,8 @@ PointList arc_points(XY centre, double radius, double start, double sweep, doubl
         a = a + step;
     }
     for (XY& p : out) {
-        p.x = rounded(p.x, "%1.2f");
-        p.y = rounded(p.y, "%1.2f");
+        p.x = rounded(p.x, 2);
+        p.y = rounded(p.y, 2);
     }
     return out;
 }

@@ -38,6 +38,10 @@ XY polar_to_xy(Polar p);
 Polar xy_to_polar(XY p);
 // sqrt(a*a + b*b).
 double hypot(double a, double b);
+// v rounded to `decimals` places (0 to 6), as its "%1.<decimals>f" text reads
+// back, except that a value within floating-point noise of a half step goes
+// away from zero: a tie such as 0.125 rounds alike however it was computed.
+double round_decimals(double v, int decimals);
 // Direction from (x1, y1) to (x2, y2) in degrees, counter-clockwise from +X,
 // in [0, 360]; 360 only for a hair below the +X axis; no direction gives 0.
 double segment_angle(double x1, double y1, double x2, double y2);

@@ -1,0 +1,15 @@
+// IMPORT DXF and the program-wide key hook.
+#include "app/key_table.h"
+#include "app/wiring.h"
+#include "import/dxf_command.h"
+#include "platform/handles.h"
+#include "platform/platform.h"
+
+namespace app {
+
+void wire_import() {
+    platform::on_click(handles::importDxfButton, import::on_Click_but_ip_dxf);
+    platform::on_event(platform::Screen, on_key_hook);
+}
+
+}  // namespace app

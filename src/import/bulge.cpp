@@ -1,0 +1,108 @@
+#include "import/bulge.h"
+
+#include "model/geometry.h"
+
+#include <cmath>
+
+namespace import {
+
+namespace {
+
+// An included angle from which a segment is taken as the major arc.
+constexpr double kMajorArcFrom = 3.141;
+constexpr int kMostSegments = 120;
+constexpr int kFewestSegments = 3;
+// Step threshold (2 degrees) of the closing arc from the last vertex to the first.
+constexpr double kClosingArcStep = 0.03491;
+// Bulges this small lie beyond what the arc formulas resolve: straight.
+constexpr double kStraightBulge = 1e-12;
+
+struct BulgeArc {
+    double cx = 0, cy = 0, r = 0, start = 0, sweep = 0;
+};
+
+// The angle of (x, y) about the centre, in [0, 2 pi).
+double angle_about(double cx, double cy, double x, double y) {
+    double a = model::piValue + model::atan2_seq(cy - y, cx - x);
+    if (a >= model::twoPi) a -= model::twoPi;
+    return a;
+}
+
+BulgeArc arc_of(const BulgeVertex& a, const BulgeVertex& b, double bulge) {
+    double theta = std::fabs(4 * std::atan(bulge));
+    const bool major = theta >= kMajorArcFrom;
+    if (major) theta = model::twoPi - theta;
+    const double c = std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y));
+    BulgeArc arc;
+    arc.r = c / (2 * std::sin(theta / 2));
+    const double s = bulge > 0 ? -1 : 1;
+    const double q = std::sqrt(std::fabs((2 * arc.r / c) * (2 * arc.r / c) - 1));
+    const double mx = (a.x + b.x) / 2, my = (a.y + b.y) / 2;
+    const double side = major ? -s : s;
+    arc.cx = mx - side * q * (a.y - b.y) / 2;
+    arc.cy = my + side * q * (a.x - b.x) / 2;
+    const double as = angle_about(arc.cx, arc.cy, a.x, a.y);
+    const double ae = angle_about(arc.cx, arc.cy, b.x, b.y);
+    arc.start = bulge > 0 ? as : ae;
+    const double end = bulge > 0 ? ae : as;
+    arc.sweep = arc.start <= end ? end - arc.start : (model::twoPi - arc.start) + end;
+    return arc;
+}
+
+// The most segments (from 120 down to 3) whose step still exceeds the threshold.
+int segment_count(double sweep, double threshold) {
+    int n = kMostSegments;
+    while (sweep / n <= threshold) {
+        if (--n < kFewestSegments) return kFewestSegments;
+    }
+    return n;
+}
+
+void append_arc(const BulgeVertex& a, const BulgeVertex& b, double threshold,
+                model::ImportPiece& piece) {
+    const BulgeArc arc = arc_of(a, b, a.bulge);
+    arc_from_bulge(a, b, a.bulge, segment_count(arc.sweep, threshold), piece);
+}
+
+void push(model::ImportPiece& piece, const BulgeVertex& v) {
+    piece.push_back(v.x);
+    piece.push_back(v.y);
+}
+
+}  // namespace
+
+double round2(double v) { return model::round_decimals(v, 2); }
+
+double arc_from_bulge(const BulgeVertex& a, const BulgeVertex& b, double bulge, int count,
+                      std::vector<double>& out) {
+    const BulgeArc arc = arc_of(a, b, bulge);
+    const double step = arc.sweep / count;
+    auto point = [&](int k) {
+        out.push_back(arc.cx + arc.r * std::cos(arc.start + k * step));
+        out.push_back(arc.cy + arc.r * std::sin(arc.start + k * step));
+    };
+    if (bulge > 0)
+        for (int k = 1; k <= count; ++k) point(k);
+    else
+        for (int k = count; k >= 1; --k) point(k);
+    return step;
+}
+
+model::ImportPiece bulge_to_points(const std::vector<BulgeVertex>& vertices, double stepThreshold) {
+    model::ImportPiece piece{0, 1};
+    const std::size_t n = vertices.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const BulgeVertex& a = vertices[i];
+        const BulgeVertex& b = vertices[i + 1 < n ? i + 1 : 0];
+        push(piece, a);
+        const bool straight = !(std::fabs(a.bulge) >= kStraightBulge) || !std::isfinite(a.bulge);
+        if (straight || (b.x == a.x && b.y == a.y)) continue;
+        append_arc(a, b, i + 1 < n ? stepThreshold : kClosingArcStep, piece);
+        push(piece, b);
+    }
+    if (piece.size() > 2)
+        for (double& v : piece) v = round2(v);
+    return piece;
+}
+
+}  // namespace import

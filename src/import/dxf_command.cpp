@@ -1,0 +1,102 @@
+#include "import/dxf_command.h"
+
+#include "import/dxf_import.h"
+#include "import/import_state.h"
+#include "model/drawing.h"
+#include "path/buffer.h"
+#include "path/prepare.h"
+#include "platform/handles.h"
+#include "platform/platform.h"
+#include "view/view.h"
+#include "view/view_state.h"
+
+#include <algorithm>
+
+namespace import {
+
+namespace {
+
+// Message-box style of the clearing question: Yes and No, question icon.
+constexpr int kYesNoQuestion = 36;
+const char* const kTitleText = "Kelvor  KV ., 14.1.2024";
+const char* const kCanceledStatus = "DXF file - importing canceled ";
+
+void show_status(const std::string& text, bool green) {
+    if (green) view::statusColor = platform::rgb(0, 255, 0);
+    view::statusText = text;
+    view::paint_status();
+}
+
+void remember_counts(const DxfRead& read) {
+    dxfVersion = read.version;
+    dxfArcCount = read.arcCount;
+    dxfLineCount = read.lineCount;
+    dxfLwPolylineCount = read.lwPolylineCount;
+    dxfHeavyPolylineCount = read.r12 ? read.polylineCount : read.heavyPolylineCount;
+}
+
+}  // namespace
+
+void confirm_clear() {
+    if (path::masterRecordCount <= 0) return;
+    boxAnswer = platform::message_box(" Already have loaded OBJECT'S, wants to clear  ? ", "CAUTION",
+                                      kYesNoQuestion);
+    if (boxAnswer != platform::IDYES) {
+        keptDrawing = model::drawing;
+        keptMaxY = 0;
+        for (const model::Entity& e : keptDrawing)
+            for (const model::PointRow& p : e) keptMaxY = std::max(keptMaxY, p.y);
+    }
+    view::clear_drawing_area();
+}
+
+void put_back_kept_drawing() {
+    if (keptDrawing.empty()) return;
+    model::drawing = std::move(keptDrawing);
+    keptDrawing.clear();
+    keptMaxY = 0;
+    path::prepare_path();
+    path::rebuild_buffer();
+    view::request_redraw();
+}
+
+bool open_dxf_file(std::string& text) {
+    confirm_clear();
+    const std::string file = platform::open_file_dialog(
+        handles::importDxfWindow, "Import DXF file", "*.dxf", {{"data exchange file", "*.dxf"}});
+    // The file is read whole and closed at once.
+    if (file.empty() || !platform::read_file(file, text)) return false;
+    platform::set_text(handles::fileNameField, file);
+    return true;
+}
+
+void on_Click_but_ip_dxf() {
+    std::string text;
+    if (!open_dxf_file(text)) {
+        put_back_kept_drawing();
+        show_status(kCanceledStatus, false);
+        return;
+    }
+    if (handles::canvas) platform::repaint(handles::canvas);
+
+    const DxfImport result = import_dxf(text, keptDrawing, keptMaxY);
+    remember_counts(result.read);
+    keptDrawing.clear();
+    keptMaxY = 0;
+    if (!result.status.empty()) show_status(result.status, true);
+    path::prepare_path();
+    path::rebuild_buffer();
+    if (result.loaded)
+        view::reset_view();
+    else
+        view::request_redraw();  // the kept drawing alone, or nothing
+    for (const DxfMessage& m : result.messages) platform::message_box(m.text, m.title, m.style);
+}
+
+void show_file_name(std::string_view path) {
+    const std::size_t cut = path.find_last_of("\\/");
+    const std::string_view name = cut == std::string_view::npos ? path : path.substr(cut + 1);
+    platform::set_caption(handles::mainWindow, std::string(name) + " - " + kTitleText);
+}
+
+}  // namespace import

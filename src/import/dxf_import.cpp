@@ -1,0 +1,216 @@
+#include "import/dxf_import.h"
+
+#include "import/bulge.h"
+#include "import/import_state.h"
+#include "model/assemble.h"
+#include "model/nest.h"
+#include "model/queries.h"
+#include "path/path_buffer.h"
+#include "path/prepare.h"
+#include "settings/settings_state.h"
+
+#include <string>
+#include <utility>
+
+namespace import {
+
+namespace {
+
+// Message-box styles: task-modal with the exclamation or information icon, OK.
+constexpr int kWarningBox = 0x2030;
+constexpr int kInfoBox = 0x2040;
+
+const char* const kLinesArcsStatus = " ...   Loading DXF REV.12-Line-Arc Entities   ... ";
+const char* const kPolylinesStatus = " ...   Loading DXF R12-Polyline Entities   ... ";
+const char* const kLoadedStatus = " DXF FILE LOADED SUCCESFULY ";
+const char* const kDxf2000Status = " ...   Parsing DXF ver.2000 Entities   ... ";
+
+// "   7 CIRCLE" lines of the kinds left out.
+std::string left_out_lines(const DxfRead& read) {
+    std::string s;
+    for (const auto& [kind, count] : read.leftOut) {
+        std::string n = std::to_string(count);
+        s += std::string(n.size() < 4 ? 4 - n.size() : 0, ' ') + n + " " + kind + "\n";
+    }
+    return s;
+}
+
+// The end of a failure box that names what was left out, if anything was.
+std::string left_out_note(const DxfRead& read) {
+    if (read.leftOut.empty()) return "";
+    return "\nNot imported:\n" + left_out_lines(read);
+}
+
+DxfMessage incomplete_r12(const DxfRead& read) {
+    return {"DXF file incomplete\n\nPlease send a file to '" + std::string(kSupportAddress) +
+                "' for detailed analisys\n" + left_out_note(read),
+            "DXF File summary", kWarningBox};
+}
+
+DxfMessage no_entities_section() {
+    return {"DXF file incomplete\n\nThere is no 'ENTITIES ' section\n", "DXF File summary",
+            kWarningBox};
+}
+
+DxfMessage no_object_loaded(const DxfRead& read) {
+    return {"No object loaded !\n\nFile error or format not supported - please send file to '" +
+                std::string(kSupportAddress) + "' for analysis \n" + left_out_note(read),
+            "Error in DXF file", kWarningBox};
+}
+
+DxfMessage fault_message(DxfFault fault) {
+    const char* what = fault == DxfFault::LineCut  ? "LINE"
+                       : fault == DxfFault::ArcCut ? "ARC"
+                                                   : "VERTEX";
+    return {std::string(" DXF File demaged \n  Fault : ") + what + " whitout 'end' field ",
+            "Error ", kWarningBox};
+}
+
+DxfMessage too_many_points(std::size_t points) {
+    return {"DXF file too large\n\nThe drawing would hold " + std::to_string(points) +
+                " points; the cutting path holds at most " + std::to_string(path::kMaxRecords) +
+                ".\n",
+            "Error in DXF file", kWarningBox};
+}
+
+DxfMessage left_out_summary(const DxfRead& read) {
+    return {"Some entities were not imported:\n\n" + left_out_lines(read) +
+                "\nOnly LINE, ARC and polyline entities are read.\n",
+            "Info message", kInfoBox};
+}
+
+// The pieces a driver works on, in its order: the R12 polyline driver puts
+// the polylines before the lines and arcs; the 2000 driver keeps file order.
+std::vector<model::ImportPiece> pieces_for(DxfDriver driver, DxfRead& read) {
+    if (driver == DxfDriver::Dxf2000) return std::move(read.pieces);
+    std::vector<model::ImportPiece> out;
+    out.reserve(read.pieces.size());
+    for (PieceKind first : {PieceKind::Polyline, PieceKind::LineArc})
+        for (std::size_t i = 0; i < read.pieces.size(); ++i)
+            if (read.kinds[i] == first) out.push_back(std::move(read.pieces[i]));
+    read.pieces.clear();
+    return out;
+}
+
+void join_pieces() {
+    if (model::importPieces.size() > 1) model::join_consecutive_entities();
+    if (model::importPieces.size() > 1) model::join_pieces_at_ends();
+}
+
+// The new entities above the kept drawing, after it in the cutting order.
+void place_after_kept(const model::Drawing& kept, double keptMaxY) {
+    if (kept.empty()) return;
+    const double lift = keptMaxY + 1;
+    for (model::Entity& e : model::drawing)
+        for (model::PointRow& p : e) p.y += lift;
+    model::workDrawing = kept;
+    model::workDrawing.reserve(kept.size() + model::drawing.size());
+    for (model::Entity& e : model::drawing) model::workDrawing.push_back(std::move(e));
+    model::renumber_entities();
+    model::drawing = std::move(model::workDrawing);
+    model::workDrawing.clear();
+}
+
+std::size_t point_count(const model::Drawing& d) {
+    std::size_t n = 0;
+    for (const model::Entity& e : d) n += e.size();
+    return n;
+}
+
+DxfDriver choose_driver(const DxfRead& read) {
+    if (!read.r12) return read.sections > 0 ? DxfDriver::Dxf2000 : DxfDriver::None;
+    if (read.sections == 0) return DxfDriver::None;
+    if (read.polylineCount > 0) return DxfDriver::R12Polylines;
+    if (read.arcCount > 0 || read.lineCount > 0) return DxfDriver::R12LinesArcs;
+    return DxfDriver::None;
+}
+
+const char* status_of(DxfDriver driver) {
+    switch (driver) {
+        case DxfDriver::R12LinesArcs: return kLinesArcsStatus;
+        case DxfDriver::R12Polylines: return kPolylinesStatus;
+        case DxfDriver::Dxf2000: return kDxf2000Status;
+        default: return "";
+    }
+}
+
+// The steps from joined pieces to placed entities, as each driver runs them.
+void assemble(DxfDriver driver, const model::Drawing& kept, double keptMaxY) {
+    if (driver == DxfDriver::R12LinesArcs) {
+        // The readers round every coordinate to two decimals as they read it,
+        // so round_pieces has nothing left to do here.
+        join_pieces();
+        if (model::importPieces.size() == 1) model::normalize_single_chain();
+        model::convert_pieces_to_entities();
+        path::drop_duplicate_points();
+        model::shift_to_block_start(settings::blockStart);
+        place_after_kept(kept, keptMaxY);
+        model::mark_closed_entities();
+    } else if (driver == DxfDriver::R12Polylines) {
+        join_pieces();
+        model::convert_pieces_to_entities();
+        path::drop_duplicate_points();
+        model::shift_to_block_start(settings::blockStart);
+        model::mark_closed_entities();
+        place_after_kept(kept, keptMaxY);
+    } else {
+        join_pieces();
+        model::convert_pieces_to_entities();
+        path::drop_duplicate_points();
+        model::shift_to_block_start(settings::blockStart);
+        model::normalize_entities();
+        path::drop_duplicate_points();
+        place_after_kept(kept, keptMaxY);
+    }
+}
+
+}  // namespace
+
+void round_pieces() {
+    for (model::ImportPiece& piece : model::importPieces)
+        for (std::size_t i = 2; i < piece.size(); ++i) piece[i] = round2(piece[i]);
+}
+
+DxfImport import_dxf(std::string_view text, const model::Drawing& kept, double keptMaxY) {
+    DxfImport result;
+    result.read = read_dxf(text, settings::curveStepRad, settings::curveAngleRad);
+    DxfRead& read = result.read;
+    auto fail = [&](DxfImport& r) -> DxfImport {
+        model::importPieces.clear();
+        model::drawing = kept;
+        r.loaded = false;
+        return std::move(r);
+    };
+
+    result.driver = choose_driver(read);
+    if (result.driver == DxfDriver::None) {
+        result.messages.push_back(read.r12 ? incomplete_r12(read) : no_entities_section());
+        return fail(result);
+    }
+    result.status = status_of(result.driver);
+    if (read.fault != DxfFault::None) {
+        result.messages.push_back(fault_message(read.fault));
+        if (result.driver == DxfDriver::Dxf2000 && read.pieces.empty())
+            result.messages.push_back(no_object_loaded(read));
+        return fail(result);
+    }
+    if (read.pieces.empty()) {
+        result.messages.push_back(no_object_loaded(read));
+        return fail(result);
+    }
+
+    model::importPieces = pieces_for(result.driver, read);
+    model::drawing.clear();
+    assemble(result.driver, kept, keptMaxY);
+    if (const std::size_t n = point_count(model::drawing);
+        n > static_cast<std::size_t>(path::kMaxRecords)) {
+        result.messages.push_back(too_many_points(n));
+        return fail(result);
+    }
+    if (result.driver == DxfDriver::R12Polylines) result.status = kLoadedStatus;
+    if (!read.leftOut.empty()) result.messages.push_back(left_out_summary(read));
+    result.loaded = true;
+    return result;
+}
+
+}  // namespace import

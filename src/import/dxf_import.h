@@ -1,0 +1,46 @@
+// The DXF import from the file's bytes to the placed drawing: the reading,
+// the choice of driver by version and counts, joining the pieces, turning
+// them into entities, moving them to the block start and putting a kept
+// drawing in front. It shows nothing itself: the messages to show and the
+// status text come back as values.
+#pragma once
+
+#include "import/dxf_reader.h"
+#include "model/drawing.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace import {
+
+struct DxfMessage {
+    std::string text, title;
+    int style = 0;
+};
+
+enum class DxfDriver { None, R12LinesArcs, R12Polylines, Dxf2000 };
+
+struct DxfImport {
+    // true: model::drawing holds the kept drawing followed by the imported
+    // entities. false: the import ended early and model::drawing holds the
+    // kept drawing alone, as it was.
+    bool loaded = false;
+    DxfDriver driver = DxfDriver::None;
+    // The status-strip text the import leaves (shown on green); empty when
+    // no driver ran and the strip keeps what it shows.
+    std::string status;
+    std::vector<DxfMessage> messages;  // to be shown in this order
+    DxfRead read;                      // versions, counts and what was left out
+};
+
+// Rounds every coordinate of model::importPieces to two decimals.
+void round_pieces();
+
+// Imports a DXF text into model::drawing (which the clearing step left
+// empty). `kept` is the drawing the operator chose to keep, `keptMaxY` its
+// highest Y (at least 0); the imported objects are placed above it and
+// follow it in the cutting order.
+DxfImport import_dxf(std::string_view text, const model::Drawing& kept, double keptMaxY);
+
+}  // namespace import

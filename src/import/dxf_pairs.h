@@ -1,0 +1,48 @@
+// A DXF text as a sequence of pairs: a group-code line, then its value line.
+// Lines end in CR LF, LF or CR; codes and values are trimmed of blanks and
+// tabs, and a code is read as a whole number. The walk stops at the end of
+// the text, at the pair 0 / EOF, and at a code line that is not a whole
+// number (the text is damaged from there on).
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+namespace import {
+
+struct DxfPair {
+    int code = 0;
+    std::string_view value;
+};
+
+// The walk's position with one pair of look-ahead in `pair`; `more` is false
+// once the walk has ended. Values are views into the text, which must outlive
+// the cursor.
+struct DxfCursor {
+    std::string_view text;
+    std::size_t pos = 0;
+    DxfPair pair;
+    bool more = false;
+    bool damaged = false;  // ended at a code line that is not a whole number, or a code without value
+    bool eof = false;      // ended at the pair 0 / EOF
+};
+
+// A cursor on the first pair of `text`.
+DxfCursor open_pairs(std::string_view text);
+// Moves to the next pair.
+void next_pair(DxfCursor& c);
+// Moves to the next pair with code 0 (or to the end).
+void skip_to_next_entity(DxfCursor& c);
+// The cursor holds a pair with this code and value.
+inline bool at(const DxfCursor& c, int code, std::string_view value) {
+    return c.more && c.pair.code == code && c.pair.value == value;
+}
+
+// The number at the start of a value (sign, digits, point, exponent with E or
+// e); 0 when the value holds no number.
+double value_number(std::string_view value);
+// The whole number of a value such as a flags code: the number truncated
+// towards zero, 0 when there is none.
+int value_int(std::string_view value);
+
+}  // namespace import

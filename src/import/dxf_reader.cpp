@@ -1,0 +1,319 @@
+#include "import/dxf_reader.h"
+
+#include "import/bulge.h"
+#include "import/dxf_pairs.h"
+#include "model/curves.h"
+
+#include <array>
+#include <cmath>
+#include <utility>
+
+namespace import {
+
+namespace {
+
+// The degree conversion of ARC angles uses pi to ten decimals.
+constexpr double kArcPi = 3.1415926536;
+// An ARC keeps its counter-clockwise order while the Y of its first point,
+// taken as a magnitude, is at most this much above the end of the last piece.
+constexpr double kArcOrderSlack = 0.2;
+
+// ---------------------------------------------------------------- object coordinates
+// The extrusion direction of an entity (codes 210, 220, 230) and its
+// elevation; ARC centres and polyline vertices are given in the plane
+// perpendicular to it (the arbitrary-axis rule), LINE end points are not.
+struct Plane {
+    double nx = 0, ny = 0, nz = 1;
+    double elevation = 0;
+};
+
+bool read_plane_code(const DxfPair& p, Plane& plane) {
+    switch (p.code) {
+        case 210: plane.nx = value_number(p.value); return true;
+        case 220: plane.ny = value_number(p.value); return true;
+        case 230: plane.nz = value_number(p.value); return true;
+        default: return false;
+    }
+}
+
+bool is_plain(const Plane& p) { return p.nx == 0 && p.ny == 0 && p.nz > 0; }
+
+// Maps the points of a piece (after its two tags) from the entity's plane onto
+// the drawing's X and Y, rounded to two decimals again. A mirrored plane
+// (0, 0, -1) only negates X.
+void plane_to_drawing(const Plane& plane, model::ImportPiece& piece) {
+    if (is_plain(plane)) return;
+    const double len = std::sqrt(plane.nx * plane.nx + plane.ny * plane.ny + plane.nz * plane.nz);
+    if (!(len > 0) || !std::isfinite(len)) return;
+    const std::array<double, 3> n{plane.nx / len, plane.ny / len, plane.nz / len};
+    std::array<double, 3> ax;
+    if (std::fabs(n[0]) < 1.0 / 64 && std::fabs(n[1]) < 1.0 / 64)
+        ax = {n[2], 0, -n[0]};  // world Y x N
+    else
+        ax = {-n[1], n[0], 0};  // world Z x N
+    const double al = std::sqrt(ax[0] * ax[0] + ax[1] * ax[1] + ax[2] * ax[2]);
+    for (double& v : ax) v /= al;
+    const std::array<double, 3> ay{n[1] * ax[2] - n[2] * ax[1], n[2] * ax[0] - n[0] * ax[2],
+                                   n[0] * ax[1] - n[1] * ax[0]};
+    const double z = plane.elevation;
+    for (std::size_t i = 2; i + 1 < piece.size(); i += 2) {
+        const double x = piece[i], y = piece[i + 1];
+        piece[i] = round2(x * ax[0] + y * ay[0] + z * n[0]);
+        piece[i + 1] = round2(x * ax[1] + y * ay[1] + z * n[1]);
+    }
+}
+
+// ---------------------------------------------------------------- the walk
+struct Walk {
+    DxfCursor c;
+    DxfRead out;
+    double arcStep = 0;
+    double bulgeStep = 0;
+    bool lineArcRead = false;   // a LINE or ARC piece exists
+    double previousEndY = 0;    // Y of the last point of the last LINE or ARC piece
+};
+
+// The entity the cursor is in ended at a code 0 pair (not at a cut).
+bool ended(const DxfCursor& c) { return c.more || c.eof; }
+
+void leave_out(Walk& w, std::string_view name) {
+    for (auto& [kind, count] : w.out.leftOut)
+        if (kind == name) {
+            ++count;
+            return;
+        }
+    w.out.leftOut.emplace_back(std::string(name), 1);
+}
+
+void add_piece(Walk& w, model::ImportPiece piece, PieceKind kind) {
+    w.out.pieces.push_back(std::move(piece));
+    w.out.kinds.push_back(kind);
+}
+
+void read_line(Walk& w) {
+    double v[4] = {0, 0, 0, 0};  // start X, Y, end X, Y
+    for (next_pair(w.c); w.c.more && w.c.pair.code != 0; next_pair(w.c)) {
+        switch (w.c.pair.code) {
+            case 10: v[0] = value_number(w.c.pair.value); break;
+            case 20: v[1] = value_number(w.c.pair.value); break;
+            case 11: v[2] = value_number(w.c.pair.value); break;
+            case 21: v[3] = value_number(w.c.pair.value); break;
+            default: break;
+        }
+    }
+    ++w.out.lineCount;
+    if (!ended(w.c)) {
+        w.out.fault = DxfFault::LineCut;
+        return;
+    }
+    model::ImportPiece piece{0, 1, round2(v[0]), round2(v[1]), round2(v[2]), round2(v[3])};
+    w.previousEndY = piece.back();
+    w.lineArcRead = true;
+    add_piece(w, std::move(piece), PieceKind::LineArc);
+}
+
+void read_arc(Walk& w) {
+    double cx = 0, cy = 0, radius = 0, startDeg = 0, endDeg = 0;
+    Plane plane;
+    for (next_pair(w.c); w.c.more && w.c.pair.code != 0; next_pair(w.c)) {
+        const DxfPair& p = w.c.pair;
+        switch (p.code) {
+            case 10: cx = value_number(p.value); break;
+            case 20: cy = value_number(p.value); break;
+            case 30: plane.elevation = value_number(p.value); break;
+            case 40: radius = value_number(p.value); break;
+            case 50: startDeg = value_number(p.value); break;
+            case 51: endDeg = value_number(p.value); break;
+            default: read_plane_code(p, plane); break;
+        }
+    }
+    ++w.out.arcCount;
+    if (!ended(w.c)) {
+        w.out.fault = DxfFault::ArcCut;
+        return;
+    }
+    // Counter-clockwise from the start angle to the end angle.
+    double sweep = endDeg - startDeg;
+    if (sweep < 0) sweep = 360 - std::fabs(endDeg - startDeg);
+    const model::PointList pts = model::arc_points(
+        {cx, cy}, radius, startDeg * kArcPi / 180, sweep * kArcPi / 180, w.arcStep);
+    model::ImportPiece piece{0, 1};
+    piece.reserve(2 + 2 * pts.size());
+    for (const model::XY& q : pts) {
+        piece.push_back(q.x);
+        piece.push_back(q.y);
+    }
+    if (piece.size() < 4) return;  // no points (a sweep that is not a number)
+    plane_to_drawing(plane, piece);
+    const double yS = piece[3];
+    if (!w.lineArcRead) w.previousEndY = yS;
+    if (std::fabs(yS) - w.previousEndY > kArcOrderSlack) {
+        // Reversed: the X, Y pairs in the opposite order.
+        const std::size_t n = (piece.size() - 2) / 2;
+        for (std::size_t i = 0, j = n - 1; i < j; ++i, --j) {
+            std::swap(piece[2 + 2 * i], piece[2 + 2 * j]);
+            std::swap(piece[3 + 2 * i], piece[3 + 2 * j]);
+        }
+    }
+    w.previousEndY = piece.back();
+    w.lineArcRead = true;
+    add_piece(w, std::move(piece), PieceKind::LineArc);
+}
+
+// The codes of a vertex: X, Y and the bulge to the next vertex.
+void read_vertex_code(const DxfPair& p, BulgeVertex& v) {
+    switch (p.code) {
+        case 10: v.x = value_number(p.value); break;
+        case 20: v.y = value_number(p.value); break;
+        case 42: v.bulge = value_number(p.value); break;
+        default: break;
+    }
+}
+
+void convert_polyline(Walk& w, std::vector<BulgeVertex>& vertices, int flags, const Plane& plane) {
+    if (vertices.empty()) return;
+    // Bit 1 of the flags closes the polyline: the closing segment ends at the
+    // first vertex and takes the last vertex's bulge.
+    if (flags & 1) vertices.push_back({vertices.front().x, vertices.front().y, 0});
+    model::ImportPiece piece = bulge_to_points(vertices, w.bulgeStep);
+    plane_to_drawing(plane, piece);
+    add_piece(w, std::move(piece), PieceKind::Polyline);
+}
+
+void read_lwpolyline(Walk& w) {
+    std::vector<BulgeVertex> vertices;
+    BulgeVertex v;
+    bool started = false;
+    int flags = 0;
+    Plane plane;
+    for (next_pair(w.c); w.c.more && w.c.pair.code != 0; next_pair(w.c)) {
+        const DxfPair& p = w.c.pair;
+        if (p.code == 10) {
+            // A code 10 starts the next vertex; a 42 belongs to the vertex
+            // whose code 10 came last.
+            if (started) vertices.push_back(v);
+            v = {};
+            started = true;
+        }
+        if (p.code == 70) flags = value_int(p.value);
+        else if (p.code == 38) plane.elevation = value_number(p.value);
+        else if (!read_plane_code(p, plane)) read_vertex_code(p, v);
+    }
+    ++w.out.lwPolylineCount;
+    if (!ended(w.c)) {
+        w.out.fault = DxfFault::VertexCut;
+        return;
+    }
+    if (started) vertices.push_back(v);
+    convert_polyline(w, vertices, flags, plane);
+}
+
+// The kind a heavy polyline's subclass marker names, for the left-out count.
+std::string_view heavy_kind(std::string_view marker) {
+    if (marker == "AcDb3dPolyline") return "3D POLYLINE";
+    if (marker == "AcDbPolyFaceMesh") return "POLYFACE MESH";
+    if (marker == "AcDbPolygonMesh") return "POLYGON MESH";
+    return "POLYLINE";
+}
+
+// A POLYLINE header, its VERTEX entities and the SEQEND. Another entity
+// before the SEQEND ends the polyline there.
+void read_polyline(Walk& w) {
+    int flags = 0;
+    Plane plane;
+    std::string_view marker;
+    for (next_pair(w.c); w.c.more && w.c.pair.code != 0; next_pair(w.c)) {
+        const DxfPair& p = w.c.pair;
+        if (p.code == 70) flags = value_int(p.value);
+        else if (p.code == 30) plane.elevation = value_number(p.value);
+        else if (p.code == 100 && p.value != "AcDbEntity") marker = p.value;
+        else read_plane_code(p, plane);
+    }
+    std::vector<BulgeVertex> vertices;
+    while (w.c.more && w.c.pair.value == "VERTEX") {
+        BulgeVertex v;
+        for (next_pair(w.c); w.c.more && w.c.pair.code != 0; next_pair(w.c))
+            read_vertex_code(w.c.pair, v);
+        if (!w.c.more) break;
+        vertices.push_back(v);
+    }
+    const bool sequenceEnd = at(w.c, 0, "SEQEND");
+    if (!w.c.more && !sequenceEnd) {
+        if (w.out.r12 || marker == "AcDb2dPolyline") {
+            w.out.fault = DxfFault::VertexCut;
+            ++(w.out.r12 ? w.out.polylineCount : w.out.heavyPolylineCount);
+        }
+        return;
+    }
+    if (sequenceEnd) skip_to_next_entity(w.c);
+    if (w.out.r12) {
+        ++w.out.polylineCount;
+    } else if (marker == "AcDb2dPolyline") {
+        ++w.out.heavyPolylineCount;
+    } else {
+        leave_out(w, heavy_kind(marker));
+        return;
+    }
+    convert_polyline(w, vertices, flags, plane);
+}
+
+// Kinds that are neither read nor worth a mention: the parts of other
+// entities and the paper-space window.
+bool is_part_or_window(std::string_view name) {
+    return name == "SEQEND" || name == "VERTEX" || name == "ATTRIB" || name == "VIEWPORT";
+}
+
+// Entity by entity up to the section's end; the cursor is on the first pair
+// after the section name.
+void read_entities_section(Walk& w) {
+    while (w.c.more && w.out.fault == DxfFault::None) {
+        if (w.c.pair.code != 0) {
+            next_pair(w.c);
+            continue;
+        }
+        const std::string_view name = w.c.pair.value;
+        if (name == "ENDSEC") return;
+        if (name == "LINE") read_line(w);
+        else if (name == "ARC") read_arc(w);
+        else if (name == "POLYLINE") read_polyline(w);
+        else if (name == "LWPOLYLINE" && !w.out.r12) read_lwpolyline(w);
+        else {
+            if (!is_part_or_window(name)) leave_out(w, name);
+            skip_to_next_entity(w.c);
+        }
+    }
+}
+
+}  // namespace
+
+int dxf_version_of(std::string_view acadver) {
+    static constexpr std::pair<std::string_view, int> kVersions[] = {
+        {"AC1009", 12},   {"AC1012", 13},   {"AC1014", 14},   {"AC1015", 2000}, {"AC1018", 2004},
+        {"AC1021", 2007}, {"AC1024", 2010}, {"AC1027", 2013}, {"AC1032", 2018}};
+    for (const auto& [text, version] : kVersions)
+        if (acadver.substr(0, 6) == text) return version;
+    return 0;
+}
+
+DxfRead read_dxf(std::string_view text, double arcStep, double bulgeStep) {
+    Walk w;
+    w.c = open_pairs(text);
+    w.arcStep = arcStep;
+    w.bulgeStep = bulgeStep;
+    while (w.c.more && w.out.fault == DxfFault::None) {
+        const DxfPair p = w.c.pair;
+        next_pair(w.c);
+        if (p.code == 9 && p.value == "$ACADVER") {
+            // A later $ACADVER with a known version replaces an earlier one.
+            if (const int v = w.c.more ? dxf_version_of(w.c.pair.value) : 0) w.out.version = v;
+            w.out.r12 = w.out.version == 0 || w.out.version == 12;
+        } else if (p.code == 0 && p.value == "SECTION" && at(w.c, 2, "ENTITIES")) {
+            ++w.out.sections;
+            next_pair(w.c);
+            read_entities_section(w);
+        }
+    }
+    return std::move(w.out);
+}
+
+}  // namespace import

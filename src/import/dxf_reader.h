@@ -1,0 +1,45 @@
+// Reading the entities of a DXF text into import pieces: the version from the
+// header's $ACADVER, then every ENTITIES section entity by entity. LINE and
+// ARC are read in both families; the R12 family reads every POLYLINE, the
+// 2000 family lightweight polylines and 2-D heavy polylines. Every other kind
+// is counted as left out.
+#pragma once
+
+#include "model/assemble.h"
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace import {
+
+// How a piece was read; the drivers order the pieces by it.
+enum class PieceKind { LineArc, Polyline };
+
+// A DXF reader fault: the text ended (or broke off) inside an entity.
+enum class DxfFault { None, LineCut, ArcCut, VertexCut };
+
+struct DxfRead {
+    int version = 0;             // the version table's number, 0 when none was recognised
+    bool r12 = true;             // the family the version chose (0 and 12: R12)
+    int sections = 0;            // ENTITIES sections found
+    // The entities the readers recognised in the ENTITIES sections (a
+    // polyline counts in its family's count also when it brought no vertex).
+    int lineCount = 0, arcCount = 0, polylineCount = 0, lwPolylineCount = 0,
+        heavyPolylineCount = 0;
+    std::vector<model::ImportPiece> pieces;  // in file order
+    std::vector<PieceKind> kinds;            // the kind of each piece
+    // Entities of kinds that are not read: name and number, in order of first sight.
+    std::vector<std::pair<std::string, int>> leftOut;
+    DxfFault fault = DxfFault::None;
+};
+
+// The version table of $ACADVER: its first six characters, or 0 when none matches.
+int dxf_version_of(std::string_view acadver);
+
+// Reads the whole text. ARC entities are divided by `arcStep` (radians,
+// through model::arc_points), bulged polyline segments by `bulgeStep`.
+DxfRead read_dxf(std::string_view text, double arcStep, double bulgeStep);
+
+}  // namespace import

@@ -1,0 +1,35 @@
+// The import's program-wide state: the drawing kept by the clearing question
+// and its highest point, the question's answer, the version and the counts of
+// the last DXF read.
+#pragma once
+
+#include "model/drawing.h"
+#include "platform/state_list.h"
+
+namespace import {
+
+// The maker's support address, named in the messages about unreadable files.
+inline constexpr const char* kSupportAddress = "support@kelvor.example";
+
+#define KELVOR_IMPORT_STATE(X)                                                            \
+    /* The drawing kept by a NO answer to the clearing question, and its highest Y */     \
+    /* (at least 0); put back in front of the next import's objects, or at once */        \
+    /* when an import ends before placing anything. */                                    \
+    X(model::Drawing, keptDrawing, {})                                                    \
+    X(double, keptMaxY, 0.0)                                                              \
+    /* The answer of the clearing question (6 YES, 7 NO). */                              \
+    X(int, boxAnswer, 0)                                                                  \
+    /* The last DXF read: its version (0 when none was recognised) and what its */       \
+    /* ENTITIES sections held. */                                                         \
+    X(int, dxfVersion, 0)                                                                 \
+    X(int, dxfArcCount, 0)                                                                \
+    X(int, dxfLineCount, 0)                                                               \
+    X(int, dxfLwPolylineCount, 0)                                                         \
+    X(int, dxfHeavyPolylineCount, 0)
+
+KELVOR_DECLARE_STATE(KELVOR_IMPORT_STATE)
+
+// Sets every variable above to its start value.
+void reset_import_state();
+
+}  // namespace import

@@ -1,0 +1,164 @@
+// IMPORT DXF as the operator meets it, with scripted file dialogs and
+// message boxes: the clearing question, cancelling, the kept drawing, the
+// rebuilt cutting path, the status strip, the file name and the messages.
+#include "import/dxf_command.h"
+
+#include "import/import_state.h"
+#include "path/buffer.h"
+#include "path/path_buffer.h"
+#include "path/prepare.h"
+#include "platform/handles.h"
+#include "platform/test_api.h"
+#include "view/view_state.h"
+
+#include "import/import_fixture.h"
+#include "support/drawing_builders.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+using namespace importtest;
+namespace pt = platform::test;
+
+const char* const kQuestion = " Already have loaded OBJECT'S, wants to clear  ? ";
+
+class Command : public ImportTest {
+protected:
+    void SetUp() override {
+        ImportTest::SetUp();
+        settings::resolutionX = settings::resolutionY = 0.025;
+        using namespace handles;
+        mainWindow = platform::create(platform::Kind::Window, "Kelvor", 0, 0, 0, 1920, 1080);
+        importDxfWindow = platform::create(platform::Kind::Window, "Import DXF file", 0, 20, 20, 800, 550);
+        fileNameField = platform::create(platform::Kind::EditField, "No file loaded", mainWindow, 1750, 98, 160, 25);
+        statusStrip = platform::create(platform::Kind::Strip, "", mainWindow, 398, 1, 895, 32);
+    }
+
+    // A drawing on screen, as after an edit: one entity whose top is at `top`.
+    void load_drawing(double top) {
+        model::drawing = {testsupport::entity(1, {{10, 10}, {40, top}, {70, 10}})};
+        path::prepare_path();
+        path::rebuild_buffer();
+    }
+
+    static std::string fixture(const char* name) { return fixtures_dir() + "/dxf/" + name; }
+};
+
+TEST_F(Command, ImportIntoAnEmptyAreaAsksNothingAndShowsTheRebuiltDrawing) {
+    const std::string file = fixture("gen_r12_rounded_rect_lines_arcs_crlf.dxf");
+    pt::queue_file(file);
+    import::on_Click_but_ip_dxf();
+    EXPECT_TRUE(pt::boxes().empty());
+    ASSERT_EQ(pt::dialogs().size(), 1u);
+    const auto& d = pt::dialogs()[0];
+    EXPECT_FALSE(d.save);
+    EXPECT_EQ(d.initial_name, "*.dxf");
+    EXPECT_EQ(d.filters, (platform::FileFilters{{"data exchange file", "*.dxf"}}));
+    ASSERT_EQ(model::drawing.size(), 1u);
+    EXPECT_EQ(path::masterRecordCount, static_cast<int>(model::drawing[0].size()));
+    EXPECT_EQ(view::statusText, " ...   Loading DXF REV.12-Line-Arc Entities   ... ");
+    EXPECT_EQ(view::statusColor, platform::rgb(0, 255, 0));
+    EXPECT_EQ(platform::get_text(handles::fileNameField), file);
+    EXPECT_DOUBLE_EQ(view::viewScale, 0.61);
+    EXPECT_TRUE(import::keptDrawing.empty());
+    EXPECT_EQ(import::dxfVersion, 12);
+    EXPECT_EQ(import::dxfLineCount, 4);
+    EXPECT_EQ(import::dxfArcCount, 4);
+}
+
+TEST_F(Command, CancellingAfterYesLeavesAnEmptyArea) {
+    load_drawing(100);
+    pt::queue_answer(platform::IDYES);
+    pt::queue_file("");
+    import::on_Click_but_ip_dxf();
+    ASSERT_EQ(pt::boxes().size(), 1u);
+    EXPECT_EQ(pt::boxes()[0].text, kQuestion);
+    EXPECT_EQ(pt::boxes()[0].title, "CAUTION");
+    EXPECT_EQ(pt::boxes()[0].style, 36);
+    EXPECT_EQ(import::boxAnswer, platform::IDYES);
+    EXPECT_TRUE(model::drawing.empty());
+    EXPECT_EQ(path::masterRecordCount, 0);
+    EXPECT_EQ(view::statusText, "DXF file - importing canceled ");
+}
+
+TEST_F(Command, CancellingAfterNoPutsTheKeptDrawingBackAtOnce) {
+    load_drawing(100);
+    const model::Drawing before = model::drawing;
+    pt::queue_answer(platform::IDNO);
+    pt::queue_file("");
+    import::on_Click_but_ip_dxf();
+    EXPECT_TRUE(same_drawing(model::drawing, before));
+    EXPECT_EQ(path::masterRecordCount, 3);
+    EXPECT_TRUE(import::keptDrawing.empty());
+    // A file that cannot be read is a cancel too.
+    pt::queue_answer(platform::IDNO);
+    pt::queue_file((std::filesystem::temp_directory_path() / "no-such-file.dxf").string());
+    import::on_Click_but_ip_dxf();
+    EXPECT_TRUE(same_drawing(model::drawing, before));
+    EXPECT_EQ(view::statusText, "DXF file - importing canceled ");
+}
+
+TEST_F(Command, AfterNoTheImportGoesAboveTheKeptDrawing) {
+    load_drawing(100);
+    const std::string path = (std::filesystem::temp_directory_path() / "kelvor-square.dxf").string();
+    const auto square = dxf_file("AC1009", {r12_line(0, 0, 10, 0), r12_line(10, 0, 10, 10),
+                                            r12_line(10, 10, 0, 10), r12_line(0, 10, 0, 0)});
+    ASSERT_TRUE(platform::write_file(path, lines(square)));
+    pt::queue_answer(platform::IDNO);
+    pt::queue_file(path);
+    import::on_Click_but_ip_dxf();
+    ASSERT_EQ(model::drawing.size(), 2u);
+    EXPECT_DOUBLE_EQ(model::drawing[1][0].y, 106);
+    EXPECT_EQ(model::drawing[1][0].entity_no, 2);
+    EXPECT_EQ(path::masterRecordCount, 3 + 5);
+    EXPECT_TRUE(import::keptDrawing.empty());
+    std::filesystem::remove(path);
+}
+
+TEST_F(Command, AFailedImportShowsItsMessagesAndKeepsTheKeptDrawingOnScreen) {
+    load_drawing(100);
+    const model::Drawing before = model::drawing;
+    pt::queue_answer(platform::IDNO);
+    pt::queue_file(fixture("ezdxf_small_r14.dxf"));
+    import::on_Click_but_ip_dxf();
+    ASSERT_EQ(pt::boxes().size(), 2u);
+    EXPECT_EQ(pt::boxes()[1].title, "Error in DXF file");
+    EXPECT_EQ(pt::boxes()[1].style, 8240);
+    EXPECT_EQ(pt::boxes()[1].text.rfind("No object loaded !\n\n", 0), 0u);
+    EXPECT_TRUE(same_drawing(model::drawing, before));
+    EXPECT_EQ(path::masterRecordCount, 3);
+    EXPECT_EQ(view::statusText, " ...   Parsing DXF ver.2000 Entities   ... ");
+
+    // The kept drawing is on screen again, so the next import asks again.
+    pt::clear_boxes();
+    pt::queue_answer(platform::IDYES);
+    pt::queue_file(fixture("gen_r2000_lwpolyline_bulges_crlf.dxf"));
+    import::on_Click_but_ip_dxf();
+    ASSERT_GE(pt::boxes().size(), 1u);
+    EXPECT_EQ(pt::boxes()[0].text, kQuestion);
+    EXPECT_EQ(model::drawing.size(), 2u);
+}
+
+TEST_F(Command, KindsLeftOutAreToldAfterTheDrawingIsShown) {
+    pt::on_box([](const pt::Box&) { EXPECT_GT(path::masterRecordCount, 0); });
+    pt::queue_file(fixture("gen_r2000_line_contour_with_circle_spline_text_crlf.dxf"));
+    import::on_Click_but_ip_dxf();
+    ASSERT_EQ(pt::boxes().size(), 1u);
+    EXPECT_EQ(pt::boxes()[0].title, "Info message");
+    EXPECT_NE(pt::boxes()[0].text.find("   1 CIRCLE\n"), std::string::npos);
+    EXPECT_NE(pt::boxes()[0].text.find("   1 SPLINE\n"), std::string::npos);
+    EXPECT_NE(pt::boxes()[0].text.find("   1 TEXT\n"), std::string::npos);
+    pt::on_box(nullptr);
+}
+
+TEST_F(Command, ShowFileNameTakesTheNameAfterTheLastSeparator) {
+    import::show_file_name("C:\\drawings\\2024\\part.dxf");
+    EXPECT_EQ(platform::get_text(handles::mainWindow), "part.dxf - Kelvor  KV ., 14.1.2024");
+    import::show_file_name("part.nc");
+    EXPECT_EQ(platform::get_text(handles::mainWindow), "part.nc - Kelvor  KV ., 14.1.2024");
+}
+
+}  // namespace

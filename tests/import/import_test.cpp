@@ -1,0 +1,224 @@
+// The import drivers: which driver a file reaches, joining, the single
+// chain's start, placement at the block start and above a kept drawing,
+// the messages and what an import that ends early leaves.
+#include "import/dxf_import.h"
+
+#include "model/assemble.h"
+#include "path/path_buffer.h"
+
+#include "import/import_fixture.h"
+#include "support/drawing_builders.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace importtest;
+using import::DxfDriver;
+using import::import_dxf;
+
+const char* const kLinesArcs = " ...   Loading DXF REV.12-Line-Arc Entities   ... ";
+const char* const kLoaded = " DXF FILE LOADED SUCCESFULY ";
+const char* const kParsing = " ...   Parsing DXF ver.2000 Entities   ... ";
+const char* const kNoObject =
+    "No object loaded !\n\nFile error or format not supported - please send file to '";
+
+class Import : public ImportTest {};
+
+std::vector<Pt> entity_points(std::size_t i) { return points_of(model::drawing.at(i)); }
+
+void expect_points(const std::vector<Pt>& got, const std::vector<Pt>& want) {
+    ASSERT_EQ(got.size(), want.size());
+    for (std::size_t i = 0; i < want.size(); ++i) {
+        EXPECT_DOUBLE_EQ(got[i].x, want[i].x) << "point " << i;
+        EXPECT_DOUBLE_EQ(got[i].y, want[i].y) << "point " << i;
+    }
+}
+
+bool starts_with(const std::string& s, const std::string& prefix) { return s.rfind(prefix, 0) == 0; }
+
+TEST_F(Import, OneLineLandsAtTheBlockStart) {
+    const auto r = import_dxf(lines(dxf_file("AC1009", {r12_line(0, 0, 100, 0)})), {}, 0);
+    ASSERT_TRUE(r.loaded);
+    EXPECT_EQ(r.driver, DxfDriver::R12LinesArcs);
+    EXPECT_EQ(r.status, kLinesArcs);
+    EXPECT_TRUE(r.messages.empty());
+    ASSERT_EQ(model::drawing.size(), 1u);
+    expect_points(entity_points(0), {{55, 5}, {155, 5}});
+    EXPECT_EQ(model::drawing[0][0].closed_flag, 0);
+}
+
+TEST_F(Import, TwoSquaresInBothOrders) {
+    const auto square = dxf_file("AC1009", {r12_line(0, 0, 10, 0), r12_line(10, 0, 10, 10),
+                                            r12_line(10, 10, 0, 10), r12_line(0, 10, 0, 0)});
+    ASSERT_TRUE(import_dxf(lines(square), {}, 0).loaded);
+    ASSERT_EQ(model::drawing.size(), 1u);
+    expect_points(entity_points(0), {{55, 5}, {65, 5}, {65, 15}, {55, 15}, {55, 5}});
+    EXPECT_EQ(model::drawing[0][0].closed_flag, 1);
+
+    // Drawn from (10, 0): the closed chain is turned to start at its first leftmost point.
+    const auto turned = dxf_file("AC1009", {r12_line(10, 0, 10, 10), r12_line(10, 10, 0, 10),
+                                            r12_line(0, 10, 0, 0), r12_line(0, 0, 10, 0)});
+    ASSERT_TRUE(import_dxf(lines(turned), {}, 0).loaded);
+    expect_points(entity_points(0), {{55, 15}, {55, 5}, {65, 5}, {65, 15}, {55, 15}});
+    // Two lines that follow on share their meeting point once.
+    ASSERT_TRUE(import_dxf(lines(dxf_file("AC1009", {r12_line(0, 0, 10, 0), r12_line(10, 0, 10, 10)})), {}, 0).loaded);
+    EXPECT_EQ(entity_points(0).size(), 3u);
+}
+
+TEST_F(Import, NewObjectsGoAboveAndAfterAKeptDrawing) {
+    const model::Drawing kept = {testsupport::entity(1, {{0, 0}, {50, 100}}),
+                                 testsupport::entity(2, {{60, 20}, {70, 30}})};
+    const auto square = dxf_file("AC1009", {r12_line(0, 0, 10, 0), r12_line(10, 0, 10, 10),
+                                            r12_line(10, 10, 0, 10), r12_line(0, 10, 0, 0)});
+    ASSERT_TRUE(import_dxf(lines(square), kept, 100).loaded);
+    ASSERT_EQ(model::drawing.size(), 3u);
+    expect_points(entity_points(0), {{0, 0}, {50, 100}});
+    expect_points(entity_points(2), {{55, 106}, {65, 106}, {65, 116}, {55, 116}, {55, 106}});
+    for (std::size_t i = 0; i < 3; ++i)
+        for (std::size_t j = 0; j < model::drawing[i].size(); ++j) {
+            EXPECT_EQ(model::drawing[i][j].entity_no, static_cast<int>(i + 1));
+            EXPECT_EQ(model::drawing[i][j].point_no, static_cast<int>(j + 1));
+        }
+}
+
+TEST_F(Import, R12PolylinesComeBeforeLinesAndArcsAndReportSuccess) {
+    const auto file = dxf_file("AC1009", {r12_arc(0, 0, 5, 0, 90),
+                                          {"  0", "POLYLINE", " 70", "1", "  0", "VERTEX", " 10", "100",
+                                           " 20", "0", "  0", "VERTEX", " 10", "110", " 20", "0", "  0",
+                                           "VERTEX", " 10", "110", " 20", "10", "  0", "SEQEND"}});
+    const auto r = import_dxf(lines(file), {}, 0);
+    ASSERT_TRUE(r.loaded);
+    EXPECT_EQ(r.driver, DxfDriver::R12Polylines);
+    EXPECT_EQ(r.status, kLoaded);
+    ASSERT_EQ(model::drawing.size(), 2u);
+    EXPECT_EQ(model::drawing[0].size(), 4u) << "the polyline first";
+    EXPECT_EQ(model::drawing[0][0].closed_flag, 1);
+}
+
+TEST_F(Import, Dxf2000ImportsPolylinesLinesAndArcsTogetherInFileOrder) {
+    // A closed square of LWPOLYLINE, then two lines and a heavy polyline that
+    // make one more closed contour.
+    const std::vector<std::string> square = {
+        "  0", "LWPOLYLINE", "100", "AcDbPolyline", " 90", "4", " 70", "1", " 10", "100", " 20", "0",
+        " 10", "110", " 20", "0", " 10", "110", " 20", "10", " 10", "100", " 20", "10"};
+    const std::vector<std::string> heavy = {
+        "  0", "POLYLINE", "100", "AcDb2dPolyline", " 70", "0", "  0", "VERTEX", "100", "AcDb2dVertex",
+        " 10", "10", " 20", "10", "  0", "VERTEX", "100", "AcDb2dVertex", " 10", "0", " 20", "10",
+        "  0", "SEQEND"};
+    const auto file = dxf_file("AC1015", {square, r12_line(0, 0, 10, 0), r12_line(10, 0, 10, 10), heavy,
+                                          r12_line(0, 10, 0, 0)});
+    const auto r = import_dxf(lines(file), {}, 0);
+    ASSERT_TRUE(r.loaded);
+    EXPECT_EQ(r.status, kParsing);
+    ASSERT_EQ(model::drawing.size(), 2u);
+    // Left to right: the line contour, then the square.
+    expect_points(entity_points(0), {{55, 5}, {65, 5}, {65, 15}, {55, 15}, {55, 5}});
+    expect_points(entity_points(1), {{155, 5}, {165, 5}, {165, 15}, {155, 15}, {155, 5}});
+}
+
+TEST_F(Import, AFileWithNothingToReadSaysSoAndKeepsTheKeptDrawing) {
+    const model::Drawing kept = {testsupport::entity(1, {{0, 0}, {5, 5}})};
+    const std::vector<std::string> circle = {"  0", "CIRCLE", "  8", "0", " 10", "1", " 20", "1", " 40", "3"};
+
+    auto r = import_dxf(lines(dxf_file("AC1015", {circle})), kept, 5);
+    EXPECT_FALSE(r.loaded);
+    ASSERT_EQ(r.messages.size(), 1u);
+    EXPECT_TRUE(starts_with(r.messages[0].text, kNoObject)) << r.messages[0].text;
+    EXPECT_NE(r.messages[0].text.find("\nNot imported:\n   1 CIRCLE\n"), std::string::npos);
+    EXPECT_EQ(r.messages[0].title, "Error in DXF file");
+    EXPECT_EQ(r.messages[0].style, 8240);
+    EXPECT_TRUE(same_drawing(model::drawing, kept));
+
+    r = import_dxf(lines(dxf_file("AC1009", {circle})), kept, 5);
+    ASSERT_EQ(r.messages.size(), 1u);
+    EXPECT_TRUE(starts_with(r.messages[0].text, "DXF file incomplete\n\nPlease send a file to '"));
+    EXPECT_EQ(r.messages[0].title, "DXF File summary");
+    EXPECT_EQ(r.status, "");
+    EXPECT_TRUE(same_drawing(model::drawing, kept));
+
+    r = import_dxf(lines({"  0", "SECTION", "  2", "HEADER", "  9", "$ACADVER", "  1", "AC1015", "  0",
+                          "ENDSEC", "  0", "EOF"}),
+                   {}, 0);
+    ASSERT_EQ(r.messages.size(), 1u);
+    EXPECT_EQ(r.messages[0].text, "DXF file incomplete\n\nThere is no 'ENTITIES ' section\n");
+    EXPECT_EQ(r.messages[0].title, "DXF File summary");
+
+    // An R12 polyline without a vertex reads nothing: no success.
+    r = import_dxf(lines(dxf_file("AC1009", {{"  0", "POLYLINE", " 70", "1", "  0", "SEQEND"}})), {}, 0);
+    EXPECT_FALSE(r.loaded);
+    ASSERT_EQ(r.messages.size(), 1u);
+    EXPECT_TRUE(starts_with(r.messages[0].text, kNoObject));
+    EXPECT_TRUE(model::drawing.empty());
+}
+
+TEST_F(Import, AReaderFaultAbandonsTheImport) {
+    const model::Drawing kept = {testsupport::entity(1, {{0, 0}, {5, 5}})};
+    // Cut off inside its only LINE: the fault, then nothing loaded.
+    std::vector<std::string> cut = {"  0", "SECTION", "  2", "HEADER", "  9", "$ACADVER", "  1", "AC1015",
+                                    "  0", "ENDSEC", "  0", "SECTION", "  2", "ENTITIES",
+                                    "  0", "LINE", " 10", "1", " 20", "2"};
+    auto r = import_dxf(lines(cut), kept, 5);
+    EXPECT_FALSE(r.loaded);
+    ASSERT_EQ(r.messages.size(), 2u);
+    EXPECT_EQ(r.messages[0].text, " DXF File demaged \n  Fault : LINE whitout 'end' field ");
+    EXPECT_EQ(r.messages[0].title, "Error ");
+    EXPECT_EQ(r.messages[0].style, 8240);
+    EXPECT_TRUE(starts_with(r.messages[1].text, kNoObject));
+    EXPECT_TRUE(same_drawing(model::drawing, kept));
+
+    // In R12 after a complete LINE: the fault alone, nothing of the file kept.
+    cut[7] = "AC1009";
+    std::vector<std::string> withLine(cut.begin(), cut.begin() + 14);
+    for (const auto& l : r12_line(0, 0, 1, 1)) withLine.push_back(l);
+    withLine.insert(withLine.end(), {"  0", "ARC", " 10", "1"});
+    r = import_dxf(lines(withLine), {}, 0);
+    ASSERT_EQ(r.messages.size(), 1u);
+    EXPECT_EQ(r.messages[0].text, " DXF File demaged \n  Fault : ARC whitout 'end' field ");
+    EXPECT_TRUE(model::drawing.empty());
+    EXPECT_TRUE(model::importPieces.empty());
+}
+
+TEST_F(Import, KindsLeftOutAreNamedAfterASuccessfulImport) {
+    const std::vector<std::string> circle = {"  0", "CIRCLE", "  8", "0", " 10", "1", " 20", "1", " 40", "3"};
+    const std::vector<std::string> text = {"  0", "TEXT", "  8", "0", "  1", "hello"};
+    const auto r = import_dxf(lines(dxf_file("AC1015", {circle, r12_line(0, 0, 1, 0), text, circle})), {}, 0);
+    ASSERT_TRUE(r.loaded);
+    ASSERT_EQ(r.messages.size(), 1u);
+    EXPECT_EQ(r.messages[0].text,
+              "Some entities were not imported:\n\n   2 CIRCLE\n   1 TEXT\n\n"
+              "Only LINE, ARC and polyline entities are read.\n");
+    EXPECT_EQ(r.messages[0].title, "Info message");
+}
+
+TEST_F(Import, MorePointsThanTheCuttingPathHoldsAreRefused) {
+    std::vector<testsupport::XY> many(static_cast<std::size_t>(path::kMaxRecords), {1, 1});
+    const model::Drawing kept = {testsupport::entity(1, many)};
+    const auto r = import_dxf(lines(dxf_file("AC1009", {r12_line(0, 0, 1, 0)})), kept, 1);
+    EXPECT_FALSE(r.loaded);
+    ASSERT_EQ(r.messages.size(), 1u);
+    EXPECT_TRUE(starts_with(r.messages[0].text, "DXF file too large")) << r.messages[0].text;
+    EXPECT_EQ(model::drawing.size(), 1u);
+    EXPECT_EQ(model::drawing[0].size(), many.size());
+}
+
+TEST_F(Import, RoundPiecesKeepsTheTags) {
+    model::importPieces = {{0, 1, 1.004, 2.006}};
+    import::round_pieces();
+    EXPECT_EQ(model::importPieces[0], (model::ImportPiece{0, 1, 1, 2.01}));
+}
+
+TEST_F(Import, LineEndsDoNotChangeTheResult) {
+    const auto file = dxf_file("AC1015", {r12_line(0, 0, 10.25, 0), r12_arc(10.25, 5, 5, 270, 90),
+                                          r12_line(10.25, 10, 0, 10), r12_line(0, 10, 0, 0)});
+    ASSERT_TRUE(import_dxf(lines(file, "\r\n"), {}, 0).loaded);
+    const model::Drawing crlf = model::drawing;
+    for (const char* eol : {"\n", "\r"}) {
+        ASSERT_TRUE(import_dxf(lines(file, eol), {}, 0).loaded);
+        EXPECT_TRUE(same_drawing(model::drawing, crlf));
+    }
+    ASSERT_EQ(crlf.size(), 1u);
+    EXPECT_EQ(crlf[0].front().x, crlf[0].back().x);
+}
+
+}  // namespace

@@ -1,0 +1,288 @@
+// The DXF text as group-code pairs, and the LINE, ARC and polyline readers:
+// line ends, value forms, values that look like codes or names, the ARC run
+// and its order, object planes, cut-off entities and the kinds left out.
+#include "import/dxf_pairs.h"
+#include "import/dxf_reader.h"
+
+#include "import/import_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+
+namespace {
+
+using namespace importtest;
+using import::DxfFault;
+using import::read_dxf;
+
+import::DxfRead read(const std::string& text) {
+    return read_dxf(text, settings::curveStepRad, settings::curveAngleRad);
+}
+
+std::vector<std::string> lwpolyline(const std::vector<std::array<double, 3>>& v, int flags,
+                                    const std::vector<std::string>& extra = {}) {
+    std::vector<std::string> e = {"  0", "LWPOLYLINE", "  5", "2F", "100", "AcDbEntity", "  8", "0",
+                                  "100", "AcDbPolyline", " 90", std::to_string(v.size()), " 70",
+                                  std::to_string(flags), " 43", "0.0"};
+    e.insert(e.end(), extra.begin(), extra.end());
+    for (const auto& p : v) {
+        const std::vector<std::string> vertex = {" 10", num(p[0]), " 20", num(p[1])};
+        e.insert(e.end(), vertex.begin(), vertex.end());
+        if (p[2] != 0) {
+            e.push_back(" 42");
+            e.push_back(num(p[2]));
+        }
+    }
+    return e;
+}
+
+std::vector<std::string> r12_polyline(const std::vector<std::array<double, 3>>& v, int flags) {
+    std::vector<std::string> e = {"  0", "POLYLINE", "  8", "0", " 66", "1", " 10", "0.0",
+                                  " 20", "0.0", " 30", "0.0", " 70", std::to_string(flags)};
+    for (const auto& p : v) {
+        const std::vector<std::string> vertex = {"  0", "VERTEX", "  8", "0", " 10", num(p[0]),
+                                                 " 20", num(p[1]), " 30", "0.0"};
+        e.insert(e.end(), vertex.begin(), vertex.end());
+        if (p[2] != 0) {
+            e.push_back(" 42");
+            e.push_back(num(p[2]));
+        }
+    }
+    for (const char* s : {"  0", "SEQEND", "  8", "0"}) e.push_back(s);
+    return e;
+}
+
+class Reader : public ImportTest {};
+
+TEST_F(Reader, PairsTrimCodesAndValuesWhateverTheLineEnds) {
+    const auto file = dxf_file("AC1009", {r12_line(1.25, 2.5, 10, 20)});
+    const std::vector<Pt> want = {{1.25, 2.5}, {10, 20}};
+    for (const char* eol : {"\r\n", "\n", "\r"}) {
+        const auto r = read(lines(file, eol));
+        ASSERT_EQ(r.pieces.size(), 1u) << "line end " << int(eol[0]);
+        const auto pts = points_of(r.pieces[0]);
+        EXPECT_DOUBLE_EQ(pts[0].x, 1.25);
+        EXPECT_DOUBLE_EQ(pts[1].y, 20);
+    }
+    // No line end after the last line, blanks and tabs around codes and values.
+    std::string text = lines(dxf_file("", {{"0", "LINE", "\t8 ", "0", "10", "  7.5 ", " 20",
+                                            "1\t", "11", "3", "21", "4"}}));
+    text.resize(text.size() - 2);
+    const auto r = read(text);
+    ASSERT_EQ(r.pieces.size(), 1u);
+    EXPECT_EQ(r.pieces[0], (model::ImportPiece{0, 1, 7.5, 1, 3, 4}));
+    EXPECT_EQ(r.fault, DxfFault::None);
+}
+
+TEST_F(Reader, ValuesWithExponentsInEitherCase) {
+    struct Case {
+        const char* text;
+        double value;
+    } cases[] = {{"6.1e-17", 6.1e-17}, {"1.5E+01", 15}, {"-2.5E-1", -0.25}, {"1.25e1", 12.5},
+                 {"-4.22994972382185e-014", -4.22994972382185e-14}, {"12", 12}, {"name", 0}};
+    for (const Case& c : cases) {
+        EXPECT_DOUBLE_EQ(import::value_number(c.text), c.value) << c.text;
+        const auto r = read(lines(dxf_file("", {{"  0", "LINE", " 10", c.text, " 20", "1", " 11",
+                                                 "0", " 21", "0"}})));
+        ASSERT_EQ(r.pieces.size(), 1u);
+        EXPECT_DOUBLE_EQ(r.pieces[0][2], std::round(c.value * 100) / 100) << c.text;
+    }
+}
+
+TEST_F(Reader, ValuesThatLookLikeCodesOrNamesStayValues) {
+    // Handle 10, colour 20, a layer called LINE, a layer named 0, a layer
+    // starting with EOF: none of them is a code, an entity or the end.
+    const auto file = dxf_file("AC1015", {
+        {"  0", "LINE", "  5", "10", "100", "AcDbEntity", "  8", "LINE", " 62", "20", "100", "AcDbLine",
+         " 10", "1", " 20", "2", " 30", "0", " 11", "3", " 21", "4", " 31", "0"},
+        {"  0", "LINE", "  5", "20", "  8", "0", " 10", "5", " 20", "6", " 11", "7", " 21", "8"},
+        {"  0", "LINE", "  5", "70", "  8", "EOF_PARTS", " 10", "9", " 20", "10", " 11", "11", " 21", "12"},
+    });
+    const auto r = read(lines(file));
+    ASSERT_EQ(r.pieces.size(), 3u);
+    EXPECT_EQ(r.lineCount, 3);
+    EXPECT_EQ(r.pieces[0], (model::ImportPiece{0, 1, 1, 2, 3, 4}));
+    EXPECT_EQ(r.pieces[1], (model::ImportPiece{0, 1, 5, 6, 7, 8}));
+    EXPECT_EQ(r.pieces[2], (model::ImportPiece{0, 1, 9, 10, 11, 12}));
+}
+
+TEST_F(Reader, LightweightPolylinesOfTenAndSeventyVerticesKeepTheirVerticesAndFlags) {
+    for (int n : {10, 70}) {
+        std::vector<std::array<double, 3>> v;
+        for (int i = 0; i < n; ++i) v.push_back({std::cos(i * 2 * M_PI / n) * 50, std::sin(i * 2 * M_PI / n) * 50, 0});
+        const auto r = read(lines(dxf_file("AC1015", {lwpolyline(v, 1)})));
+        ASSERT_EQ(r.pieces.size(), 1u);
+        const auto pts = points_of(r.pieces[0]);
+        EXPECT_EQ(pts.size(), static_cast<std::size_t>(n + 1)) << n << " vertices and the closing one";
+        EXPECT_DOUBLE_EQ(pts.back().x, pts.front().x);
+        EXPECT_DOUBLE_EQ(pts.back().y, pts.front().y);
+    }
+}
+
+TEST_F(Reader, ClosedBitOfTheFlagsClosesAPolyline) {
+    const std::vector<std::array<double, 3>> v = {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}};
+    for (int flags : {0, 1, 128, 129, 9}) {
+        const bool closed = flags & 1;
+        for (bool light : {true, false}) {
+            const auto r = read(lines(light ? dxf_file("AC1015", {lwpolyline(v, flags)})
+                                            : dxf_file("AC1009", {r12_polyline(v, flags)})));
+            ASSERT_EQ(r.pieces.size(), 1u);
+            EXPECT_EQ(points_of(r.pieces[0]).size(), closed ? 4u : 3u) << flags << (light ? " light" : " R12");
+        }
+    }
+    // The flags belong to their own polyline.
+    const auto r = read(lines(dxf_file("AC1009", {r12_polyline(v, 1), r12_polyline(v, 0)})));
+    ASSERT_EQ(r.pieces.size(), 2u);
+    EXPECT_EQ(points_of(r.pieces[1]).size(), 3u);
+}
+
+TEST_F(Reader, ClosingSegmentTakesTheLastVertexBulge) {
+    const auto r = read(lines(dxf_file("AC1015", {lwpolyline({{0, 0, 0}, {100, 0, 0}, {100, 100, 1}}, 1)})));
+    const auto pts = points_of(r.pieces[0]);
+    // The half circle from (100, 100) back to (0, 0) bulges away from (100, 0).
+    bool outside = false;
+    for (Pt p : pts) outside |= p.y - p.x > 60;
+    EXPECT_TRUE(outside);
+    EXPECT_DOUBLE_EQ(pts.back().x, 0);
+    EXPECT_DOUBLE_EQ(pts.back().y, 0);
+}
+
+TEST_F(Reader, ArcFromZeroToNinetyDegrees) {
+    const auto r = read(lines(dxf_file("AC1009", {r12_arc(5, 5, 2.5, 0, 90)})));
+    ASSERT_EQ(r.pieces.size(), 1u);
+    const auto pts = points_of(r.pieces[0]);
+    ASSERT_EQ(pts.size(), 24u);
+    EXPECT_DOUBLE_EQ(pts[0].x, 7.5);
+    EXPECT_DOUBLE_EQ(pts[0].y, 5);
+    EXPECT_DOUBLE_EQ(pts[1].x, 7.49);
+    EXPECT_DOUBLE_EQ(pts[1].y, 5.17);
+    EXPECT_DOUBLE_EQ(pts[23].x, 5);
+    EXPECT_DOUBLE_EQ(pts[23].y, 7.5);
+}
+
+TEST_F(Reader, ArcSweepRunsCounterClockwiseThroughZero) {
+    struct Case {
+        double a1, a2;
+        std::size_t points;
+    } cases[] = {{350, 10, 6}, {45, 45, 2}, {98.25, 441.75, 87}};
+    for (const Case& c : cases) {
+        const auto r = read(lines(dxf_file("AC1009", {r12_arc(0, 10, 1, c.a1, c.a2)})));
+        ASSERT_EQ(r.pieces.size(), 1u);
+        EXPECT_EQ(points_of(r.pieces[0]).size(), c.points) << c.a1 << " to " << c.a2;
+    }
+}
+
+TEST_F(Reader, ArcOrderFollowsTheEndOfTheLastPiece) {
+    // An ARC about (0, yc) of radius 1 from 0 degrees starts at (1, yc).
+    struct Case {
+        double previousEnd;  // NAN: the ARC is the first piece
+        double yc;
+        bool reversed;
+    } cases[] = {{NAN, 0, false},  {NAN, -0.05, false}, {NAN, -0.2, true}, {2.9, 3.0, false},
+                 {2.9, 3.2, true}, {2.9, -3.0, false},  {2.9, -3.2, true}, {2.9, 0, false}};
+    for (const Case& c : cases) {
+        std::vector<std::vector<std::string>> body;
+        if (!std::isnan(c.previousEnd)) body.push_back(r12_line(20, 0, 20, c.previousEnd));
+        body.push_back(r12_arc(0, c.yc, 1, 0, 90));
+        const auto r = read(lines(dxf_file("AC1009", body)));
+        const auto pts = points_of(r.pieces.back());
+        EXPECT_DOUBLE_EQ(pts.front().x, c.reversed ? 0 : 1) << c.previousEnd << " / " << c.yc;
+    }
+}
+
+TEST_F(Reader, MirroredPlaneNegatesXOfArcsAndPolylinesButNotOfLines) {
+    const std::vector<std::string> mirror = {"210", "0.0", "220", "0.0", "230", "-1.0"};
+    auto arc = r12_arc(10, 0, 5, 0, 90);
+    arc.insert(arc.end(), mirror.begin(), mirror.end());
+    auto line = r12_line(1, 2, 3, 4);
+    line.insert(line.end(), mirror.begin(), mirror.end());
+    auto r = read(lines(dxf_file("AC1009", {line, arc})));
+    ASSERT_EQ(r.pieces.size(), 2u);
+    EXPECT_EQ(r.pieces[0], (model::ImportPiece{0, 1, 1, 2, 3, 4}));
+    const auto pts = points_of(r.pieces[1]);
+    EXPECT_DOUBLE_EQ(pts.front().x, -15);
+    EXPECT_DOUBLE_EQ(pts.back().x, -10);
+    EXPECT_DOUBLE_EQ(pts.back().y, 5);
+
+    r = read(lines(dxf_file("AC1015", {lwpolyline({{0, 0, 1}, {100, 0, 0}}, 0, mirror)})));
+    const auto bulged = points_of(r.pieces[0]);
+    EXPECT_DOUBLE_EQ(bulged.back().x, -100);
+    // Counter-clockwise seen from below: the half circle lies under the chord.
+    EXPECT_LT(bulged[5].y, 0);
+    EXPECT_DOUBLE_EQ(bulged[5].x, -points_of(read(lines(dxf_file(
+                                       "AC1015", {lwpolyline({{0, 0, 1}, {100, 0, 0}}, 0)}))).pieces[0])[5].x);
+}
+
+TEST_F(Reader, CutOffEntitiesAreFaults) {
+    struct Case {
+        std::vector<std::string> body;
+        std::string version;
+        DxfFault fault;
+    } cases[] = {
+        {{"  0", "LINE", " 10", "1", " 20", "2"}, "AC1009", DxfFault::LineCut},
+        {{"  0", "ARC", " 10", "1", " 20", "2", " 40", "1"}, "AC1009", DxfFault::ArcCut},
+        {{"  0", "LWPOLYLINE", "100", "AcDbPolyline", " 10", "1", " 20", "2"}, "AC1015", DxfFault::VertexCut},
+        {{"  0", "POLYLINE", " 70", "1", "  0", "VERTEX", " 10", "1", " 20", "2", "  0", "VERTEX", " 10"},
+         "AC1009", DxfFault::VertexCut},
+        {{"  0", "POLYLINE", " 70", "1"}, "AC1009", DxfFault::VertexCut},
+        {{"  0", "LINE", " 10", "1", "x20", "2"}, "AC1009", DxfFault::LineCut},  // out of step
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> text = {"  0", "SECTION", "  2", "HEADER", "  9", "$ACADVER", "  1",
+                                         c.version, "  0", "ENDSEC", "  0", "SECTION", "  2", "ENTITIES"};
+        for (const auto& l : r12_line(0, 0, 5, 5)) text.push_back(l);
+        text.insert(text.end(), c.body.begin(), c.body.end());
+        const auto r = read(lines(text));
+        EXPECT_EQ(r.fault, c.fault) << c.body[1];
+        EXPECT_EQ(r.pieces.size(), 1u) << "the LINE before it was read";
+    }
+    // A polyline ended by another entity before its SEQEND keeps its vertices.
+    const auto r = read(lines(dxf_file("AC1009", {{"  0", "POLYLINE", "  0", "VERTEX", " 10", "1", " 20", "2",
+                                                   "  0", "VERTEX", " 10", "3", " 20", "4"},
+                                                  r12_line(0, 0, 5, 5)})));
+    EXPECT_EQ(r.fault, DxfFault::None);
+    ASSERT_EQ(r.pieces.size(), 2u);
+    EXPECT_EQ(r.pieces[0], (model::ImportPiece{0, 1, 1, 2, 3, 4}));
+}
+
+TEST_F(Reader, KindsThatAreNotReadAreCountedByName) {
+    const std::vector<std::string> circle = {"  0", "CIRCLE", "  8", "0", " 10", "1", " 20", "1", " 40", "3"};
+    const std::vector<std::string> text = {"  0", "TEXT", "  8", "0", "  1", "LINE"};
+    const std::vector<std::string> poly3d = {"  0", "POLYLINE", "100", "AcDbEntity", "100", "AcDb3dPolyline",
+                                             " 70", "8", "  0", "VERTEX", " 10", "1", " 20", "1",
+                                             "  0", "SEQEND"};
+    const auto lw = lwpolyline({{0, 0, 0}, {1, 1, 0}}, 0);
+    auto r = read(lines(dxf_file("AC1015", {circle, text, circle, poly3d, lw, r12_line(0, 0, 1, 0)})));
+    EXPECT_EQ(r.leftOut, (std::vector<std::pair<std::string, int>>{{"CIRCLE", 2}, {"TEXT", 1}, {"3D POLYLINE", 1}}));
+    EXPECT_EQ(r.pieces.size(), 2u);
+    // The R12 family reads every POLYLINE but no lightweight one.
+    r = read(lines(dxf_file("AC1009", {circle, poly3d, lw})));
+    EXPECT_EQ(r.leftOut, (std::vector<std::pair<std::string, int>>{{"CIRCLE", 1}, {"LWPOLYLINE", 1}}));
+    EXPECT_EQ(r.polylineCount, 1);
+    EXPECT_EQ(r.pieces.size(), 1u);
+}
+
+TEST_F(Reader, VersionTableChoosesTheFamily) {
+    struct Case {
+        const char* acadver;
+        int version;
+        bool r12;
+    } cases[] = {{"AC1009", 12, true},   {"AC1003", 0, true},    {"AC1012", 13, false},
+                 {"AC1014", 14, false},  {"AC1015", 2000, false}, {"AC1018", 2004, false},
+                 {"AC1021", 2007, false}, {"AC1024", 2010, false}, {"AC1027", 2013, false},
+                 {"AC1032", 2018, false}, {"AC10", 0, true}};
+    for (const Case& c : cases) {
+        const auto r = read(lines(dxf_file(c.acadver, {r12_line(0, 0, 1, 1)})));
+        EXPECT_EQ(r.version, c.version) << c.acadver;
+        EXPECT_EQ(r.r12, c.r12) << c.acadver;
+    }
+    EXPECT_TRUE(read(lines(dxf_file("", {r12_line(0, 0, 1, 1)}))).r12) << "no header";
+    // Reading stops at EOF: what follows it is not read.
+    const auto r = read(lines(dxf_file("AC1009", {r12_line(0, 0, 1, 1)})) + "0\nLINE\ntrash\n");
+    EXPECT_EQ(r.pieces.size(), 1u);
+    EXPECT_EQ(r.fault, DxfFault::None);
+}
+
+}  // namespace
