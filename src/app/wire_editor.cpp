@@ -5,7 +5,8 @@
 
 namespace app {
 
-// The drawing area's mouse, the drawing tools, UNDO and the drawing-aid toggles.
+// The drawing area's mouse, the drawing tools, UNDO, the drawing-aid toggles
+// and the groove profile buttons.
 void wire_editor() {
     using namespace handles;
     platform::on_mouse(canvas, editor::onMouse_Start);
@@ -16,6 +17,17 @@ void wire_editor() {
     platform::on_click(orthoButton, editor::on_Click_orthox);
     platform::on_click(gridButton, editor::on_click_gridon);
     platform::on_click(blockShowCheck, editor::on_click_block);
+    platform::on_click(strokeButton1, editor::stroke_1_);
+    platform::on_click(strokeButton2, editor::stroke_2_);
+    platform::on_click(strokeButton3, editor::stroke_3_);
+    platform::on_click(strokeButton4, editor::stroke_4_);
+    platform::on_click(strokeButton5, editor::stroke_5_);
+    platform::on_click(strokeButton6, editor::stroke_6_);
+    platform::on_click(strokeButton7, editor::stroke_7_);
+    platform::on_click(strokeButton8, editor::stroke_8_);
+    platform::on_click(strokeButton9, editor::stroke_9_);
+    platform::on_click(strokeButton10, editor::stroke_10_);
+    platform::on_click(strokeButton11, editor::stroke_11_);
 }
 
 }  // namespace app

@@ -1,6 +1,6 @@
 // The drawing editor's entry points: the drawing area's mouse handler, the
-// line tool, the drawing-aid toggles and UNDO. The state they share is in
-// editor_state.h, the undo stack in undo.h.
+// line tool, the drawing-aid toggles, UNDO, FINAL NEST and the groove profile
+// buttons. The state they share is in editor_state.h, the undo stack in undo.h.
 #pragma once
 
 #include "editor/editor_state.h"
@@ -55,5 +55,35 @@ void show_toggle_faces();
 // Click handler of FINAL NEST: moves the drawing to the start fields' numbers
 // with a lead-in (undo first), rebuilds the path and shows the home view.
 void onClick_final_update();
+
+// ------------------------------------------------------------ groove profiles
+// Click handlers of STROKE1 to STROKE11: each inserts its own profile table
+// (profiles::strokeProfile1 to 11) through insert_stroke_profile. They act
+// at once, whatever tool is armed, and leave the tool, the status and the
+// selection as they are.
+void stroke_1_();
+void stroke_2_();
+void stroke_3_();
+void stroke_4_();
+void stroke_5_();
+void stroke_6_();
+void stroke_7_();
+void stroke_8_();
+void stroke_9_();
+void stroke_10_();
+void stroke_11_();
+
+// Into an empty drawing: the drawing becomes a copy of the table, at the
+// table's coordinates, with no undo snapshot. Otherwise: a snapshot, then a
+// copy moved so that its first point lies on the last point of the last
+// entity, appended as a new last entity. Then the path is prepared and
+// rebuilt and the drawing area repainted. A table is never changed.
+void insert_stroke_profile(const model::Drawing& table);
+// entityCount, pointCountScratch and the anchor (model/drawing.h) from the
+// drawing's last point. Needs a drawing whose last entity holds a point.
+void find_last_point();
+// Pushes the undo snapshot, sets moveStepX/Y and moveDirX/Y from the first
+// point of profileWork to the anchor and moves profileWork by them.
+void move_to_last_point();
 
 }  // namespace editor

@@ -101,7 +101,15 @@ struct SnapRef {
     X(int, snapTargetAtEnd, 0)  /* 1: its last point, 0: its first point */               \
     X(double, rubberAngle, 0.0) /* rubber band label angle (degrees) */                   \
     X(double, rubberDX, 0.0)    /* |offsets| to the unsnapped pointer (mm) */             \
-    X(double, rubberDY, 0.0)
+    X(double, rubberDY, 0.0)                                                              \
+    /* A displacement as a size (mm, never negative) and a direction flag per */         \
+    /* axis: 1 towards +X or +Y, 0 towards -X or -Y. */                                   \
+    X(double, moveStepX, 0.0)                                                             \
+    X(double, moveStepY, 0.0)                                                             \
+    X(int, moveDirX, 0)                                                                   \
+    X(int, moveDirY, 0)                                                                   \
+    /* The profile last chained onto the drawing, as it was inserted. */                 \
+    X(model::Entity, profileWork, {})
 
 KELVOR_DECLARE_STATE(KELVOR_EDITOR_STATE)
 

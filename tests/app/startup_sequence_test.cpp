@@ -280,6 +280,19 @@ TEST_F(StartUpSequence, FinalNestMovesTheDrawingToTheStartFields) {
     EXPECT_EQ(pt::boxes()[0].text, "DRAWING AREA EMPTY, THERE IS NO OBJECT FOR NESTING");
 }
 
+TEST_F(StartUpSequence, ProfileButtonsInsertTheTablesBuiltAtStartUp) {
+    start_and_tick();
+    ASSERT_TRUE(model::drawing.empty());
+    pt::click(strokeButton11);
+    ASSERT_EQ(model::drawing.size(), 1u);
+    EXPECT_EQ(model::drawing[0].size(), 271u);
+    pt::click(strokeButton10);
+    ASSERT_EQ(model::drawing.size(), 2u);
+    EXPECT_EQ(model::drawing[1].front().x, 265.0);
+    EXPECT_EQ(model::drawing[1].size(), 205u);
+    EXPECT_EQ(path::masterRecordCount, 271 + 205);
+}
+
 TEST_F(StartUpSequence, ACloseRequestFromOutsideWritesNothingAndEndsWithCode0) {
     write_config({{5, 12.5}});
     const std::string before = config_file_text();
