@@ -168,7 +168,7 @@ TEST_F(StrokeButtons, WhileTheLineToolDrawsTheProfileIsInsertedAndTheLineGoesOnI
 
     stroke(3);
     EXPECT_TRUE(boxes().empty());
-    EXPECT_EQ(editor::lineMode, 2);
+    EXPECT_EQ(editor::lineMode, editor::kLineNextPoint);
     EXPECT_EQ(editor::busyFlag, 1);
     EXPECT_EQ(view::statusText, status);
     EXPECT_EQ(model::undo_depth(), depth + 1);
