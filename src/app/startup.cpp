@@ -17,6 +17,7 @@
 #include "path/simulation.h"
 #include "platform/numtext.h"
 #include "platform/platform.h"
+#include "profiles/profiles.h"
 #include "settings/elements.h"
 #include "settings/settings.h"
 #include "view/view.h"
@@ -69,10 +70,7 @@ void startup_settings() {
 }
 
 // ------------------------------------------------------------------ stage 2
-void startup_profiles() {
-    // The groove profiles are built by their own subsystem; it has no
-    // start-up step of its own yet.
-}
+void startup_profiles() { profiles::build_stroke_profiles(); }
 
 // ------------------------------------------------------------------ stage 3
 void startup_state_and_layout() {
