@@ -4,6 +4,7 @@
 // would open it and aborts (through FUZZ_CHECK) when a property fails.
 #pragma once
 
+#include "resources/xpm.h"
 #include "settings/settings.h"
 
 #include <cstddef>
@@ -11,7 +12,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <stdexcept>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #define FUZZ_CHECK(cond)                                                      \
     do {                                                                      \
@@ -38,6 +42,45 @@ inline void config_one(const uint8_t* data, size_t size) {
     for (size_t i = 0; i < record.size(); ++i)
         FUZZ_CHECK(std::memcmp(&again[i], &record[i], sizeof(double)) == 0 ||
                    (again[i] == 0 && record[i] == 0));
+}
+
+// A built-in picture's text: the reader accepts it or refuses it with one of
+// its codes, never reads past its rows, and what it accepts writes back to a
+// picture that reads to the same colours.
+inline void xpm_one(const uint8_t* data, size_t size) {
+    resources::BuiltinImage rows;
+    std::string row;
+    for (size_t i = 0; i < size; ++i) {
+        const char c = static_cast<char>(data[i]);
+        if (c == '\n') {
+            rows.push_back(row);
+            row.clear();
+        } else {
+            row += c;
+        }
+    }
+    if (!row.empty()) rows.push_back(row);
+    resources::XpmPixels pic;
+    const int code = resources::parseXpm(rows, pic);
+    FUZZ_CHECK(code == resources::xpmAccepted || code == resources::xpmBadHeader ||
+               code == resources::xpmBadColour || code == resources::xpmBadPixels);
+    if (code != resources::xpmAccepted) {
+        FUZZ_CHECK(pic.pixels.empty());
+        return;
+    }
+    FUZZ_CHECK(pic.width >= 1 && pic.height >= 1);
+    FUZZ_CHECK(pic.pixels.size() == static_cast<size_t>(pic.width) * static_cast<size_t>(pic.height));
+    for (int p : pic.pixels) FUZZ_CHECK(p >= 0 && static_cast<size_t>(p) < pic.palette.size());
+    const std::vector<resources::Colour> colours = resources::xpm_colours(pic);
+    resources::BuiltinImage again;
+    try {
+        again = resources::write_xpm(pic.width, pic.height, colours, 2, resources::KeySpacing::One);
+    } catch (const std::length_error&) {
+        return;  // more colours than two-character keys can tell apart
+    }
+    resources::XpmPixels back;
+    FUZZ_CHECK(resources::parseXpm(again, back) == resources::xpmAccepted);
+    FUZZ_CHECK(resources::xpm_colours(back) == colours);
 }
 
 }  // namespace kelvorfuzz

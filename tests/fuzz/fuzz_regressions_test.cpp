@@ -41,5 +41,6 @@ void replay(const std::string& target, void (*body)(const uint8_t*, size_t)) {
 }
 
 TEST(FuzzRegressions, ConfigFile) { replay("config", kelvorfuzz::config_one); }
+TEST(FuzzRegressions, BuiltinPicture) { replay("xpm", kelvorfuzz::xpm_one); }
 
 }  // namespace
