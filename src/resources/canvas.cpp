@@ -1,0 +1,211 @@
+// The composer's drawing steps.
+#include "resources/canvas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <numbers>
+
+namespace resources {
+
+Colour mix(Colour a, Colour b, double t) {
+    auto channel = [t](int p, int q) {
+        int v = static_cast<int>(std::lround(p + (q - p) * t));
+        return std::clamp(v, 0, 255);
+    };
+    return platform::rgb(channel(platform::red_of(a), platform::red_of(b)),
+                         channel(platform::green_of(a), platform::green_of(b)),
+                         channel(platform::blue_of(a), platform::blue_of(b)));
+}
+
+Canvas make_canvas(int w, int h, Colour fill) {
+    return Canvas{w, h, std::vector<Colour>(static_cast<size_t>(w) * h, fill)};
+}
+
+bool inside(const Canvas& c, int x, int y) {
+    return x >= 0 && y >= 0 && x < c.width && y < c.height;
+}
+
+Colour pixel(const Canvas& c, int x, int y) {
+    return inside(c, x, y) ? c.pixels[static_cast<size_t>(y) * c.width + x] : -1;
+}
+
+void put(Canvas& c, int x, int y, Colour colour) {
+    if (inside(c, x, y)) c.pixels[static_cast<size_t>(y) * c.width + x] = colour;
+}
+
+void blend(Canvas& c, int x, int y, Colour colour, double amount) {
+    if (!inside(c, x, y) || amount <= 0.0) return;
+    Colour& p = c.pixels[static_cast<size_t>(y) * c.width + x];
+    p = mix(p, colour, std::min(amount, 1.0));
+}
+
+void hline(Canvas& c, int x0, int x1, int y, Colour colour) {
+    for (int x = std::min(x0, x1); x <= std::max(x0, x1); ++x) put(c, x, y, colour);
+}
+
+void vline(Canvas& c, int x, int y0, int y1, Colour colour) {
+    for (int y = std::min(y0, y1); y <= std::max(y0, y1); ++y) put(c, x, y, colour);
+}
+
+void fill_rect(Canvas& c, int x0, int y0, int x1, int y1, Colour colour) {
+    for (int y = y0; y <= y1; ++y) hline(c, x0, x1, y, colour);
+}
+
+void frame_rect(Canvas& c, int x0, int y0, int x1, int y1, Colour colour) {
+    hline(c, x0, x1, y0, colour);
+    hline(c, x0, x1, y1, colour);
+    vline(c, x0, y0, y1, colour);
+    vline(c, x1, y0, y1, colour);
+}
+
+void dotted_hline(Canvas& c, int x0, int x1, int y, Colour colour) {
+    for (int x = x0; x <= x1; x += 2) put(c, x, y, colour);
+}
+
+void dotted_vline(Canvas& c, int x, int y0, int y1, Colour colour) {
+    for (int y = y0; y <= y1; y += 2) put(c, x, y, colour);
+}
+
+void dashed_rect(Canvas& c, int x0, int y0, int x1, int y1, int dash, int gap, Colour colour) {
+    // The outline as one clockwise walk, each pixel once.
+    std::vector<std::pair<int, int>> walk;
+    for (int x = x0; x < x1; ++x) walk.push_back({x, y0});
+    for (int y = y0; y < y1; ++y) walk.push_back({x1, y});
+    for (int x = x1; x > x0; --x) walk.push_back({x, y1});
+    for (int y = y1; y > y0; --y) walk.push_back({x0, y});
+    for (size_t i = 0; i < walk.size(); ++i)
+        if (static_cast<int>(i % (dash + gap)) < dash) put(c, walk[i].first, walk[i].second, colour);
+}
+
+// ---------------------------------------------------------------- row tables
+Colour colour_at(const Stops& stops, int at) {
+    if (stops.empty()) return 0;
+    if (at <= stops.front().at) return stops.front().colour;
+    for (size_t i = 1; i < stops.size(); ++i) {
+        if (at <= stops[i].at) {
+            const Stop& a = stops[i - 1];
+            const Stop& b = stops[i];
+            if (b.at == a.at) return b.colour;
+            return mix(a.colour, b.colour, static_cast<double>(at - a.at) / (b.at - a.at));
+        }
+    }
+    return stops.back().colour;
+}
+
+void fill_rows(Canvas& c, int x0, int x1, int y0, int y1, const Stops& rows) {
+    for (int y = y0; y <= y1; ++y) hline(c, x0, x1, y, colour_at(rows, y));
+}
+
+void fill_column(Canvas& c, int x, int y0, int y1, const Stops& rows) {
+    for (int y = y0; y <= y1; ++y) put(c, x, y, colour_at(rows, y));
+}
+
+// ---------------------------------------------------------------- lines
+void crisp_line(Canvas& c, int x0, int y0, int x1, int y1, Colour colour) {
+    int dx = std::abs(x1 - x0), sx = x0 < x1 ? 1 : -1;
+    int dy = -std::abs(y1 - y0), sy = y0 < y1 ? 1 : -1;
+    int err = dx + dy;
+    for (;;) {
+        put(c, x0, y0, colour);
+        if (x0 == x1 && y0 == y1) return;
+        int e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            x0 += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y0 += sy;
+        }
+    }
+}
+
+void crisp_polyline(Canvas& c, const std::vector<Point>& points, Colour colour) {
+    for (size_t i = 1; i < points.size(); ++i)
+        crisp_line(c, static_cast<int>(std::lround(points[i - 1].x)),
+                   static_cast<int>(std::lround(points[i - 1].y)),
+                   static_cast<int>(std::lround(points[i].x)),
+                   static_cast<int>(std::lround(points[i].y)), colour);
+    if (points.size() == 1)
+        put(c, static_cast<int>(std::lround(points[0].x)),
+            static_cast<int>(std::lround(points[0].y)), colour);
+}
+
+namespace {
+double segment_distance(Point p, Point a, Point b) {
+    double vx = b.x - a.x, vy = b.y - a.y;
+    double len2 = vx * vx + vy * vy;
+    double t = len2 > 0 ? ((p.x - a.x) * vx + (p.y - a.y) * vy) / len2 : 0.0;
+    t = std::clamp(t, 0.0, 1.0);
+    double ex = a.x + t * vx - p.x, ey = a.y + t * vy - p.y;
+    return std::sqrt(ex * ex + ey * ey);
+}
+}  // namespace
+
+void smooth_polyline(Canvas& c, const std::vector<Point>& points, double width, Colour colour) {
+    if (points.empty()) return;
+    const double reach = width / 2.0 + 0.5;
+    double minX = points[0].x, maxX = minX, minY = points[0].y, maxY = minY;
+    for (const Point& p : points) {
+        minX = std::min(minX, p.x);
+        maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y);
+        maxY = std::max(maxY, p.y);
+    }
+    int x0 = static_cast<int>(std::floor(minX - reach)), x1 = static_cast<int>(std::ceil(maxX + reach));
+    int y0 = static_cast<int>(std::floor(minY - reach)), y1 = static_cast<int>(std::ceil(maxY + reach));
+    x0 = std::max(x0, 0);
+    y0 = std::max(y0, 0);
+    x1 = std::min(x1, c.width - 1);
+    y1 = std::min(y1, c.height - 1);
+    for (int y = y0; y <= y1; ++y) {
+        for (int x = x0; x <= x1; ++x) {
+            Point p{static_cast<double>(x), static_cast<double>(y)};
+            double d = points.size() == 1 ? segment_distance(p, points[0], points[0]) : 1e9;
+            for (size_t i = 1; i < points.size(); ++i)
+                d = std::min(d, segment_distance(p, points[i - 1], points[i]));
+            double cover = std::clamp(reach - d, 0.0, 1.0);
+            if (cover >= 0.999)
+                put(c, x, y, colour);
+            else
+                blend(c, x, y, colour, cover);
+        }
+    }
+}
+
+std::vector<Point> arc_points(Point centre, double rx, double ry, double fromDeg, double toDeg,
+                              int steps) {
+    std::vector<Point> points;
+    for (int i = 0; i <= steps; ++i) {
+        double a = (fromDeg + (toDeg - fromDeg) * i / steps) * std::numbers::pi / 180.0;
+        points.push_back({centre.x + rx * std::cos(a), centre.y - ry * std::sin(a)});
+    }
+    return points;
+}
+
+// ---------------------------------------------------------------- markers
+void square_marker(Canvas& c, int x0, int y0, int size, Colour outline, Colour fill) {
+    fill_rect(c, x0 + 1, y0 + 1, x0 + size - 2, y0 + size - 2, fill);
+    frame_rect(c, x0, y0, x0 + size - 1, y0 + size - 1, outline);
+}
+
+void end_dot(Canvas& c, int x0, int y0, Colour fill, Colour corner) {
+    const Colour black = hex(0x000000);
+    fill_rect(c, x0 + 1, y0 + 1, x0 + 3, y0 + 3, fill);
+    hline(c, x0 + 1, x0 + 3, y0, black);
+    hline(c, x0 + 1, x0 + 3, y0 + 4, black);
+    vline(c, x0, y0 + 1, y0 + 3, black);
+    vline(c, x0 + 4, y0 + 1, y0 + 3, black);
+    put(c, x0, y0, corner);
+    put(c, x0 + 4, y0, corner);
+    put(c, x0, y0 + 4, corner);
+    put(c, x0 + 4, y0 + 4, corner);
+}
+
+void end_square(Canvas& c, int x0, int y0, Colour fill) {
+    fill_rect(c, x0 + 1, y0 + 1, x0 + 2, y0 + 3, fill);
+    frame_rect(c, x0, y0, x0 + 3, y0 + 4, hex(0x000000));
+}
+
+}  // namespace resources

@@ -1,0 +1,203 @@
+// The capitals and their sub-pixel rasteriser.
+#include "resources/lettering.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace resources {
+namespace {
+
+// Glyph strokes as text: polylines of "x,y" points, polylines split by '|'.
+struct GlyphText {
+    char ch;
+    const char* strokes;
+};
+
+constexpr GlyphText kCapitals[] = {
+    {'A', "0,9 0,2 1,0 3,0 4,2 4,9|0,5 4,5"},
+    {'B', "0,0 3,0 4,1 4,3 3,4 0,4|3,4 4,5 4,8 3,9 0,9 0,0"},
+    {'C', "4,1 3,0 1,0 0,1 0,8 1,9 3,9 4,8"},
+    {'D', "0,0 2,0 4,2 4,7 2,9 0,9 0,0"},
+    {'E', "4,0 0,0 0,9 4,9|0,4 3,4"},
+    {'F', "4,0 0,0 0,9|0,4 3,4"},
+    {'G', "4,1 3,0 1,0 0,1 0,8 1,9 3,9 4,8 4,5 2,5"},
+    {'H', "0,0 0,9|4,0 4,9|0,4 4,4"},
+    {'I', "0,0 4,0|2,0 2,9|0,9 4,9"},
+    {'J', "1,0 4,0 4,8 3,9 1,9 0,8 0,7"},
+    {'K', "0,0 0,9|4,0 0,5|1.6,3 4,9"},
+    {'L', "0,0 0,9 4,9"},
+    {'M', "0,9 0,0 2,5 4,0 4,9"},
+    {'N', "0,9 0,0 4,9 4,0"},
+    {'O', "1,0 3,0 4,1 4,8 3,9 1,9 0,8 0,1 1,0"},
+    {'P', "0,9 0,0 3,0 4,1 4,4 3,5 0,5"},
+    {'Q', "1,0 3,0 4,1 4,8 3,9 1,9 0,8 0,1 1,0|2.5,7 4,9"},
+    {'R', "0,9 0,0 3,0 4,1 4,3 3,4 0,4|2,4 4,9"},
+    {'S', "4,1 3,0 1,0 0,1 0,3 1,4 3,4 4,5 4,8 3,9 1,9 0,8"},
+    {'T', "0,0 4,0|2,0 2,9"},
+    {'U', "0,0 0,8 1,9 3,9 4,8 4,0"},
+    {'V', "0,0 2,9 4,0"},
+    {'W', "0,0 1,9 2,4 3,9 4,0"},
+    {'X', "0,0 4,9|4,0 0,9"},
+    {'Y', "0,0 2,4.5 4,0|2,4.5 2,9"},
+    {'Z', "0,0 4,0 0,9 4,9"},
+    {'0', "1,0 3,0 4,1 4,8 3,9 1,9 0,8 0,1 1,0|3.5,1.5 0.5,7.5"},
+    {'1', "1,2 2,0 2,9|0,9 4,9"},
+    {'2', "0,1 1,0 3,0 4,1 4,3 0,9 4,9"},
+    {'3', "0,1 1,0 3,0 4,1 4,3 3,4 1,4|3,4 4,5 4,8 3,9 1,9 0,8"},
+    {'4', "3,9 3,0 0,6 4,6"},
+    {'5', "4,0 0,0 0,4 3,4 4,5 4,8 3,9 1,9 0,8"},
+    {'6', "4,1 3,0 1,0 0,1 0,8 1,9 3,9 4,8 4,5 3,4 0,4"},
+    {'7', "0,0 4,0 1,9"},
+    {'8', "1,0 3,0 4,1 4,3 3,4 1,4 0,3 0,1 1,0|1,4 0,5 0,8 1,9 3,9 4,8 4,5 3,4"},
+    {'9', "0,8 1,9 3,9 4,8 4,1 3,0 1,0 0,1 0,4 1,5 4,5"},
+    {'.', "2,9"},
+    {'/', "0,9 4,0"},
+    {'-', "0.5,5 3.5,5"},
+    {':', "2,2|2,7"},
+    {'+', "2,2 2,7|0,4.5 4,4.5"},
+    {'(', "3,0 1.5,2 1.5,7 3,9"},
+    {')', "1,0 2.5,2 2.5,7 1,9"},
+    {'v', "0,3 2,9 4,3"},
+};
+
+GlyphStrokes parse_strokes(const char* text) {
+    GlyphStrokes strokes;
+    std::vector<Point> line;
+    std::string token;
+    auto flush_token = [&] {
+        if (token.empty()) return;
+        size_t comma = token.find(',');
+        line.push_back({std::stod(token.substr(0, comma)), std::stod(token.substr(comma + 1))});
+        token.clear();
+    };
+    for (const char* p = text;; ++p) {
+        if (*p == ' ' || *p == '|' || *p == '\0') {
+            flush_token();
+            if ((*p == '|' || *p == '\0') && !line.empty()) {
+                strokes.push_back(line);
+                line.clear();
+            }
+            if (*p == '\0') break;
+        } else {
+            token += *p;
+        }
+    }
+    return strokes;
+}
+
+double segment_distance(double px, double py, Point a, Point b) {
+    double vx = b.x - a.x, vy = b.y - a.y;
+    double len2 = vx * vx + vy * vy;
+    double t = len2 > 0 ? ((px - a.x) * vx + (py - a.y) * vy) / len2 : 0.0;
+    t = std::clamp(t, 0.0, 1.0);
+    double ex = a.x + t * vx - px, ey = a.y + t * vy - py;
+    return std::sqrt(ex * ex + ey * ey);
+}
+
+// A grid coordinate in pixels; whole grid units land on pixel centres so
+// that straight strokes stay crisp at any scale.
+double place(double origin, double grid, double scale) {
+    double v = origin + grid * scale;
+    return grid == std::floor(grid) ? std::round(v) : v;
+}
+
+// How much of the ink a stripe's coverage shows: slightly less than linear,
+// so a half-covered stripe keeps a little more of the ground.
+double ink_share(double coverage) { return std::pow(std::clamp(coverage, 0.0, 1.0), 1.15); }
+
+}  // namespace
+
+const GlyphTable& plain_capitals() {
+    static const GlyphTable table = [] {
+        GlyphTable t{};
+        for (const GlyphText& g : kCapitals) t[static_cast<unsigned char>(g.ch)] = parse_strokes(g.strokes);
+        return t;
+    }();
+    return table;
+}
+
+LetterFace button_lettering() { return LetterFace{&plain_capitals(), 9, 1.0, 1.0, 1.0, 1.0}; }
+
+void draw_button_lettering(Canvas& c, std::string_view text, int cellX, int top) {
+    draw_lettering(c, text, cellX, top, button_lettering(), hex(0x000000));
+}
+
+void draw_lettering(Canvas& c, std::string_view text, int cellX, int top, const LetterFace& face,
+                    Colour ink) {
+    if (text.empty()) return;
+    const double half = face.stroke / 2.0;
+    const int x0 = cellX - 1;
+    const int x1 = cellX + face.advance * static_cast<int>(text.size()) + 1;
+    const int y0 = top - 1;
+    const int y1 = top + static_cast<int>(std::ceil(9 * face.scaleY)) + 1;
+    const int rows = y1 - y0 + 1;
+    // Stripe coverage of the whole line: three stripes per pixel (red, green,
+    // blue from the left), plus one on either side. Stripe s lies at column
+    // x0 + (s - 1) / 3 - 1 / 3.
+    const int stripes = 3 * (x1 - x0 + 1) + 2;
+    std::vector<double> cover(static_cast<size_t>(stripes) * rows, 0.0);
+    constexpr double kAcross[2] = {-1.0 / 12, 1.0 / 12};
+    constexpr double kDown[4] = {-0.375, -0.125, 0.125, 0.375};
+
+    for (size_t i = 0; i < text.size(); ++i) {
+        unsigned char ch = static_cast<unsigned char>(text[i]);
+        if (ch >= 128 || (*face.glyphs)[ch].empty()) continue;
+        // The glyph's strokes in pixels, as segments.
+        const double originX = cellX + static_cast<double>(face.advance) * i + face.left;
+        std::vector<std::pair<Point, Point>> segments;
+        double minX = 1e9, maxX = -1e9;
+        for (const std::vector<Point>& stroke : (*face.glyphs)[ch]) {
+            std::vector<Point> line;
+            for (const Point& p : stroke) {
+                line.push_back({place(originX, p.x, face.scaleX), place(top, p.y, face.scaleY)});
+                minX = std::min(minX, line.back().x);
+                maxX = std::max(maxX, line.back().x);
+            }
+            if (line.size() == 1) segments.push_back({line[0], line[0]});
+            for (size_t k = 1; k < line.size(); ++k) segments.push_back({line[k - 1], line[k]});
+        }
+        // Only the stripes the glyph can reach.
+        int sFrom = std::max(0, static_cast<int>(std::floor((minX - half - x0) * 3)));
+        int sTo = std::min(stripes - 1, static_cast<int>(std::ceil((maxX + half - x0) * 3)) + 2);
+        for (int y = y0; y <= y1; ++y) {
+            double* row = &cover[static_cast<size_t>(y - y0) * stripes];
+            for (int s = sFrom; s <= sTo; ++s) {
+                const double sx = x0 + (s - 1) / 3.0 - 1.0 / 3.0;
+                int hits = 0;
+                for (double dx : kAcross)
+                    for (double dy : kDown)
+                        for (const auto& [a, b] : segments)
+                            if (segment_distance(sx + dx, y + dy, a, b) <= half) {
+                                ++hits;
+                                break;
+                            }
+                row[s] = std::max(row[s], hits / 8.0);
+            }
+        }
+    }
+
+    for (int y = y0; y <= y1; ++y) {
+        const double* row = &cover[static_cast<size_t>(y - y0) * stripes];
+        for (int x = x0; x <= x1; ++x) {
+            if (!inside(c, x, y)) continue;
+            const int red = 3 * (x - x0) + 1;  // the pixel's red stripe
+            double share[3];
+            for (int k = 0; k < 3; ++k) {
+                int m = red + k;
+                share[k] = ink_share((row[m - 1] + row[m] + row[m + 1]) / 3.0);
+            }
+            if (share[0] <= 0 && share[1] <= 0 && share[2] <= 0) continue;
+            const Colour bg = pixel(c, x, y);
+            auto channel = [](int g, int i, double t) {
+                return std::clamp(static_cast<int>(std::lround(g + (i - g) * t)), 0, 255);
+            };
+            put(c, x, y,
+                platform::rgb(channel(platform::red_of(bg), platform::red_of(ink), share[0]),
+                              channel(platform::green_of(bg), platform::green_of(ink), share[1]),
+                              channel(platform::blue_of(bg), platform::blue_of(ink), share[2])));
+        }
+    }
+}
+
+}  // namespace resources

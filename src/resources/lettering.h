@@ -1,0 +1,61 @@
+// Lettering of the button pictures: monospaced capitals drawn with RGB
+// sub-pixel smoothing over whatever the canvas holds.
+//
+// A glyph is a set of strokes (polylines) on a grid whose points are the
+// pixel centres of a 5 x 10 box at the base size: x 0..4, y 0..9, top-left
+// first. It is rasterised at three samples per pixel across (the red, green
+// and blue stripes), each stripe filtered with its two neighbours, so that a
+// one-pixel upright stroke gives a dark purple pixel (no green, a little red
+// and blue left) between a yellowish pixel (blue lowered) on its left and a
+// cyan-green one (red lowered) on its right, while level strokes stay solid.
+#pragma once
+
+#include "resources/canvas.h"
+
+#include <array>
+#include <string_view>
+#include <vector>
+
+namespace resources {
+
+// The strokes of one glyph, in grid units.
+using GlyphStrokes = std::vector<std::vector<Point>>;
+// Glyphs by character code (0..127); an empty entry draws nothing (space).
+using GlyphTable = std::array<GlyphStrokes, 128>;
+
+// The plain capitals: A-Z, 0-9, space, . / - : + ( ) and the lower-case v,
+// every capital 5 pixels wide at the base size (7 with its fringes).
+const GlyphTable& plain_capitals();
+
+// Where and how large the glyphs of a line are drawn.
+struct LetterFace {
+    const GlyphTable* glyphs;
+    int advance = 9;       // pixels per character cell (a space takes one)
+    double left = 1.0;     // column of the cell at which grid x 0 stands
+    double scaleX = 1.0;   // pixels per grid unit across (1: 5-pixel glyphs)
+    double scaleY = 1.0;   // pixels per grid unit down (1: 10-row capitals)
+    double stroke = 1.0;   // stroke width in pixels
+};
+
+// The 9-pixel lettering of the command buttons: 5-pixel capitals in 9-pixel
+// cells, 10 rows high, each glyph's ink with fringes 7 pixels wide starting
+// at its cell's first column.
+LetterFace button_lettering();
+
+// Draws `text` with its first cell at column `cellX` and the capitals' top
+// row at `top`, in `ink`, sub-pixel smoothed over the canvas.
+void draw_lettering(Canvas& c, std::string_view text, int cellX, int top, const LetterFace& face,
+                    Colour ink);
+
+// The command buttons' line: black button_lettering with its capitals on
+// rows top..top+9.
+void draw_button_lettering(Canvas& c, std::string_view text, int cellX, int top = 12);
+
+// Columns of the ink (fringes included) of n cells of button_lettering from
+// cellX: cellX .. cellX + 9n - 3.
+constexpr int lettering_last_column(int cellX, int n) { return cellX + 9 * n - 3; }
+// The first cell that centres n cells' ink on `centre` (the half pixel left
+// over going to the left): centre - floor((9n - 3) / 2).
+constexpr int centred_first_cell(int n, int centre) { return centre - (9 * n - 3) / 2; }
+
+}  // namespace resources

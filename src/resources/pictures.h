@@ -1,0 +1,14 @@
+// The pictures of the first set, composed by place.
+#pragma once
+
+#include "resources/canvas.h"
+
+namespace resources {
+
+// Places 1 to 13 (the clone, final-nest, logo, grid, rotate, scale, flip and
+// mirror-up faces); an empty canvas for any other place.
+Canvas compose_command_picture(int place);
+// Places 14 to 17 (mirror right, distance, zoom to block, pan).
+Canvas compose_view_picture(int place);
+
+}  // namespace resources

@@ -1,0 +1,50 @@
+// Profile icons: a profile's outline drawn on the 46 x 46 tile, fitted to
+// the tile (not to one scale), with a mark on each of its two ends.
+#pragma once
+
+#include "model/drawing.h"
+#include "resources/canvas.h"
+
+namespace resources {
+
+enum class EndMark {
+    Dot,     // 5 x 5: 3 x 3 of #FFFF00 in a black ring with #D4D2D2 corners
+    Square,  // 4 x 5: a black outline around 2 x 3 of #FFF200
+};
+
+enum class OutlineStyle {
+    Hard,            // pure black, stepping from pixel to pixel
+    Smooth,          // black, slanted and curved stretches softened with greys
+    HardWithShadow,  // hard, with a #D4D2D2 line along it inside the raised parts
+};
+
+// Where a profile's outline goes on the tile. The outline's left and right
+// end (its first and last point, whichever lies further left is the left
+// one) land on the mark centres; its far side (its lowest point when the
+// ends are at its top, its highest when they are at its bottom) lands on
+// `farRow`. Between these, x and y are scaled each on its own.
+struct ProfileIconLayout {
+    Point leftMark;
+    Point rightMark;
+    int farRow;
+    EndMark mark;
+    OutlineStyle line;
+};
+
+// The linear fit of a profile (mm, Y up) onto tile pixels (y down).
+struct ProfileFit {
+    double left = 0;        // the left mark's column
+    double x0 = 0, sx = 1;  // px = left + (x - x0) * sx
+    double y0 = 0, sy = 1;  // py = markRow + (y0 - y) * sy
+    double markRow = 0;
+};
+ProfileFit fit_profile(const model::Entity& outline, const ProfileIconLayout& layout);
+Point fitted(const ProfileFit& fit, double x, double y);
+
+// The icon: the tile, the fitted outline in its style, both end marks.
+Canvas profile_icon(const model::Entity& outline, const ProfileIconLayout& layout);
+
+// The layouts of profile icons 1 to 10.
+const ProfileIconLayout& profile_icon_layout(int icon);
+
+}  // namespace resources

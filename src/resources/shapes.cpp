@@ -1,0 +1,144 @@
+// Masks and filled shapes.
+#include "resources/shapes.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace resources {
+namespace {
+
+double distance_to_segment(Point p, Point a, Point b) {
+    double vx = b.x - a.x, vy = b.y - a.y;
+    double len2 = vx * vx + vy * vy;
+    double t = len2 > 0 ? ((p.x - a.x) * vx + (p.y - a.y) * vy) / len2 : 0.0;
+    t = std::clamp(t, 0.0, 1.0);
+    return std::hypot(a.x + t * vx - p.x, a.y + t * vy - p.y);
+}
+
+// Inside the polygon (even-odd) or on its edge.
+bool in_polygon(const std::vector<Point>& poly, Point p) {
+    bool in = false;
+    for (size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) {
+        const Point& a = poly[i];
+        const Point& b = poly[j];
+        if (distance_to_segment(p, a, b) < 1e-6) return true;
+        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x)
+            in = !in;
+    }
+    return in;
+}
+
+void set(Mask& m, int x, int y) {
+    if (x >= 0 && y >= 0 && x < m.width && y < m.height) m.on[static_cast<size_t>(y) * m.width + x] = 1;
+}
+
+// True for a mask pixel with a left, right, upper or lower neighbour outside.
+bool on_edge(const Mask& m, int x, int y) {
+    return in_mask(m, x, y) && (!in_mask(m, x - 1, y) || !in_mask(m, x + 1, y) ||
+                                !in_mask(m, x, y - 1) || !in_mask(m, x, y + 1));
+}
+
+}  // namespace
+
+Mask make_mask(const Canvas& c) {
+    return Mask{c.width, c.height, std::vector<char>(static_cast<size_t>(c.width) * c.height, 0)};
+}
+
+bool in_mask(const Mask& m, int x, int y) {
+    return x >= 0 && y >= 0 && x < m.width && y < m.height &&
+           m.on[static_cast<size_t>(y) * m.width + x];
+}
+
+void mask_rect(Mask& m, int x0, int y0, int x1, int y1) {
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) set(m, x, y);
+}
+
+void mask_disc(Mask& m, Point centre, double radius) {
+    mask_capsule(m, centre, centre, radius);
+}
+
+void mask_capsule(Mask& m, Point a, Point b, double radius) {
+    int x0 = static_cast<int>(std::floor(std::min(a.x, b.x) - radius));
+    int x1 = static_cast<int>(std::ceil(std::max(a.x, b.x) + radius));
+    int y0 = static_cast<int>(std::floor(std::min(a.y, b.y) - radius));
+    int y1 = static_cast<int>(std::ceil(std::max(a.y, b.y) + radius));
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x)
+            if (distance_to_segment({double(x), double(y)}, a, b) <= radius + 1e-9) set(m, x, y);
+}
+
+void mask_polygon(Mask& m, const std::vector<Point>& corners) {
+    if (corners.size() < 3) return;
+    double minX = corners[0].x, maxX = minX, minY = corners[0].y, maxY = minY;
+    for (const Point& p : corners) {
+        minX = std::min(minX, p.x);
+        maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y);
+        maxY = std::max(maxY, p.y);
+    }
+    for (int y = static_cast<int>(std::floor(minY)); y <= static_cast<int>(std::ceil(maxY)); ++y)
+        for (int x = static_cast<int>(std::floor(minX)); x <= static_cast<int>(std::ceil(maxX)); ++x)
+            if (in_polygon(corners, {double(x), double(y)})) set(m, x, y);
+}
+
+Mask shifted(const Mask& m, int dx, int dy) {
+    Mask out{m.width, m.height, std::vector<char>(m.on.size(), 0)};
+    for (int y = 0; y < m.height; ++y)
+        for (int x = 0; x < m.width; ++x)
+            if (in_mask(m, x, y)) set(out, x + dx, y + dy);
+    return out;
+}
+
+void fill_mask(Canvas& c, const Mask& m, const Shading& shading) {
+    for (int y = 0; y < m.height; ++y)
+        for (int x = 0; x < m.width; ++x)
+            if (in_mask(m, x, y)) put(c, x, y, shading(x, y));
+}
+
+void outline_mask(Canvas& c, const Mask& m, Colour colour) {
+    for (int y = 0; y < m.height; ++y)
+        for (int x = 0; x < m.width; ++x)
+            if (on_edge(m, x, y)) put(c, x, y, colour);
+}
+
+void dotted_outline_mask(Canvas& c, const Mask& m, Colour colour) {
+    for (int y = 0; y < m.height; ++y)
+        for (int x = 0; x < m.width; ++x)
+            if ((x + y) % 2 == 0 && on_edge(m, x, y)) put(c, x, y, colour);
+}
+
+void smooth_disc(Canvas& c, Point centre, double radius, const Shading& shading) {
+    int x0 = static_cast<int>(std::floor(centre.x - radius - 1));
+    int x1 = static_cast<int>(std::ceil(centre.x + radius + 1));
+    int y0 = static_cast<int>(std::floor(centre.y - radius - 1));
+    int y1 = static_cast<int>(std::ceil(centre.y + radius + 1));
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) {
+            int hits = 0;
+            for (int i = 0; i < 4; ++i)
+                for (int j = 0; j < 4; ++j) {
+                    double sx = x - 0.375 + 0.25 * i, sy = y - 0.375 + 0.25 * j;
+                    hits += std::hypot(sx - centre.x, sy - centre.y) <= radius;
+                }
+            if (hits == 16)
+                put(c, x, y, shading(x, y));
+            else if (hits > 0)
+                blend(c, x, y, shading(x, y), hits / 16.0);
+        }
+}
+
+void crisp_polygon(Canvas& c, const std::vector<Point>& corners, const Shading& fill,
+                   Colour outline) {
+    Mask m = make_mask(c);
+    mask_polygon(m, corners);
+    fill_mask(c, m, fill);
+    for (size_t i = 0; i < corners.size(); ++i) {
+        const Point& a = corners[i];
+        const Point& b = corners[(i + 1) % corners.size()];
+        crisp_line(c, static_cast<int>(std::lround(a.x)), static_cast<int>(std::lround(a.y)),
+                   static_cast<int>(std::lround(b.x)), static_cast<int>(std::lround(b.y)), outline);
+    }
+}
+
+}  // namespace resources

@@ -1,0 +1,48 @@
+// Filled shapes for icons: a mask of pixels built from boxes, discs,
+// capsules and polygons (a pixel belongs when its centre lies inside), then
+// filled with a colour rule and outlined.
+#pragma once
+
+#include "resources/canvas.h"
+
+#include <functional>
+#include <vector>
+
+namespace resources {
+
+struct Mask {
+    int width = 0;
+    int height = 0;
+    std::vector<char> on;  // row by row
+};
+
+// The colour of a filled pixel, by its position.
+using Shading = std::function<Colour(int x, int y)>;
+inline Shading flat(Colour c) {
+    return [c](int, int) { return c; };
+}
+
+Mask make_mask(const Canvas& c);
+bool in_mask(const Mask& m, int x, int y);
+void mask_rect(Mask& m, int x0, int y0, int x1, int y1);
+void mask_disc(Mask& m, Point centre, double radius);
+void mask_capsule(Mask& m, Point a, Point b, double radius);
+void mask_polygon(Mask& m, const std::vector<Point>& corners);
+// Moves every pixel of the mask by dx, dy.
+Mask shifted(const Mask& m, int dx, int dy);
+
+void fill_mask(Canvas& c, const Mask& m, const Shading& shading);
+// Paints the mask's edge: its pixels with a side neighbour outside it.
+void outline_mask(Canvas& c, const Mask& m, Colour colour);
+// The same edge as every second pixel along x + y (a dotted outline).
+void dotted_outline_mask(Canvas& c, const Mask& m, Colour colour);
+
+// A disc whose rim is softened by how much of each pixel it covers.
+void smooth_disc(Canvas& c, Point centre, double radius, const Shading& shading);
+
+// Fills every pixel of the polygon (by centre) and draws its edges as crisp
+// lines: a stepped, hard-edged shape.
+void crisp_polygon(Canvas& c, const std::vector<Point>& corners, const Shading& fill,
+                   Colour outline);
+
+}  // namespace resources
