@@ -7,6 +7,7 @@
 #include "resources/lettering.h"
 #include "resources/shapes.h"
 
+#include <algorithm>
 #include <string>
 
 namespace resources {
@@ -94,10 +95,10 @@ Canvas pan_picture() {
     for (int i = 0; i < 4; ++i)
         mask_capsule(hand, {16.0 + 4 * i, fingerTop[i] + 1.0}, {16.0 + 4 * i, 16}, 1.2);
     mask_rect(hand, 15, 14, 29, 22);
-    mask_capsule(hand, {17, 21}, {28, 21}, 3.3);
+    mask_capsule(hand, {18, 21.8}, {26, 21.8}, 3.3);
     mask_capsule(hand, {16, 20}, {12.6, 13}, 1.3);
     fill_mask(c, hand, [](int x, int y) {
-        return mix(hex(0xFFFFFF), hex(0xD2D2D2), std::min(1.0, ((x - 12) + (y - 5)) / 34.0));
+        return mix(hex(0xFFFFFF), hex(0xD2D2D2), std::clamp(((x - 12) + (y - 5) - 14) / 24.0, 0.0, 1.0));
     });
     outline_mask(c, hand, kBlack);
     // The finger joints in dark grey.
