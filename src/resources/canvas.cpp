@@ -165,7 +165,9 @@ void smooth_polyline(Canvas& c, const std::vector<Point>& points, double width, 
             double d = points.size() == 1 ? segment_distance(p, points[0], points[0]) : 1e9;
             for (size_t i = 1; i < points.size(); ++i)
                 d = std::min(d, segment_distance(p, points[i - 1], points[i]));
-            double cover = std::clamp(reach - d, 0.0, 1.0);
+            // A little steeper than the distance alone, so that a curve
+            // passing close to a pixel's centre still gives it full ink.
+            double cover = std::clamp((reach - d) * 1.25, 0.0, 1.0);
             if (cover >= 0.999)
                 put(c, x, y, colour);
             else

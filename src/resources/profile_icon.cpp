@@ -18,13 +18,13 @@ const ProfileIconLayout kLayouts[10] = {
     {{11, 16}, {32, 16}, 35, EndMark::Dot, OutlineStyle::Hard},
     {{12.5, 20}, {33.5, 20}, 29, EndMark::Square, OutlineStyle::Hard},
     {{12.5, 13}, {35.5, 13}, 34, EndMark::Square, OutlineStyle::Hard},
-    {{11, 16}, {32, 16}, 32, EndMark::Dot, OutlineStyle::Smooth},
-    {{10, 38}, {34, 38}, 19, EndMark::Dot, OutlineStyle::Smooth},
-    {{5, 38}, {39, 38}, 26, EndMark::Dot, OutlineStyle::Smooth},
-    {{11, 9}, {32, 9}, 39, EndMark::Dot, OutlineStyle::Smooth},
+    {{11, 16}, {32, 16}, 32, EndMark::Dot, OutlineStyle::Smooth, 1.5},
+    {{10, 38}, {34, 38}, 19, EndMark::Dot, OutlineStyle::Smooth, 3},
+    {{5, 38}, {39, 38}, 26, EndMark::Dot, OutlineStyle::Smooth, 3},
+    {{11, 9}, {32, 9}, 39, EndMark::Dot, OutlineStyle::Smooth, 0, 0.5},
     {{5, 16}, {39, 16}, 26, EndMark::Dot, OutlineStyle::Smooth},
     {{5, 16}, {39, 16}, 38, EndMark::Dot, OutlineStyle::Smooth},
-    {{6, 38}, {40, 38}, 23, EndMark::Dot, OutlineStyle::HardWithShadow},
+    {{6, 38}, {40, 38}, 23, EndMark::Dot, OutlineStyle::HardWithShadow, 3},
 };
 
 void draw_mark(Canvas& c, Point centre, EndMark mark) {
@@ -69,10 +69,12 @@ ProfileFit fit_profile(const model::Entity& outline, const ProfileIconLayout& la
     const model::PointRow& b = outline.back();
     const model::PointRow& left = a.x <= b.x ? a : b;
     const model::PointRow& right = a.x <= b.x ? b : a;
+    const double leftEnd = layout.leftMark.x + layout.endInset;
+    const double rightEnd = layout.rightMark.x - layout.endInset;
     fit.x0 = left.x;
-    fit.left = layout.leftMark.x;
-    if (right.x != left.x) fit.sx = (layout.rightMark.x - layout.leftMark.x) / (right.x - left.x);
-    fit.markRow = (layout.leftMark.y + layout.rightMark.y) / 2.0;
+    fit.left = leftEnd;
+    if (right.x != left.x) fit.sx = (rightEnd - leftEnd) / (right.x - left.x);
+    fit.markRow = (layout.leftMark.y + layout.rightMark.y) / 2.0 + layout.endDrop;
     fit.y0 = (a.y + b.y) / 2.0;
     double lowest = a.y, highest = a.y;
     for (const model::PointRow& p : outline) {

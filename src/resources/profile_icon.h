@@ -20,23 +20,28 @@ enum class OutlineStyle {
 
 // Where a profile's outline goes on the tile. The outline's left and right
 // end (its first and last point, whichever lies further left is the left
-// one) land on the mark centres; its far side (its lowest point when the
+// one) land `endInset` pixels inside the mark centres (towards the middle)
+// and `endDrop` rows below them; its far side (its lowest point when the
 // ends are at its top, its highest when they are at its bottom) lands on
-// `farRow`. Between these, x and y are scaled each on its own.
+// `farRow`. Between these, x and y are scaled each on its own. An inset of
+// 3 puts the ends just beside the 5-pixel dots, for outlines that leave
+// their ends along the marks' row or column.
 struct ProfileIconLayout {
     Point leftMark;
     Point rightMark;
     int farRow;
     EndMark mark;
     OutlineStyle line;
+    double endInset = 0;
+    double endDrop = 0;
 };
 
 // The linear fit of a profile (mm, Y up) onto tile pixels (y down).
 struct ProfileFit {
-    double left = 0;        // the left mark's column
+    double left = 0;        // the column of the outline's left end
     double x0 = 0, sx = 1;  // px = left + (x - x0) * sx
     double y0 = 0, sy = 1;  // py = markRow + (y0 - y) * sy
-    double markRow = 0;
+    double markRow = 0;     // the row of the outline's ends
 };
 ProfileFit fit_profile(const model::Entity& outline, const ProfileIconLayout& layout);
 Point fitted(const ProfileFit& fit, double x, double y);
