@@ -15,6 +15,7 @@
 #include "path/buffer.h"
 #include "path/interpolate.h"
 #include "path/simulation.h"
+#include "resources/store.h"
 #include "platform/numtext.h"
 #include "platform/platform.h"
 #include "profiles/profiles.h"
@@ -36,6 +37,7 @@ void reset_program_state() {
     path::reset_path_state();
     view::reset_view_state();
     editor::reset_editor_state();
+    resources::reset_resources_state();
     import::reset_import_state();
     reset_app_state();
 }
@@ -88,8 +90,9 @@ void startup_state_and_layout() {
 
 // ------------------------------------------------------------------ stage 4
 void startup_pictures() {
-    // The built-in pictures are not part of the program yet: the button
-    // faces are painted by picture_face in stage 5.
+    // The store of the built-in pictures, all three sets. The button faces
+    // are still painted by picture_face in stage 5.
+    resources::build_builtin_images_a();
 }
 
 // ------------------------------------------------------------------ stage 5

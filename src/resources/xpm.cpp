@@ -166,6 +166,10 @@ BuiltinImage write_xpm(int w, int h, const std::vector<Colour>& pixels, int char
     std::vector<Colour> palette;
     std::vector<int> indices(pixels.size());
     for (size_t i = 0; i < pixels.size(); ++i) {
+        if (i > 0 && pixels[i] == pixels[i - 1]) {  // runs of one colour are common
+            indices[i] = indices[i - 1];
+            continue;
+        }
         auto [it, added] = indexOf.try_emplace(pixels[i], static_cast<int>(palette.size()));
         if (added) palette.push_back(pixels[i]);
         indices[i] = it->second;
@@ -188,9 +192,11 @@ BuiltinImage write_xpm(int w, int h, const std::vector<Colour>& pixels, int char
                        (palette[i] == transparent ? std::string("None")
                                                   : xpm_colour_text(palette[i])));
     for (int y = 0; y < h; ++y) {
-        std::string row;
-        row.reserve(static_cast<size_t>(w) * charsPerPixel);
-        for (int x = 0; x < w; ++x) row += keys[indices[static_cast<size_t>(y) * w + x]];
+        std::string row(static_cast<size_t>(w) * charsPerPixel, ' ');
+        for (int x = 0; x < w; ++x) {
+            const std::string& key = keys[indices[static_cast<size_t>(y) * w + x]];
+            for (int k = 0; k < charsPerPixel; ++k) row[static_cast<size_t>(x) * charsPerPixel + k] = key[k];
+        }
         rows.push_back(std::move(row));
     }
     return rows;
