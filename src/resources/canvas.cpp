@@ -132,7 +132,6 @@ void crisp_polyline(Canvas& c, const std::vector<Point>& points, Colour colour) 
             static_cast<int>(std::lround(points[0].y)), colour);
 }
 
-namespace {
 double segment_distance(Point p, Point a, Point b) {
     double vx = b.x - a.x, vy = b.y - a.y;
     double len2 = vx * vx + vy * vy;
@@ -141,20 +140,24 @@ double segment_distance(Point p, Point a, Point b) {
     double ex = a.x + t * vx - p.x, ey = a.y + t * vy - p.y;
     return std::sqrt(ex * ex + ey * ey);
 }
-}  // namespace
+
+Bounds bounds_of(const std::vector<Point>& points) {
+    Bounds b{points[0].x, points[0].y, points[0].x, points[0].y};
+    for (const Point& p : points) {
+        b.x0 = std::min(b.x0, p.x);
+        b.x1 = std::max(b.x1, p.x);
+        b.y0 = std::min(b.y0, p.y);
+        b.y1 = std::max(b.y1, p.y);
+    }
+    return b;
+}
 
 void smooth_polyline(Canvas& c, const std::vector<Point>& points, double width, Colour colour) {
     if (points.empty()) return;
     const double reach = width / 2.0 + 0.5;
-    double minX = points[0].x, maxX = minX, minY = points[0].y, maxY = minY;
-    for (const Point& p : points) {
-        minX = std::min(minX, p.x);
-        maxX = std::max(maxX, p.x);
-        minY = std::min(minY, p.y);
-        maxY = std::max(maxY, p.y);
-    }
-    int x0 = static_cast<int>(std::floor(minX - reach)), x1 = static_cast<int>(std::ceil(maxX + reach));
-    int y0 = static_cast<int>(std::floor(minY - reach)), y1 = static_cast<int>(std::ceil(maxY + reach));
+    const Bounds b = bounds_of(points);
+    int x0 = static_cast<int>(std::floor(b.x0 - reach)), x1 = static_cast<int>(std::ceil(b.x1 + reach));
+    int y0 = static_cast<int>(std::floor(b.y0 - reach)), y1 = static_cast<int>(std::ceil(b.y1 + reach));
     x0 = std::max(x0, 0);
     y0 = std::max(y0, 0);
     x1 = std::min(x1, c.width - 1);

@@ -66,6 +66,13 @@ void fill_column(Canvas& c, int x, int y0, int y1, const Stops& rows);
 struct Point {
     double x, y;
 };
+// How far p lies from the segment a-b (from a when the two coincide).
+double segment_distance(Point p, Point a, Point b);
+// The smallest box around some points (of at least one point).
+struct Bounds {
+    double x0, y0, x1, y1;
+};
+Bounds bounds_of(const std::vector<Point>& points);
 // A crisp line: pure colour, one pixel per step (Bresenham), both ends drawn.
 void crisp_line(Canvas& c, int x0, int y0, int x1, int y1, Colour colour);
 void crisp_polyline(Canvas& c, const std::vector<Point>& points, Colour colour);

@@ -86,15 +86,6 @@ GlyphStrokes parse_strokes(const char* text) {
     return strokes;
 }
 
-double segment_distance(double px, double py, Point a, Point b) {
-    double vx = b.x - a.x, vy = b.y - a.y;
-    double len2 = vx * vx + vy * vy;
-    double t = len2 > 0 ? ((px - a.x) * vx + (py - a.y) * vy) / len2 : 0.0;
-    t = std::clamp(t, 0.0, 1.0);
-    double ex = a.x + t * vx - px, ey = a.y + t * vy - py;
-    return std::sqrt(ex * ex + ey * ey);
-}
-
 // A grid coordinate in pixels; whole grid units land on pixel centres so
 // that straight strokes stay crisp at any scale.
 double place(double origin, double grid, double scale) {
@@ -168,7 +159,7 @@ void draw_lettering(Canvas& c, std::string_view text, int cellX, int top, const 
                 for (double dx : kAcross)
                     for (double dy : kDown)
                         for (const auto& [a, b] : segments)
-                            if (segment_distance(sx + dx, y + dy, a, b) <= half) {
+                            if (segment_distance({sx + dx, y + dy}, a, b) <= half) {
                                 ++hits;
                                 break;
                             }

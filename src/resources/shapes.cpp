@@ -7,21 +7,13 @@
 namespace resources {
 namespace {
 
-double distance_to_segment(Point p, Point a, Point b) {
-    double vx = b.x - a.x, vy = b.y - a.y;
-    double len2 = vx * vx + vy * vy;
-    double t = len2 > 0 ? ((p.x - a.x) * vx + (p.y - a.y) * vy) / len2 : 0.0;
-    t = std::clamp(t, 0.0, 1.0);
-    return std::hypot(a.x + t * vx - p.x, a.y + t * vy - p.y);
-}
-
 // Inside the polygon (even-odd) or on its edge.
 bool in_polygon(const std::vector<Point>& poly, Point p) {
     bool in = false;
     for (size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) {
         const Point& a = poly[i];
         const Point& b = poly[j];
-        if (distance_to_segment(p, a, b) < 1e-6) return true;
+        if (segment_distance(p, a, b) < 1e-6) return true;
         if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x)
             in = !in;
     }
@@ -65,20 +57,14 @@ void mask_capsule(Mask& m, Point a, Point b, double radius) {
     int y1 = static_cast<int>(std::ceil(std::max(a.y, b.y) + radius));
     for (int y = y0; y <= y1; ++y)
         for (int x = x0; x <= x1; ++x)
-            if (distance_to_segment({double(x), double(y)}, a, b) <= radius + 1e-9) set(m, x, y);
+            if (segment_distance({double(x), double(y)}, a, b) <= radius + 1e-9) set(m, x, y);
 }
 
 void mask_polygon(Mask& m, const std::vector<Point>& corners) {
     if (corners.size() < 3) return;
-    double minX = corners[0].x, maxX = minX, minY = corners[0].y, maxY = minY;
-    for (const Point& p : corners) {
-        minX = std::min(minX, p.x);
-        maxX = std::max(maxX, p.x);
-        minY = std::min(minY, p.y);
-        maxY = std::max(maxY, p.y);
-    }
-    for (int y = static_cast<int>(std::floor(minY)); y <= static_cast<int>(std::ceil(maxY)); ++y)
-        for (int x = static_cast<int>(std::floor(minX)); x <= static_cast<int>(std::ceil(maxX)); ++x)
+    const Bounds b = bounds_of(corners);
+    for (int y = static_cast<int>(std::floor(b.y0)); y <= static_cast<int>(std::ceil(b.y1)); ++y)
+        for (int x = static_cast<int>(std::floor(b.x0)); x <= static_cast<int>(std::ceil(b.x1)); ++x)
             if (in_polygon(corners, {double(x), double(y)})) set(m, x, y);
 }
 

@@ -73,8 +73,9 @@ TEST(CommandFace, RowColoursOutsideIconAndLetteringFollowTheGradient) {
             for (int x = 2; x <= p.width - 3; ++x) {
                 bool inIcon = l.icon.holds(x, row);
                 bool inLettering = x >= l.letterFrom && x <= l.letterTo && row >= 11 && row <= 22;
-                if (!inIcon && !inLettering)
+                if (!inIcon && !inLettering) {
                     EXPECT_EQ(at(p, x, row), colour) << "place " << l.place << " x " << x;
+                }
             }
         // The darkest row is 28.
         EXPECT_LT(p.at(p.width - 4, 28) & 0xFF, p.at(p.width - 4, 22) & 0xFF);
@@ -86,10 +87,7 @@ TEST(CommandFace, LetteringInkCoversItsColumnsOnRowsTwelveToTwentyOne) {
     for (const Lettered& l : kCommandPictures) {
         Picture p = read_place(l.place);
         Box ink = ink_box(p, l.icon.x1 + 1, p.width - 4, 2, 33, p.width - 4);
-        EXPECT_EQ(ink.x0, l.letterFrom) << "place " << l.place;
-        EXPECT_EQ(ink.x1, l.letterTo) << "place " << l.place;
-        EXPECT_EQ(ink.y0, 12) << "place " << l.place;
-        EXPECT_EQ(ink.y1, 21) << "place " << l.place;
+        EXPECT_TRUE(box_is(ink, l.letterFrom, l.letterTo, 12, 21)) << "place " << l.place;
         // Between the icon and the lettering there is only face.
         Box gap = ink_box(p, 2, l.letterFrom - 1, 2, 33, p.width - 4);
         if (!gap.empty()) {
@@ -150,14 +148,19 @@ TEST(CommandFace, UprightStrokesAreDarkPurpleWithYellowAndCyanFringes) {
 }
 
 TEST(CommandFace, SiblingsDifferOnlyInsideTheirStatedBoxes) {
-    // Places 1 and 3: the red bracket and the lettering.
-    EXPECT_EQ(differences_outside(read_place(1), read_place(3),
-                                  {box(13, 25, 28, 29), box(45, 150, 11, 22)}),
-              0);
-    // Places 2 and 4: the icon (moved) and the lettering.
-    EXPECT_EQ(differences_outside(read_place(2), read_place(4),
-                                  {box(3, 42, 10, 26), box(45, 150, 11, 22)}),
-              0);
+    struct Pair {
+        int a, b;
+        Box first, second;
+    };
+    const Pair pairs[] = {
+        {1, 3, box(13, 25, 28, 29), box(45, 150, 11, 22)},  // the red bracket, the lettering
+        {2, 4, box(3, 42, 10, 26), box(45, 150, 11, 22)},   // the moved icon, the lettering
+        {5, 10, box(3, 42, 3, 31), box(37, 124, 11, 22)},   // 140 wide: icon strip, lettering
+        {8, 10, box(3, 42, 3, 31), box(57, 117, 11, 22)},
+    };
+    for (const Pair& pair : pairs)
+        EXPECT_EQ(differences_outside(read_place(pair.a), read_place(pair.b), {pair.first, pair.second}), 0)
+            << pair.a << " and " << pair.b;
     // Every 160-wide command picture against place 1, outside icon strip and lettering.
     Picture first = read_place(1);
     for (const Lettered& l : kCommandPictures) {
@@ -166,13 +169,6 @@ TEST(CommandFace, SiblingsDifferOnlyInsideTheirStatedBoxes) {
         EXPECT_EQ(differences_outside(first, p, {box(3, 42, 3, 31), box(40, 155, 11, 22)}), 0)
             << "place " << l.place;
     }
-    // The 140-wide ones against each other.
-    EXPECT_EQ(differences_outside(read_place(5), read_place(10),
-                                  {box(3, 42, 3, 31), box(37, 124, 11, 22)}),
-              0);
-    EXPECT_EQ(differences_outside(read_place(8), read_place(10),
-                                  {box(3, 42, 3, 31), box(57, 117, 11, 22)}),
-              0);
 }
 
 }  // namespace

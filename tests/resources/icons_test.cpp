@@ -63,10 +63,7 @@ TEST(CloneIcons, CloneUpMovesArrowAndBarsAndAddsTheBracket) {
 TEST(FinalNest, TrafficLightHousingAndThreeLamps) {
     Picture p = read_place(5);
     Box icon = ink_box(p, 2, 36, 2, 33, 136);
-    EXPECT_EQ(icon.x0, 7);
-    EXPECT_EQ(icon.x1, 21);
-    EXPECT_EQ(icon.y0, 4);
-    EXPECT_EQ(icon.y1, 31);
+    EXPECT_TRUE(box_is(icon, 7, 21, 4, 31));
     auto near = [](Colour c, Colour want) {
         return std::abs(platform::red_of(c) - platform::red_of(want)) < 40 &&
                std::abs(platform::green_of(c) - platform::green_of(want)) < 40 &&
@@ -96,10 +93,7 @@ TEST(GridToggle, BothPicturesShareTheGridAndDifferInColourFaceAndWord) {
             EXPECT_EQ(at(off, x, y), c);
         }
     Box ink = ink_box(off, 37, 136, 1, 34, 136);
-    EXPECT_EQ(ink.x0, 53);
-    EXPECT_EQ(ink.x1, 122);
-    EXPECT_EQ(ink.y0, 12);
-    EXPECT_EQ(ink.y1, 21);
+    EXPECT_TRUE(box_is(ink, 53, 122, 12, 21));
 }
 
 TEST(GreyFace, SquareDarkFrameAroundCoolGreyRows) {
@@ -132,19 +126,13 @@ TEST(Logo, BlueFaceLetteringAndPuzzle) {
     EXPECT_NE(at(p, 0, 0), "#F0F0F0");  // square corners: the frame runs through them
     EXPECT_EQ(at(p, 0, 30), "#000000");
     Box ink = ink_box(p, 40, 197, 2, 34, 195);
-    EXPECT_EQ(ink.x0, 53);
-    EXPECT_EQ(ink.x1, 182);
-    EXPECT_EQ(ink.y0, 10);
-    EXPECT_EQ(ink.y1, 23);
+    EXPECT_TRUE(box_is(ink, 53, 182, 10, 23));
     EXPECT_EQ(at(p, 12, 7), "#FFEF02");
     EXPECT_EQ(at(p, 30, 7), "#4CEE00");
     EXPECT_EQ(at(p, 12, 28), "#FF0000");
     EXPECT_EQ(at(p, 30, 28), "#698CE6");
     Box icon = ink_box(p, 2, 45, 2, 34, 195);
-    EXPECT_EQ(icon.x0, 8);
-    EXPECT_EQ(icon.x1, 34);
-    EXPECT_EQ(icon.y0, 3);
-    EXPECT_EQ(icon.y1, 32);
+    EXPECT_TRUE(box_is(icon, 8, 34, 3, 32));
 }
 
 TEST(RotateAndScale, BlocksOutlinedAndFilledAsDrawn) {
@@ -171,7 +159,9 @@ TEST(FlipPictures, SameBlockInBothOnlyTheArrowTellsThemApart) {
         for (int x = 9; x <= 31; ++x) {
             bool faceH = h.at(x, y) == h.at(156, y), faceV = v.at(x + 3, y - 1) == v.at(156, y - 1);
             EXPECT_EQ(faceH, faceV) << x << "," << y;
-            if (!faceH) EXPECT_EQ(v.at(x + 3, y - 1), h.at(x, y)) << x << "," << y;
+            if (!faceH) {
+                EXPECT_EQ(v.at(x + 3, y - 1), h.at(x, y)) << x << "," << y;
+            }
         }
     // The notch: posts rise to row 12, the ledge at row 16, the floor at row 19.
     for (auto [x, y] : {std::pair{9, 12}, {13, 12}, {13, 16}, {18, 16}, {18, 19}, {27, 19},
@@ -253,10 +243,7 @@ TEST(Pan, HandAndTwoDoubleHeadedArrows) {
     for (int y = 10; y <= 25; ++y) EXPECT_EQ(at(p, 34, y), "#000000");
     for (int x = 14; x <= 29; ++x) EXPECT_EQ(at(p, x, 29), "#000000");
     Box hand = ink_box(p, 4, 31, 4, 26, 156);
-    EXPECT_EQ(hand.x0, 12);
-    EXPECT_EQ(hand.x1, 29);
-    EXPECT_EQ(hand.y0, 5);
-    EXPECT_EQ(hand.y1, 25);
+    EXPECT_TRUE(box_is(hand, 12, 29, 5, 25));
     EXPECT_EQ(at(p, 20, 10), "#FFFFFF");
 }
 

@@ -81,4 +81,12 @@ inline int differences_outside(const Picture& a, const Picture& b, std::initiali
 
 inline Box box(int x0, int x1, int y0, int y1) { return Box{x0, y0, x1, y1}; }
 
+// Whether a found box is exactly x0..x1, y0..y1.
+inline ::testing::AssertionResult box_is(const Box& b, int x0, int x1, int y0, int y1) {
+    if (b.x0 == x0 && b.x1 == x1 && b.y0 == y0 && b.y1 == y1) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "box x " << b.x0 << "-" << b.x1 << ", y " << b.y0
+                                         << "-" << b.y1 << " instead of x " << x0 << "-" << x1
+                                         << ", y " << y0 << "-" << y1;
+}
+
 }  // namespace resources_test

@@ -50,7 +50,9 @@ TEST(PictureStore, EveryPlaceHasItsFormRowCountsAndKeySpacing) {
                 EXPECT_EQ(colour[0], '#');
                 EXPECT_EQ(colour.find_first_not_of("0123456789ABCDEF", 1), std::string::npos);
             }
-            if (colour == "None") EXPECT_EQ(place, 65) << row;
+            if (colour == "None") {
+                EXPECT_EQ(place, 65) << row;
+            }
             noneRows += colour == "None";
             EXPECT_EQ(key.find_first_of("\"?\\"), std::string::npos);
             for (char ch : key) EXPECT_TRUE(ch >= 32 && ch < 127);
