@@ -110,7 +110,7 @@ const PlaceInfo& place_info(int place) {
     return kPlaces[place - 1];
 }
 
-void reset_resources_state() { builtinImages.assign(builtinImageCount, BuiltinImage{}); }
+void reset_resources_state() { KELVOR_RESET_STATE(KELVOR_RESOURCES_STATE) }
 
 const BuiltinImage& builtin_image(int place) {
     if (place < 1 || place > static_cast<int>(builtinImages.size())) return empty_image();

@@ -7,6 +7,7 @@
 // placeholder of the right form.
 #pragma once
 
+#include "platform/state_list.h"
 #include "resources/canvas.h"
 #include "resources/xpm.h"
 
@@ -30,8 +31,10 @@ struct PlaceInfo {
 const PlaceInfo& place_info(int place);
 
 // ---------------------------------------------------------------- state
-// Index place - 1; empty until start-up builds the store.
-inline std::vector<BuiltinImage> builtinImages;
+// The pictures by place, index place - 1; empty until start-up builds them.
+using BuiltinImages = std::vector<BuiltinImage>;
+#define KELVOR_RESOURCES_STATE(X) X(BuiltinImages, builtinImages, {})
+KELVOR_DECLARE_STATE(KELVOR_RESOURCES_STATE)
 void reset_resources_state();
 // The picture at `place` (1..83); an empty picture when not built.
 const BuiltinImage& builtin_image(int place);
