@@ -14,7 +14,7 @@ namespace resources {
 
 using platform::Colour;
 
-// A colour written as the Parts write it, 0xRRGGBB.
+// A colour written as 0xRRGGBB (red, green, blue).
 constexpr Colour hex(unsigned rrggbb) {
     return platform::rgb((rrggbb >> 16) & 0xFF, (rrggbb >> 8) & 0xFF, rrggbb & 0xFF);
 }

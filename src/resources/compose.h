@@ -26,7 +26,7 @@
 //   logo_face(w, h)          place 6's blue face.
 //   profile_tile()           the 46 x 46 tile; tile_face_colour(x, y).
 // Any other ground is a few calls of fill_rows (one colour per row, Stops
-// with even runs between them: pass every row of a Part's table as a stop to
+// with even runs between them: pass every row of a row table as a stop to
 // get it exactly), fill_column (frame sides, ramps), hline, vline, put.
 //
 // Drawing (canvas.h, shapes.h), all clipped, ranges inclusive:
