@@ -75,6 +75,44 @@ Canvas grey_face(int w, int h) {
     return c;
 }
 
+const Stops& tool_face_rows() {
+    static const Stops rows{
+        {2, hex(0xC7D2D2)}, {3, hex(0xD6E1E1)}, {4, hex(0xD6E1E1)}, {5, hex(0xDAE5E6)},
+        {6, hex(0xDFEAEB)}, {7, hex(0xE3EEEF)}, {8, hex(0xE6F1F3)}, {9, hex(0xE9F4F5)},
+        {10, hex(0xEBF6F8)}, {11, hex(0xEBF6F7)}, {12, hex(0xE9F4F5)}, {13, hex(0xE8F2F3)},
+        {14, hex(0xE6F0F1)}, {15, hex(0xE4EEEF)}, {16, hex(0xE3ECED)}, {17, hex(0xE1EAEB)},
+        {18, hex(0xE0E8E9)}, {19, hex(0xDEE6E7)}, {20, hex(0xDCE4E5)}, {21, hex(0xDBE3E4)},
+        {22, hex(0xDAE1E2)}, {23, hex(0xD8DFE0)}, {24, hex(0xD7DDDE)}, {25, hex(0xD5DCDD)},
+        {26, hex(0xD4DADA)}, {27, hex(0xD4D7D8)}, {28, hex(0xD3D5D5)}, {29, hex(0xD3D3D3)},
+        {30, hex(0xD2D2D2)}, {31, hex(0xD1D1D1)}, {32, hex(0xD0D0D0)}, {33, hex(0xD0D0D0)},
+    };
+    return rows;
+}
+
+const Stops& tool_face_sides() {
+    static const Stops sides{
+        {2, hex(0x343434)}, {3, hex(0x373737)}, {4, hex(0x373737)}, {5, hex(0x383838)},
+        {6, hex(0x3A3A3A)}, {7, hex(0x3B3B3B)}, {8, hex(0x3C3C3C)}, {9, hex(0x3C3C3C)},
+        {10, hex(0x3D3D3D)}, {11, hex(0x3D3D3D)}, {12, hex(0x3C3C3C)}, {13, hex(0x3C3C3C)},
+        {14, hex(0x3C3C3C)}, {15, hex(0x3B3B3B)}, {16, hex(0x3A3A3A)}, {17, hex(0x3A3A3A)},
+        {18, hex(0x3A3A3A)}, {19, hex(0x393939)}, {20, hex(0x393939)}, {21, hex(0x383838)},
+        {22, hex(0x373737)}, {23, hex(0x373737)}, {24, hex(0x373737)}, {25, hex(0x363636)},
+        {26, hex(0x363636)}, {27, hex(0x363636)}, {28, hex(0x353535)}, {29, hex(0x353535)},
+        {30, hex(0x353535)}, {31, hex(0x343434)}, {32, hex(0x343434)}, {33, hex(0x343434)},
+    };
+    return sides;
+}
+
+Canvas tool_face() {
+    Canvas c = make_canvas(160, 36, hex(0xF0F0F0));
+    hline(c, 1, 158, 1, hex(0x2E2E2E));
+    hline(c, 1, 158, 34, hex(0x343434));
+    fill_column(c, 1, 2, 33, tool_face_sides());
+    fill_column(c, 158, 2, 33, tool_face_sides());
+    fill_rows(c, 2, 157, 2, 33, tool_face_rows());
+    return c;
+}
+
 Canvas logo_face(int w, int h) {
     Canvas c = make_canvas(w, h, hex(0x1D001D));
     const Stops rows{{1, hex(0x4A91E6)},  {2, hex(0x3975BD)},  {5, hex(0x3975BD)},

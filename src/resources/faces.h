@@ -34,6 +34,13 @@ inline Canvas command_button_face(int w) { return bevel_face(w, 36, command_face
 // light grey, one colour per row.
 Canvas grey_face(int w, int h);
 
+// The grey tool face of the drawing-tool buttons (160 x 36): a light outer
+// ring, a dark frame with square corners, one colour per row.
+Canvas tool_face();
+// The rows of the tool face, x 2-157, and of its frame sides, x 1 and 158.
+const Stops& tool_face_rows();
+const Stops& tool_face_sides();
+
 // The blue logo face: square corners, a near-black frame, blue rows.
 Canvas logo_face(int w, int h);
 
