@@ -41,6 +41,21 @@ inline const char* const kJoinClosedText =
     "            YES - START  NO - END \n\n"
     " In case of chose END, cutting will be reversed   ";
 
+// ------------------------------------------------------------ circle, rectangle
+void on_Click_but_ip_tube();   // CIRCLE
+void on_Click_but_ip_recta();  // RECTANGLE
+void rubber_circle(int x, int y);
+void rubber_rectangle(int x, int y);
+// Blocks run by onMouse_Start.
+void circle_centre_click();             // left button, kCircleCentre
+void circle_rubber_band(int x, int y);  // pointer move, kCircleRadius
+void circle_cancel();                   // right button, kCircleCentre
+void circle_end();                      // right button, kCircleRadius
+void rectangle_corner_click();             // left button, kRectangleFirstCorner
+void rectangle_rubber_band(int x, int y);  // pointer move, kRectangleSecondCorner
+void rectangle_cancel();                   // right button, kRectangleFirstCorner
+void rectangle_end();                      // right button, kRectangleSecondCorner
+
 // ------------------------------------------------------------ toggles
 void onclick_snaps();        // grid snap (settings element 57)
 void onclick_osnap_e_but();  // end-point snap (osnapEnd, element 19)
