@@ -63,6 +63,7 @@ void pointer_moved(int x, int y) {
     // (distance and scale rubber bands, spline editing, segment hover,
     //  circle, arc and rectangle rubber bands)
     if (circleMode == kCircleRadius) circle_rubber_band(x, y);
+    if (arc1Mode == kArc1EndAngle || arc1Mode == kArc1RadiusStart) arc1_rubber_band(x, y);
     if (rectangleMode == kRectangleSecondCorner) rectangle_rubber_band(x, y);
     line_rubber_band();
     if (lineMode == kLineNextPoint) line_label_and_ortho(x, y);
@@ -106,6 +107,7 @@ void right_button() {
         return;
     }
     if (circleMode == kCircleCentre) circle_cancel();
+    if (arc1Mode != kArc1Off || arc2Mode != kArc2Off) arc_cancel();
     if (rectangleMode == kRectangleFirstCorner) rectangle_cancel();
     // (scale, entity pick, distance, circle, arc, rectangle, segment hover,
     //  spline, join, measurement, move and copy, fillet, start point)
@@ -124,11 +126,15 @@ void left_button(int x, int y) {
         view::pan_left_click(x, y);
         return;
     }
+    if (arc1Mode == kArc1EndAngle) arc1_third_click();
+    if (arc1Mode == kArc1RadiusStart) arc1_radius_click();
+    if (arc1Mode == kArc1Done) arc1_complete();
     // (spline, arc, measurement, scale, join, insert point, entity pick,
     //  move and copy, area selection)
     if (lineMode == kLineNextPoint) line_next_point();
     if (lineMode == kLineFirstPoint || lineMode == kLineFirstCaught) line_first_point();
-    // (arc, arc by values)
+    if (arc1Mode == kArc1Centre) arc1_centre_click();
+    if (arc2Mode == kArc2Centre) arc2_centre_click();
     if (circleMode == kCircleCentre) circle_centre_click();
     if (rectangleMode == kRectangleFirstCorner) rectangle_corner_click();
     // (fillet, start point)
