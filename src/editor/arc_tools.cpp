@@ -4,6 +4,7 @@
 // the clockwise arc from the first angle to the second as a new entity.
 #include "platform/handles.h"
 #include "editor/editor.h"
+#include "editor/tool_support.h"
 #include "model/curves.h"
 #include "model/drawing.h"
 #include "model/geometry.h"
@@ -25,12 +26,8 @@ namespace {
 using handles::canvas;
 using platform::rgb;
 
-void show_prompt(const std::string& text) {
-    view::promptText = text;
-    view::paint_prompt();
-}
-
-void copy_back_buffer() { platform::copy_pixmap(canvas, 0, 0, handles::canvasPixmap); }
+using tool::copy_back_buffer;
+using tool::show_prompt;
 
 double rad(double degrees) { return degrees * model::piShort * (1.0 / 180.0); }
 
@@ -65,12 +62,7 @@ void store_arc() {
     if (!e.empty()) model::drawing.push_back(std::move(e));
     show_prompt(" ARC Radius:" + platform::fmt("%1.2f mm ", arcRadius) + platform::fmt("1st Angle:%1.1f'", arcStartAngle) +
                 platform::fmt(" - 2nd Angle:%1.1f'", rubberAngle));
-    copy_back_buffer();
-    path::prepare_path();
-    path::rebuild_buffer();
-    view::redrawFlag = 1;
-    platform::repaint(canvas);
-    view::set_status_idle();
+    tool::show_new_contour();
 }
 
 void end_arc2() {
@@ -109,13 +101,7 @@ void rubber_arc(int x, int y) {
     rubberDY = refPointY - view::cursorPrevY;
     rubberDist = std::sqrt(rubberDX * rubberDX + rubberDY * rubberDY);
     rubberAngle = model::segment_angle(refPointX, refPointY, view::cursorPrevX, view::cursorPrevY);
-    labelPosX = x + 28;
-    labelPosY = y <= 30 ? y + 60 : y - 60;
-    platform::set_pen_pos(canvas, labelPosX, labelPosY);
-    if (x > 1550) {
-        labelPosX = x - 330;
-        platform::set_pen_pos(canvas, labelPosX, labelPosY);
-    }
+    tool::place_rubber_label(x, y);
     platform::draw_text(canvas, platform::fmt("Radius:%1.2f Angle:%1.2f", rubberDist, rubberAngle));
 }
 

@@ -5,6 +5,7 @@
 // pointer moves and are finished by the right button.
 #include "platform/handles.h"
 #include "editor/editor.h"
+#include "editor/tool_support.h"
 #include "model/curves.h"
 #include "model/drawing.h"
 #include "model/geometry.h"
@@ -26,12 +27,8 @@ namespace {
 using handles::canvas;
 using platform::rgb;
 
-void show_prompt(const std::string& text) {
-    view::promptText = text;
-    view::paint_prompt();
-}
-
-void copy_back_buffer() { platform::copy_pixmap(canvas, 0, 0, handles::canvasPixmap); }
+using tool::copy_back_buffer;
+using tool::show_prompt;
 
 void arm(int& mode, const char* status) {
     model::push_undo();
@@ -40,17 +37,6 @@ void arm(int& mode, const char* status) {
     view::statusColor = rgb(0, 128, 255);
     view::statusText = status;
     view::paint_status();
-}
-
-// Rubber-band label position shared by both tools.
-void place_rubber_label(int x, int y) {
-    labelPosX = x + 28;
-    labelPosY = y <= 30 ? y + 60 : y - 60;
-    platform::set_pen_pos(canvas, labelPosX, labelPosY);
-    if (x > 1550) {
-        labelPosX = x - 330;
-        platform::set_pen_pos(canvas, labelPosX, labelPosY);
-    }
 }
 
 model::PointRow plain_row(int entity_no, int point_no, double x, double y) {
@@ -65,15 +51,6 @@ model::PointRow plain_row(int entity_no, int point_no, double x, double y) {
 int next_entity_no() {
     model::count_entities();
     return model::lastEntityIndex + 1;
-}
-
-void finish_contour() {
-    copy_back_buffer();
-    path::prepare_path();
-    path::rebuild_buffer();
-    view::redrawFlag = 1;
-    platform::repaint(canvas);
-    view::set_status_idle();
 }
 
 void keep_corner_pixel() {
@@ -102,7 +79,7 @@ void rubber_circle(int x, int y) {
     rubberDX = refPointX - view::cursorPrevX;
     rubberDY = refPointY - view::cursorPrevY;
     rubberAngle = model::segment_angle(refPointX, refPointY, view::cursorPrevX, view::cursorPrevY);
-    place_rubber_label(x, y);
+    tool::place_rubber_label(x, y);
     platform::set_text_color(canvas, rgb(255, 255, 0));
     platform::draw_text(canvas, platform::fmt("DIAMETER D:%1.2f ", 2 * rubberDX));
 }
@@ -144,7 +121,7 @@ void circle_end() {
     if (!pts.empty()) e.push_back(plain_row(no, static_cast<int>(pts.size()) + 1, pts[0].x, pts[0].y));
     if (!e.empty()) model::drawing.push_back(std::move(e));
     show_prompt(" CIRCLE END - Diameter: " + platform::fmt("%1.2f mm ", std::fabs(2 * rubberDX)));
-    finish_contour();
+    tool::show_new_contour();
 }
 
 // ------------------------------------------------------------ rectangle
@@ -165,7 +142,7 @@ void rubber_rectangle(int x, int y) {
     rubberDist = std::sqrt(dx * dx + dy * dy);
     rubberDX = std::fabs(dx);
     rubberDY = std::fabs(dy);
-    place_rubber_label(x, y);
+    tool::place_rubber_label(x, y);
     platform::set_pen_pos(canvas, labelPosX, labelPosY - 20);
     platform::set_text_color(canvas, rgb(255, 255, 0));
     platform::draw_text(canvas, platform::fmt("DELTA X:%1.2f Y:%1.2f", dx, dy));
@@ -201,7 +178,7 @@ void rectangle_end() {
                               plain_row(no, 4, x2, y1), plain_row(no, 5, x1, y1)});
     show_prompt(" RECTANGLE END - Dim: " + platform::fmt("W%1.2f  H%1.2f mm", rubberDX, rubberDY) +
                 std::string(36, ' '));
-    finish_contour();
+    tool::show_new_contour();
 }
 
 }  // namespace editor
