@@ -41,6 +41,38 @@ inline const char* const kJoinClosedText =
     "            YES - START  NO - END \n\n"
     " In case of chose END, cutting will be reversed   ";
 
+// ------------------------------------------------------------ circle, rectangle
+void on_Click_but_ip_tube();   // CIRCLE
+void on_Click_but_ip_recta();  // RECTANGLE
+void rubber_circle(int x, int y);
+void rubber_rectangle(int x, int y);
+// Blocks run by onMouse_Start.
+void circle_centre_click();             // left button, kCircleCentre
+void circle_rubber_band(int x, int y);  // pointer move, kCircleRadius
+void circle_cancel();                   // right button, kCircleCentre
+void circle_end();                      // right button, kCircleRadius
+void rectangle_corner_click();             // left button, kRectangleFirstCorner
+void rectangle_rubber_band(int x, int y);  // pointer move, kRectangleSecondCorner
+void rectangle_cancel();                   // right button, kRectangleFirstCorner
+void rectangle_end();                      // right button, kRectangleSecondCorner
+
+// ------------------------------------------------------------ arcs
+void on_Click_but_ip_arc1();  // ARC 1
+void on_Click_but_ip_arc2();  // ARC 2
+void accep_arc2();            // ACCEPT of the arc dialog
+void rubber_arc(int x, int y);
+// The clockwise arc from angle a1 to a2 (degrees) around arcCentre with
+// arcRadius, in the point order the cutting follows.
+model::PointList arc_by_rule(double a1, double a2);
+// Blocks run by onMouse_Start.
+void arc1_centre_click();             // left button, kArc1Centre
+void arc1_radius_click();             // left button, kArc1RadiusStart
+void arc1_third_click();              // left button, kArc1EndAngle: to kArc1Done
+void arc1_complete();                 // left button, kArc1Done
+void arc1_rubber_band(int x, int y);  // pointer move, kArc1EndAngle or kArc1RadiusStart
+void arc2_centre_click();             // left button, kArc2Centre
+void arc_cancel();                    // right button, either arc tool armed
+
 // ------------------------------------------------------------ toggles
 void onclick_snaps();        // grid snap (settings element 57)
 void onclick_osnap_e_but();  // end-point snap (osnapEnd, element 19)

@@ -102,6 +102,12 @@ struct SnapRef {
     X(double, rubberAngle, 0.0) /* rubber band label angle (degrees) */                   \
     X(double, rubberDX, 0.0)    /* |offsets| to the unsnapped pointer (mm) */             \
     X(double, rubberDY, 0.0)                                                              \
+    /* The arc tools. */                                                                  \
+    X(double, arcCentreX, 0.0)     /* centre (mm) of either tool's arc */                 \
+    X(double, arcCentreY, 0.0)                                                            \
+    X(double, arcRadius, 0.0)      /* mm */                                               \
+    X(double, arcStartAngle, 0.0)  /* first angle (degrees) */                            \
+    X(model::PointList, arcPoints, {}) /* the arc of the latest preview or ACCEPT (mm) */ \
     /* A displacement as a size (mm, never negative) and a direction flag per */         \
     /* axis: 1 towards +X or +Y, 0 towards -X or -Y. */                                   \
     X(double, moveStepX, 0.0)                                                             \

@@ -62,6 +62,9 @@ void pointer_moved(int x, int y) {
     if (settings::osnapEnd() == 1) line_snap_tests();
     // (distance and scale rubber bands, spline editing, segment hover,
     //  circle, arc and rectangle rubber bands)
+    if (circleMode == kCircleRadius) circle_rubber_band(x, y);
+    if (arc1Mode == kArc1EndAngle || arc1Mode == kArc1RadiusStart) arc1_rubber_band(x, y);
+    if (rectangleMode == kRectangleSecondCorner) rectangle_rubber_band(x, y);
     line_rubber_band();
     if (lineMode == kLineNextPoint) line_label_and_ortho(x, y);
     grid_snap_and_cursor(x, y);
@@ -96,13 +99,22 @@ void clear_selection_by_right_button() {
     platform::repaint(canvas);
 }
 
-// Each check sees what the checks before it changed.
+// Each check sees what the checks before it changed. While PAN is armed its
+// clicks are its own: they never reach a drawing tool armed under it.
 void right_button() {
-    if (view::panMode == view::kPanReference) view::pan_right_click();
+    if (view::panMode != view::kPanOff) {
+        if (view::panMode == view::kPanReference) view::pan_right_click();
+        return;
+    }
+    if (circleMode == kCircleCentre) circle_cancel();
+    if (arc1Mode != kArc1Off || arc2Mode != kArc2Off) arc_cancel();
+    if (rectangleMode == kRectangleFirstCorner) rectangle_cancel();
     // (scale, entity pick, distance, circle, arc, rectangle, segment hover,
     //  spline, join, measurement, move and copy, fillet, start point)
     if (selectionActive == 1) clear_selection_by_right_button();
-    // (circle and rectangle finishing, clone buffer)
+    if (circleMode == kCircleRadius) circle_end();
+    if (rectangleMode == kRectangleSecondCorner) rectangle_end();
+    // (clone buffer)
     if (lineMode == kLineFirstPoint || lineMode == kLineNextPoint || lineMode == kLineFirstCaught) line_end();
 }
 
@@ -110,13 +122,21 @@ void right_button() {
 // so one click never runs two stages of a tool.
 void left_button(int x, int y) {
     platform::set_focus(canvas);
+    if (view::panMode != view::kPanOff) {
+        view::pan_left_click(x, y);
+        return;
+    }
+    if (arc1Mode == kArc1EndAngle) arc1_third_click();
+    if (arc1Mode == kArc1RadiusStart) arc1_radius_click();
+    if (arc1Mode == kArc1Done) arc1_complete();
     // (spline, arc, measurement, scale, join, insert point, entity pick,
     //  move and copy, area selection)
     if (lineMode == kLineNextPoint) line_next_point();
     if (lineMode == kLineFirstPoint || lineMode == kLineFirstCaught) line_first_point();
-    // (arc, arc by values, circle, rectangle)
-    if (view::panMode == view::kPanFollowing || view::panMode == view::kPanReference)
-        view::pan_left_click(x, y);
+    if (arc1Mode == kArc1Centre) arc1_centre_click();
+    if (arc2Mode == kArc2Centre) arc2_centre_click();
+    if (circleMode == kCircleCentre) circle_centre_click();
+    if (rectangleMode == kRectangleFirstCorner) rectangle_corner_click();
     // (fillet, start point)
 }
 

@@ -45,8 +45,8 @@ bool pan_left_click(int x, int y) {
         return true;
     }
     if (panMode == kPanReference) {
-        refPointX = x;
-        refPointY = y;
+        panRefX = x;
+        panRefY = y;
         panMode = kPanFollowing;
         panStartOriginX = viewOriginX;
         panStartOriginY = viewOriginY;
@@ -61,8 +61,8 @@ bool pan_preview(int x, int y) {
     paint_prompt();
     blit_canvas();
     draw_cursor();
-    const double dx = refPointX - x;
-    const double dy = refPointY - y;
+    const double dx = panRefX - x;
+    const double dy = panRefY - y;
     const double d = std::sqrt(dx * dx + dy * dy) / viewScale;
     rubberDist = d;
     labelPosX = x + 8;
@@ -71,8 +71,8 @@ bool pan_preview(int x, int y) {
         platform::set_pen_pos(canvas, labelPosX, labelPosY);
         platform::draw_text(canvas, platform::fmt("D:%1.1f", d));
     }
-    viewOriginX = panStartOriginX - (refPointX - x);
-    viewOriginY = panStartOriginY + (refPointY - y);
+    viewOriginX = panStartOriginX - (panRefX - x);
+    viewOriginY = panStartOriginY + (panRefY - y);
     request_redraw();
     return true;
 }

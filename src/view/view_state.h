@@ -68,9 +68,12 @@ enum MeasureMode : int {
     X(Colour, gridMinorColor, platform::rgb(40, 55, 40))                                  \
     X(Colour, stripFrameColor, platform::rgb(235, 185, 200))                              \
     X(Colour, statusColor, platform::rgb(235, 185, 200))                                  \
-    /* Pan: 0 off, 1 waiting for the reference click (kept in refPointX, refPointY, */    \
-    /* in canvas pixels while panMode is 2), 2 following; the origin at that click. */    \
+    /* Pan: 0 off, 1 waiting for the reference click (kept in panRefX, panRefY, in */     \
+    /* canvas pixels while panMode is 2, apart from the tools' refPointX, refPointY */    \
+    /* so a tool armed under PAN keeps its point), 2 following; the origin then. */       \
     X(int, panMode, 0)                                                                    \
+    X(double, panRefX, 0.0)                                                               \
+    X(double, panRefY, 0.0)                                                               \
     X(double, panStartOriginX, 0.0)                                                       \
     X(double, panStartOriginY, 0.0)                                                       \
     /* The pointer and the tool overlay, shared with the editor, whose tools set */       \

@@ -26,8 +26,8 @@ TEST_F(PanTest, DrawingFollowsThePointerAndStaysWhereTheFinishingClickLeavesIt) 
     view::onclick_pan();
     EXPECT_TRUE(view::pan_left_click(500, 400));
     EXPECT_EQ(view::panMode, 2);
-    EXPECT_DOUBLE_EQ(editor::refPointX, 500);
-    EXPECT_DOUBLE_EQ(editor::refPointY, 400);
+    EXPECT_DOUBLE_EQ(view::panRefX, 500);
+    EXPECT_DOUBLE_EQ(view::panRefY, 400);
 
     EXPECT_TRUE(view::pan_preview(520, 380));
     EXPECT_DOUBLE_EQ(view::viewOriginX, 70);

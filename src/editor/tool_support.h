@@ -1,0 +1,45 @@
+// Small steps the drawing tools share: the prompt, erasing the overlays, the
+// rubber-band label position and showing a contour just added.
+#pragma once
+
+#include "platform/handles.h"
+#include "path/buffer.h"
+#include "path/prepare.h"
+#include "platform/platform.h"
+#include "view/view.h"
+
+#include <string>
+
+namespace editor::tool {
+
+inline void show_prompt(const std::string& text) {
+    view::promptText = text;
+    view::paint_prompt();
+}
+
+inline void copy_back_buffer() { platform::copy_pixmap(handles::canvas, 0, 0, handles::canvasPixmap); }
+
+// The label of a circle, rectangle or arc rubber band: 60 pixels above the
+// pointer (below it near the top edge), left of it near the right edge.
+inline void place_rubber_label(int x, int y) {
+    view::labelPosX = x + 28;
+    view::labelPosY = y <= 30 ? y + 60 : y - 60;
+    platform::set_pen_pos(handles::canvas, view::labelPosX, view::labelPosY);
+    if (x > 1550) {
+        view::labelPosX = x - 330;
+        platform::set_pen_pos(handles::canvas, view::labelPosX, view::labelPosY);
+    }
+}
+
+// After a tool appended an entity: the cutting path, the back buffer and the
+// screen follow, and the status goes back to idle.
+inline void show_new_contour() {
+    copy_back_buffer();
+    path::prepare_path();
+    path::rebuild_buffer();
+    view::redrawFlag = 1;
+    platform::repaint(handles::canvas);
+    view::set_status_idle();
+}
+
+}  // namespace editor::tool
