@@ -100,7 +100,8 @@ void clear_selection_by_right_button() {
 void right_button() {
     if (view::panMode == view::kPanReference) view::pan_right_click();
     // (scale, entity pick, distance, circle, arc, rectangle, segment hover,
-    //  spline, join, measurement, move and copy, fillet, start point)
+    //  spline, join, measurement, move and copy, fillet)
+    if (startPointMode != kStartPointOff) startPointMode = kStartPointOff;
     if (selectionActive == 1) clear_selection_by_right_button();
     // (circle and rectangle finishing, clone buffer)
     if (lineMode == kLineFirstPoint || lineMode == kLineNextPoint || lineMode == kLineFirstCaught) line_end();
@@ -117,7 +118,8 @@ void left_button(int x, int y) {
     // (arc, arc by values, circle, rectangle)
     if (view::panMode == view::kPanFollowing || view::panMode == view::kPanReference)
         view::pan_left_click(x, y);
-    // (fillet, start point)
+    // (fillet)
+    if (startPointMode == kStartPointArmed) start_point_click();
 }
 
 }  // namespace
