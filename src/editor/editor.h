@@ -75,6 +75,17 @@ void start_point_click();
 void change_order();
 void accep_order();
 
+// ------------------------------------------------------------ keys
+// F2 and F3: one zoom step in or out about the unchanged view origin.
+void zoom_in_step();
+void zoom_out_step();
+// F4: zoom to the imported extents, or a status note when the path is empty.
+void zoom_to_extents_key();
+// F7: switches keyF7Flag (settings element 41) and repaints.
+void toggle_key_f7();
+// Esc: drops the selection and every mark; armed tools stay armed.
+void clear_selection_by_esc();
+
 // ------------------------------------------------------------ placement
 // Click handler of FINAL NEST: moves the drawing to the start fields' numbers
 // with a lead-in (undo first), rebuilds the path and shows the home view.

@@ -1,5 +1,5 @@
 // CHANGE DIR: reverses the cutting order of the selected entity's points and
-// zooms in by one step.
+// zooms in by one step (as F2 does).
 #include "editor/editor.h"
 #include "model/drawing.h"
 #include "model/undo_stack.h"
@@ -7,8 +7,6 @@
 #include "path/prepare.h"
 #include "platform/handles.h"
 #include "platform/platform.h"
-#include "settings/elements.h"
-#include "settings/settings_state.h"
 #include "view/view.h"
 
 #include <algorithm>
@@ -42,13 +40,7 @@ void onClick_rev_cut() {
     reverse_entity();
     path::prepare_path();
     path::rebuild_buffer();
-    if (view::viewScale < 200) {
-        view::viewScale += view::viewScale >= 1 ? 0.3 : 0.03;
-        view::redrawFlag = 1;
-        platform::repaint(handles::canvas);
-        settings::cfg(settings::kElemViewScale) = view::viewScale;
-        view::blit_canvas();
-    }
+    zoom_in_step();
 }
 
 }  // namespace editor
