@@ -6,7 +6,7 @@
 namespace app {
 
 // The drawing area's mouse, the drawing tools, UNDO, the drawing-aid toggles
-// and the groove profile buttons.
+// the groove profile buttons and the editing commands.
 void wire_editor() {
     using namespace handles;
     platform::on_mouse(canvas, editor::onMouse_Start);
@@ -33,6 +33,15 @@ void wire_editor() {
     platform::on_click(strokeButton9, editor::stroke_9_);
     platform::on_click(strokeButton10, editor::stroke_10_);
     platform::on_click(strokeButton11, editor::stroke_11_);
+    platform::on_click(deleteButton, editor::on_Click_del_sel);
+    platform::on_click(changeDirButton, editor::onClick_rev_cut);
+    platform::on_click(flipVerticalButton, editor::on_Click_but_flip_vert);
+    platform::on_click(flipHorizontalButton, editor::on_Click_but_flip_hor);
+    platform::on_click(mirrorUpButton, editor::on_Click_but_mirror_up);
+    platform::on_click(mirrorRightButton, editor::on_Click_but_mirror_rg);
+    platform::on_click(setStartPtButton, editor::select_st_pt);
+    platform::on_click(reorderButton, editor::change_order);
+    platform::on_click(orderAcceptButton, editor::accep_order);
 }
 
 }  // namespace app

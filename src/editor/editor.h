@@ -83,6 +83,41 @@ void on_click_block();       // foam-block frame ("Show" check box)
 // settings were read: only 1 is "on" for snap, end-point snap and grid).
 void show_toggle_faces();
 
+// ------------------------------------------------------------ commands
+// Click handler of DELETE (key Delete): cuts the marked points out of the
+// selected entity, or deletes it when all its points are marked.
+void on_Click_del_sel();
+// Reverses the point order of entity selectedIndex (marks cleared, the
+// closed flag kept on the new first point).
+void reverse_entity();
+// Click handler of CHANGE DIR: reverse_entity, path rebuild, one zoom step.
+void onClick_rev_cut();
+// FLIP VERTICAL, FLIP HORIZONTAL (in place), MIRROR UP, MIRROR RIGHT (a
+// marked copy 3 mm above or to the right) of the selected entity.
+void on_Click_but_flip_vert();
+void on_Click_but_flip_hor();
+void on_Click_but_mirror_up();
+void on_Click_but_mirror_rg();
+// Click handler of SET START PT: arms the start-point tool for a selected
+// closed entity; the next left click (start_point_click) picks the point.
+void select_st_pt();
+void start_point_click();
+// CH ORDER opens the order dialog for the selected entity; its ACCEPT moves
+// the entity to the position in the dialog's number field.
+void change_order();
+void accep_order();
+
+// ------------------------------------------------------------ keys
+// F2 and F3: one zoom step in or out about the unchanged view origin.
+void zoom_in_step();
+void zoom_out_step();
+// F4: zoom to the imported extents, or a status note when the path is empty.
+void zoom_to_extents_key();
+// F7: switches keyF7Flag (settings element 41) and repaints.
+void toggle_key_f7();
+// Esc: drops the selection and every mark; armed tools stay armed.
+void clear_selection_by_esc();
+
 // ------------------------------------------------------------ placement
 // Click handler of FINAL NEST: moves the drawing to the start fields' numbers
 // with a lead-in (undo first), rebuilds the path and shows the home view.

@@ -110,7 +110,8 @@ void right_button() {
     if (arc1Mode != kArc1Off || arc2Mode != kArc2Off) arc_cancel();
     if (rectangleMode == kRectangleFirstCorner) rectangle_cancel();
     // (scale, entity pick, distance, circle, arc, rectangle, segment hover,
-    //  spline, join, measurement, move and copy, fillet, start point)
+    //  spline, join, measurement, move and copy, fillet)
+    if (startPointMode != kStartPointOff) startPointMode = kStartPointOff;
     if (selectionActive == 1) clear_selection_by_right_button();
     if (circleMode == kCircleRadius) circle_end();
     if (rectangleMode == kRectangleSecondCorner) rectangle_end();
@@ -137,7 +138,8 @@ void left_button(int x, int y) {
     if (arc2Mode == kArc2Centre) arc2_centre_click();
     if (circleMode == kCircleCentre) circle_centre_click();
     if (rectangleMode == kRectangleFirstCorner) rectangle_corner_click();
-    // (fillet, start point)
+    // (fillet)
+    if (startPointMode == kStartPointArmed) start_point_click();
 }
 
 }  // namespace

@@ -1,0 +1,46 @@
+// CHANGE DIR: reverses the cutting order of the selected entity's points and
+// zooms in by one step (as F2 does).
+#include "editor/editor.h"
+#include "model/drawing.h"
+#include "model/undo_stack.h"
+#include "path/buffer.h"
+#include "path/prepare.h"
+#include "platform/handles.h"
+#include "platform/platform.h"
+#include "view/view.h"
+
+#include <algorithm>
+
+namespace editor {
+
+void reverse_entity() {
+    model::Entity* e = entity_at(selectedIndex);
+    if (e == nullptr) return;
+    const int closed = e->front().closed_flag;
+    std::reverse(e->begin(), e->end());
+    int k = 0;
+    for (auto& p : *e) {
+        p.point_no = ++k;
+        p.selected = 0;
+    }
+    e->front().closed_flag = closed;
+}
+
+void onClick_rev_cut() {
+    if (busyFlag != 0) {
+        view::warn_busy();
+        return;
+    }
+    if (selectionActive <= 0) {
+        platform::message_box("NO OBJECT SELECTED ", "Info", platform::kStyleNotice);
+        return;
+    }
+    model::push_undo();
+    selectionActive = 0;
+    reverse_entity();
+    path::prepare_path();
+    path::rebuild_buffer();
+    zoom_in_step();
+}
+
+}  // namespace editor
