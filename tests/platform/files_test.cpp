@@ -6,10 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <ctime>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 using namespace platform;
 namespace fs = std::filesystem;
@@ -75,6 +78,36 @@ TEST_F(Files, ReadingWhatIsNotThereFails) {
     ASSERT_TRUE(write_file("C:\\kelvor\\dir\\f.txt", "x"));
     EXPECT_FALSE(read_file("C:\\kelvor\\dir", back));
     EXPECT_EQ(back, "untouched");
+}
+
+TEST_F(Files, DirectoryEntryGivesTheSizeAndTheLocalLastWriteTime) {
+    ASSERT_TRUE(write_file("C:\\kelvor\\prog.nc", std::string(2048, 'x')));
+    // 3 February 2025, 04:05:06 local time.
+    std::tm local{};
+    local.tm_year = 2025 - 1900;
+    local.tm_mon = 1;
+    local.tm_mday = 3;
+    local.tm_hour = 4;
+    local.tm_min = 5;
+    local.tm_sec = 6;
+    local.tm_isdst = -1;
+    const std::time_t t = std::mktime(&local);
+    const timespec times[2] = {{t, 0}, {t, 0}};
+    ASSERT_EQ(utimensat(AT_FDCWD, (root / "kelvor" / "prog.nc").c_str(), times, 0), 0);
+    FileEntry e;
+    ASSERT_TRUE(file_entry("C:\\Kelvor\\PROG.NC", e));
+    EXPECT_EQ(e.size, 2048);
+    EXPECT_EQ(e.modified.year, 2025);
+    EXPECT_EQ(e.modified.month, 2);
+    EXPECT_EQ(e.modified.day, 3);
+    EXPECT_EQ(e.modified.hour, 4);
+    EXPECT_EQ(e.modified.minute, 5);
+    EXPECT_EQ(e.modified.second, 6);
+    // No entry for what is not there, nor for a folder.
+    FileEntry none{7, {1, 1, 1, 1, 1, 1}};
+    EXPECT_FALSE(file_entry("C:\\kelvor\\missing.nc", none));
+    EXPECT_FALSE(file_entry("C:\\kelvor", none));
+    EXPECT_EQ(none.size, 7);
 }
 
 TEST_F(Files, AFailedWriteReportsItAndKeepsTheOldFile) {
