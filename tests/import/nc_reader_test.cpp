@@ -197,7 +197,6 @@ class NcRoundTrip : public ::testing::Test {
 protected:
     void SetUp() override {
         path::reset_path_state();
-        path::reset_simulation_state();
         model::reset_model_state();
         settings::resolutionX = settings::resolutionY = settings::resolutionZ = 0.025;
         settings::machineType = 1;
@@ -234,7 +233,7 @@ TEST_F(NcRoundTrip, ContourOnTheStepGridReadsBackToTheSamePathRecords) {
     // A closed contour of straight edges and an arc run on the grid of
     // steps, with negative coordinates.
     std::vector<testsupport::XY> pts{{-12.35, -7.025}, {140.025, -7.025}, {140.025, 60}};
-    for (const auto& p : model::arc_points({100, 60}, 40.025, 0.0, 3.14159265358979))
+    for (const auto& p : model::arc_points({100, 60}, 40.025, 0.0, 3.14159265358979, 0.0698132))
         pts.push_back({on_grid(p.x), on_grid(p.y)});
     pts.push_back({-12.35, 20.5});
     pts.push_back({-12.35, -7.025});
@@ -266,7 +265,7 @@ TEST_F(NcRoundTrip, SeveralContoursReadBackAsOneContourThroughTheSamePositions) 
     model::Drawing d;
     d.push_back(testsupport::entity(1, std::vector<testsupport::XY>{{0, 0}, {100.01, 0}, {100.01, 50}, {0, 50}, {0, 0}}));
     std::vector<testsupport::XY> circle;
-    for (const auto& p : model::circle_points({200.003, 100.017}, 25)) circle.push_back({p.x, p.y});
+    for (const auto& p : model::circle_points({200.003, 100.017}, 25, 0.0698132)) circle.push_back({p.x, p.y});
     circle.push_back(circle.front());
     d.push_back(testsupport::entity(2, circle));
     d.push_back(testsupport::entity(3, std::vector<testsupport::XY>{{-30.5, 10.25}}));
