@@ -14,17 +14,15 @@
 #include "view/view_state.h"
 
 #include "support/drawing_builders.h"
+#include "support/file_time.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <ctime>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -76,16 +74,7 @@ protected:
     std::string file(const std::string& name, const std::string& text) {
         const fs::path f = dir / name;
         std::ofstream(f, std::ios::binary) << text;
-        std::tm local{};
-        local.tm_year = 2025 - 1900;
-        local.tm_mon = 1;
-        local.tm_mday = 3;
-        local.tm_hour = 4;
-        local.tm_min = 5;
-        local.tm_isdst = -1;
-        const std::time_t t = std::mktime(&local);
-        const timespec times[2] = {{t, 0}, {t, 0}};
-        EXPECT_EQ(utimensat(AT_FDCWD, f.c_str(), times, 0), 0);
+        EXPECT_TRUE(testsupport::set_local_write_time(f, 2025, 2, 3, 4, 5));
         return f.string();
     }
     std::string fixture(const std::string& name) {

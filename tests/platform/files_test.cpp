@@ -3,16 +3,15 @@
 #include "platform/platform.h"
 #include "platform/test_api.h"
 
+#include "support/file_time.h"
+
 #include <gtest/gtest.h>
 
 #include <csignal>
-#include <ctime>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <fcntl.h>
 #include <sys/resource.h>
-#include <sys/stat.h>
 
 using namespace platform;
 namespace fs = std::filesystem;
@@ -83,17 +82,7 @@ TEST_F(Files, ReadingWhatIsNotThereFails) {
 TEST_F(Files, DirectoryEntryGivesTheSizeAndTheLocalLastWriteTime) {
     ASSERT_TRUE(write_file("C:\\kelvor\\prog.nc", std::string(2048, 'x')));
     // 3 February 2025, 04:05:06 local time.
-    std::tm local{};
-    local.tm_year = 2025 - 1900;
-    local.tm_mon = 1;
-    local.tm_mday = 3;
-    local.tm_hour = 4;
-    local.tm_min = 5;
-    local.tm_sec = 6;
-    local.tm_isdst = -1;
-    const std::time_t t = std::mktime(&local);
-    const timespec times[2] = {{t, 0}, {t, 0}};
-    ASSERT_EQ(utimensat(AT_FDCWD, (root / "kelvor" / "prog.nc").c_str(), times, 0), 0);
+    ASSERT_TRUE(testsupport::set_local_write_time(root / "kelvor" / "prog.nc", 2025, 2, 3, 4, 5, 6));
     FileEntry e;
     ASSERT_TRUE(file_entry("C:\\Kelvor\\PROG.NC", e));
     EXPECT_EQ(e.size, 2048);
