@@ -10,6 +10,7 @@
 #include "path/prepare.h"
 #include "platform/handles.h"
 #include "platform/platform.h"
+#include "platform/test_api.h"
 #include "settings/settings_state.h"
 #include "view/view_state.h"
 

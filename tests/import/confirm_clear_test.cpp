@@ -6,6 +6,7 @@
 #include "path/buffer.h"
 #include "path/prepare.h"
 #include "platform/platform.h"
+#include "platform/test_api.h"
 #include "settings/settings_state.h"
 
 #include "support/drawing_builders.h"
