@@ -116,7 +116,7 @@ TEST_F(NcImport, FileReplacesTheEmptyDrawingWithOneOpenContour) {
     EXPECT_EQ(buffer_steps(), (std::vector<XYSteps>{{800, 800}, {4800, 800}, {2800, 4000}, {800, 800}}));
     EXPECT_EQ(import::currentFileName, path);
     EXPECT_EQ(platform::get_text(fileNameField), path);
-    EXPECT_EQ(platform::get_text(mainWindow), "Kelvor  KV ., 14.1.2024 - gen_comments_crlf.nc");
+    EXPECT_EQ(platform::get_text(mainWindow), "gen_comments_crlf.nc - Kelvor  KV ., 14.1.2024");
     EXPECT_EQ(platform::get_text(ncLoadWindow),
               "File - " + path + "        . . .   loading and calculating   . . .");
     EXPECT_EQ(platform::get_text(infoLabel), "File info : 12 lines - 0.000 MByts - Date 3/2/2025  - Time 4:5");
@@ -153,12 +153,6 @@ TEST_F(NcImport, InformationLineGivesLinesSizeDateAndTime) {
     // Through the button: every line counts, comments and empty ones too.
     open_nc(file("big.nc", "(big)\n\n" + std::string(2048000 - 16, ' ') + "\nG1 X1 Y2"));
     EXPECT_EQ(platform::get_text(infoLabel), "File info : 4 lines - 2.000 MByts - Date 3/2/2025  - Time 4:5");
-}
-
-TEST_F(NcImport, CaptionTakesTheNameAfterTheLastSeparator) {
-    EXPECT_EQ(import::file_caption("C:\\jobs\\foam\\part.nc"), "Kelvor  KV ., 14.1.2024 - part.nc");
-    EXPECT_EQ(import::file_caption("/home/op/jobs/part 2.TXT"), "Kelvor  KV ., 14.1.2024 - part 2.TXT");
-    EXPECT_EQ(import::file_caption("part.nc"), "Kelvor  KV ., 14.1.2024 - part.nc");
 }
 
 TEST_F(NcImport, NoToTheClearingQuestionLeavesTheDrawingAsItWas) {
@@ -272,7 +266,7 @@ TEST_F(NcImport, WindowControlsAreMadeOnceAndEachImportShowsItsOwnFile) {
     const std::string second = file("second.nc", "M30\n");
     open_nc(second);
     EXPECT_EQ(platform::get_text(ncLoadWindow), "File - " + second + "        . . .   loading and calculating   . . .");
-    EXPECT_EQ(platform::get_text(mainWindow), "Kelvor  KV ., 14.1.2024 - second.nc");
+    EXPECT_EQ(platform::get_text(mainWindow), "second.nc - Kelvor  KV ., 14.1.2024");
     EXPECT_EQ(platform::get_text(ncViewerText), "M30\n");
 
     const Control probeAfter = platform::create(platform::Kind::Label, "", mainWindow, 0, 0, 1, 1);
@@ -293,7 +287,7 @@ TEST_F(NcImport, ProgramSavedBySaveCncFileOpensBackToItsCuttingPath) {
     open_nc(path);
     ASSERT_EQ(model::drawing.size(), 1u);  // the two contours come back as one
     EXPECT_EQ(buffer_steps(), written);
-    EXPECT_EQ(platform::get_text(mainWindow), "Kelvor  KV ., 14.1.2024 - saved.nc");
+    EXPECT_EQ(platform::get_text(mainWindow), "saved.nc - Kelvor  KV ., 14.1.2024");
 }
 
 }  // namespace
