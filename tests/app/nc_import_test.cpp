@@ -16,13 +16,15 @@
 
 #include "support/drawing_builders.h"
 #include "support/file_time.h"
+#include "support/fixture_files.h"
+
+#include "support/program_fixture.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -34,13 +36,6 @@ namespace fs = std::filesystem;
 const std::string kLoadingStatus = std::string(15, ' ') + "... loadig NC file ..." + std::string(20, ' ');
 const std::string kClearQuestion = " Already have loaded OBJECT'S, wants to clear  ? ";
 const std::string kNoDataQuestion = "File does not have any Axis data ! \n\nWant to see file content ? ";
-
-std::string read_bytes(const fs::path& f) {
-    std::ifstream in(f, std::ios::binary);
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
 
 struct XYSteps {
     int x, y;
@@ -57,11 +52,7 @@ std::vector<XYSteps> buffer_steps() {
 class NcImport : public ::testing::Test {
 protected:
     void SetUp() override {
-        pt::reset();
-        pt::set_screen_size(1920, 1080);
-        ASSERT_TRUE(app::start_up());
-        ASSERT_TRUE(pt::fire_timer(mainWindow, 1));
-        pt::clear_boxes();
+        ASSERT_TRUE(kelvortest::start_program());
         dir = fs::path(std::getenv("KELVOR_ROOT")) / "nc-import";
         fs::remove_all(dir);
         fs::create_directories(dir);
@@ -79,7 +70,7 @@ protected:
         return f.string();
     }
     std::string fixture(const std::string& name) {
-        return file(name, read_bytes(fs::path(KELVOR_FIXTURES_DIR) / "nc" / name));
+        return file(name, testsupport::read_bytes(testsupport::fixtures_dir() + "/nc/" + name));
     }
     // The operator clicks OPEN NC FILE; the dialog returns `chosen`.
     static void open_nc(const std::string& chosen) {

@@ -10,6 +10,7 @@
 #include "settings/settings_state.h"
 
 #include "support/drawing_builders.h"
+#include "support/program_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -19,19 +20,11 @@ namespace {
 namespace pt = platform::test;
 using testsupport::XY;
 
-class ConfirmClear : public ::testing::Test {
+class ConfirmClear : public kelvortest::ProgramTest {
 protected:
     void SetUp() override {
-        pt::reset();
-        path::reset_path_state();
-        model::reset_model_state();
-        model::clear_undo();
-        import::reset_import_state();
+        kelvortest::ProgramTest::SetUp();
         settings::resolutionX = settings::resolutionY = 0.025;
-    }
-    void TearDown() override {
-        model::drawing.clear();
-        path::rebuild_buffer();
     }
     static void load(const std::vector<std::vector<XY>>& entities) {
         model::drawing.clear();

@@ -11,15 +11,14 @@
 #include "settings/settings_state.h"
 
 #include "support/drawing_builders.h"
-#include "support/json.h"
+#include "import/import_fixture.h"
+#include "import/json_min.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -129,37 +128,28 @@ TEST(NcLineRule, EveryLineIsCountedTheLastOneAlsoWithoutALineEnd) {
 }
 
 // ------------------------------------------------------------ the fixtures
-std::filesystem::path nc_fixtures() { return std::filesystem::path(KELVOR_FIXTURES_DIR) / "nc"; }
-
-std::string read_bytes(const std::filesystem::path& f) {
-    std::ifstream in(f, std::ios::binary);
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
+std::string nc_fixture(const std::string& name) { return importtest::fixtures_dir() + "/nc/" + name; }
+using importtest::read_bytes;
 
 TEST(NcFixtures, EveryFixtureGivesOnePointPerLineThatHoldsGXAndY) {
     int files = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(nc_fixtures())) {
+    for (const auto& entry : std::filesystem::directory_iterator(nc_fixture(""))) {
         const auto file = entry.path();
         if (file.extension() == ".json") continue;
         ++files;
         SCOPED_TRACE(file.filename().string());
-        const std::string text = read_bytes(file);
-        const std::string description = read_bytes(file.string() + ".json");
-        testsupport::JsonReader reader(description);
-        const testsupport::Json facts = reader.read();
-        ASSERT_TRUE(reader.ok());
+        const std::string text = read_bytes(file.string());
+        const jsonmin::Value facts = jsonmin::parse(read_bytes(file.string() + ".json"));
 
-        EXPECT_EQ(double(text.size()), facts["bytes"].number);
-        EXPECT_EQ(double(import::count_lines(text)), facts["line_count"].number);
+        EXPECT_EQ(double(text.size()), facts["bytes"].num);
+        EXPECT_EQ(double(import::count_lines(text)), facts["line_count"].num);
 
         // The description gives the text after the first X and Y; the value
         // is its leading number (0 when there is none).
         std::vector<Pt> want;
         for (const auto& line : facts["lines_with_G_X_Y"].items) {
-            want.push_back({std::strtod(line["x_text"].text.c_str(), nullptr),
-                            std::strtod(line["y_text"].text.c_str(), nullptr)});
+            want.push_back({std::strtod(line["x_text"].str.c_str(), nullptr),
+                            std::strtod(line["y_text"].str.c_str(), nullptr)});
         }
         EXPECT_EQ(points_of(import::nc_entity(text)), want);
     }
@@ -170,8 +160,8 @@ TEST(NcFixtures, LfAndCrLfTwinsReadAlike) {
     for (const char* name : {"gen_comments", "gen_every_line_g", "gen_modal_g", "gen_n_numbers"}) {
         SCOPED_TRACE(name);
         const std::string base = name;
-        Entity lf = import::nc_entity(read_bytes(nc_fixtures() / (base + "_lf.nc")));
-        Entity crlf = import::nc_entity(read_bytes(nc_fixtures() / (base + "_crlf.nc")));
+        Entity lf = import::nc_entity(read_bytes(nc_fixture(base + "_lf.nc")));
+        Entity crlf = import::nc_entity(read_bytes(nc_fixture(base + "_crlf.nc")));
         EXPECT_FALSE(lf.empty());
         EXPECT_EQ(points_of(lf), points_of(crlf));
     }
@@ -184,26 +174,22 @@ TEST(NcFixtures, FilesWhoseEveryMoveCarriesItsGWordGiveTheIntendedPath) {
     for (const char* name : {"gen_comments_lf.nc", "gen_comments_crlf.nc", "gen_n_numbers_lf.nc",
                              "gen_n_numbers_crlf.nc"}) {
         SCOPED_TRACE(name);
-        const auto facts = testsupport::parse_json(read_bytes(nc_fixtures() / (std::string(name) + ".json")));
+        const std::string description = read_bytes(nc_fixture(std::string(name) + ".json"));
+        const jsonmin::Value facts = jsonmin::parse(description);
         std::vector<Pt> want;
-        for (const auto& p : facts["generator_path_xy"].items) want.push_back({p[0].number, p[1].number});
+        for (const auto& p : facts["generator_path_xy"].items) want.push_back({p[0].num, p[1].num});
         ASSERT_FALSE(want.empty());
-        EXPECT_EQ(points_of(import::nc_entity(read_bytes(nc_fixtures() / name))), want);
+        EXPECT_EQ(points_of(import::nc_entity(read_bytes(nc_fixture(name)))), want);
     }
 }
 
 // ------------------------------------------------------------ round trip
-class NcRoundTrip : public ::testing::Test {
+class NcRoundTrip : public kelvortest::ProgramTest {
 protected:
     void SetUp() override {
-        path::reset_path_state();
-        model::reset_model_state();
+        kelvortest::ProgramTest::SetUp();
         settings::resolutionX = settings::resolutionY = settings::resolutionZ = 0.025;
         settings::machineType = 1;
-    }
-    void TearDown() override {
-        model::drawing.clear();
-        path::rebuild_buffer();
     }
     static std::vector<path::PathRecord> rebuild(const model::Drawing& d) {
         model::drawing = d;
