@@ -221,10 +221,15 @@ const std::vector<ControlSpec>& other_window_controls() {
         {&ncFileViewer, Kind::Window, "Controller parameters setup  ", MW, 30, 40, 805, 450, nullptr, 5,
          WS_CHILD | WS_BORDER | WS_POPUP},
         {&ncViewerCloseButton, PB, "CLOSE", &ncFileViewer, 160, 410, 60, 20, nullptr, 5},
+        {&ncViewerText, Kind::RichEdit, "", &ncFileViewer, 1, 1, 800, 400, nullptr, 5},
         {&canvasPixmap, Kind::Pixmap, "", CV, 0, 0, 1700, 825, nullptr, 5},
-        // ---- stage 6: the NC loader's progress window (its controls come with each import)
+        // ---- stage 6: the NC loader's progress window and its controls
         {&ncLoadWindow, Kind::Window, "File loading and calculating", CV, 260, 360, 500, 80, nullptr, 6,
          WS_BORDER},
+        {nullptr, LBL, "Loading . . .", &ncLoadWindow, 10, 37, 70, 20, nullptr, 6},
+        {&infoLabel, LBL, "? ? ?", &ncLoadWindow, 20, 10, 430, 20, nullptr, 6},
+        {nullptr, LBL, "", &ncLoadWindow, 370, 10, 120, 20, nullptr, 6},
+        {&ncLoadProgressBar, Kind::ProgressBar, "", &ncLoadWindow, 90, 35, 400, 18, nullptr, 6},
     };
     return rows;
 }

@@ -9,7 +9,7 @@ void wire_view();       // drawing area paint, strips, pan and zoom buttons
 void wire_editor();     // drawing area mouse, tool and command buttons, key hook
 void wire_output();     // SAVE CNC FILE, SAVE DXF, SIMULATE, SPEED
 void wire_calculators(); // SHEETS CALC, RECTANGLES and their windows
-void wire_import();     // IMPORT DXF, the program-wide key hook and its key table
+void wire_import();     // IMPORT DXF, OPEN NC FILE and its viewer, the program-wide key hook
 void wire_all();
 
 }  // namespace app

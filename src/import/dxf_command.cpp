@@ -1,5 +1,6 @@
 #include "import/dxf_command.h"
 
+#include "import/confirm_clear.h"
 #include "import/dxf_import.h"
 #include "import/import_state.h"
 #include "model/drawing.h"
@@ -10,14 +11,12 @@
 #include "view/view.h"
 #include "view/view_state.h"
 
-#include <algorithm>
+#include <utility>
 
 namespace import {
 
 namespace {
 
-// Message-box style of the clearing question: Yes and No, question icon.
-constexpr int kYesNoQuestion = 36;
 const char* const kTitleText = "Kelvor  KV ., 14.1.2024";
 const char* const kCanceledStatus = "DXF file - importing canceled ";
 
@@ -36,19 +35,6 @@ void remember_counts(const DxfRead& read) {
 }
 
 }  // namespace
-
-void confirm_clear() {
-    if (path::masterRecordCount <= 0) return;
-    boxAnswer = platform::message_box(" Already have loaded OBJECT'S, wants to clear  ? ", "CAUTION",
-                                      kYesNoQuestion);
-    if (boxAnswer != platform::IDYES) {
-        keptDrawing = model::drawing;
-        keptMaxY = 0;
-        for (const model::Entity& e : keptDrawing)
-            for (const model::PointRow& p : e) keptMaxY = std::max(keptMaxY, p.y);
-    }
-    view::clear_drawing_area();
-}
 
 void put_back_kept_drawing() {
     if (keptDrawing.empty()) return;

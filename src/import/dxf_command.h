@@ -1,6 +1,6 @@
 // The IMPORT DXF command: the clearing question, the file dialog, the import
-// and the rebuilt, home-positioned drawing. confirm_clear and
-// put_back_kept_drawing serve every import that replaces the drawing.
+// and the rebuilt, home-positioned drawing. put_back_kept_drawing serves every
+// import that sets a drawing aside (confirm_clear.h).
 #pragma once
 
 #include <string>
@@ -10,9 +10,6 @@ namespace import {
 
 // Click handler of IMPORT DXF (also the F1 key).
 void on_Click_but_ip_dxf();
-// Asks the clearing question (only when the cutting path holds records) and
-// clears the drawing area; a NO answer keeps the drawing in keptDrawing.
-void confirm_clear();
 // The file dialog and the read of the whole file; false when the dialog was
 // cancelled or the file could not be read (the status strip then says so).
 bool open_dxf_file(std::string& text);

@@ -1,10 +1,12 @@
 // The import's program-wide state: the drawing kept by the clearing question
 // and its highest point, the question's answer, the version and the counts of
-// the last DXF read.
+// the last DXF read, and the NC import's file.
 #pragma once
 
 #include "model/drawing.h"
 #include "platform/state_list.h"
+
+#include <string>
 
 namespace import {
 
@@ -17,8 +19,11 @@ inline constexpr const char* kSupportAddress = "support@kelvor.example";
     /* when an import ends before placing anything. */                                    \
     X(model::Drawing, keptDrawing, {})                                                    \
     X(double, keptMaxY, 0.0)                                                              \
-    /* The answer of the clearing question (6 YES, 7 NO). */                              \
+    /* The answer of the clearing question, or of the NC import's question (6 YES, */     \
+    /* 7 NO). */                                                                          \
     X(int, boxAnswer, 0)                                                                  \
+    /* The path the NC import's file dialog returned ("" when it was cancelled). */       \
+    X(std::string, currentFileName, {})                                                   \
     /* The last DXF read: its version (0 when none was recognised) and what its */       \
     /* ENTITIES sections held. */                                                         \
     X(int, dxfVersion, 0)                                                                 \

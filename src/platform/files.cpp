@@ -2,6 +2,8 @@
 // and writing, and the error report file.
 #include "platform/qt_internal.h"
 
+#include <QDateTime>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <cstdio>
@@ -69,6 +71,16 @@ bool read_file(std::string_view logical, std::string& contents) {
     buf << in.rdbuf();
     if (in.bad()) return false;
     contents = std::move(buf).str();
+    return true;
+}
+
+bool file_entry(std::string_view logical, FileEntry& entry) {
+    QFileInfo info(QString::fromStdString(map_path(logical).string()));
+    if (!info.exists() || !info.isFile()) return false;
+    const QDateTime t = info.lastModified();
+    entry.size = info.size();
+    entry.modified = {t.date().year(), t.date().month(), t.date().day(),
+                      t.time().hour(), t.time().minute(), t.time().second()};
     return true;
 }
 

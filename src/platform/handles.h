@@ -148,6 +148,10 @@ using platform::Control;
     X(Control, orderAcceptButton, 0)                                                        \
     X(Control, orderRangeLabel, 0)                                                          \
     X(Control, ncViewerCloseButton, 0)                                                      \
+    /* The NC loading window's information line and progress bar, the viewer's text box. */ \
+    X(Control, infoLabel, 0)                                                                \
+    X(Control, ncLoadProgressBar, 0)                                                        \
+    X(Control, ncViewerText, 0)                                                             \
     /* Block calculator windows. */                                                         \
     X(Control, sheetXStartField, 0)                                                         \
     X(Control, sheetYStartField, 0)                                                         \

@@ -318,6 +318,10 @@ void shell_open(std::string_view address);
 std::filesystem::path map_path(std::string_view logical);
 // Reads a whole file; false when it cannot be opened.
 bool read_file(std::string_view logical, std::string& contents);
+// The directory entry of a file: its size in bytes and its last-write date
+// and time (local time). False (the entry untouched) when there is no such file.
+struct FileEntry { long long size = 0; DateTime modified{}; };
+bool file_entry(std::string_view logical, FileEntry& entry);
 // Writes a whole file through a temporary file in the same folder, renamed
 // over the old one; folders are created first. False (the old file kept) on
 // any failure.

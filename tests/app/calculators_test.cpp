@@ -15,6 +15,8 @@
 #include "settings/settings_state.h"
 #include "view/view.h"
 
+#include "support/program_fixture.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -42,11 +44,7 @@ struct XY {
 class Calculators : public ::testing::Test {
 protected:
     void SetUp() override {
-        pt::reset();
-        pt::set_screen_size(1920, 1080);
-        ASSERT_TRUE(app::start_up());
-        ASSERT_TRUE(pt::fire_timer(mainWindow, 1));
-        pt::clear_boxes();
+        ASSERT_TRUE(kelvortest::start_program());
         editor::popupOpen = 0;
     }
     void TearDown() override {

@@ -6,11 +6,11 @@
 #include "model/assemble.h"
 #include "model/drawing.h"
 #include "settings/settings_state.h"
+#include "support/fixture_files.h"
 #include "support/program_fixture.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -67,14 +67,8 @@ inline std::vector<std::string> dxf_file(const std::string& version,
     return out;
 }
 
-inline std::string fixtures_dir() { return KELVOR_FIXTURES_DIR; }
-
-inline std::string read_bytes(const std::string& path) {
-    std::ifstream f(path, std::ios::binary);
-    std::ostringstream o;
-    o << f.rdbuf();
-    return o.str();
-}
+using testsupport::fixtures_dir;
+using testsupport::read_bytes;
 
 // The X, Y pairs of a piece (after its two tags).
 struct Pt {

@@ -3,6 +3,8 @@
 #include "platform/platform.h"
 #include "platform/test_api.h"
 
+#include "support/file_time.h"
+
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -75,6 +77,26 @@ TEST_F(Files, ReadingWhatIsNotThereFails) {
     ASSERT_TRUE(write_file("C:\\kelvor\\dir\\f.txt", "x"));
     EXPECT_FALSE(read_file("C:\\kelvor\\dir", back));
     EXPECT_EQ(back, "untouched");
+}
+
+TEST_F(Files, DirectoryEntryGivesTheSizeAndTheLocalLastWriteTime) {
+    ASSERT_TRUE(write_file("C:\\kelvor\\prog.nc", std::string(2048, 'x')));
+    // 3 February 2025, 04:05:06 local time.
+    ASSERT_TRUE(testsupport::set_local_write_time(root / "kelvor" / "prog.nc", 2025, 2, 3, 4, 5, 6));
+    FileEntry e;
+    ASSERT_TRUE(file_entry("C:\\Kelvor\\PROG.NC", e));
+    EXPECT_EQ(e.size, 2048);
+    EXPECT_EQ(e.modified.year, 2025);
+    EXPECT_EQ(e.modified.month, 2);
+    EXPECT_EQ(e.modified.day, 3);
+    EXPECT_EQ(e.modified.hour, 4);
+    EXPECT_EQ(e.modified.minute, 5);
+    EXPECT_EQ(e.modified.second, 6);
+    // No entry for what is not there, nor for a folder.
+    FileEntry none{7, {1, 1, 1, 1, 1, 1}};
+    EXPECT_FALSE(file_entry("C:\\kelvor\\missing.nc", none));
+    EXPECT_FALSE(file_entry("C:\\kelvor", none));
+    EXPECT_EQ(none.size, 7);
 }
 
 TEST_F(Files, AFailedWriteReportsItAndKeepsTheOldFile) {

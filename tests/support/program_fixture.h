@@ -19,6 +19,16 @@ inline void reset_program() {
     app::reset_program_state();
 }
 
+// The program started on a 1920 x 1080 screen and past its first timer tick
+// (the settings applied), with no message box on record.
+inline bool start_program() {
+    platform::test::reset();
+    platform::test::set_screen_size(1920, 1080);
+    if (!app::start_up() || !platform::test::fire_timer(handles::mainWindow, 1)) return false;
+    platform::test::clear_boxes();
+    return true;
+}
+
 class ProgramTest : public ::testing::Test {
 protected:
     void SetUp() override { reset_program(); }

@@ -1,0 +1,34 @@
+// Timings of reading NC programs: the line count and the contour of a long
+// program (one move per line, blocks numbered, a comment now and then).
+#include "import/nc_reader.h"
+#include "platform/numtext.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+namespace {
+
+std::string long_program(int lines) {
+    std::string text = "(generated program)\r\nN1 G21 G90\r\n";
+    for (int k = 0; k < lines; ++k) {
+        text += "N" + platform::fmt("%d", k + 2) + " G01 X" + platform::fmt("%1.3f", k * 0.025) +
+                " Y" + platform::fmt("%1.3f", (k % 4000) * 0.05) + (k % 50 ? "\r\n" : " F1700\r\n");
+        if (k % 1000 == 0) text += "(section)\r\n";
+    }
+    return text;
+}
+
+void BM_NcContour(benchmark::State& state) {
+    const std::string text = long_program(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(import::count_lines(text));
+        benchmark::DoNotOptimize(import::nc_entity(text));
+    }
+    state.SetBytesProcessed(static_cast<long long>(state.iterations()) * static_cast<long long>(text.size()));
+}
+BENCHMARK(BM_NcContour)->Arg(10000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,34 @@
+// Opening an NC file: the clearing question, the file dialog, the loading
+// window with the file's information line, the contour that replaces the
+// drawing, and the viewer for a file that holds no axis data.
+#pragma once
+
+#include "platform/platform.h"
+
+#include <string>
+#include <string_view>
+
+namespace import {
+
+// The loading window's information line: "File info : ", the line count,
+// " lines - ", the size in units of 1,024,000 bytes ("%1.3f"), " MByts - Date ",
+// day/month/year, " - Time ", hour:minute (no leading zeros).
+std::string nc_info_line(int lines, const platform::FileEntry& entry);
+// The loading window's caption while the file at `path` is read.
+std::string nc_loading_caption(std::string_view path);
+// Click handler of the OPEN NC FILE button: open_nc_file.
+void onClick_but_op_cnc();
+// Asks whether loaded objects are cleared (a NO ends the import and leaves
+// the drawing as it is), asks for the file and loads it. A cancelled dialog
+// or a file that cannot be read ends the import without a message.
+void open_nc_file();
+// Loads `text`, the whole content of currentFileName: shows the loading
+// window with the information line while reading, then either replaces the
+// drawing with the file's one contour and rebuilds the cutting path, or, when
+// no line holds G, X and Y, says so and on YES shows the text in the viewer.
+// The loading window is closed on both paths.
+void load_nc_file(std::string_view text);
+// Click handler of the viewer's CLOSE button: hides the viewer.
+void onClick_nc_viewer_close();
+
+}  // namespace import

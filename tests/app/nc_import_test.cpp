@@ -1,0 +1,284 @@
+// OPEN NC FILE as the operator uses it: the button, the clearing question,
+// the file dialog, the loading window and its information line, the main
+// window's caption, the no-data question and the file viewer.
+#include "app/startup.h"
+#include "import/import_state.h"
+#include "import/nc_import.h"
+#include "model/drawing.h"
+#include "model/undo_stack.h"
+#include "path/buffer.h"
+#include "path/prepare.h"
+#include "platform/handles.h"
+#include "platform/platform.h"
+#include "platform/test_api.h"
+#include "settings/settings_state.h"
+#include "view/view_state.h"
+
+#include "support/drawing_builders.h"
+#include "support/file_time.h"
+#include "support/fixture_files.h"
+
+#include "support/program_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+using namespace handles;
+namespace pt = platform::test;
+namespace fs = std::filesystem;
+
+const std::string kLoadingStatus = std::string(15, ' ') + "... loadig NC file ..." + std::string(20, ' ');
+const std::string kClearQuestion = " Already have loaded OBJECT'S, wants to clear  ? ";
+const std::string kNoDataQuestion = "File does not have any Axis data ! \n\nWant to see file content ? ";
+
+struct XYSteps {
+    int x, y;
+    bool operator==(const XYSteps&) const = default;
+};
+
+std::vector<XYSteps> buffer_steps() {
+    std::vector<XYSteps> out;
+    for (int k = 0; k < path::masterRecordCount; ++k)
+        out.push_back({path::masterBufferAddr[k].x_steps, path::masterBufferAddr[k].y_steps});
+    return out;
+}
+
+class NcImport : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(kelvortest::start_program());
+        dir = fs::path(std::getenv("KELVOR_ROOT")) / "nc-import";
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override {
+        model::drawing.clear();
+        path::rebuild_buffer();
+        fs::remove_all(dir);
+    }
+    // Writes `text` to `name` with a last-write time of 3 February 2025, 04:05 local time.
+    std::string file(const std::string& name, const std::string& text) {
+        const fs::path f = dir / name;
+        std::ofstream(f, std::ios::binary) << text;
+        EXPECT_TRUE(testsupport::set_local_write_time(f, 2025, 2, 3, 4, 5));
+        return f.string();
+    }
+    std::string fixture(const std::string& name) {
+        return file(name, testsupport::read_bytes(testsupport::fixtures_dir() + "/nc/" + name));
+    }
+    // The operator clicks OPEN NC FILE; the dialog returns `chosen`.
+    static void open_nc(const std::string& chosen) {
+        pt::queue_file(chosen);
+        pt::click(openNcButton);
+    }
+    // A drawing of two entities on the screen, with one undo snapshot.
+    static void load_drawing() {
+        model::drawing = {testsupport::entity(1, std::vector<testsupport::XY>{{10, 10}, {50, 10}, {50, 40}}),
+                          testsupport::entity(2, std::vector<testsupport::XY>{{70, 5}, {90, 25}})};
+        path::prepare_path();
+        path::rebuild_buffer();
+        model::push_undo();
+    }
+    fs::path dir;
+};
+
+TEST_F(NcImport, FileReplacesTheEmptyDrawingWithOneOpenContour) {
+    const double scale = view::viewScale, ox = view::viewOriginX, oy = view::viewOriginY;
+    const std::string path = fixture("gen_comments_crlf.nc");
+    open_nc(path);
+
+    EXPECT_TRUE(pt::boxes().empty());  // nothing was loaded: no question
+    ASSERT_EQ(pt::dialogs().size(), 1u);
+    const pt::Dialog& d = pt::dialogs()[0];
+    EXPECT_FALSE(d.save);
+    EXPECT_EQ(d.initial_name, "*.nc");
+    EXPECT_EQ(d.filters, (platform::FileFilters{{"NC File", "*.nc"}, {"Text File", "*.txt"}, {"Any Files", "*.*"}}));
+
+    ASSERT_EQ(model::drawing.size(), 1u);
+    const model::Entity& e = model::drawing[0];
+    ASSERT_EQ(e.size(), 4u);
+    EXPECT_EQ(e.front().closed_flag, 0);  // back at its start, but not marked closed
+    EXPECT_EQ(buffer_steps(), (std::vector<XYSteps>{{800, 800}, {4800, 800}, {2800, 4000}, {800, 800}}));
+    EXPECT_EQ(import::currentFileName, path);
+    EXPECT_EQ(platform::get_text(fileNameField), path);
+    EXPECT_EQ(platform::get_text(mainWindow), "gen_comments_crlf.nc - Kelvor  KV ., 14.1.2024");
+    EXPECT_EQ(platform::get_text(ncLoadWindow),
+              "File - " + path + "        . . .   loading and calculating   . . .");
+    EXPECT_EQ(platform::get_text(infoLabel), "File info : 12 lines - 0.000 MByts - Date 3/2/2025  - Time 4:5");
+    EXPECT_EQ(view::statusText, kLoadingStatus);
+    EXPECT_FALSE(platform::is_visible(ncLoadWindow));
+    EXPECT_FALSE(platform::is_visible(ncFileViewer));
+    EXPECT_EQ(model::undo_depth(), 0u);
+    // The view stays where it was.
+    EXPECT_EQ(view::viewScale, scale);
+    EXPECT_EQ(view::viewOriginX, ox);
+    EXPECT_EQ(view::viewOriginY, oy);
+}
+
+TEST_F(NcImport, InformationLineGivesLinesSizeDateAndTime) {
+    struct Case {
+        int lines;
+        long long bytes;
+        platform::DateTime t;
+        const char* want;
+    };
+    const Case cases[] = {
+        {12, 291, {2025, 2, 3, 4, 5, 0}, "File info : 12 lines - 0.000 MByts - Date 3/2/2025  - Time 4:5"},
+        {0, 0, {2024, 12, 31, 23, 59, 59}, "File info : 0 lines - 0.000 MByts - Date 31/12/2024  - Time 23:59"},
+        // Megabytes of 1,024,000 bytes.
+        {7, 1536000, {2026, 1, 1, 0, 0, 0}, "File info : 7 lines - 1.500 MByts - Date 1/1/2026  - Time 0:0"},
+        {1, 1048576, {2026, 10, 9, 8, 7, 0}, "File info : 1 lines - 1.024 MByts - Date 9/10/2026  - Time 8:7"},
+    };
+    for (const auto& c : cases) {
+        platform::FileEntry entry;
+        entry.size = c.bytes;
+        entry.modified = c.t;
+        EXPECT_EQ(import::nc_info_line(c.lines, entry), c.want);
+    }
+    // Through the button: every line counts, comments and empty ones too.
+    open_nc(file("big.nc", "(big)\n\n" + std::string(2048000 - 16, ' ') + "\nG1 X1 Y2"));
+    EXPECT_EQ(platform::get_text(infoLabel), "File info : 4 lines - 2.000 MByts - Date 3/2/2025  - Time 4:5");
+}
+
+TEST_F(NcImport, NoToTheClearingQuestionLeavesTheDrawingAsItWas) {
+    load_drawing();
+    const model::Drawing before = model::drawing;
+    const auto steps = buffer_steps();
+    const std::string caption = platform::get_text(mainWindow);
+    const std::string path = fixture("gen_n_numbers_lf.nc");
+
+    pt::queue_answer(platform::IDNO);
+    open_nc(path);
+    ASSERT_EQ(pt::boxes().size(), 1u);
+    EXPECT_EQ(pt::boxes()[0].text, kClearQuestion);
+    EXPECT_EQ(pt::boxes()[0].title, "CAUTION");
+    EXPECT_EQ(pt::boxes()[0].style, 36);
+    EXPECT_TRUE(pt::dialogs().empty());  // no file is asked for
+
+    ASSERT_EQ(model::drawing.size(), before.size());
+    for (size_t i = 0; i < before.size(); ++i) {
+        ASSERT_EQ(model::drawing[i].size(), before[i].size());
+        for (size_t k = 0; k < before[i].size(); ++k) {
+            EXPECT_EQ(model::drawing[i][k].x, before[i][k].x);
+            EXPECT_EQ(model::drawing[i][k].y, before[i][k].y);
+        }
+    }
+    EXPECT_EQ(buffer_steps(), steps);
+    EXPECT_EQ(model::undo_depth(), 1u);
+    EXPECT_TRUE(import::keptDrawing.empty());
+    EXPECT_EQ(platform::get_text(mainWindow), caption);
+    EXPECT_EQ(platform::get_text(fileNameField), "No file loaded");
+}
+
+TEST_F(NcImport, YesToTheClearingQuestionReplacesTheDrawingAndEmptiesUndo) {
+    load_drawing();
+    pt::queue_answer(platform::IDYES);
+    open_nc(fixture("gen_n_numbers_lf.nc"));
+    ASSERT_EQ(pt::boxes().size(), 1u);
+    EXPECT_EQ(pt::boxes()[0].text, kClearQuestion);
+    ASSERT_EQ(model::drawing.size(), 1u);
+    // N20 G00 X0 Y0 ... N90 G01 X30 Y30: seven points, no repeats.
+    EXPECT_EQ(model::drawing[0].size(), 7u);
+    EXPECT_EQ(path::masterRecordCount, 7);
+    EXPECT_EQ(model::undo_depth(), 0u);
+}
+
+TEST_F(NcImport, CancelledDialogOrUnreadableFileEndsSilently) {
+    open_nc("");
+    EXPECT_EQ(import::currentFileName, "");
+    open_nc((dir / "missing.nc").string());
+    EXPECT_TRUE(pt::boxes().empty());
+    EXPECT_TRUE(model::drawing.empty());
+    EXPECT_FALSE(platform::is_visible(ncLoadWindow));
+    EXPECT_EQ(platform::get_text(fileNameField), "No file loaded");
+    EXPECT_EQ(platform::get_text(mainWindow), "KELVor v3.03 KV ., 1/2024");
+}
+
+TEST_F(NcImport, FileWithoutAxisDataAsksAndNoLoadsNothing) {
+    load_drawing();
+    pt::queue_answer(platform::IDYES);  // clear
+    pt::queue_answer(platform::IDNO);   // do not show the file
+    bool loadWindowOpen = true;
+    pt::on_box([&](const pt::Box& b) {
+        if (b.title == "File error message") loadWindowOpen = platform::is_visible(ncLoadWindow);
+    });
+    open_nc(file("empty.nc", "(only comments X1 Y1 G1)\r\nM03\r\n\r\nM30\r\n"));
+    ASSERT_EQ(pt::boxes().size(), 2u);
+    EXPECT_EQ(pt::boxes()[1].text, kNoDataQuestion);
+    EXPECT_EQ(pt::boxes()[1].title, "File error message");
+    EXPECT_EQ(pt::boxes()[1].style, 20);
+    EXPECT_EQ(import::boxAnswer, platform::IDNO);
+    EXPECT_FALSE(loadWindowOpen);
+    EXPECT_FALSE(platform::is_visible(ncLoadWindow));
+    EXPECT_FALSE(platform::is_visible(ncFileViewer));
+    EXPECT_TRUE(model::drawing.empty());
+    EXPECT_EQ(path::masterRecordCount, 0);
+    EXPECT_TRUE(model::workEntity.empty());
+    EXPECT_EQ(platform::get_text(infoLabel), "File info : 4 lines - 0.000 MByts - Date 3/2/2025  - Time 4:5");
+}
+
+TEST_F(NcImport, ViewerShowsTheWholeFileAsPlainTextAndCloseHidesIt) {
+    const std::string text = "(<b>not bold</b> &amp; <i>as written</i>)\n\nM03\n; G01 x1 y1\nM30";
+    pt::queue_answer(platform::IDYES);
+    open_nc(file("markup.txt", text));
+    ASSERT_EQ(pt::boxes().size(), 1u);
+    EXPECT_EQ(pt::boxes()[0].text, kNoDataQuestion);
+    EXPECT_TRUE(platform::is_visible(ncFileViewer));
+    EXPECT_FALSE(platform::is_visible(ncLoadWindow));
+    EXPECT_EQ(platform::get_text(ncViewerText), text);
+
+    pt::click(ncViewerCloseButton);
+    EXPECT_FALSE(platform::is_visible(ncFileViewer));
+
+    // A CR LF file shows its lines in order (the text box keeps one line end per line).
+    pt::queue_answer(platform::IDYES);
+    open_nc(file("crlf.txt", "first\r\nsecond\r\n"));
+    EXPECT_TRUE(platform::is_visible(ncFileViewer));
+    EXPECT_EQ(platform::get_text(ncViewerText), "first\nsecond\n");
+}
+
+TEST_F(NcImport, WindowControlsAreMadeOnceAndEachImportShowsItsOwnFile) {
+    const Control labelBefore = infoLabel, viewerBefore = ncViewerText;
+    const Control probeBefore = platform::create(platform::Kind::Label, "", mainWindow, 0, 0, 1, 1);
+
+    const std::string first = fixture("gen_modal_g_lf.nc");
+    open_nc(first);
+    EXPECT_EQ(model::drawing.at(0).size(), 1u);  // only line 1 holds G, X and Y
+    EXPECT_EQ(platform::get_text(ncLoadWindow), "File - " + first + "        . . .   loading and calculating   . . .");
+
+    pt::queue_answer(platform::IDYES);  // clear
+    pt::queue_answer(platform::IDYES);  // show the file
+    const std::string second = file("second.nc", "M30\n");
+    open_nc(second);
+    EXPECT_EQ(platform::get_text(ncLoadWindow), "File - " + second + "        . . .   loading and calculating   . . .");
+    EXPECT_EQ(platform::get_text(mainWindow), "second.nc - Kelvor  KV ., 14.1.2024");
+    EXPECT_EQ(platform::get_text(ncViewerText), "M30\n");
+
+    const Control probeAfter = platform::create(platform::Kind::Label, "", mainWindow, 0, 0, 1, 1);
+    EXPECT_EQ(probeAfter, probeBefore + 1);  // no control was made in between
+    EXPECT_EQ(infoLabel, labelBefore);
+    EXPECT_EQ(ncViewerText, viewerBefore);
+}
+
+TEST_F(NcImport, ProgramSavedBySaveCncFileOpensBackToItsCuttingPath) {
+    load_drawing();
+    const auto written = buffer_steps();
+    const std::string path = (dir / "saved.nc").string();
+    pt::queue_file(path);
+    pt::click(makeNcButton);
+    ASSERT_TRUE(fs::exists(path));
+
+    pt::queue_answer(platform::IDYES);
+    open_nc(path);
+    ASSERT_EQ(model::drawing.size(), 1u);  // the two contours come back as one
+    EXPECT_EQ(buffer_steps(), written);
+    EXPECT_EQ(platform::get_text(mainWindow), "saved.nc - Kelvor  KV ., 14.1.2024");
+}
+
+}  // namespace

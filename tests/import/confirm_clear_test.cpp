@@ -1,0 +1,92 @@
+// The clearing question an import asks before it replaces loaded objects.
+#include "import/confirm_clear.h"
+#include "import/import_state.h"
+#include "model/drawing.h"
+#include "model/undo_stack.h"
+#include "path/buffer.h"
+#include "path/prepare.h"
+#include "platform/platform.h"
+#include "platform/test_api.h"
+#include "settings/settings_state.h"
+
+#include "support/drawing_builders.h"
+#include "support/program_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+namespace pt = platform::test;
+using testsupport::XY;
+
+class ConfirmClear : public kelvortest::ProgramTest {
+protected:
+    void SetUp() override {
+        kelvortest::ProgramTest::SetUp();
+        settings::resolutionX = settings::resolutionY = 0.025;
+    }
+    static void load(const std::vector<std::vector<XY>>& entities) {
+        model::drawing.clear();
+        int no = 0;
+        for (const auto& pts : entities) model::drawing.push_back(testsupport::entity(++no, pts));
+        path::prepare_path();
+        path::rebuild_buffer();
+        model::push_undo();
+    }
+};
+
+TEST_F(ConfirmClear, NothingLoadedAsksNothingAndKeepsNothing) {
+    import::boxAnswer = platform::IDYES;
+    for (auto onNo : {import::OnNo::SetAside, import::OnNo::LeaveAlone}) {
+        import::confirm_clear(onNo);
+        EXPECT_TRUE(pt::boxes().empty());
+        EXPECT_EQ(import::boxAnswer, platform::IDYES);
+        EXPECT_TRUE(import::keptDrawing.empty());
+    }
+}
+
+TEST_F(ConfirmClear, YesClearsTheDrawingThePathAndTheUndoList) {
+    load({{{1, 2}, {3, 4}}});
+    pt::queue_answer(platform::IDYES);
+    import::confirm_clear(import::OnNo::LeaveAlone);
+    ASSERT_EQ(pt::boxes().size(), 1u);
+    EXPECT_EQ(pt::boxes()[0].text, " Already have loaded OBJECT'S, wants to clear  ? ");
+    EXPECT_EQ(pt::boxes()[0].title, "CAUTION");
+    EXPECT_EQ(pt::boxes()[0].style, 36);
+    EXPECT_EQ(import::boxAnswer, platform::IDYES);
+    EXPECT_TRUE(model::drawing.empty());
+    EXPECT_EQ(path::masterRecordCount, 0);
+    EXPECT_EQ(model::undo_depth(), 0u);
+    EXPECT_TRUE(import::keptDrawing.empty());
+}
+
+TEST_F(ConfirmClear, NoSetsTheDrawingAsideWithItsHighestYOrLeavesItAlone) {
+    struct Case {
+        std::vector<std::vector<XY>> drawing;
+        double maxY;
+    };
+    for (const Case& c : {Case{{{{0, 5}, {10, 42.5}}, {{3, -7}, {4, 12}}}, 42.5},
+                          Case{{{{0, -5}, {10, -0.5}}}, 0.0}}) {  // all below 0: 0
+        load(c.drawing);
+        pt::queue_answer(platform::IDNO);
+        import::confirm_clear(import::OnNo::SetAside);
+        EXPECT_EQ(import::boxAnswer, platform::IDNO);
+        EXPECT_EQ(import::keptDrawing.size(), c.drawing.size());
+        EXPECT_EQ(import::keptMaxY, c.maxY);
+        EXPECT_TRUE(model::drawing.empty());
+        EXPECT_EQ(path::masterRecordCount, 0);
+    }
+
+    import::keptDrawing.clear();
+    load({{{1, 2}, {3, 4}}});
+    pt::queue_answer(platform::IDNO);
+    import::confirm_clear(import::OnNo::LeaveAlone);
+    EXPECT_EQ(import::boxAnswer, platform::IDNO);
+    EXPECT_TRUE(import::keptDrawing.empty());
+    EXPECT_EQ(model::drawing.size(), 1u);
+    EXPECT_EQ(path::masterRecordCount, 2);
+    EXPECT_EQ(model::undo_depth(), 1u);
+}
+
+}  // namespace

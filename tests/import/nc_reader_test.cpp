@@ -1,0 +1,273 @@
+// The NC line reader: single lines against the line rule, every NC fixture
+// against the independent description beside it, and programs written by our
+// own NC writer read back to the cutting path they came from.
+#include "import/nc_reader.h"
+#include "model/curves.h"
+#include "model/drawing.h"
+#include "path/buffer.h"
+#include "path/nc_output.h"
+#include "path/prepare.h"
+#include "path/simulation.h"
+#include "settings/settings_state.h"
+
+#include "support/drawing_builders.h"
+#include "import/import_fixture.h"
+#include "import/json_min.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+using model::Entity;
+
+struct Pt {
+    double x, y;
+    bool operator==(const Pt&) const = default;
+};
+
+std::vector<Pt> points_of(const Entity& e) {
+    std::vector<Pt> out;
+    for (const auto& p : e) out.push_back({p.x, p.y});
+    return out;
+}
+
+std::ostream& operator<<(std::ostream& os, const Pt& p) { return os << "(" << p.x << ", " << p.y << ")"; }
+
+// ------------------------------------------------------------ one line
+struct LineCase {
+    const char* line;
+    bool accepted;
+    Pt point;  // when accepted
+};
+
+TEST(NcLineRule, LinesGiveThePointsOfTheirFirstXAndY) {
+    const LineCase cases[] = {
+        {"G01 X10.5 Y20.25", true, {10.5, 20.25}},
+        {"G01 X10.5 Y20.25 F1000", true, {10.5, 20.25}},
+        {"N10 G01 X1.0000 Y2.0000 Z2.000", true, {1, 2}},
+        {"G02 X30 Y40 I5 J0", true, {30, 40}},           // an arc: its end point only
+        {"G00 X0 Y0", true, {0, 0}},                      // rapid moves count too
+        {" (G01 X5 Y6)", true, {5, 6}},                   // a blank before "(": not a comment
+        {"G01 X 10 Y 20", true, {0, 0}},                  // blank after the letter: empty number
+        {"G01 X10 Y20 (X99 Y99)", true, {10, 20}},        // only the first X and Y count
+        {"G0X-5Y0Z0F200", true, {-5, 0}},                 // words without blanks
+        {"N8 G1 X3.0 Y3.0*30 ; checksum", true, {3, 3}},  // the number ends where digits end
+        {"G01 Y7 X8", true, {8, 7}},                      // order of the words does not matter
+        {"X1 Y2 (G)", true, {1, 2}},                      // any capital G counts
+        {"G01 Xabc Y-2.5e1", true, {0, -25}},             // unreadable X gives 0; exponent read
+        {"G01 X.5 Y-.25", true, {0.5, -0.25}},
+        {"G01 X10 Y", true, {10, 0}},                     // a letter at a line's end: empty number
+        {"(G01 X5 Y6)", false, {}},                       // a comment line
+        {"g01 x1 y1", false, {}},                         // lower case does not count
+        {"G01 X5", false, {}},                            // no Y
+        {"X5 Y6", false, {}},                             // no G (modal moves are not read)
+        {"", false, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        double x = 111, y = 222;
+        EXPECT_EQ(import::nc_line_point(c.line, true, x, y), c.accepted);
+        if (c.accepted) {
+            EXPECT_EQ((Pt{x, y}), c.point);
+        } else {
+            EXPECT_EQ((Pt{x, y}), (Pt{111, 222}));
+        }
+    }
+}
+
+TEST(NcLineRule, LetterThatEndsTheFileKeepsTheCoordinateAndLineEndsAreNotPartOfNumbers) {
+    // X as the file's very last character: the current X stays.
+    EXPECT_EQ(points_of(import::nc_entity("G01 X4 Y5\nG01 Y6 X")), (std::vector<Pt>{{4, 5}, {4, 6}}));
+    // The same with a line end after it: an empty number, 0.
+    EXPECT_EQ(points_of(import::nc_entity("G01 X4 Y5\nG01 Y6 X\n")), (std::vector<Pt>{{4, 5}, {0, 6}}));
+    EXPECT_EQ(points_of(import::nc_entity("G01 X4 Y5\r\nG01 X3 Y\r\n")), (std::vector<Pt>{{4, 5}, {3, 0}}));
+    // The numbers of CR LF, LF and CR lines read alike.
+    const std::vector<Pt> want{{1.5, 2}, {3, -4.25}};
+    for (const char* text : {"G1 X1.5 Y2\nG1 X3 Y-4.25\n", "G1 X1.5 Y2\r\nG1 X3 Y-4.25\r\n",
+                             "G1 X1.5 Y2\rG1 X3 Y-4.25\r", "G1 X1.5 Y2\nG1 X3 Y-4.25"}) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(points_of(import::nc_entity(text)), want);
+    }
+}
+
+TEST(NcLineRule, EntityIsNumberedFromOneAndKeepsRepeatedPoints) {
+    Entity e = import::nc_entity("(head X1 Y1 G1)\nM03\nG01 X1 Y2\nG01 X1 Y2\n\nG00 X-3 Y4.5\nM30\n");
+    ASSERT_EQ(e.size(), 3u);
+    for (size_t k = 0; k < e.size(); ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(e[k].entity_no, 1);
+        EXPECT_EQ(e[k].point_no, int(k + 1));
+        EXPECT_EQ(e[k].closed_flag, 0);
+        EXPECT_EQ(e[k].direction_div10, 0.0);
+        EXPECT_EQ(e[k].selected, 0);
+    }
+    EXPECT_EQ(points_of(e), (std::vector<Pt>{{1, 2}, {1, 2}, {-3, 4.5}}));
+    // A closed path is not marked closed.
+    Entity square = import::nc_entity("G0 X0 Y0\nG1 X5 Y0\nG1 X5 Y5\nG1 X0 Y0\n");
+    EXPECT_EQ(square.front().closed_flag, 0);
+    // Nothing that holds G, X and Y: no points.
+    EXPECT_TRUE(import::nc_entity("(only comments X Y G)\nM03\nM30\n").empty());
+    EXPECT_TRUE(import::nc_entity("").empty());
+}
+
+TEST(NcLineRule, EveryLineIsCountedTheLastOneAlsoWithoutALineEnd) {
+    struct { const char* text; int lines; } cases[] = {
+        {"", 0},          {"\n", 1},         {"a", 1},        {"a\n", 1},     {"a\nb", 2},
+        {"a\r\nb\r\n", 2}, {"a\r\n\r\n", 2}, {"a\rb\r", 2},   {"\n\n\n", 3},  {"(x)\n\nM30", 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(import::count_lines(c.text), c.lines);
+    }
+}
+
+// ------------------------------------------------------------ the fixtures
+std::string nc_fixture(const std::string& name) { return importtest::fixtures_dir() + "/nc/" + name; }
+using importtest::read_bytes;
+
+TEST(NcFixtures, EveryFixtureGivesOnePointPerLineThatHoldsGXAndY) {
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(nc_fixture(""))) {
+        const auto file = entry.path();
+        if (file.extension() == ".json") continue;
+        ++files;
+        SCOPED_TRACE(file.filename().string());
+        const std::string text = read_bytes(file.string());
+        const jsonmin::Value facts = jsonmin::parse(read_bytes(file.string() + ".json"));
+
+        EXPECT_EQ(double(text.size()), facts["bytes"].num);
+        EXPECT_EQ(double(import::count_lines(text)), facts["line_count"].num);
+
+        // The description gives the text after the first X and Y; the value
+        // is its leading number (0 when there is none).
+        std::vector<Pt> want;
+        for (const auto& line : facts["lines_with_G_X_Y"].items) {
+            want.push_back({std::strtod(line["x_text"].str.c_str(), nullptr),
+                            std::strtod(line["y_text"].str.c_str(), nullptr)});
+        }
+        EXPECT_EQ(points_of(import::nc_entity(text)), want);
+    }
+    EXPECT_EQ(files, 12);
+}
+
+TEST(NcFixtures, LfAndCrLfTwinsReadAlike) {
+    for (const char* name : {"gen_comments", "gen_every_line_g", "gen_modal_g", "gen_n_numbers"}) {
+        SCOPED_TRACE(name);
+        const std::string base = name;
+        Entity lf = import::nc_entity(read_bytes(nc_fixture(base + "_lf.nc")));
+        Entity crlf = import::nc_entity(read_bytes(nc_fixture(base + "_crlf.nc")));
+        EXPECT_FALSE(lf.empty());
+        EXPECT_EQ(points_of(lf), points_of(crlf));
+    }
+}
+
+TEST(NcFixtures, FilesWhoseEveryMoveCarriesItsGWordGiveTheIntendedPath) {
+    // Where every move line carries G, X and Y the line rule reads the path
+    // the generator meant. (The description of gen_every_line_g lists the
+    // path of another shape, so it is left out here.)
+    for (const char* name : {"gen_comments_lf.nc", "gen_comments_crlf.nc", "gen_n_numbers_lf.nc",
+                             "gen_n_numbers_crlf.nc"}) {
+        SCOPED_TRACE(name);
+        const std::string description = read_bytes(nc_fixture(std::string(name) + ".json"));
+        const jsonmin::Value facts = jsonmin::parse(description);
+        std::vector<Pt> want;
+        for (const auto& p : facts["generator_path_xy"].items) want.push_back({p[0].num, p[1].num});
+        ASSERT_FALSE(want.empty());
+        EXPECT_EQ(points_of(import::nc_entity(read_bytes(nc_fixture(name)))), want);
+    }
+}
+
+// ------------------------------------------------------------ round trip
+class NcRoundTrip : public kelvortest::ProgramTest {
+protected:
+    void SetUp() override {
+        kelvortest::ProgramTest::SetUp();
+        settings::resolutionX = settings::resolutionY = settings::resolutionZ = 0.025;
+        settings::machineType = 1;
+    }
+    static std::vector<path::PathRecord> rebuild(const model::Drawing& d) {
+        model::drawing = d;
+        path::prepare_path();
+        path::rebuild_buffer();
+        return {path::masterBufferAddr, path::masterBufferAddr + path::masterRecordCount};
+    }
+    static std::string program(const std::vector<path::PathRecord>& r, const path::NcSettings& s) {
+        return path::nc_program_text(r.data(), int(r.size()), s, path::kNcHeaderText);
+    }
+    static path::NcSettings cutting_settings(bool pauses) {
+        path::NcSettings s;
+        s.straightSpeed = 2700;
+        s.curvedSpeed = 1700;
+        s.straightThreshold = 70;
+        s.pauseEnabled = pauses;
+        s.pauseMs = 600;
+        s.pauseTriggerAngle = 30;
+        return s;
+    }
+};
+
+// Snapped to the 0.025 mm grid of machine steps.
+double on_grid(double mm) { return std::round(mm / 0.025) * 0.025; }
+
+TEST_F(NcRoundTrip, ContourOnTheStepGridReadsBackToTheSamePathRecords) {
+    // A closed contour of straight edges and an arc run on the grid of
+    // steps, with negative coordinates.
+    std::vector<testsupport::XY> pts{{-12.35, -7.025}, {140.025, -7.025}, {140.025, 60}};
+    for (const auto& p : model::arc_points({100, 60}, 40.025, 0.0, 3.14159265358979, 0.0698132))
+        pts.push_back({on_grid(p.x), on_grid(p.y)});
+    pts.push_back({-12.35, 20.5});
+    pts.push_back({-12.35, -7.025});
+    const auto original = rebuild({testsupport::entity(1, pts)});
+    ASSERT_GT(original.size(), 40u);
+
+    for (bool pauses : {false, true}) {
+        SCOPED_TRACE(pauses);
+        const std::string text = program(original, cutting_settings(pauses));
+        const auto back = rebuild({import::nc_entity(text)});
+        ASSERT_EQ(back.size(), original.size());
+        for (size_t k = 0; k < back.size(); ++k) {
+            SCOPED_TRACE(k);
+            EXPECT_EQ(back[k].entity_no, original[k].entity_no);
+            EXPECT_EQ(back[k].point_no, original[k].point_no);
+            EXPECT_EQ(back[k].x_steps, original[k].x_steps);
+            EXPECT_EQ(back[k].y_steps, original[k].y_steps);
+            EXPECT_EQ(back[k].z_steps, original[k].z_steps);
+            EXPECT_EQ(back[k].direction, original[k].direction);
+            EXPECT_EQ(back[k].flag, original[k].flag);
+        }
+    }
+}
+
+TEST_F(NcRoundTrip, SeveralContoursReadBackAsOneContourThroughTheSamePositions) {
+    // The import makes one contour of the whole program. Points between the
+    // steps (the program's own circles, arbitrary corners) come back at the
+    // steps the path held; two points that shared a step become one.
+    model::Drawing d;
+    d.push_back(testsupport::entity(1, std::vector<testsupport::XY>{{0, 0}, {100.01, 0}, {100.01, 50}, {0, 50}, {0, 0}}));
+    std::vector<testsupport::XY> circle;
+    for (const auto& p : model::circle_points({200.003, 100.017}, 25, 0.0698132)) circle.push_back({p.x, p.y});
+    circle.push_back(circle.front());
+    d.push_back(testsupport::entity(2, circle));
+    d.push_back(testsupport::entity(3, std::vector<testsupport::XY>{{-30.5, 10.25}}));
+    d.push_back(testsupport::entity(4, std::vector<testsupport::XY>{{300, 0}, {300.004, 0.003}, {310.175, 0.025}}));
+    const auto original = rebuild(d);
+
+    std::vector<std::pair<int, int>> want;
+    for (const auto& r : original)
+        if (want.empty() || want.back() != std::pair{r.x_steps, r.y_steps}) want.push_back({r.x_steps, r.y_steps});
+    ASSERT_LT(want.size(), original.size());  // the drawing holds such a pair
+
+    const auto back = rebuild({import::nc_entity(program(original, cutting_settings(true)))});
+    std::vector<std::pair<int, int>> got;
+    for (const auto& r : back) got.push_back({r.x_steps, r.y_steps});
+    EXPECT_EQ(got, want);
+    for (size_t k = 0; k < back.size(); ++k) EXPECT_EQ(back[k].point_no, int(k + 1));
+}
+
+}  // namespace
