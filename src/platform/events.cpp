@@ -18,10 +18,12 @@ namespace {
 
 constexpr int VK_MENU = 18, VK_F10 = 121;
 
-// Every event of the program passes through notify() once, before Qt hands it
-// to the receiver and, when ignored there, to the receiver's parents. Seeing
-// it here, and not in an event filter, gives one key-down per key press
-// whichever widget has the focus.
+// A key from the window system comes to notify() twice: first for the window
+// (a QWindow, no widget), which hands the same event on to its focused widget
+// through notify() again. Qt then passes it from that widget up to its parents
+// without notify(). The key is therefore taken at its first widget receiver,
+// once; a widget that re-sends the same event to another one (a combo box to
+// its text part) does not make a second key.
 class Application : public QApplication {
 public:
     Application(int& argc, char** argv) : QApplication(argc, argv) {}
@@ -30,7 +32,7 @@ public:
         switch (e->type()) {
         case QEvent::KeyPress:
         case QEvent::KeyRelease:
-            if (e != keyInFlight_) return key(o, static_cast<QKeyEvent*>(e));
+            if (e != keyInFlight_ && o->isWidgetType()) return key(o, static_cast<QKeyEvent*>(e));
             break;
         case QEvent::Wheel:
             if (o->isWidgetType()) {
@@ -60,10 +62,13 @@ private:
         keyInFlight_ = e;
         State& st = state();
         int vk = vk_from_qt(e->key(), e->modifiers() & Qt::KeypadModifier);
-        Control c = o->isWidgetType() ? control_of(o) : 0;
+        Control c = control_of(o);
         bool result;
         if (e->type() == QEvent::KeyPress) {
-            if (vk) st.keyState[vk & 0xFF] = true;
+            if (vk) {
+                st.keyState[vk & 0xFF] = true;
+                st.keyPressed[vk & 0xFF] = true;
+            }
             // Alt combinations and F10 are system keys: they never arrive as 256.
             bool system = (e->modifiers() & Qt::AltModifier) || vk == VK_MENU || vk == VK_F10;
             if (c && vk && !system) deliver_key_down(c, vk, e->isAutoRepeat());
@@ -278,7 +283,14 @@ int modifier_mask() {
     return mask_from_qt(QGuiApplication::queryKeyboardModifiers());
 }
 
-bool key_down(int vk) { return state().keyState[vk & 0xFF]; }
+// Down now, or pressed since the previous query: a tap between two queries
+// (the simulation polls the End key between its event rounds) is not lost.
+bool key_down(int vk) {
+    State& st = state();
+    bool pressed = st.keyPressed[vk & 0xFF];
+    st.keyPressed[vk & 0xFF] = false;
+    return st.keyState[vk & 0xFF] || pressed;
+}
 
 void start_timer(Control window, int id, int ms) {
     State& st = state();

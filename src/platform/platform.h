@@ -213,7 +213,9 @@ void repaint(Control c);
 
 // The state of the modifier keys as a mask (1 Shift, 2 Ctrl, 4 Alt).
 int modifier_mask();
-// Whether a key is down right now (the End key during a simulation).
+// Whether a key is down right now or was pressed since the previous query of
+// the same key (the End key during a simulation: a short tap between two
+// queries still counts once).
 bool key_down(int vk);
 
 // ---------------------------------------------------------------- timers

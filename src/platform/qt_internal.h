@@ -85,7 +85,8 @@ struct State {
     bool quitRequested = false;
     int wheelRemainder = 0;
     Control wheelTarget = 0;
-    bool keyState[256] = {};
+    bool keyState[256] = {};        // down now
+    bool keyPressed[256] = {};      // pressed since key_down last asked
     int scriptedModifiers = 0;
     int screenW = 1920, screenH = 1080;
     long long clock = 0;
@@ -151,5 +152,7 @@ void fire_timer_now(Control window, int id);
 long long real_clock_ms();
 void destroy_all();
 void clear_timers();
+// Forgets the mouse buttons that test input holds down.
+void reset_test_input();
 
 }  // namespace platform::detail

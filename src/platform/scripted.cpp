@@ -29,11 +29,13 @@ void reset() {
     State& st = state();
     destroy_all();
     clear_timers();
+    reset_test_input();
     st.screenHook = nullptr;
     st.quitRequested = false;
     st.wheelRemainder = 0;
     st.wheelTarget = 0;
     for (bool& k : st.keyState) k = false;
+    for (bool& k : st.keyPressed) k = false;
     st.scriptedModifiers = 0;
     st.screenW = 1920;
     st.screenH = 1080;
@@ -58,7 +60,10 @@ void set_screen_size(int w, int h) {
     state().screenW = w;
     state().screenH = h;
 }
-void set_key_down(int vk, bool down) { state().keyState[vk & 0xFF] = down; }
+void set_key_down(int vk, bool down) {
+    state().keyState[vk & 0xFF] = down;
+    if (down) state().keyPressed[vk & 0xFF] = true;
+}
 void set_modifiers(int mask) { state().scriptedModifiers = mask; }
 void advance_clock(long long ms) { state().clock += ms; }
 

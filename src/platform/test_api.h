@@ -53,6 +53,35 @@ void close_request(Control window);
 const std::vector<std::string>& opened_addresses();
 // Called by message_box when a box is shown (after recording it).
 void on_box(std::function<void(const Box&)> hook);
+
+// The operator's input as real Qt events, entering Qt where the window
+// system's events enter it, so that Qt's routing and this layer's dispatch
+// run as they do for the operator. `c`'s window must be shown.
+// Keys: `c`'s window is activated and `c` given the focus first (a dropped-
+// down list that is open holds the keyboard instead). `mods` 1 Shift, 2 Ctrl,
+// 4 Alt, plus KEYPAD for the key of the numeric keypad (Enter, the digits).
+constexpr int KEYPAD = 0x100;
+void send_key(Control c, int vk, int mods = 0);   // press, then release
+void send_key_press(Control c, int vk, int mods = 0, bool autoRepeat = false);
+void send_key_release(Control c, int vk, int mods = 0, bool autoRepeat = false);
+// Types printable ASCII text, one press and release per character.
+void send_text(Control c, std::string_view text);
+// A mouse message (512 move; 513, 514 left down and up; 515 the second press
+// of a double click; 516 to 518 right; 519 to 521 middle) at x, y of `c`'s
+// client area, with flags 1 Shift, 2 Ctrl, 4 Alt. Qt finds the widget under
+// that point (the one on top) and makes the double click from the presses.
+void send_mouse(Control c, int message, int x, int y, int flags = 0);
+// A turn of the wheel by `delta` (120 a notch, positive away from the user)
+// with the pointer at x, y of `c`; flags as for the mouse, plus 8, 16, 32 the
+// buttons held.
+void send_wheel(Control c, int x, int y, int delta, int flags = 0);
+// Types a key into a message box of Qt's own (no control of the program)
+// lying over `owner`'s window.
+void send_key_to_foreign_window(Control owner, int vk);
+// The height of `combo`'s dropped-down list while it is shown, else 0.
+int dropped_list_height(Control combo);
+// The control as the screen shows it: w * h colours, row by row.
+std::vector<Colour> grab(Control c, int& w, int& h);
 }  // namespace test
 
 }  // namespace platform

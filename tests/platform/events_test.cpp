@@ -1,19 +1,8 @@
-// Events as the program's handlers receive them, driven by real Qt events sent
-// to the widgets behind the controls.
+// Events as the program's handlers receive them, driven by real Qt events that
+// enter where the window system's events do and reach the real widgets through
+// Qt's own routing.
 #include "platform/platform.h"
 #include "platform/test_api.h"
-#include "platform/qt_internal.h"
-
-#include <QAbstractButton>
-#include <QApplication>
-#include <QComboBox>
-#include <QKeyEvent>
-#include <QAbstractItemView>
-#include <QLineEdit>
-#include <QMessageBox>
-#include <QMouseEvent>
-#include <QScrollBar>
-#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -22,28 +11,6 @@
 using namespace platform;
 
 namespace {
-
-QWidget* widget(Control c) { return detail::rec(c)->inner; }
-
-void send_mouse(Control c, QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons held,
-                QPoint at, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-    QWidget* w = widget(c);
-    QMouseEvent e(type, QPointF(at), QPointF(w->mapToGlobal(at)), button, held, mods);
-    QApplication::sendEvent(w, &e);
-}
-
-void send_wheel(QWidget* w, int delta, Qt::KeyboardModifiers mods = Qt::NoModifier,
-                Qt::MouseButtons held = Qt::NoButton) {
-    QPointF at(20, 10);
-    QWheelEvent e(at, w->mapToGlobal(at), QPoint(), QPoint(0, delta), held, mods, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(w, &e);
-}
-
-void send_key(QWidget* w, QEvent::Type type, int key, Qt::KeyboardModifiers mods = Qt::NoModifier,
-              const QString& text = QString(), bool autoRepeat = false) {
-    QKeyEvent e(type, key, mods, text, autoRepeat);
-    QApplication::sendEvent(w, &e);
-}
 
 struct Mouse { int event, x, y, flags; };
 
@@ -55,6 +22,14 @@ protected:
         canvas = create(Kind::ChildWindow, "", main, 5, 35, 300, 200, WS_CHILD | WS_BORDER);
         on_mouse(canvas, [this](int e, int x, int y, int f) { mouse.push_back({e, x, y, f}); });
         on_event(Screen, [this](int m, int w, int l) { hook.push_back({m, w, l}); });
+        open_window(main, 0);
+        open_window(canvas, 0);
+        do_events();
+    }
+    std::vector<int> mouse_events() const {
+        std::vector<int> got;
+        for (auto& m : mouse) got.push_back(m.event);
+        return got;
     }
     Control main = 0, canvas = 0;
     std::vector<Mouse> mouse;
@@ -62,49 +37,69 @@ protected:
 };
 
 TEST_F(Events, DoubleClickArrivesAsDownThenDoubleClickNeverASecondDown) {
-    // The sequence Qt delivers for a double click (checked on X11: press,
-    // release, double click, release).
-    const QPoint p(40, 30);
-    send_mouse(canvas, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, p);
-    send_mouse(canvas, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, p);
-    send_mouse(canvas, QEvent::MouseButtonDblClick, Qt::LeftButton, Qt::LeftButton, p);
-    send_mouse(canvas, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, p);
-    send_mouse(canvas, QEvent::MouseButtonPress, Qt::RightButton, Qt::RightButton, p);
-    send_mouse(canvas, QEvent::MouseButtonDblClick, Qt::RightButton, Qt::RightButton, p);
-    std::vector<int> got;
-    for (auto& m : mouse) got.push_back(m.event);
-    EXPECT_EQ(got, (std::vector<int>{513, 514, 515, 514, 516, 518}));
+    // The pointer moves there first; Qt makes the double click from the
+    // second press that follows at once.
+    test::send_mouse(canvas, WM_MOUSEMOVE, 40, 30);
+    mouse.clear();
+    for (int m : {513, 514, 515, 514, 516, 517, 518, 517}) test::send_mouse(canvas, m, 40, 30);
+    EXPECT_EQ(mouse_events(), (std::vector<int>{513, 514, 515, 514, 516, 517, 518, 517}));
     ASSERT_FALSE(mouse.empty());
     EXPECT_EQ(mouse[0].x, 40);
     EXPECT_EQ(mouse[0].y, 30);
     EXPECT_EQ(mouse[0].flags, 8);  // the left button is held at its own press
     EXPECT_EQ(mouse[1].flags, 0);
+    // Two presses far apart in time are two downs.
+    mouse.clear();
+    for (int m : {513, 514, 513, 514}) test::send_mouse(canvas, m, 40, 30);
+    EXPECT_EQ(mouse_events(), (std::vector<int>{513, 514, 513, 514}));
 }
 
 TEST_F(Events, MovesArriveWithoutAButtonWithModifierFlags) {
-    EXPECT_TRUE(widget(canvas)->hasMouseTracking());
-    send_mouse(canvas, QEvent::MouseMove, Qt::NoButton, Qt::NoButton, {7, 9});
-    send_mouse(canvas, QEvent::MouseMove, Qt::NoButton, Qt::RightButton | Qt::MiddleButton, {8, 9},
-               Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-    ASSERT_EQ(mouse.size(), 2u);
+    test::send_mouse(canvas, WM_MOUSEMOVE, 7, 9);
+    ASSERT_EQ(mouse.size(), 1u);  // the drawing area tracks the mouse
     EXPECT_EQ(mouse[0].event, WM_MOUSEMOVE);
+    EXPECT_EQ(mouse[0].x, 7);
     EXPECT_EQ(mouse[0].flags, 0);
-    EXPECT_EQ(mouse[1].flags, 1 + 2 + 4 + 16 + 32);
+    test::send_mouse(canvas, WM_RBUTTONDOWN, 7, 9);
+    test::send_mouse(canvas, 519, 7, 9);  // middle button down
+    test::send_mouse(canvas, WM_MOUSEMOVE, 9, 9, MOD_SHIFT | MOD_CTRL | MOD_ALT);
+    ASSERT_EQ(mouse.size(), 4u);
+    EXPECT_EQ(mouse[3].event, WM_MOUSEMOVE);
+    EXPECT_EQ(mouse[3].flags, 1 + 2 + 4 + 16 + 32);
+}
+
+TEST_F(Events, MouseGoesToTheControlOnTop) {
+    // A window lying over the drawing area takes the clicks at its place.
+    Control popup = create(Kind::ChildWindow, "", canvas, 100, 50, 80, 60, WS_CHILD | WS_BORDER);
+    std::vector<Mouse> onPopup;
+    on_mouse(popup, [&](int e, int x, int y, int f) { onPopup.push_back({e, x, y, f}); });
+    open_window(popup, 0);
+    test::send_mouse(canvas, WM_MOUSEMOVE, 120, 70);
+    ASSERT_EQ(onPopup.size(), 1u);
+    onPopup.clear();
+    test::send_mouse(canvas, WM_LBUTTONDOWN, 120, 70);
+    test::send_mouse(canvas, WM_LBUTTONUP, 120, 70);
+    EXPECT_TRUE(mouse.empty());
+    ASSERT_EQ(onPopup.size(), 2u);
+    EXPECT_EQ(onPopup[0].event, WM_LBUTTONDOWN);
+    EXPECT_EQ(onPopup[0].x, 19);  // client pixels inside its one-pixel border
+    EXPECT_EQ(onPopup[0].y, 19);
 }
 
 TEST_F(Events, WheelFractionsAddUpToWholeNotchesForTheFocusedWindow) {
     set_focus(canvas);
-    for (int i = 0; i < 5; ++i) send_wheel(widget(canvas), 40);  // a touchpad's small steps
+    for (int i = 0; i < 5; ++i) test::send_wheel(canvas, 20, 10, 40);  // a touchpad's small steps
     ASSERT_EQ(mouse.size(), 1u);
     EXPECT_EQ(mouse[0].event, WM_MOUSEWHEEL);
     EXPECT_EQ(mouse[0].flags, 120 * 65536);
+    EXPECT_EQ(mouse[0].x, 20);
     mouse.clear();
-    send_wheel(widget(canvas), -200, Qt::ShiftModifier, Qt::LeftButton);  // 80 left over, 280 back
+    test::send_wheel(canvas, 20, 10, -200, MOD_SHIFT | 8);  // 80 left over, 280 back
     ASSERT_EQ(mouse.size(), 1u);
     EXPECT_EQ(mouse[0].flags, -120 * 65536 + 1 + 8);
     EXPECT_LT(mouse[0].flags, 0);
     mouse.clear();
-    send_wheel(widget(canvas), 240);  // a fast turn: two notches
+    test::send_wheel(canvas, 20, 10, 240);  // a fast turn: two notches
     EXPECT_EQ(mouse.size(), 2u);
 }
 
@@ -114,11 +109,12 @@ TEST_F(Events, WheelGoesToTheFocusNotToTheWindowUnderThePointer) {
     set_scroll_range(bar, 1, 80);
     set_scroll_pos(bar, 40);
     set_focus(canvas);
-    send_wheel(widget(button), 120);  // the pointer is over the button
-    EXPECT_EQ(mouse.size(), 1u);
+    test::send_wheel(button, 30, 15, 120);  // the pointer is over the button
+    ASSERT_EQ(mouse.size(), 1u);
+    EXPECT_EQ(mouse[0].x, 400 + 30 - 6);    // where the pointer is, in the drawing area's pixels
     set_focus(button);
-    send_wheel(widget(canvas), 120);
-    send_wheel(widget(bar), 120);
+    test::send_wheel(canvas, 20, 10, 120);
+    test::send_wheel(bar, 80, 10, 120);
     EXPECT_EQ(mouse.size(), 1u);      // the drawing area hears nothing
     EXPECT_EQ(scroll_pos(bar), 40);   // nor does the bar under the pointer
 }
@@ -147,6 +143,15 @@ protected:
             scrolls.push_back(v.at(0));
         });
     }
+    // A left click near the left end of a control, where a check box or a
+    // radio button has its mark.
+    static void click_on(Control c) {
+        int x, y, w, h;
+        get_position(c, x, y, w, h);
+        test::send_mouse(c, WM_MOUSEMOVE, 7, h / 2);
+        test::send_mouse(c, WM_LBUTTONDOWN, 7, h / 2);
+        test::send_mouse(c, WM_LBUTTONUP, 7, h / 2);
+    }
     Control group = 0, field = 0, digits = 0, combo = 0, check = 0, radio1 = 0, radio2 = 0, bar = 0;
     std::vector<Control> changes, clicks;
     std::vector<int> scrolls;
@@ -171,41 +176,43 @@ TEST_F(Controls, SettingFromCodeFiresNoHandler) {
 }
 
 TEST_F(Controls, OperatorEditsFireTheirHandlers) {
-    QWidget* fw = widget(field);
-    send_key(fw, QEvent::KeyPress, Qt::Key_5, Qt::NoModifier, "5");
+    test::send_text(field, "5");
     EXPECT_EQ(changes, std::vector<Control>{field});
     EXPECT_EQ(get_text(field), "51");  // text set from code leaves the caret at its start
 
     changes.clear();
-    auto* cb = static_cast<QComboBox*>(widget(combo));
-    send_key(cb->lineEdit(), QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, "x");
-    emit cb->activated(1);  // what the drop-down list emits when an item is picked
+    test::send_text(combo, "x");
+    EXPECT_EQ(changes, std::vector<Control>{combo});
+    // F4 drops the list down on its first item; Down and Enter choose the next.
+    test::send_key(combo, 115);
+    EXPECT_GT(test::dropped_list_height(combo), 0);
+    test::send_key(combo, VK_DOWN);
+    test::send_key(combo, VK_RETURN);
+    EXPECT_EQ(test::dropped_list_height(combo), 0);
     EXPECT_EQ(changes, (std::vector<Control>{combo, combo}));
+    EXPECT_EQ(get_text(combo), "medium");
 
-    QWidget* cw = widget(check);
-    QPoint mid = cw->rect().center();
-    send_mouse(check, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, mid);
-    send_mouse(check, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, mid);
+    click_on(check);
     EXPECT_EQ(clicks, std::vector<Control>{check});
     EXPECT_TRUE(is_checked(check));
 
     set_scroll_pos(bar, 40);
-    static_cast<QScrollBar*>(widget(bar))->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    test::send_mouse(bar, WM_LBUTTONDOWN, 157, 15);  // the arrow at the right end
+    test::send_mouse(bar, WM_LBUTTONUP, 157, 15);
     EXPECT_EQ(scrolls, std::vector<int>{41});
 }
 
 TEST_F(Controls, ComboItemsKeepTheirOrderAndSelectNothing) {
     EXPECT_EQ(items(combo), (std::vector<std::string>{"low", "medium", "high"}));
     EXPECT_EQ(get_text(combo), "");
-    EXPECT_EQ(static_cast<QComboBox*>(widget(combo))->currentIndex(), -1);
     test::choose_item(combo, "high");
     EXPECT_EQ(get_text(combo), "high");
     EXPECT_EQ(changes, std::vector<Control>{combo});
 }
 
 TEST_F(Controls, RadioButtonsAreAutomaticButSetIndependently) {
-    test::click(radio1);
-    test::click(radio2);
+    click_on(radio1);
+    click_on(radio2);
     EXPECT_FALSE(is_checked(radio1));
     EXPECT_TRUE(is_checked(radio2));
     set_check(radio1, true);  // from code: the other keeps its state
@@ -213,15 +220,15 @@ TEST_F(Controls, RadioButtonsAreAutomaticButSetIndependently) {
     set_check(radio2, false);
     EXPECT_FALSE(is_checked(radio2));
     EXPECT_EQ(clicks, (std::vector<Control>{radio1, radio2}));
+    set_enabled(check, false);
+    click_on(check);  // a disabled control does nothing
+    EXPECT_EQ(clicks.size(), 2u);
 }
 
 TEST_F(Controls, DigitsFieldRefusesTypedKeysOtherThanDigits) {
-    QWidget* dw = widget(digits);
-    const std::pair<int, const char*> keys[] = {
-        {Qt::Key_1, "1"}, {Qt::Key_Period, "."}, {Qt::Key_A, "a"}, {Qt::Key_2, "2"}, {Qt::Key_Minus, "-"}};
-    for (auto [key, text] : keys) send_key(dw, QEvent::KeyPress, key, Qt::NoModifier, text);
+    test::send_text(digits, "1.a2-");
     EXPECT_EQ(get_text(digits), "12");
-    send_key(dw, QEvent::KeyPress, Qt::Key_Backspace);  // editing keys still work
+    test::send_key(digits, VK_BACK);  // editing keys still work
     EXPECT_EQ(get_text(digits), "1");
     EXPECT_EQ(hook.size(), 6u);  // the hook hears every key, refused or not
 }
@@ -229,32 +236,45 @@ TEST_F(Controls, DigitsFieldRefusesTypedKeysOtherThanDigits) {
 TEST_F(Controls, KeyHookSeesEachKeyDownOnceWhicheverWindowHasTheFocus) {
     Control other = create(Kind::Window, "calc", main, 100, 100, 200, 200, WS_BORDER);
     Control button = create(Kind::PushButton, "ANALYZE", other, 10, 10, 80, 30);
-    struct Case { int key; Qt::KeyboardModifiers mods; int vk; };
+    open_window(other, 0);
+    struct Case { int vk, mods; bool closesList; };
     const Case cases[] = {
-        {Qt::Key_Delete, Qt::NoModifier, VK_DELETE},
-        {Qt::Key_F5, Qt::NoModifier, 116},
-        {Qt::Key_Return, Qt::NoModifier, VK_RETURN},
-        {Qt::Key_Enter, Qt::KeypadModifier, VK_RETURN},
-        {Qt::Key_PageUp, Qt::NoModifier, VK_PRIOR},
-        {Qt::Key_Escape, Qt::NoModifier, VK_ESCAPE},
-        {Qt::Key_A, Qt::ControlModifier, 'A'},
-        {Qt::Key_Left, Qt::ShiftModifier, VK_LEFT},
-        {Qt::Key_5, Qt::KeypadModifier, VK_NUMPAD0 + 5},
-        {Qt::Key_Plus, Qt::KeypadModifier, VK_ADD},
-        {Qt::Key_Plus, Qt::ShiftModifier, VK_OEM_PLUS},
-        {Qt::Key_Minus, Qt::NoModifier, VK_OEM_MINUS},
+        {VK_DELETE, 0, false},
+        {116, 0, false},                     // F5
+        {VK_RETURN, 0, true},
+        {VK_RETURN, test::KEYPAD, true},     // keypad Enter is 13 too
+        {VK_PRIOR, 0, false},
+        {VK_ESCAPE, 0, true},
+        {'A', MOD_CTRL, false},
+        {VK_LEFT, MOD_SHIFT, false},
+        {VK_NUMPAD0 + 5, 0, false},
+        {VK_ADD, 0, false},
+        {VK_OEM_PLUS, MOD_SHIFT, false},
+        {VK_OEM_MINUS, 0, false},
+        {VK_END, 0, false},
     };
-    auto* cb = static_cast<QComboBox*>(widget(combo));
-    QWidget* targets[] = {widget(field), widget(canvas), widget(button), widget(main),
-                          cb->lineEdit(), cb->view()};
-    for (QWidget* w : targets)
+    for (Control target : {field, canvas, button, main, combo})
         for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << "control " << target << " key " << c.vk);
             hook.clear();
-            send_key(w, QEvent::KeyPress, c.key, c.mods);
-            ASSERT_EQ(hook.size(), 1u) << c.key;
+            test::send_key(target, c.vk, c.mods);
+            ASSERT_EQ(hook.size(), 1u);
             EXPECT_EQ(hook[0][0], WM_KEYDOWN);
-            EXPECT_EQ(hook[0][1], c.vk) << c.key;
+            EXPECT_EQ(hook[0][1], c.vk);
+            EXPECT_EQ(hook[0][2], 1);
         }
+    // In the dropped-down list, which holds the keyboard while it is open.
+    for (const auto& c : cases) {
+        if (c.closesList) continue;
+        SCOPED_TRACE(c.vk);
+        test::send_key(combo, 115);
+        ASSERT_GT(test::dropped_list_height(combo), 0);
+        hook.clear();
+        test::send_key(combo, c.vk, c.mods);
+        ASSERT_EQ(hook.size(), 1u);
+        EXPECT_EQ(hook[0][1], c.vk);
+        test::send_key(combo, VK_ESCAPE);
+    }
 }
 
 TEST_F(Controls, HookRunsBeforeTheFieldTakesTheKey) {
@@ -263,25 +283,24 @@ TEST_F(Controls, HookRunsBeforeTheFieldTakesTheKey) {
     on_event(Screen, [&](int, int vk, int) {
         if (vk == VK_DELETE) atHook = get_text(field);
     });
-    send_key(widget(field), QEvent::KeyPress, Qt::Key_Delete);
+    test::send_key(field, VK_DELETE);
     EXPECT_EQ(atHook, "123");
     EXPECT_EQ(get_text(field), "23");  // and the field still deletes
 }
 
 TEST_F(Controls, KeysInQtsOwnWindowsAreNoShortcuts) {
     // A message box lies over the program's windows but is none of them.
-    QMessageBox box(QMessageBox::Information, "Info message", "text", QMessageBox::Ok, widget(main));
-    send_key(&box, QEvent::KeyPress, Qt::Key_Delete);
+    test::send_key_to_foreign_window(main, VK_DELETE);
     EXPECT_TRUE(hook.empty());
 }
 
 TEST_F(Controls, SystemKeysNeverReachTheHookAndRepeatsDo) {
-    QWidget* fw = widget(field);
-    send_key(fw, QEvent::KeyPress, Qt::Key_A, Qt::AltModifier);
-    send_key(fw, QEvent::KeyPress, Qt::Key_F10);
-    send_key(fw, QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+    test::send_key(field, 'A', MOD_ALT);
+    test::send_key(field, 121);  // F10
+    test::send_key(field, 18, MOD_ALT);
     EXPECT_TRUE(hook.empty());
-    for (int i = 0; i < 3; ++i) send_key(fw, QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier, {}, i > 0);
+    for (int i = 0; i < 3; ++i) test::send_key_press(field, VK_RIGHT, 0, i > 0);
+    test::send_key_release(field, VK_RIGHT);
     ASSERT_EQ(hook.size(), 3u);
     EXPECT_EQ(hook[0][2] & (1 << 30), 0);
     EXPECT_NE(hook[2][2] & (1 << 30), 0);  // held down: the repeat bit
@@ -291,46 +310,49 @@ TEST_F(Controls, KeyUpOncePerReleaseWithTheModifiers) {
     std::vector<std::pair<int, int>> ups;
     on_key_up(field, [&](int key, int shift) { ups.push_back({key, shift}); });
     on_key_up(combo, [&](int key, int shift) { ups.push_back({key + 1000, shift}); });
-    QWidget* fw = widget(field);
-    send_key(fw, QEvent::KeyRelease, Qt::Key_Right, Qt::NoModifier, {}, true);  // auto-repeat
-    send_key(fw, QEvent::KeyRelease, Qt::Key_Right, Qt::NoModifier, {}, true);
-    send_key(fw, QEvent::KeyRelease, Qt::Key_Right, Qt::NoModifier);
-    send_key(fw, QEvent::KeyRelease, Qt::Key_Enter, Qt::KeypadModifier | Qt::ShiftModifier);
-    send_key(static_cast<QComboBox*>(widget(combo))->lineEdit(), QEvent::KeyRelease, Qt::Key_Return);
+    test::send_key_release(field, VK_RIGHT, 0, true);  // auto-repeat
+    test::send_key_release(field, VK_RIGHT, 0, true);
+    test::send_key_release(field, VK_RIGHT);
+    test::send_key(field, VK_RETURN, test::KEYPAD | MOD_SHIFT);
+    test::send_key(combo, VK_RETURN);
     EXPECT_EQ(ups, (std::vector<std::pair<int, int>>{{VK_RIGHT, 0}, {VK_RETURN, 1}, {1000 + VK_RETURN, 0}}));
 }
 
-TEST_F(Controls, KeyStateFollowsPressAndRelease) {
-    QWidget* fw = widget(field);
+TEST_F(Controls, KeyStateFollowsPressAndReleaseAndKeepsATap) {
     EXPECT_FALSE(key_down(VK_END));
-    send_key(fw, QEvent::KeyPress, Qt::Key_End);
+    test::send_key_press(field, VK_END);
     EXPECT_TRUE(key_down(VK_END));
-    send_key(fw, QEvent::KeyRelease, Qt::Key_End, Qt::NoModifier, {}, true);
+    test::send_key_release(field, VK_END, 0, true);
     EXPECT_TRUE(key_down(VK_END));  // still held
-    send_key(fw, QEvent::KeyRelease, Qt::Key_End);
+    test::send_key_release(field, VK_END);
     EXPECT_FALSE(key_down(VK_END));
+    // A tap that is over before anyone asks counts once.
+    test::send_key(canvas, VK_END);
+    EXPECT_TRUE(key_down(VK_END));
+    EXPECT_FALSE(key_down(VK_END));
+    EXPECT_FALSE(key_down(VK_HOME));
 }
 
 TEST_F(Events, PaintHandlerRunsOnRepaintAndWhenTheWindowAppears) {
+    Control area = create(Kind::ChildWindow, "", main, 320, 35, 300, 200, WS_CHILD | WS_BORDER);
     int paints = 0;
-    on_paint(canvas, [&](int x1, int y1, int x2, int y2) {
+    on_paint(area, [&](int x1, int y1, int x2, int y2) {
         ++paints;
         EXPECT_EQ(x2 - x1, 298);
         EXPECT_EQ(y2 - y1, 198);
-        set_pen_color(canvas, rgb(0, 0, 255));
-        draw_rectangle(canvas, true, 0, 0, 10, 10);
+        set_pen_color(area, rgb(0, 0, 255));
+        draw_rectangle(area, true, 0, 0, 10, 10);
     });
-    repaint(canvas);
+    repaint(area);
     EXPECT_EQ(paints, 1);
-    EXPECT_EQ(get_pixel(canvas, 5, 5), rgb(0, 0, 255));
-    open_window(main, 0);
-    open_window(canvas, 0);
+    EXPECT_EQ(get_pixel(area, 5, 5), rgb(0, 0, 255));
+    open_window(area, 0);
     do_events();
     EXPECT_EQ(paints, 2);
     do_events();
     EXPECT_EQ(paints, 2);  // showing once paints once
-    close_window(canvas);
-    EXPECT_FALSE(is_visible(canvas));
+    close_window(area);
+    EXPECT_FALSE(is_visible(area));
 }
 
 }  // namespace
