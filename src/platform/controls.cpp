@@ -149,6 +149,22 @@ QLineEdit* line_of(Control c) {
     return nullptr;
 }
 
+// Maximised, the window covers the screen: a window of fixed size may grow to
+// it, never shrink below the size it was made with, and its controls keep
+// their places. The geometry is set here as well, for a display without a
+// window manager to act on the maximised state (and in scripted mode, where
+// the screen is the test's).
+void show_maximised(Rec& r) {
+    QWidget* w = r.outer;
+    int sw = 0, sh = 0;
+    screen_size(sw, sh);
+    w->setMinimumSize(r.w, r.h);
+    w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    w->setGeometry(0, 0, std::max(sw, r.w), std::max(sh, r.h));
+    if (state().scripted) w->show();
+    else w->showMaximized();
+}
+
 }  // namespace
 }  // namespace detail
 
@@ -207,7 +223,7 @@ Control create(Kind kind, std::string_view caption, Control parent, int x, int y
         break;
     }
     case Kind::GroupBox:
-        widget = new QGroupBox(text, pw);
+        widget = new GroupFrame(text, pw);
         break;
     case Kind::EditField:
     case Kind::DigitsField: {
@@ -219,7 +235,7 @@ Control create(Kind kind, std::string_view caption, Control parent, int x, int y
         break;
     }
     case Kind::ComboBox: {
-        auto* cb = new QComboBox(pw);
+        auto* cb = new DropDownCombo(r.h, pw);
         cb->setEditable(true);
         cb->setInsertPolicy(QComboBox::NoInsert);
         cb->setCompleter(nullptr);
@@ -402,7 +418,7 @@ void open_window(Control c, int mode) {
         return;
     }
     if (mode == 2) w->showMinimized();
-    else if (mode == 3) w->showMaximized();
+    else if (mode == 3) show_maximised(*r);
     else w->showNormal();
     w->raise();
     w->activateWindow();

@@ -1,6 +1,8 @@
 #include "platform/widgets.h"
 
+#include <QAbstractItemView>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -169,6 +171,53 @@ void DigitsEdit::keyPressEvent(QKeyEvent* e) {
         return;
     }
     QLineEdit::keyPressEvent(e);
+}
+
+}  // namespace platform::detail
+
+namespace platform::detail {
+
+void DropDownCombo::showPopup() {
+    QComboBox::showPopup();
+    QWidget* popup = view() ? view()->window() : nullptr;
+    if (!popup || popup == window() || listHeight_ <= 0) return;
+    QRect g = popup->geometry();
+    // Where the screen has no room below the face, Qt opens the list above it:
+    // then its bottom edge stays where it is.
+    if (g.top() < mapToGlobal(QPoint(0, 0)).y()) g.setTop(g.bottom() + 1 - listHeight_);
+    else g.setHeight(listHeight_);
+    popup->setGeometry(g);
+}
+
+void GroupFrame::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const QFontMetrics fm(font());
+    const QString caption = title();
+    const int textLeft = 8;
+    const int textWidth = caption.isEmpty() ? 0 : fm.horizontalAdvance(caption);
+    const int lineY = fm.height() / 2;
+    const int gapFrom = textLeft - 2, gapTo = textLeft + textWidth + 2;
+    // An etched frame: a shadow line with a light line inside it, the top
+    // lines broken where the caption stands.
+    auto frame = [&](int offset, const QColor& colour) {
+        p.setPen(colour);
+        const int x1 = offset, y1 = lineY + offset, x2 = width() - 2 + offset, y2 = height() - 2 + offset;
+        if (textWidth) {
+            p.drawLine(x1, y1, gapFrom - 1, y1);
+            p.drawLine(gapTo, y1, x2, y1);
+        } else {
+            p.drawLine(x1, y1, x2, y1);
+        }
+        p.drawLine(x1, y1, x1, y2);
+        p.drawLine(x2, y1, x2, y2);
+        p.drawLine(x1, y2, x2, y2);
+    };
+    frame(0, QColor(160, 160, 160));
+    frame(1, QColor(255, 255, 255));
+    if (!textWidth) return;
+    p.setPen(palette().color(QPalette::WindowText));
+    p.setFont(font());
+    p.drawText(QRect(textLeft, 0, textWidth, fm.height()), Qt::AlignLeft | Qt::AlignTop, caption);
 }
 
 }  // namespace platform::detail

@@ -3,6 +3,8 @@
 
 #include "platform/qt_internal.h"
 
+#include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QWidget>
@@ -69,6 +71,27 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+};
+
+// A combo box whose dropped-down list is as tall as the layout says, not as
+// tall as ten items.
+class DropDownCombo : public QComboBox {
+public:
+    DropDownCombo(int listHeight, QWidget* parent) : QComboBox(parent), listHeight_(listHeight) {}
+    void showPopup() override;
+
+private:
+    int listHeight_;
+};
+
+// A group box that draws its caption in the line of its frame, with the
+// frame's top line running through the middle of the caption's letters.
+class GroupFrame : public QGroupBox {
+public:
+    using QGroupBox::QGroupBox;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
 };
 
 }  // namespace platform::detail
