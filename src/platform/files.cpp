@@ -4,12 +4,14 @@
 
 #include <QDateTime>
 #include <QFileInfo>
-#include <QSaveFile>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
 namespace {
@@ -91,16 +93,40 @@ bool write_file(std::string_view logical, std::string_view contents) {
         std::filesystem::create_directories(path.parent_path(), ec);
         if (ec) return false;
     }
+    if (std::filesystem::is_directory(path, ec)) return false;
     // The new text goes to a temporary file beside the old one and replaces it
-    // only when written whole; the old file is never truncated first.
-    QSaveFile file(QString::fromStdString(path.string()));
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    if (file.write(contents.data(), qint64(contents.size())) != qint64(contents.size())) {
-        file.cancelWriting();
-        file.commit();
-        return false;
+    // only when it is on the disk whole: every write, the sync to the disk and
+    // the close are checked (a full disk may show only at the sync or the
+    // close), and the old file is never truncated first.
+    const std::filesystem::path dir = path.has_parent_path() ? path.parent_path() : ".";
+    std::string temp = (dir / ("." + path.filename().string() + ".XXXXXX")).string();
+    const int fd = mkstemp(temp.data());
+    if (fd < 0) return false;
+    bool ok = true;
+    const char* p = contents.data();
+    size_t left = contents.size();
+    while (ok && left > 0) {
+        const ssize_t n = ::write(fd, p, left);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) ok = false;
+        else p += n, left -= size_t(n);
     }
-    return file.commit();
+    // The file keeps the old file's permissions; a new one gets the usual ones.
+    struct stat old {};
+    mode_t mode;
+    if (::stat(path.c_str(), &old) == 0) {
+        mode = old.st_mode & 07777;
+    } else {
+        mode = ::umask(0);
+        ::umask(mode);
+        mode = 0666 & ~mode;
+    }
+    if (ok) ::fchmod(fd, mode);
+    if (ok && ::fsync(fd) != 0) ok = false;
+    if (::close(fd) != 0) ok = false;
+    if (ok && ::rename(temp.c_str(), path.c_str()) != 0) ok = false;
+    if (!ok) ::unlink(temp.c_str());
+    return ok;
 }
 
 void set_error_report_file(std::string_view logical) { detail::state().errorFile = std::string(logical); }

@@ -12,6 +12,7 @@
 #include "platform/platform.h"
 #include "settings/settings_state.h"
 #include "platform/test_api.h"
+#include "support/full_disk.h"
 
 #include <gtest/gtest.h>
 
@@ -450,6 +451,30 @@ TEST_F(OutputFiles, FailedWriteShowsAMessageAndLeavesNoFile) {
     EXPECT_EQ(read(dir / "blocker"), "x");
     for (const auto& e : std::filesystem::directory_iterator(dir))
         EXPECT_EQ(e.path().filename(), "blocker");
+}
+
+TEST_F(OutputFiles, OnAFullDiskTheOldFilesStayAndTheErrorIsShown) {
+    testsupport::FullDisk disk;
+    if (!disk.mounted()) GTEST_SKIP() << "no right to mount a small file system here";
+    load({entity({{0, 0}, {10, 0}, {10, 10}}, 1, 0)});
+    const auto nc = disk.path("job.nc"), dxf = disk.path("job.dxf");
+    { std::ofstream(nc) << "old program"; }
+    { std::ofstream(dxf) << "old drawing"; }
+    disk.fill();
+    // Both files are far smaller than a write buffer.
+    platform::test::queue_file(nc.string());
+    path::write_nc_program();
+    platform::test::queue_file(dxf.string());
+    path::write_dxf_drawing();
+    ASSERT_EQ(platform::test::boxes().size(), 2u);
+    EXPECT_EQ(platform::test::boxes()[0].text, "The NC program could not be written to\n" + nc.string());
+    EXPECT_EQ(platform::test::boxes()[1].text, "The DXF drawing could not be written to\n" + dxf.string());
+    for (const auto& b : platform::test::boxes()) {
+        EXPECT_EQ(b.title, "Error ");
+        EXPECT_EQ(b.style, 0x2010);
+    }
+    EXPECT_EQ(read(nc), "old program");
+    EXPECT_EQ(read(dxf), "old drawing");
 }
 
 TEST_F(OutputFiles, WriteThatFailsAtTheRenameLeavesNoTemporaryFile) {

@@ -2,15 +2,18 @@
 // error report file.
 #include "platform/platform.h"
 #include "platform/test_api.h"
+#include "support/full_disk.h"
 
 #include "support/file_time.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 #include <sys/resource.h>
 
 using namespace platform;
@@ -118,6 +121,33 @@ TEST_F(Files, AFailedWriteReportsItAndKeepsTheOldFile) {
     // A path through a file cannot be written either.
     EXPECT_FALSE(write_file("C:\\kelvor\\kelvor.cfg\\inner.txt", "x"));
     EXPECT_FALSE(write_file("C:\\kelvor", "x"));  // a folder
+}
+
+TEST_F(Files, OnAFullDiskTheWriteFailsAndTheOldFileStays) {
+    testsupport::FullDisk disk;
+    if (!disk.mounted()) GTEST_SKIP() << "no right to mount a small file system here";
+    const std::string file = disk.path("kelvor.cfg").string();
+    const std::string old(700, 'o');
+    ASSERT_TRUE(write_file(file, old));
+    disk.fill();
+    // Sizes far below a write buffer's too: nothing reaches the disk before
+    // the file is flushed, and that is where the disk says it is full.
+    for (size_t size : {size_t(1), size_t(717), size_t(3000), size_t(100000)}) {
+        SCOPED_TRACE(size);
+        EXPECT_FALSE(write_file(file, std::string(size, 'n')));
+        std::string back;
+        ASSERT_TRUE(read_file(file, back));
+        EXPECT_EQ(back, old);
+        std::vector<std::string> names;
+        for (auto& e : fs::directory_iterator(disk.dir())) names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        EXPECT_EQ(names, (std::vector<std::string>{"filler", "kelvor.cfg"}));  // no temporary file left
+    }
+    disk.empty();
+    EXPECT_TRUE(write_file(file, "new"));
+    std::string back;
+    ASSERT_TRUE(read_file(file, back));
+    EXPECT_EQ(back, "new");
 }
 
 TEST_F(Files, FatalErrorWritesTheReportAndEndsTheProgram) {

@@ -2,6 +2,7 @@
 // notices, writing through a temporary file, and independence of the locale.
 #include "settings_fixture.h"
 #include "platform/test_api.h"
+#include "support/full_disk.h"
 
 #include <clocale>
 #include <cmath>
@@ -255,6 +256,20 @@ TEST_F(WriteConfig, FailedWriteKeepsTheOldFile) {
     EXPECT_EQ(slurp(config_file()), "old contents");
     ASSERT_EQ(boxes().size(), 1u);
     EXPECT_EQ(boxes()[0].text, "Save File Error");
+}
+
+TEST_F(WriteConfig, OnAFullDiskTheBoxIsShownAndTheOldFileStays) {
+    testsupport::FullDisk disk;
+    if (!disk.mounted()) GTEST_SKIP() << "no right to mount a small file system here";
+    const std::string file = disk.path("kelvor.cfg").string();
+    { std::ofstream(file) << settings::defaultConfigLine; }
+    disk.fill();
+    // 717 characters: far below a write buffer, so only the flush meets the full disk.
+    ConfigRecord record(kDefaults.begin(), kDefaults.end());
+    record[4] = 12.5;
+    EXPECT_FALSE(settings::write_config_file(file, record));
+    expect_boxes(boxes(), "Save File Error", "Unable to create the file " + file, 0x2010);
+    EXPECT_EQ(slurp(file), settings::defaultConfigLine);
 }
 
 TEST_F(WriteConfig, FileDoesNotDependOnTheLocale) {
