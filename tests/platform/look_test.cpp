@@ -1,6 +1,7 @@
 // How controls look and where windows lie on the screen, read from what the
 // screen shows.
 #include "platform/platform.h"
+#include "platform/test_api.h"
 
 #include <gtest/gtest.h>
 
