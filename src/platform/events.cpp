@@ -28,7 +28,18 @@ class Application : public QApplication {
 public:
     Application(int& argc, char** argv) : QApplication(argc, argv) {}
 
+    // A handler's exception must not unwind through Qt, which cannot carry it:
+    // it is an unrecoverable error.
     bool notify(QObject* o, QEvent* e) override {
+        try {
+            return dispatch(o, e);
+        } catch (...) {
+            report_uncaught(std::current_exception());
+        }
+    }
+
+private:
+    bool dispatch(QObject* o, QEvent* e) {
         switch (e->type()) {
         case QEvent::KeyPress:
         case QEvent::KeyRelease:
@@ -56,7 +67,6 @@ public:
         return QApplication::notify(o, e);
     }
 
-private:
     bool key(QObject* o, QKeyEvent* e) {
         QEvent* outer = keyInFlight_;
         keyInFlight_ = e;

@@ -1,5 +1,5 @@
-// The program's Windows paths on the local file system, whole-file reading
-// and writing, and the error report file.
+// The program's Windows paths on the local file system, and whole-file
+// reading and writing.
 #include "platform/qt_internal.h"
 
 #include <QDateTime>
@@ -127,17 +127,6 @@ bool write_file(std::string_view logical, std::string_view contents) {
     if (ok && ::rename(temp.c_str(), path.c_str()) != 0) ok = false;
     if (!ok) ::unlink(temp.c_str());
     return ok;
-}
-
-void set_error_report_file(std::string_view logical) { detail::state().errorFile = std::string(logical); }
-std::string error_report_file() { return detail::state().errorFile; }
-
-void fatal_error(std::string_view report) {
-    std::fprintf(stderr, "%.*s\n", int(report.size()), report.data());
-    const std::string& file = detail::state().errorFile;
-    if (!file.empty()) write_file(file, report);
-    std::fflush(nullptr);
-    std::_Exit(1);
 }
 
 }  // namespace platform

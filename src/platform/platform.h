@@ -329,7 +329,9 @@ bool file_entry(std::string_view logical, FileEntry& entry);
 // any failure.
 bool write_file(std::string_view logical, std::string_view contents);
 
-// Names the file that an unrecoverable internal error is reported to.
+// Names the file that an unrecoverable internal error is reported to. From
+// then on a fatal signal, an exception that no handler caught and
+// std::terminate write their report there and end the process ("" names none).
 void set_error_report_file(std::string_view logical);
 std::string error_report_file();
 // Writes `report` to the error report file and ends the process (exit 1).

@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <exception>
 #include <map>
 #include <memory>
 #include <string>
@@ -152,6 +153,10 @@ void fire_timer_now(Control window, int id);
 long long real_clock_ms();
 void destroy_all();
 void clear_timers();
+// The report of an exception that no handler caught; report_uncaught writes
+// it as an unrecoverable error and ends the process.
+std::string exception_report(std::exception_ptr e);
+[[noreturn]] void report_uncaught(std::exception_ptr e);
 // Forgets the mouse buttons that test input holds down.
 void reset_test_input();
 

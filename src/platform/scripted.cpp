@@ -46,7 +46,7 @@ void reset() {
     st.files.clear();
     st.dialogs.clear();
     st.opened.clear();
-    st.errorFile.clear();
+    set_error_report_file("");
 }
 
 void queue_answer(int answer) { state().answers.push_back(answer); }

@@ -1,0 +1,149 @@
+// The error report: once its file is named, an unrecoverable error (a fatal
+// signal, an exception that no handler caught, std::terminate) writes a report
+// there and ends the process.
+#include "platform/qt_internal.h"
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace platform {
+namespace {
+
+constexpr const char* kReportHead = "KELVOR - unrecoverable internal error: ";
+
+// What a signal handler may use: fixed buffers filled when the file is named,
+// so that writing the report needs nothing but system calls.
+struct SignalReport {
+    bool armed = false;
+    char path[4096] = {};
+    char temp[4096] = {};
+};
+SignalReport signalReport;
+
+void put(int fd, const char* text) {
+    size_t left = std::strlen(text);
+    while (left > 0) {
+        ssize_t n = ::write(fd, text, left);
+        if (n <= 0) return;
+        text += n;
+        left -= size_t(n);
+    }
+}
+
+const char* signal_name(int sig) {
+    switch (sig) {
+    case SIGSEGV: return " (invalid memory access)";
+    case SIGBUS: return " (bus error)";
+    case SIGFPE: return " (arithmetic fault)";
+    case SIGILL: return " (illegal instruction)";
+    case SIGABRT: return " (abort)";
+    default: return "";
+    }
+}
+
+void write_signal_report(int fd, int sig) {
+    char number[16];
+    int n = 0;
+    char digits[16];
+    for (int v = sig; v > 0 || n == 0; v /= 10) digits[n++] = char('0' + v % 10);
+    for (int i = 0; i < n; ++i) number[i] = digits[n - 1 - i];
+    number[n] = 0;
+    put(fd, kReportHead);
+    put(fd, "fatal signal ");
+    put(fd, number);
+    put(fd, signal_name(sig));
+    put(fd, "\n");
+}
+
+extern "C" void on_fatal_signal(int sig) {
+    write_signal_report(STDERR_FILENO, sig);
+    if (signalReport.armed) {
+        // Through a temporary file, so that an old report is replaced whole.
+        int fd = ::open(signalReport.temp, O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (fd >= 0) {
+            write_signal_report(fd, sig);
+            ::fsync(fd);
+            ::close(fd);
+            ::rename(signalReport.temp, signalReport.path);
+        }
+    }
+    // The signal's own ending follows (a core file where the system keeps them).
+    std::signal(sig, SIG_DFL);
+    std::raise(sig);
+}
+
+void on_terminate() {
+    std::string report = "std::terminate";
+    if (std::exception_ptr e = std::current_exception()) report = detail::exception_report(e);
+    fatal_error(kReportHead + report);
+}
+
+void install_handlers() {
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
+    // A stack of its own, so that a stack overflow can still be reported.
+    static char altStack[64 * 1024];
+    stack_t ss{};
+    ss.ss_sp = altStack;
+    ss.ss_size = sizeof altStack;
+    sigaltstack(&ss, nullptr);
+    struct sigaction sa {};
+    sa.sa_handler = on_fatal_signal;
+    sa.sa_flags = SA_ONSTACK | SA_RESETHAND;
+    sigemptyset(&sa.sa_mask);
+    for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) sigaction(sig, &sa, nullptr);
+    std::set_terminate(on_terminate);
+}
+
+}  // namespace
+
+namespace detail {
+
+std::string exception_report(std::exception_ptr e) {
+    try {
+        std::rethrow_exception(e);
+    } catch (const std::exception& x) {
+        return std::string("uncaught exception: ") + x.what();
+    } catch (...) {
+        return "uncaught exception of an unknown kind";
+    }
+}
+
+void report_uncaught(std::exception_ptr e) { fatal_error(kReportHead + exception_report(e)); }
+
+}  // namespace detail
+
+void set_error_report_file(std::string_view logical) {
+    detail::state().errorFile = std::string(logical);
+    signalReport.armed = false;
+    if (logical.empty()) return;
+    // The folder is made now: after a fatal signal there is no making it.
+    const std::filesystem::path path = map_path(logical);
+    std::error_code ec;
+    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
+    const std::string p = path.string(), t = p + ".tmp";
+    if (t.size() < sizeof signalReport.temp) {
+        std::memcpy(signalReport.path, p.c_str(), p.size() + 1);
+        std::memcpy(signalReport.temp, t.c_str(), t.size() + 1);
+        signalReport.armed = true;
+    }
+    install_handlers();
+}
+
+std::string error_report_file() { return detail::state().errorFile; }
+
+void fatal_error(std::string_view report) {
+    std::fprintf(stderr, "%.*s\n", int(report.size()), report.data());
+    const std::string& file = detail::state().errorFile;
+    if (!file.empty()) write_file(file, report);
+    std::fflush(nullptr);
+    std::_Exit(1);
+}
+
+}  // namespace platform

@@ -1,0 +1,109 @@
+// Unrecoverable errors, each provoked in a child process: the report goes to
+// the named file and the process ends.
+#include "platform/platform.h"
+#include "platform/test_api.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <functional>
+#include <stdexcept>
+#include <string>
+
+using namespace platform;
+
+namespace {
+
+constexpr const char* kReport = "c:\\Kelvor\\error.txt";
+
+void throw_curve_error() { throw std::runtime_error("curve run too long"); }
+// An exception that meets a noexcept frame on its way out ends in std::terminate.
+void throw_through_noexcept() noexcept { throw_curve_error(); }
+
+// A click on a button whose handler throws: the exception comes up through Qt.
+void throw_in_a_click_handler() {
+    Control w = create(Kind::Window, "w", 0, 0, 0, 200, 100, WS_POPUP);
+    Control b = create(Kind::PushButton, "GO", w, 10, 10, 80, 30);
+    on_click(b, [] { throw std::length_error("buffer capacity"); });
+    open_window(w, 0);
+    test::send_mouse(b, WM_MOUSEMOVE, 20, 15);
+    test::send_mouse(b, WM_LBUTTONDOWN, 20, 15);
+    test::send_mouse(b, WM_LBUTTONUP, 20, 15);
+}
+
+class Errors : public ::testing::Test {
+protected:
+    void SetUp() override {
+        test::reset();
+        GTEST_FLAG_SET(death_test_style, "threadsafe");
+        std::filesystem::remove(map_path(kReport));
+    }
+    static std::string report() {
+        std::string text;
+        return read_file(kReport, text) ? text : "(no report)";
+    }
+};
+
+TEST_F(Errors, ExceptionsAndTerminateWriteTheReportAndExitWith1) {
+    struct Case { const char* what; std::function<void()> provoke; const char* report; };
+    const Case cases[] = {
+        {"in a handler", throw_in_a_click_handler,
+         "KELVOR - unrecoverable internal error: uncaught exception: buffer capacity"},
+        {"through noexcept", [] { throw_through_noexcept(); },
+         "KELVOR - unrecoverable internal error: uncaught exception: curve run too long"},
+        {"terminate", [] { std::terminate(); }, "KELVOR - unrecoverable internal error: std::terminate"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(map_path(kReport));
+        EXPECT_EXIT(
+            {
+                set_error_report_file(kReport);
+                c.provoke();
+                std::exit(0);  // not reached
+            },
+            ::testing::ExitedWithCode(1), "unrecoverable internal error");
+        EXPECT_EQ(report(), c.report);
+    }
+}
+
+TEST_F(Errors, AFatalSignalWritesTheReportAndEndsByTheSignal) {
+    struct Case { int sig; const char* report; };
+    for (Case c : {Case{SIGSEGV, "fatal signal 11 (invalid memory access)"},
+                   Case{SIGFPE, "fatal signal 8 (arithmetic fault)"},
+                   Case{SIGABRT, "fatal signal 6 (abort)"}}) {
+        SCOPED_TRACE(c.sig);
+        std::filesystem::remove(map_path(kReport));
+        EXPECT_EXIT(
+            {
+                set_error_report_file(kReport);
+                std::raise(c.sig);
+            },
+            ::testing::KilledBySignal(c.sig), "fatal signal");
+        EXPECT_EQ(report(), std::string("KELVOR - unrecoverable internal error: ") + c.report + "\n");
+    }
+    // A real invalid access, not only a raised signal.
+    std::filesystem::remove(map_path(kReport));
+    EXPECT_EXIT(
+        {
+            set_error_report_file(kReport);
+            volatile int* nowhere = nullptr;
+            *nowhere = 1;
+        },
+        ::testing::KilledBySignal(SIGSEGV), "fatal signal 11");
+    EXPECT_NE(report().find("fatal signal 11"), std::string::npos);
+}
+
+TEST_F(Errors, WithoutANamedFileNothingIsWritten) {
+    EXPECT_EXIT(
+        {
+            set_error_report_file(kReport);
+            set_error_report_file("");
+            std::terminate();
+        },
+        ::testing::ExitedWithCode(1), "std::terminate");
+    EXPECT_FALSE(std::filesystem::exists(map_path(kReport)));
+}
+
+}  // namespace
