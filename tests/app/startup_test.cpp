@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -66,6 +68,23 @@ TEST_F(StartUp, NarrowScreenShowsTheAbortBoxAndEndsWithCode1) {
     pt::reset();
     pt::set_screen_size(1600, 900);
     EXPECT_EQ(app::run_program(), 1);
+}
+
+TEST_F(StartUp, AfterStartUpAFatalErrorIsReportedToTheErrorFile) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto report = platform::map_path("c:\\Kelvor\\error.txt");
+    std::error_code ec;
+    std::filesystem::remove(report, ec);
+    EXPECT_EXIT(
+        {
+            app::start_up();
+            std::raise(SIGSEGV);
+        },
+        ::testing::KilledBySignal(SIGSEGV), "fatal signal 11");
+    std::string text;
+    ASSERT_TRUE(platform::read_file("c:\\Kelvor\\error.txt", text));
+    EXPECT_EQ(text, "KELVOR - unrecoverable internal error: fatal signal 11 (invalid memory access)\n");
+    std::filesystem::remove(report, ec);
 }
 
 TEST_F(StartUp, BeforeTheFirstTickTheProgramIsInitializing) {
