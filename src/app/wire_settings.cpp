@@ -14,6 +14,7 @@ void wire_settings() {
     platform::on_click(settingsButton, onclick_main_cfg);
     platform::on_click(settingsCloseButton, app::onClick_cntrl_update);
     platform::on_change(curveAngleCombo, smothies);
+    platform::on_key_up(curveAngleCombo, on_lost_curve_angle);
 
     platform::on_key_up(gridSpacingField, app::on_lost_grid);
     platform::on_key_up(gridMajorEveryField, app::on_lost_grid);

@@ -230,7 +230,7 @@ Control create(Kind kind, std::string_view caption, Control parent, int x, int y
         QLineEdit* e = kind == Kind::DigitsField ? new DigitsEdit(pw) : new QLineEdit(pw);
         e->setText(text);
         e->setCursorPosition(0);
-        QObject::connect(e, &QLineEdit::textEdited, [id] { deliver_change(id); });
+        QObject::connect(e, &QLineEdit::textEdited, [id] { deliver_change(id, EN_CHANGE); });
         widget = e;
         break;
     }
@@ -240,8 +240,9 @@ Control create(Kind kind, std::string_view caption, Control parent, int x, int y
         cb->setInsertPolicy(QComboBox::NoInsert);
         cb->setCompleter(nullptr);
         cb->setEditText(text);
-        QObject::connect(cb, &QComboBox::activated, [id] { deliver_change(id); });
-        QObject::connect(cb->lineEdit(), &QLineEdit::textEdited, [id] { deliver_change(id); });
+        QObject::connect(cb, &QComboBox::activated, [id] { deliver_change(id, CBN_SELCHANGE); });
+        QObject::connect(cb->lineEdit(), &QLineEdit::textEdited,
+                         [id] { deliver_change(id, CBN_EDITCHANGE); });
         register_widget(cb->lineEdit(), id);
         register_widget(cb->view(), id);  // keys in the dropped-down list
         widget = cb;

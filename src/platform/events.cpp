@@ -144,8 +144,14 @@ void deliver_mouse(Control c, int message, int x, int y, int flags) {
 void deliver_click(Control c) {
     if (auto h = handler_copy(c, &Handlers::click)) h();
 }
-void deliver_change(Control c) {
-    if (auto h = handler_copy(c, &Handlers::change)) h();
+void deliver_change(Control c, int notification) {
+    auto h = handler_copy(c, &Handlers::change);
+    if (!h) return;
+    State& st = state();
+    const int outer = st.changeNotification;
+    st.changeNotification = notification;
+    h();
+    st.changeNotification = outer;
 }
 void deliver_key_up(Control c, int vk, int mask) {
     if (auto h = handler_copy(c, &Handlers::keyUp)) h(vk, mask);
@@ -287,6 +293,8 @@ void repaint(Control c) {
     if (r->surface) surface_changed(*r->surface);
     else if (r->inner) r->inner->update();
 }
+
+int change_notification() { return state().changeNotification; }
 
 int modifier_mask() {
     if (state().scripted) return state().scriptedModifiers;

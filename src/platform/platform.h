@@ -187,6 +187,11 @@ void on_mouse(Control c, MouseHandler h);
 void on_click(Control c, ClickHandler h);
 void on_key_up(Control c, KeyUpHandler h);
 void on_change(Control c, ChangeHandler h);
+// While a Change handler runs, what caused it, with the Windows notification
+// numbers: an item chosen from a combo box's list (1), a combo box's text
+// edited (5), an edit field's text edited (0x300); 0 outside a Change.
+constexpr int CBN_SELCHANGE = 1, CBN_EDITCHANGE = 5, EN_CHANGE = 0x300;
+int change_notification();
 void on_timer(Control c, TimerHandler h);
 void on_paint(Control c, PaintHandler h);
 // on_event(Screen, h) installs the program-wide hook: it sees every key-down

@@ -84,6 +84,7 @@ struct State {
     std::map<std::pair<Control, int>, TimerRec> timers;
     bool scripted = false;
     bool quitRequested = false;
+    int changeNotification = 0;     // of the Change handler running
     int wheelRemainder = 0;
     Control wheelTarget = 0;
     bool keyState[256] = {};        // down now
@@ -136,7 +137,7 @@ void fill_surface(Surface& s, Colour c);
 // a handler may replace itself).
 void deliver_mouse(Control c, int message, int x, int y, int flags);
 void deliver_click(Control c);
-void deliver_change(Control c);
+void deliver_change(Control c, int notification);
 void deliver_key_up(Control c, int vk, int mask);
 void deliver_scroll(Control c, int pos);
 void deliver_paint(Control c);

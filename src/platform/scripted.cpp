@@ -117,7 +117,7 @@ void type_text(Control field, std::string_view text) {
     } else {
         return;
     }
-    deliver_change(field);
+    deliver_change(field, r->kind == Kind::ComboBox ? CBN_EDITCHANGE : EN_CHANGE);
 }
 
 void choose_item(Control combo, std::string_view text) {
@@ -132,7 +132,7 @@ void choose_item(Control combo, std::string_view text) {
         cb->setCurrentIndex(index);
         cb->setEditText(cb->itemText(index));
     }
-    deliver_change(combo);
+    deliver_change(combo, CBN_SELCHANGE);
 }
 
 void scroll(Control bar, int pos) {

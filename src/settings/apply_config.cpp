@@ -51,6 +51,10 @@ void take_cutting_elements() {
     pauseTriggerAngle = cfg(kElemPauseTriggerAngle) / 10;
 }
 
+void show_curve_angle() {
+    show(handles::curveAngleCombo, "%g", curveAngle);
+}
+
 void apply_config() {
     using namespace handles;
 
@@ -109,7 +113,7 @@ void apply_config() {
     // Written as the combo box's own items write it, so a half degree reads
     // "0.5" and not "0" (the whole-number format would show an angle that is
     // not the one in use).
-    show(curveAngleCombo, "%g", curveAngle);
+    show_curve_angle();
 
     // 13-14. Machine type.
     machineType = whole_element(kElemMachineType);

@@ -70,6 +70,7 @@ void onclick_main_cfg();      // SETINGS: opens controllerWindow
 // repaints the drawing area).
 void onClick_cntrl_update();
 void smothies();              // Change of curveAngleCombo
+void on_lost_curve_angle(int key, int shift);  // KeyUp of curveAngleCombo: Enter ends the entry
 
 // ------------------------------------------------------------ entry fields
 // Checks an entry field; the accepted value, or 0 (refused or empty).
@@ -93,6 +94,8 @@ void onTimer_sclTimer(int id);
 bool usable_curve_angle(double degrees);
 // curveAngle, curveAngleRad, curveStepRad and element 50 from an angle in degrees.
 void set_curve_angle(double degrees);
+// Writes curveAngle into curveAngleCombo as its items write it ("0.5", "4").
+void show_curve_angle();
 
 // The texts the handlers show.
 inline const std::string kMissingFileText =

@@ -34,10 +34,14 @@ void take_field(platform::Control field, int k) {
 }
 
 // The curve step typed or chosen in the combo box; an angle the curve
-// routines cannot use keeps the previous step.
-void take_curve_angle() {
+// routines cannot use keeps the previous step. Once the entry is finished
+// (a list choice, Enter, CLOSE) a refused angle is not left standing in the
+// box: it shows the step in use again. While the operator types, the box
+// keeps what was typed, since "0" is on the way to "0.5".
+void take_curve_angle(bool finished) {
     double degrees = number_in(handles::curveAngleCombo);
     if (usable_curve_angle(degrees)) set_curve_angle(degrees);
+    else if (finished && handles::curveAngleCombo) show_curve_angle();
 }
 
 }  // namespace
@@ -66,7 +70,7 @@ void onclick_main_cfg() {
 
 void onClick_cntrl_update() {
     using namespace handles;
-    take_curve_angle();
+    take_curve_angle(true);
     show_machine_type();
 
     take_field(straightSpeedField, kElemStraightSpeed);
@@ -86,8 +90,17 @@ void onClick_cntrl_update() {
     if (mainWindow) platform::set_focus(mainWindow);
 }
 
+// Typing goes on in the box; a choice from the list hands the focus back to
+// the drawing area.
 void smothies() {
-    take_curve_angle();
+    const bool chosen = platform::change_notification() == platform::CBN_SELCHANGE;
+    take_curve_angle(chosen);
+    if (chosen && handles::canvas) platform::set_focus(handles::canvas);
+}
+
+void on_lost_curve_angle(int key, int) {
+    if (key != platform::VK_RETURN) return;
+    take_curve_angle(true);
     if (handles::canvas) platform::set_focus(handles::canvas);
 }
 
