@@ -19,7 +19,6 @@ void wire_all() {
     // FINAL NEST.
     platform::on_click(handles::finalNestButton, editor::onClick_final_update);
     platform::on_mouse(handles::splashPopup, onMouse_lstart);
-    platform::on_event(platform::Screen, screen_onEvent);
     platform::on_timer(handles::mainWindow, onTimer_KV_WIN1);
     platform::on_timer(handles::splashPopup, on_Timer_Lstart);
 }

@@ -12,7 +12,4 @@ void wire_calculators(); // SHEETS CALC, RECTANGLES and their windows
 void wire_import();     // IMPORT DXF, OPEN NC FILE and its viewer, the program-wide key hook
 void wire_all();
 
-// The program-wide key hook (the Screen's Event handler).
-void screen_onEvent(int message, int key, int extra);
-
 }  // namespace app
