@@ -27,17 +27,21 @@
 
 namespace kelvorfuzz {
 
-// The configuration file: whatever the reader accepts, what EXIT writes of it
-// reads back to the same record.
+// The configuration file: whatever the reader accepts is usable, and what EXIT
+// writes of it reads back to the same record with nothing replaced.
 inline void config_one(const uint8_t* data, size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     settings::ConfigRecord record;
     settings::read_config_text(text, record);
     FUZZ_CHECK(record.size() >= static_cast<size_t>(settings::kRecordSize));
     const std::string written = settings::format_config_line(record);
+    for (size_t i = 0; i < record.size(); ++i)
+        FUZZ_CHECK(settings::usable_element(static_cast<int>(i) + 1, record[i]));
     settings::ConfigRecord again;
-    const settings::ConfigNotice notice = settings::read_config_text(written, again);
+    std::vector<settings::ReplacedElement> replaced;
+    const settings::ConfigNotice notice = settings::read_config_text(written, again, &replaced);
     FUZZ_CHECK(notice == settings::ConfigNotice::None);
+    FUZZ_CHECK(replaced.empty());
     FUZZ_CHECK(again.size() == record.size());
     for (size_t i = 0; i < record.size(); ++i)
         FUZZ_CHECK(std::memcmp(&again[i], &record[i], sizeof(double)) == 0 ||

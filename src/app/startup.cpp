@@ -61,13 +61,13 @@ void startup_settings() {
     // settings window's fields but not these values.
     view::viewOriginX = settings::cfg(settings::kElemViewOriginX);
     view::viewOriginY = settings::cfg(settings::kElemViewOriginY);
-    settings::set_gridOn(static_cast<int>(std::trunc(settings::cfg(settings::kElemGridOn))));
+    settings::set_gridOn(settings::whole_element(settings::kElemGridOn));
     settings::gridSpacing = settings::cfg(settings::kElemGridSpacing);
     settings::gridMajorSpacing = settings::cfg(settings::kElemGridMajorEvery) * settings::gridSpacing;
     settings::blockStart = settings::cfg(settings::kElemBlockStart);
     settings::blockLengthX = settings::cfg(settings::kElemBlockLengthX);
     settings::blockHeightY = settings::cfg(settings::kElemBlockHeightY);
-    settings::blockShow = static_cast<int>(settings::cfg(settings::kElemBlockShow));
+    settings::blockShow = settings::whole_element(settings::kElemBlockShow);
     view::blockFrameOn = settings::cfg(settings::kElemBlockShow) == 1.0 ? 1 : 0;
 }
 

@@ -54,11 +54,18 @@ bool fits_config_file(double value) {
     return std::isfinite(value) && platform::fmt("%1.4f", value).size() <= kMaxTokenChars;
 }
 
-ConfigNotice read_config_text(std::string_view contents, ConfigRecord& record) {
+ConfigNotice read_config_text(std::string_view contents, ConfigRecord& record,
+                              std::vector<ReplacedElement>* replaced) {
+    if (replaced) replaced->clear();
     if (parse_config_line(first_line(contents), record) == LineStatus::Damaged) {
         parse_config_line(defaultConfigLine, record);
         return ConfigNotice::Damaged;
     }
+    // A value EXIT could not write back would make the next start throw the
+    // whole file away; one the view or the curves cannot work with would stall
+    // them. Either takes its default.
+    std::vector<ReplacedElement> unusable = replace_unusable(record);
+    if (replaced) *replaced = std::move(unusable);
     // A line that is whole but short (an empty file among them): the rest of
     // the program reads all 92 elements, so the missing ones take their
     // defaults and the operator is told.
@@ -79,7 +86,8 @@ void read_config_file() {
         contents = defaultConfigLine;
     }
     configLine = std::string(first_line(contents));
-    switch (read_config_text(contents, configRecord)) {
+    std::vector<ReplacedElement> replaced;
+    switch (read_config_text(contents, configRecord, &replaced)) {
     case ConfigNotice::Damaged:
         platform::message_box(kDamagedFileText, kDamagedFileTitle, platform::kStylePlain);
         break;
@@ -89,6 +97,8 @@ void read_config_file() {
     case ConfigNotice::None:
         break;
     }
+    if (!replaced.empty())
+        platform::message_box(unusable_settings_text(replaced), kMissingFileTitle, platform::kStyleNotice);
 }
 
 bool write_config_file(const std::string& path, const ConfigRecord& record) {

@@ -51,7 +51,7 @@ void scale_label_updated(platform::Control label, platform::Colour back) {
 
 }  // namespace
 
-double check_number_field(platform::Control field, platform::Control group) {
+double check_number_field(platform::Control field, platform::Control group, int element) {
     const std::string text = platform::get_text(field);
     if (text.empty()) return 0;
     if (!plain_number_text(text)) {
@@ -60,8 +60,9 @@ double check_number_field(platform::Control field, platform::Control group) {
     }
     const double v = platform::object_from_text(text).value;
     // A value the configuration file could not hold would make the next start
-    // throw the whole file away, so it is refused here.
-    if (v == 0 || !fits_config_file(v)) {
+    // throw the whole file away, and one the element cannot be used with would
+    // be replaced at the next start: both are refused here.
+    if (v == 0 || !fits_config_file(v) || (element && !usable_element(element, v))) {
         refuse(field, group);
         return 0;
     }
@@ -76,11 +77,11 @@ double check_number_field(platform::Control field, platform::Control group) {
 bool on_lost_grid(int key, int shift) {
     if (key != platform::VK_RETURN) return false;
     using namespace handles;
-    const double v = check_number_field(gridSpacingField, gridGroup);
+    const double v = check_number_field(gridSpacingField, gridGroup, kElemGridSpacing);
     if (v == 0) return false;
     cfg(kElemGridSpacing) = v;
     gridSpacing = v;
-    const double w = check_number_field(gridMajorEveryField, gridGroup);
+    const double w = check_number_field(gridMajorEveryField, gridGroup, kElemGridMajorEvery);
     if (w == 0) return false;
     cfg(kElemGridMajorEvery) = w;
     gridMajorSpacing = gridSpacing * w;
@@ -90,15 +91,15 @@ bool on_lost_grid(int key, int shift) {
 bool on_lost_bloe(int key, int shift) {
     if (key != platform::VK_RETURN) return false;
     using namespace handles;
-    if (double v = check_number_field(blockStartField, foamBlockGroup); v != 0) {
+    if (double v = check_number_field(blockStartField, foamBlockGroup, kElemBlockStart); v != 0) {
         cfg(kElemBlockStart) = v;
         blockStart = v;
     }
-    if (double v = check_number_field(blockLengthXField, foamBlockGroup); v != 0) {
+    if (double v = check_number_field(blockLengthXField, foamBlockGroup, kElemBlockLengthX); v != 0) {
         cfg(kElemBlockLengthX) = v;
         blockLengthX = v;
     }
-    if (double v = check_number_field(blockHeightYField, foamBlockGroup); v != 0) {
+    if (double v = check_number_field(blockHeightYField, foamBlockGroup, kElemBlockHeightY); v != 0) {
         cfg(kElemBlockHeightY) = v;
         blockHeightY = v;
     }

@@ -7,6 +7,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace settings {
 
@@ -35,9 +36,28 @@ enum class ConfigNotice {
     Damaged,  // the line was damaged: the record is the default record
     Short,    // fewer than 92 elements: the missing ones are the defaults'
 };
+// An element the reader found unusable, with the value the file held.
+struct ReplacedElement {
+    int element;
+    double value;
+};
 // Reads a configuration file's text (its first line; CR LF, LF or CR end it)
-// into `record`, which always ends up with at least 92 elements.
-ConfigNotice read_config_text(std::string_view contents, ConfigRecord& record);
+// into `record`, which always ends up with at least 92 elements. An element
+// that is not usable (see usable_element) takes its default and is listed in
+// `replaced` when given.
+ConfigNotice read_config_text(std::string_view contents, ConfigRecord& record,
+                              std::vector<ReplacedElement>* replaced = nullptr);
+
+// Whether element k (1-based) can hold v: it survives the file, and the
+// elements the view and the curve routines read lie within what they can
+// work with (grid spacing, major lines, block start and size, zoom, curve
+// angle).
+bool usable_element(int element, double v);
+// Gives every unusable element of the record its default (0 beyond the
+// default record) and lists what it replaced.
+std::vector<ReplacedElement> replace_unusable(ConfigRecord& record);
+// The start-up notice that names the replaced elements.
+std::string unusable_settings_text(const std::vector<ReplacedElement>& replaced);
 
 // Sets configPath, reads the file's first line (or defaultConfigLine when the
 // file cannot be read) into configRecord, and shows the missing-file,
@@ -73,8 +93,9 @@ void smothies();              // Change of curveAngleCombo
 void on_lost_curve_angle(int key, int shift);  // KeyUp of curveAngleCombo: Enter ends the entry
 
 // ------------------------------------------------------------ entry fields
-// Checks an entry field; the accepted value, or 0 (refused or empty).
-double check_number_field(platform::Control field, platform::Control group);
+// Checks an entry field; the accepted value, or 0 (refused or empty). With an
+// element, a value that element cannot use is refused too.
+double check_number_field(platform::Control field, platform::Control group, int element = 0);
 // Enter in the grid or foam-block fields: takes the entries over. True when
 // the drawing area must be drawn again.
 bool on_lost_grid(int key, int shift);
@@ -108,6 +129,8 @@ inline const std::string kDamagedFileTitle = "  KELVOR.,        Error initializi
 inline const std::string kShortFileText =
     "Kelvor.cfg holds fewer settings than expected \n"
     "Missing settings initialized with default parameters";
+inline const std::string kUnusableFileText = "Kelvor.cfg holds settings the program cannot use:";
+inline const std::string kUnusableFileEnd = "They were initialized with default parameters";
 inline const std::string kSaveErrorText = "Save File Error";
 inline const std::string kSaveErrorTitlePrefix = "Unable to create the file ";
 

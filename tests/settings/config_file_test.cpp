@@ -194,6 +194,72 @@ TEST_F(ReadConfig, ExtraValuesAreKeptAndWrittenBack) {
     EXPECT_EQ(slurp(config_file()), line_of(values));
 }
 
+TEST_F(ReadConfig, ValuesTheProgramCannotUseTakeTheirDefaultsAndAreNamed) {
+    // Each line holds the defaults with one element changed (a 93rd element
+    // where the element number is 93).
+    struct Case { int element; std::string token; bool usable; const char* named; };
+    const Case cases[] = {
+        {5, "12345678901234", false, "\n  5: 12345678901234.0000"},  // EXIT could not write it back
+        {14, "1000000000", false, "\n  14: 1000000000.0000"},
+        {90, "999999999", false, "\n  90 Length X: 999999999.0000"},  // no screen draws that block
+        {91, "0", false, "\n  91 Height Y: 0.0000"},
+        {89, "-200000", false, "\n  89 Start position: -200000.0000"},
+        {55, "0.0001", false, "\n  55 Grid spacing: 0.0001"},
+        {56, "0", false, "\n  56 Major lines every: 0.0000"},
+        {50, "0", false, "\n  50 Curve angle: 0.0000"},
+        {40, "-1", false, "\n  40 zoom: -1.0000"},
+        {93, "99999999999", false, "\n  93: 99999999999.0000"},
+        {90, "100000", true, nullptr},  // the largest block
+        {55, "0.01", true, nullptr},    // the finest grid
+        {89, "-5", true, nullptr},
+        {51, "7", true, nullptr},       // codes out of their list are kept: they do no harm
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.token + " in " + std::to_string(c.element));
+        platform::test::clear_boxes();
+        std::vector<std::string> tokens;
+        for (double v : kDefaults) tokens.push_back(platform::fmt("%1.4f", v));
+        if (c.element == 93) tokens.push_back(c.token);
+        else tokens[size_t(c.element - 1)] = c.token;
+        std::string line;
+        for (const auto& t : tokens) line += t + "@";
+        put_config(line);
+        settings::read_config_file();
+        const size_t k = size_t(c.element - 1);
+        ASSERT_GT(settings::configRecord.size(), k);
+        if (c.usable) {
+            EXPECT_TRUE(boxes().empty());
+            EXPECT_DOUBLE_EQ(settings::configRecord[k], std::stod(c.token));
+            continue;
+        }
+        EXPECT_DOUBLE_EQ(settings::configRecord[k], c.element == 93 ? 0.0 : kDefaults[k]);
+        expect_boxes(boxes(),
+                     settings::kUnusableFileText + c.named + "\n" + settings::kUnusableFileEnd,
+                     settings::kMissingFileTitle, 0x2030);
+        // What EXIT writes of it is read back whole at the next start.
+        ASSERT_TRUE(settings::write_config_file(settings::configPath, settings::configRecord));
+        platform::test::clear_boxes();
+        const settings::ConfigRecord written = settings::configRecord;
+        settings::read_config_file();
+        EXPECT_TRUE(boxes().empty());
+        EXPECT_EQ(settings::configRecord, written);
+    }
+}
+
+TEST_F(ReadConfig, EveryUnusableElementIsNamedInOneNotice) {
+    std::vector<double> values(kDefaults);
+    values[54] = 0.0001;  // 55
+    values[89] = 5e8;     // 90
+    put_config(line_of(values));
+    settings::read_config_file();
+    expect_boxes(boxes(),
+                 settings::kUnusableFileText + "\n  55 Grid spacing: 0.0001\n  90 Length X: 500000000.0000\n" +
+                     settings::kUnusableFileEnd,
+                 settings::kMissingFileTitle, 0x2030);
+    EXPECT_DOUBLE_EQ(settings::cfg(55), 50);
+    EXPECT_DOUBLE_EQ(settings::cfg(90), 2100);
+}
+
 using WriteConfig = SettingsFixture;
 
 TEST_F(WriteConfig, DefaultRecordWritesTheDefaultLineAndReadsBack) {

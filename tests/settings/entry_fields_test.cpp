@@ -270,6 +270,29 @@ TEST_F(EntryFields, CurveAngleCombo) {
     EXPECT_DOUBLE_EQ(settings::curveAngle, 7);
 }
 
+TEST_F(EntryFields, EntriesTheNextStartWouldReplaceAreRefused) {
+    using namespace handles;
+    // The block group's caption tells the last of its three fields.
+    struct Case { platform::Control* field; const char* typed; int element; bool accepted; };
+    const Case cases[] = {
+        {&blockHeightYField, "999999999", 91, false},  // fits the file, but no screen draws it
+        {&blockHeightYField, "100000", 91, true},
+        {&blockLengthXField, "100001", 90, false},
+        {&gridSpacingField, "0.001", 55, false},       // no zoom shows such a grid
+        {&gridSpacingField, "0.01", 55, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const double before = settings::cfg(c.element);
+        type_enter(*c.field, c.typed);
+        EXPECT_DOUBLE_EQ(settings::cfg(c.element), c.accepted ? std::stod(c.typed) : before);
+        EXPECT_TRUE(settings::usable_element(c.element, settings::cfg(c.element)));
+        if (c.element != 90) {
+            EXPECT_EQ(text(c.element == 55 ? gridGroup : foamBlockGroup), c.accepted ? "UPDATED " : "ERR");
+        }
+    }
+}
+
 TEST_F(EntryFields, RefusedOverlongEntryKeepsTheFileReadable) {
     using namespace handles;
     type_enter(blockHeightYField, "1234567890");
