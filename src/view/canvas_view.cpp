@@ -10,6 +10,7 @@
 #include "settings/elements.h"
 #include "settings/settings_state.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace view {
@@ -19,6 +20,11 @@ using handles::canvasPixmap;
 using platform::rgb;
 
 namespace {
+
+// Grid lines closer than this on screen are not drawn; lines this far outside
+// the canvas still are (the major pen is three pixels wide).
+constexpr double kMinGridPixels = 2;
+constexpr long long kGridMargin = 3;
 
 // The block box for the current view.
 void compute_block_box() {
@@ -43,27 +49,40 @@ void draw_frame_and_label() {
                             platform::fmt("%1d", std::trunc(settings::blockHeightY)) + " mm");
 }
 
-// Grid lines at v = 0, step, 2 * step, ... up to `limit`, one line per value.
-// A step of 0 or below draws nothing (it would never reach the limit).
+// Grid lines at v = 0, step, 2 * step, ... up to `limit`, one line per value,
+// at the pixel offset d = round(v * viewScale) from the block's edge. Only the
+// lines whose offset lies within dLo .. dHi (the canvas, with room for the
+// wide major pen) are drawn, and none when the lines would come closer than
+// two pixels: a repaint costs at most the canvas size, whatever the spacing
+// and the block size say. A step of 0 or below draws nothing.
 template <typename LineAt>
-void grid_lines(double step, double limit, LineAt line_at) {
+void grid_lines(double step, double limit, long long dLo, long long dHi, LineAt line_at) {
     if (!(step > 0.0)) return;
-    for (long long k = 0;; ++k) {
-        double v = static_cast<double>(k) * step;
+    const double pixels = step * viewScale;
+    if (!(pixels >= kMinGridPixels) || !std::isfinite(pixels)) return;
+    const double first = std::max(0.0, std::ceil((static_cast<double>(dLo) - 1) / pixels));
+    const double last = std::floor((static_cast<double>(dHi) + 1) / pixels);
+    if (!(first <= last)) return;
+    for (long long k = static_cast<long long>(first); k <= static_cast<long long>(last); ++k) {
+        const double v = static_cast<double>(k) * step;
         if (!(v <= limit)) break;
-        line_at(static_cast<int>(model::round_half_up(v * viewScale)));
+        const double d = model::round_half_up(v * viewScale);
+        if (d >= static_cast<double>(dLo) && d <= static_cast<double>(dHi)) line_at(static_cast<int>(d));
     }
 }
 
 void draw_grid(double step) {
     const int base = kCanvasHeight - static_cast<int>(model::round_half_up(viewOriginY));
-    grid_lines(step, settings::blockHeightY, [&](int d) {
-        platform::draw_line(canvasPixmap, blockFrameLeft, base - d, blockFrameRight, base - d);
-    });
-    grid_lines(step, settings::blockLengthX - settings::blockStart, [&](int d) {
-        platform::draw_line(canvasPixmap, blockFrameLeft + d, blockFrameBottom, blockFrameLeft + d,
-                            blockFrameTop);
-    });
+    // Rows base - d within the canvas, columns blockFrameLeft + d within it.
+    grid_lines(step, settings::blockHeightY, static_cast<long long>(base) - kCanvasHeight - kGridMargin,
+               static_cast<long long>(base) + kGridMargin, [&](int d) {
+                   platform::draw_line(canvasPixmap, blockFrameLeft, base - d, blockFrameRight, base - d);
+               });
+    grid_lines(step, settings::blockLengthX - settings::blockStart, -kGridMargin - blockFrameLeft,
+               static_cast<long long>(kCanvasWidth) + kGridMargin - blockFrameLeft, [&](int d) {
+                   platform::draw_line(canvasPixmap, blockFrameLeft + d, blockFrameBottom, blockFrameLeft + d,
+                                       blockFrameTop);
+               });
 }
 
 }  // namespace

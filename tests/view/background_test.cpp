@@ -150,6 +150,60 @@ TEST_F(BackgroundTest, NonPositiveGridSpacingDrawsNoSuchLines) {
     }
 }
 
+// Column and row of the grid line at v mm from the block's corner, as the
+// default view places it.
+int grid_col(double v) { return 81 + static_cast<int>(std::floor(v * 0.61 + 0.5)); }
+int grid_row(double v) { return 775 - static_cast<int>(std::floor(v * 0.61 + 0.5)); }
+
+TEST_F(BackgroundTest, AHugeBlockDrawsTheLinesOnTheCanvasAtTheirPlaces) {
+    // Twenty million lines each way; those on the canvas are drawn as before.
+    settings::blockLengthX = 999999999;
+    settings::blockHeightY = 999999999;
+    paint();
+    for (int k : {1, 7, 26, 39, 52}) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(px(grid_col(50.0 * k), 300), kMinor);
+        EXPECT_EQ(px(grid_col(50.0 * k) + 2, 300), kBack);
+    }
+    for (int k : {1, 7, 13, 25}) EXPECT_EQ(px(200, grid_row(50.0 * k)), kMinor) << k;
+    EXPECT_EQ(px(grid_col(500.0 * 5) - 1, 300), kMajor);
+    // The grid reaches the canvas's far edges.
+    EXPECT_TRUE(any_pixel(handles::canvasPixmap, 1660, 100, 1700, 700, kMinor));
+    EXPECT_TRUE(any_pixel(handles::canvasPixmap, 100, 0, 1300, 20, kMinor));
+}
+
+TEST_F(BackgroundTest, LinesCloserThanTwoPixelsAreNotDrawn) {
+    struct Case { double minor; bool drawn; };
+    for (Case c : {Case{3, false},      // 1.83 pixels apart
+                   Case{3.3, true},     // 2.01
+                   Case{0.0001, false},
+                   Case{1e-300, false}}) {
+        SCOPED_TRACE(c.minor);
+        settings::gridSpacing = c.minor;
+        settings::gridMajorSpacing = 500;
+        paint();  // returns at once however fine the grid
+        EXPECT_EQ(any_pixel(handles::canvasPixmap, 100, 100, 1300, 700, kMinor), c.drawn);
+        EXPECT_TRUE(any_pixel(handles::canvasPixmap, 100, 100, 1300, 700, kMajor));
+    }
+    // Zoomed in, the same fine spacing shows.
+    settings::gridSpacing = 3;
+    view::viewScale = 1;
+    paint();
+    EXPECT_TRUE(any_pixel(handles::canvasPixmap, 100, 100, 1300, 700, kMinor));
+}
+
+TEST_F(BackgroundTest, ABlockFarOutsideTheCanvasDrawsNoGrid) {
+    struct Case { double originX, originY; };
+    for (Case c : {Case{-1e7, 50}, Case{50, -1e7}, Case{2e6, 50}, Case{50, 2e6}}) {
+        SCOPED_TRACE(testing::Message() << c.originX << ", " << c.originY);
+        view::viewOriginX = c.originX;
+        view::viewOriginY = c.originY;
+        paint();
+        EXPECT_FALSE(any_pixel(handles::canvasPixmap, 0, 0, 1700, 825, kMinor));
+        EXPECT_FALSE(any_pixel(handles::canvasPixmap, 0, 0, 1700, 825, kMajor));
+    }
+}
+
 TEST_F(BackgroundTest, PaintWithoutRedrawFlagOnlyCopies) {
     paint();
     EXPECT_EQ(view::redrawFlag, 0);
