@@ -2,6 +2,7 @@
 
 #include "import/bulge.h"
 #include "import/import_state.h"
+#include "model/curves.h"
 #include "model/assemble.h"
 #include "model/nest.h"
 #include "model/queries.h"
@@ -188,6 +189,10 @@ DxfImport import_dxf(std::string_view text, const model::Drawing& kept, double k
         return fail(result);
     }
     result.status = status_of(result.driver);
+    if (read.fault == DxfFault::ArcTooLong) {
+        result.messages.push_back({model::curve_run_refusal(read.arcPoints), "Error in DXF file", kWarningBox});
+        return fail(result);
+    }
     if (read.fault != DxfFault::None) {
         result.messages.push_back(fault_message(read.fault));
         if (result.driver == DxfDriver::Dxf2000 && read.pieces.empty())

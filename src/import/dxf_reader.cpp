@@ -135,8 +135,13 @@ void read_arc(Walk& w) {
     // Counter-clockwise from the start angle to the end angle.
     double sweep = endDeg - startDeg;
     if (sweep < 0) sweep = 360 - std::fabs(endDeg - startDeg);
-    const model::PointList pts = model::arc_points(
-        {cx, cy}, radius, startDeg * kArcPi / 180, sweep * kArcPi / 180, w.arcStep);
+    const double sweepRad = sweep * kArcPi / 180;
+    if (const long long n = model::arc_point_count(sweepRad, w.arcStep); n > model::kMaxCurvePoints) {
+        w.out.fault = DxfFault::ArcTooLong;
+        w.out.arcPoints = n;
+        return;
+    }
+    const model::PointList pts = model::arc_points({cx, cy}, radius, startDeg * kArcPi / 180, sweepRad, w.arcStep);
     model::ImportPiece piece{0, 1};
     piece.reserve(2 + 2 * pts.size());
     for (const model::XY& q : pts) {

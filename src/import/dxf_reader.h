@@ -18,7 +18,8 @@ namespace import {
 enum class PieceKind { LineArc, Polyline };
 
 // A DXF reader fault: the text ended (or broke off) inside an entity.
-enum class DxfFault { None, LineCut, ArcCut, VertexCut };
+// ArcTooLong: an ARC would need more points than the cutting path holds.
+enum class DxfFault { None, LineCut, ArcCut, VertexCut, ArcTooLong };
 
 struct DxfRead {
     int version = 0;             // the version table's number, 0 when none was recognised
@@ -33,6 +34,7 @@ struct DxfRead {
     // Entities of kinds that are not read: name and number, in order of first sight.
     std::vector<std::pair<std::string, int>> leftOut;
     DxfFault fault = DxfFault::None;
+    long long arcPoints = 0;     // the points of the ARC refused as too long
 };
 
 // The version table of $ACADVER: its first six characters, or 0 when none matches.

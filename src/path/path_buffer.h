@@ -1,6 +1,8 @@
 // The cutting path: one record per point of the drawing, in machine steps.
 #pragma once
 
+#include "model/curves.h"
+
 #include <cstdint>
 
 namespace path {
@@ -22,6 +24,7 @@ static_assert(sizeof(PathRecord) == 28);
 
 constexpr long long kMasterBufferBytes = 32000000;
 constexpr int kMaxRecords = static_cast<int>(kMasterBufferBytes / 28);  // 1,142,857
+static_assert(kMaxRecords == model::kMaxCurvePoints, "a curve run never outgrows the buffer");
 
 }  // namespace path
 

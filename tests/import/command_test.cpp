@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 namespace {
@@ -140,6 +141,22 @@ TEST_F(Command, AFailedImportShowsItsMessagesAndKeepsTheKeptDrawingOnScreen) {
     ASSERT_GE(pt::boxes().size(), 1u);
     EXPECT_EQ(pt::boxes()[0].text, kQuestion);
     EXPECT_EQ(model::drawing.size(), 2u);
+}
+
+TEST_F(Command, AnArcLongerThanTheCuttingPathIsRefusedWithAMessage) {
+    // An ARC whose end angle lies a billion turns on: billions of points.
+    const std::string file = (std::filesystem::path(std::getenv("KELVOR_ROOT")) / "long_arc.dxf").string();
+    std::filesystem::create_directories(std::filesystem::path(file).parent_path());
+    ASSERT_TRUE(platform::write_file(file, lines(dxf_file("AC1009", {r12_line(0, 0, 10, 0),
+                                                                        r12_arc(5, 5, 5, 0, 3.6e11)}))));
+    pt::queue_file(file);
+    import::on_Click_but_ip_dxf();
+    ASSERT_EQ(pt::boxes().size(), 1u);
+    EXPECT_EQ(pt::boxes()[0].title, "Error in DXF file");
+    EXPECT_EQ(pt::boxes()[0].text.rfind("CURVE TOO FINE OR TOO LONG\n\nThe curve would need more than 1142857", 0), 0u)
+        << pt::boxes()[0].text;
+    EXPECT_TRUE(model::drawing.empty());
+    EXPECT_EQ(path::masterRecordCount, 0);
 }
 
 TEST_F(Command, KindsLeftOutAreToldAfterTheDrawingIsShown) {

@@ -5,6 +5,7 @@
 #include "settings/settings.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <string>
 
@@ -170,6 +171,42 @@ TEST_F(CurveRuns, ACurveStepThatIsNotPositiveGivesNoPoints) {
     settings::curveStepRad = step_of(4);
     EXPECT_TRUE(arc_points({0, 0}, 10, 0, nan, settings::curveStepRad).empty());
     EXPECT_TRUE(arc_points({0, 0}, 10, 0, std::numeric_limits<double>::infinity(), settings::curveStepRad).empty());
+}
+
+TEST_F(CurveRuns, RunsLongerThanTheCuttingPathAreRefusedWithoutMakingThem) {
+    struct Case { const char* what; double sweep, step; bool made; };
+    const double limitStep = twoPi / (kMaxCurvePoints - 2);  // a circle just inside the capacity
+    const Case cases[] = {
+        {"a sweep of a million turns", 1e6 * twoPi, step_of(0.5), false},
+        {"a sweep of 1e300", 1e300, step_of(4), false},
+        {"a step below the angle's precision", halfPi, 1e-300, false},
+        {"a turn just inside the capacity", twoPi, limitStep, true},
+        {"a quarter at half a degree", halfPi, step_of(0.5), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const long long n = arc_point_count(c.sweep, c.step);
+        EXPECT_EQ(n <= kMaxCurvePoints, c.made);
+        const PointList run = arc_points({0, 0}, 10, 0, c.sweep, c.step);
+        EXPECT_EQ(run.empty(), !c.made);
+        if (c.made) {
+            EXPECT_EQ(static_cast<long long>(run.size()), n);
+        }
+    }
+    // Circles: the count foretells the run.
+    for (double step : {step_of(4), step_of(0.5), limitStep}) {
+        SCOPED_TRACE(step);
+        const PointList run = circle_points({0, 0}, 10, step);
+        EXPECT_LE(std::llabs(static_cast<long long>(run.size()) - circle_point_count(step)), 1);
+    }
+    for (double step : {1e-300, twoPi / (2.0 * kMaxCurvePoints), 5e-324}) {
+        SCOPED_TRACE(step);
+        EXPECT_GT(circle_point_count(step), kMaxCurvePoints);
+        EXPECT_TRUE(circle_points({0, 0}, 10, step).empty());  // at once, not after a billion steps
+    }
+    EXPECT_EQ(curve_run_refusal(kMaxCurvePoints + 1),
+              "CURVE TOO FINE OR TOO LONG\n\nThe curve would need more than 1142857 points; the cutting "
+              "path holds at most 1142857.\nIncrease the 'Curve angle' or shorten the curve.");
 }
 
 }  // namespace
