@@ -31,6 +31,12 @@ int32_t whole_degrees(double direction_div10) {
     return static_cast<int32_t>(d);
 }
 
+long long drawing_points() {
+    long long n = 0;
+    for (const model::Entity& e : model::drawing) n += static_cast<long long>(e.size());
+    return n;
+}
+
 void report(int fault, const model::PointRow* at) {
     // One message per new reason: a drawing that stays too large is not
     // announced again at every selection change or keyboard move.
@@ -75,6 +81,7 @@ void rebuild_buffer() {
     masterDrawCount = 0;
     masterBytePos = 0;
     if (!masterBufferAddr) {
+        bufferLeftOut = drawing_points();
         report(kNoMemory, nullptr);
         return;
     }
@@ -109,6 +116,7 @@ void rebuild_buffer() {
     masterRecordCount = count;
     masterDrawCount = count;
     masterBytePos = static_cast<long long>(count) * static_cast<long long>(sizeof(PathRecord));
+    bufferLeftOut = fault == kNone ? 0 : drawing_points() - count;
     report(fault, faultPoint);
 }
 
@@ -134,6 +142,7 @@ bool clear_path_buffer() {
     }
     runRecordIndex = 0;
     bufferFault = 0;  // the next drawing that does not fit is announced again
+    bufferLeftOut = 0;
     return cleared;
 }
 

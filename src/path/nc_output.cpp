@@ -160,11 +160,23 @@ std::string nc_program_text(const PathRecord* records, int count, const NcSettin
     return out;
 }
 
+std::string incomplete_path_question(long long leftOut) {
+    return "THE CUTTING PATH IS INCOMPLETE\n\n" + platform::fmt("%d", leftOut) +
+           " points of the drawing are not in it: the NC program would end before the drawing does."
+           "\n\nWrite it anyway ?";
+}
+
 void write_nc_program() {
     if (masterRecordCount <= 0 || masterBufferAddr == nullptr) {
         platform::message_box("Empty buffer, load data first", "Info message", platform::kStyleNotice);
         return;
     }
+    // A cutting path that the last rebuild cut short would make a program that
+    // stops before the drawing ends: the operator decides first.
+    if (bufferLeftOut > 0 &&
+        platform::message_box(incomplete_path_question(bufferLeftOut), "ATTENTION",
+                              platform::kStyleYesNo) != platform::IDYES)
+        return;
     std::string file = platform::save_file_dialog(handles::mainWindow, "Save NC program", "*.nc",
                                                   {{"NC File", "*.nc"}});
     if (file.empty()) return;

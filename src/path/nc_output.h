@@ -31,5 +31,7 @@ std::string nc_program_text(const PathRecord* records, int count, const NcSettin
 // Click handler of SAVE CNC FILE: asks for a "*.nc" file and writes the
 // current cutting path into it.
 void write_nc_program();
+// The question SAVE CNC FILE asks when the cutting path lacks `leftOut` points.
+std::string incomplete_path_question(long long leftOut);
 
 }  // namespace path

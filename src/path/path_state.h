@@ -33,6 +33,8 @@ using StepAccumulators = std::array<double, 6>;
     /* Why the last rebuild stopped early: 0 it did not, 1 the block was full, 2 a */     \
     /* coordinate had no 32-bit step count, 3 no block. Told once per new reason. */      \
     X(int, bufferFault, 0)                                                                \
+    /* The drawing's points that the last rebuild left out of the buffer. */              \
+    X(long long, bufferLeftOut, 0)                                                        \
     /* Path preparation, carried from point to point; pathLastStepRight survives */       \
     /* between calls. */                                                                  \
     X(double, pathPrevX, 1)                                                               \

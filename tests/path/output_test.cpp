@@ -405,6 +405,40 @@ TEST_F(OutputFiles, NcProgramIsWrittenToTheChosenFile) {
     EXPECT_EQ(p.dwells.size(), 2u);  // opening, and the corner at (100, 0)
 }
 
+TEST_F(OutputFiles, ACutShortPathAsksFirstAndNoWritesNothing) {
+    // The second entity's middle point has no machine position: the rebuild
+    // stops there, leaving that point and the two after it out.
+    load({entity({{0, 0}, {10, 0}, {10, 10}}, 1, 0), entity({{20, 0}, {1e10, 0}, {30, 10}}, 2, 0),
+          entity({{40, 0}, {50, 0}}, 3, 0)});
+    ASSERT_EQ(path::masterRecordCount, 4);
+    EXPECT_EQ(path::bufferLeftOut, 4);
+    platform::test::clear_boxes();
+    const auto file = dir / "cut_short.nc";
+    for (int answer : {platform::IDNO, platform::IDYES}) {
+        SCOPED_TRACE(answer);
+        platform::test::clear_boxes();
+        platform::test::queue_answer(answer);
+        platform::test::queue_file(file.string());
+        path::write_nc_program();
+        ASSERT_EQ(platform::test::boxes().size(), 1u);
+        const auto& box = platform::test::boxes()[0];
+        EXPECT_EQ(box.text, path::incomplete_path_question(4));
+        EXPECT_NE(box.text.find("4 points of the drawing are not in it"), std::string::npos);
+        EXPECT_EQ(box.title, "ATTENTION");
+        EXPECT_EQ(box.style, platform::kStyleYesNo);
+        EXPECT_EQ(std::filesystem::exists(file), answer == platform::IDYES);
+        EXPECT_EQ(platform::test::dialogs().size(), answer == platform::IDYES ? 1u : 0u);
+    }
+    EXPECT_EQ(read_gcode(read(file)).moves.size(), 4u);
+    // A whole path asks nothing.
+    load({entity({{0, 0}, {10, 0}}, 1, 0)});
+    EXPECT_EQ(path::bufferLeftOut, 0);
+    platform::test::clear_boxes();
+    platform::test::queue_file(file.string());
+    path::write_nc_program();
+    EXPECT_TRUE(platform::test::boxes().empty());
+}
+
 TEST_F(OutputFiles, NameWithoutExtensionGetsNc) {
     load({entity({{0, 0}, {10, 0}}, 1, 0)});
     platform::test::queue_file((dir / "plain").string());
