@@ -1,13 +1,17 @@
 // NC program writer. Layout of the program (see the README, "NC program layout"):
-// header comment, piece/time/angle comments, the opening blocks, then per
-// entity a rapid move to its first point and cutting moves through the rest,
-// with a feed per segment length and dwells at sharp corners, and the closing
-// blocks. Every move block carries its G word, X and Y.
+// header comment, piece/time/angle comments, the opening blocks, a rapid move
+// to the first entity's start, then per entity cutting moves through its
+// points (and, between entities, a cutting move to the next start), with a
+// feed per segment length and dwells at sharp corners of the drawing, and the
+// closing blocks. Every move block carries its G word, X and Y; no move block
+// repeats the position before it.
 #include "path/nc_output.h"
 #include "path/output_file.h"
 
 #include "platform/handles.h"
+#include "path/buffer.h"
 #include "path/prepare.h"
+#include "model/drawing.h"
 #include "platform/numtext.h"
 #include "platform/platform.h"
 #include "settings/elements.h"
@@ -78,7 +82,7 @@ NcSettings current_nc_settings() {
 }
 
 std::string nc_program_text(const PathRecord* records, int count, const NcSettings& s,
-                            const std::string& header) {
+                            const std::string& header, const std::vector<model::XY>& drawingPoints) {
     // The moves are built first: the comments before them carry the piece
     // count, the cutting time and the sharpest corner of the whole path.
     Writer moves;
@@ -89,6 +93,37 @@ std::string nc_program_text(const PathRecord* records, int count, const NcSettin
     double minAngle = 180.0;
     const long long pauseMs = s.pauseMs > 0 ? std::llround(s.pauseMs) : 0;
 
+    // Where record k takes the machine, and where the drawing has that point:
+    // the turns are judged on the drawing's millimetres, since points rounded
+    // to machine steps turn a fine curve into a staircase of false corners.
+    auto machine = [&](int k) {
+        return model::XY{records[k].x_steps * s.resolutionX, records[k].y_steps * s.resolutionY};
+    };
+    auto drawn = [&](int k) {
+        return static_cast<size_t>(k) < drawingPoints.size() ? drawingPoints[static_cast<size_t>(k)]
+                                                               : machine(k);
+    };
+
+    // A cutting move to (x, y); none when it would not move the machine (the
+    // same coordinates as the last move block).
+    std::string lastXY;
+    model::XY at{0, 0};
+    long long lastFeed = -1;
+    auto cut_to = [&](model::XY to, double feed) {
+        const std::string xy = Writer::xy(to.x, to.y);
+        if (xy == lastXY) return;
+        const long long f = std::llround(feed);
+        std::string words = "G01" + xy;
+        if (f != lastFeed) {
+            words += feed_word(feed);
+            lastFeed = f;
+        }
+        moves.line(words);
+        if (f > 0) cutMinutes += std::hypot(to.x - at.x, to.y - at.y) / static_cast<double>(f);
+        lastXY = xy;
+        at = to;
+    };
+
     int i = 0;
     while (i < count) {
         // One entity: from record i up to the record marked as its last point.
@@ -96,21 +131,26 @@ std::string nc_program_text(const PathRecord* records, int count, const NcSettin
         while (end < count - 1 && records[end].z_steps != kEntityEndMark) ++end;
         ++pieces;
 
-        double px = records[i].x_steps * s.resolutionX;
-        double py = records[i].y_steps * s.resolutionY;
-        moves.line("G00" + Writer::xy(px, py));
+        if (i == 0) {
+            // To the first entity's start at the rapid rate: the tool is not in the foam yet.
+            at = machine(0);
+            lastXY = Writer::xy(at.x, at.y);
+            moves.line("G00" + lastXY);
+        } else {
+            // Between two entities the blade or the wire stays in the foam
+            // block: the way to the next start is cut, at the straight speed.
+            cut_to(machine(i), s.straightSpeed);
+        }
 
         bool haveDir = false;
         double dirX = 0, dirY = 0;
-        long long lastFeed = -1;
+        model::XY previous = drawn(i);
         for (int k = i + 1; k <= end; ++k) {
-            double x = records[k].x_steps * s.resolutionX;
-            double y = records[k].y_steps * s.resolutionY;
-            double dx = x - px, dy = y - py;
-            double len = std::hypot(dx, dy);
-            if (len > 0.0) {
+            const model::XY here = drawn(k);
+            const double dx = here.x - previous.x, dy = here.y - previous.y;
+            if (dx != 0.0 || dy != 0.0) {
                 if (haveDir) {
-                    double turn = turn_angle(dirX, dirY, dx, dy);
+                    const double turn = turn_angle(dirX, dirY, dx, dy);
                     minAngle = std::min(minAngle, 180.0 - turn);
                     if (s.pauseEnabled && pauseMs > 0 && turn > s.pauseTriggerAngle) {
                         moves.line("G04 P" + platform::fmt("%d", pauseMs));
@@ -121,17 +161,10 @@ std::string nc_program_text(const PathRecord* records, int count, const NcSettin
                 dirX = dx;
                 dirY = dy;
             }
-            double feed = len >= s.straightThreshold ? s.straightSpeed : s.curvedSpeed;
-            long long f = std::llround(feed);
-            std::string words = "G01" + Writer::xy(x, y);
-            if (f != lastFeed) {
-                words += feed_word(feed);
-                lastFeed = f;
-            }
-            moves.line(words);
-            if (f > 0) cutMinutes += len / static_cast<double>(f);
-            px = x;
-            py = y;
+            previous = here;
+            const model::XY to = machine(k);
+            const double len = std::hypot(to.x - at.x, to.y - at.y);
+            cut_to(to, len >= s.straightThreshold ? s.straightSpeed : s.curvedSpeed);
         }
         i = end + 1;
     }
@@ -160,6 +193,23 @@ std::string nc_program_text(const PathRecord* records, int count, const NcSettin
     return out;
 }
 
+std::vector<model::XY> drawing_points_of(const PathRecord* records, int count, const model::Drawing& d,
+                                         double resolutionX, double resolutionY) {
+    std::vector<model::XY> out;
+    out.reserve(static_cast<size_t>(std::max(count, 0)));
+    for (int k = 0; k < count; ++k) {
+        const PathRecord& r = records[k];
+        const size_t e = static_cast<size_t>(r.entity_no) - 1, p = static_cast<size_t>(r.point_no) - 1;
+        int sx = 0, sy = 0;
+        const bool known = r.entity_no >= 1 && r.point_no >= 1 && e < d.size() && p < d[e].size() &&
+                           mm_to_steps(d[e][p].x, resolutionX, sx) && mm_to_steps(d[e][p].y, resolutionY, sy) &&
+                           sx == r.x_steps && sy == r.y_steps;
+        out.push_back(known ? model::XY{d[e][p].x, d[e][p].y}
+                            : model::XY{r.x_steps * resolutionX, r.y_steps * resolutionY});
+    }
+    return out;
+}
+
 std::string incomplete_path_question(long long leftOut) {
     return "THE CUTTING PATH IS INCOMPLETE\n\n" + platform::fmt("%d", leftOut) +
            " points of the drawing are not in it: the NC program would end before the drawing does."
@@ -182,8 +232,11 @@ void write_nc_program() {
     if (file.empty()) return;
     file = with_extension(file, ".nc");
     std::string header = ncHeaderLine.empty() ? std::string(kNcHeaderText) : ncHeaderLine;
-    std::string text =
-        nc_program_text(masterBufferAddr, masterRecordCount, current_nc_settings(), header);
+    const NcSettings settings = current_nc_settings();
+    std::string text = nc_program_text(
+        masterBufferAddr, masterRecordCount, settings, header,
+        drawing_points_of(masterBufferAddr, masterRecordCount, model::drawing, settings.resolutionX,
+                          settings.resolutionY));
     if (!platform::write_file(file, text)) {
         platform::message_box("The NC program could not be written to\n" + file, "Error ",
                               platform::kStyleError);

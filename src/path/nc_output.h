@@ -1,9 +1,11 @@
 // The cutting path written as an NC program (G-code) for the machine.
 #pragma once
 
+#include "model/drawing.h"
 #include "path/path_buffer.h"
 
 #include <string>
+#include <vector>
 
 namespace path {
 
@@ -25,8 +27,17 @@ NcSettings current_nc_settings();
 
 // The program text for `count` records (in cutting order) under `header`,
 // the comment line that opens the file (ended by a line feed).
+// `drawingPoints`, when it holds a point per record, gives the drawing's
+// millimetre points, on which the corners (dwells, minimum angle) are judged;
+// otherwise they are judged on the records.
 std::string nc_program_text(const PathRecord* records, int count, const NcSettings& s,
-                            const std::string& header);
+                            const std::string& header,
+                            const std::vector<model::XY>& drawingPoints = {});
+
+// The drawing's point of every record, found by its entity and point number;
+// a record whose drawing point is gone or has moved gives its own position.
+std::vector<model::XY> drawing_points_of(const PathRecord* records, int count, const model::Drawing& d,
+                                         double resolutionX, double resolutionY);
 
 // Click handler of SAVE CNC FILE: asks for a "*.nc" file and writes the
 // current cutting path into it.

@@ -2,6 +2,7 @@
 // everything else by reading the files back with small readers of the
 // G-code subset and of DXF group codes.
 #include "support/program_fixture.h"
+#include "model/curves.h"
 #include "model/drawing.h"
 #include "path/buffer.h"
 #include "path/dxf_output.h"
@@ -181,8 +182,12 @@ TEST(NcProgram, ReadsBackToTheBufferPointsInCuttingOrder) {
         SCOPED_TRACE(k);
         EXPECT_EQ(std::lround(p.moves[k].x / 0.025), recs[k].x_steps);
         EXPECT_EQ(std::lround(p.moves[k].y / 0.025), recs[k].y_steps);
-        // A rapid move to each entity's first point, cutting moves after it.
-        EXPECT_EQ(p.moves[k].rapid, recs[k].point_no == 1);
+        // A rapid move to the first point only: the way to every later
+        // entity is cut, at the straight speed.
+        EXPECT_EQ(p.moves[k].rapid, k == 0);
+        if (k > 0 && recs[k].point_no == 1) {
+            EXPECT_DOUBLE_EQ(p.moves[k].feed, 2700);
+        }
     }
     // Blocks numbered 1, 2, 3, ... without gaps.
     for (size_t k = 0; k < p.blockNumbers.size(); ++k) EXPECT_EQ(p.blockNumbers[k], int(k + 1));
@@ -244,13 +249,35 @@ TEST(NcProgram, FeedFollowsTheSegmentLengthAgainstTheThreshold) {
     EXPECT_DOUBLE_EQ(p.moves[4].feed, 2700);
 }
 
-TEST(NcProgram, FeedIsRestatedAfterEveryRapidMove) {
-    std::string t = nc(records_of({{{0, 0}, {mm(100), 0}}, {{0, mm(10)}, {mm(100), mm(10)}}}));
-    auto lines = lines_of(t);
-    int withF = 0;
-    for (const auto& l : lines)
-        if (l.find("G01") != std::string::npos && l.find(" F2700") != std::string::npos) ++withF;
-    EXPECT_EQ(withF, 2);
+TEST(NcProgram, TravelBetweenEntitiesIsACuttingMoveAtTheStraightSpeed) {
+    // The second entity is cut in short segments (curved speed): the feed
+    // changes back after the travel.
+    const auto t = nc(records_of({{{0, 0}, {mm(10), 0}},
+                                  {{0, mm(100)}, {mm(5), mm(100)}, {mm(10), mm(100)}},
+                                  {{mm(10), mm(100)}, {mm(10), mm(300)}}}));  // starts where the last ended
+    Program p = read_gcode(t);
+    ASSERT_EQ(p.moves.size(), 6u);
+    EXPECT_TRUE(p.moves[0].rapid);
+    for (size_t k = 1; k < p.moves.size(); ++k) EXPECT_FALSE(p.moves[k].rapid) << k;
+    EXPECT_DOUBLE_EQ(p.moves[1].feed, 1700);  // 10 mm: curved
+    EXPECT_DOUBLE_EQ(p.moves[2].feed, 2700);  // the travel of 100.5 mm
+    EXPECT_DOUBLE_EQ(p.moves[2].y, 100);
+    EXPECT_DOUBLE_EQ(p.moves[3].feed, 1700);
+    // No travel block to the third entity: it starts where the second ended.
+    EXPECT_DOUBLE_EQ(p.moves[5].y, 300);
+    EXPECT_DOUBLE_EQ(p.moves[5].feed, 2700);
+    int rapids = 0;
+    for (const auto& l : lines_of(t)) rapids += l.find("G00") != std::string::npos;
+    EXPECT_EQ(rapids, 1);
+}
+
+TEST(NcProgram, NoMoveRepeatsThePositionBeforeIt) {
+    // Repeated points within an entity, at its end and across entities.
+    Program p = read_gcode(nc(records_of({{{0, 0}, {0, 0}, {mm(10), 0}, {mm(10), 0}},
+                                          {{mm(10), 0}, {mm(20), 0}, {mm(20), 0}}, {{mm(20), 0}}})));
+    ASSERT_EQ(p.moves.size(), 3u);
+    for (size_t k = 1; k < p.moves.size(); ++k)
+        EXPECT_FALSE(p.moves[k].x == p.moves[k - 1].x && p.moves[k].y == p.moves[k - 1].y) << k;
 }
 
 TEST(NcProgram, DwellsAtCornersSharperThanTheTriggerAngle) {
@@ -292,8 +319,9 @@ TEST(NcProgram, CornerBehindARepeatedPointStillDwellsAndGentleBendsDoNot) {
     // The repeated point (equal steps) hides no corner.
     Program p = read_gcode(
         nc(records_of({{{0, 0}, {mm(50), 0}, {mm(50), 0}, {mm(50), mm(50)}}})));
+    ASSERT_EQ(p.moves.size(), 3u);  // the repeated point makes no move
     ASSERT_EQ(p.dwells.size(), 2u);
-    EXPECT_EQ(p.dwells[1].first, 3u);
+    EXPECT_EQ(p.dwells[1].first, 2u);
     // A 45 degree bend and a reversal.
     Program bend = read_gcode(nc(records_of({{{0, 0}, {mm(50), 0}, {mm(100), mm(50)}}})));
     EXPECT_EQ(bend.dwells.size(), 1u);
@@ -330,6 +358,9 @@ TEST(NcProgram, TimeCommentAddsCuttingTimeAndDwells) {
         {{{{0, 0}, {mm(100), 0}, {mm(100), mm(100)}}}, "( TIME - 0:00:08 )"},
         // Two hours of cutting.
         {{{{0, 0}, {mm(324000), 0}}}, "( TIME - 2:00:03 )"},
+        // 2700 mm cut, 2700 mm of travel to the next entity at 2700 mm/min, a
+        // point entity: 1 + 1 min and 3 s.
+        {{{{0, 0}, {mm(2700), 0}}, {{mm(2700), mm(2700)}}}, "( TIME - 0:02:03 )"},
     };
     for (const Case& c : cases) EXPECT_EQ(lines_of(nc(records_of(c.ents)))[2], c.line);
 }
@@ -437,6 +468,44 @@ TEST_F(OutputFiles, ACutShortPathAsksFirstAndNoWritesNothing) {
     platform::test::queue_file(file.string());
     path::write_nc_program();
     EXPECT_TRUE(platform::test::boxes().empty());
+}
+
+TEST_F(OutputFiles, ASmallFineCircleHasNoFalseCornersNorZeroMoves) {
+    // r = 2 mm at half a degree: 0.017 mm between points, less than a step,
+    // so in machine steps the run is a staircase of right angles.
+    constexpr double kHalfDegree = 3.141592653589793 / 360;
+    model::Entity circle;
+    int k = 0;
+    for (const model::XY& q : model::circle_points({100, 100}, 2, kHalfDegree))
+        circle.push_back({1, ++k, q.x, q.y, 1, 0.0, 0});
+    circle.push_back({1, ++k, circle[0].x, circle[0].y, 1, 0.0, 0});
+    load({circle});
+    const auto file = dir / "circle.nc";
+    platform::test::queue_file(file.string());
+    path::write_nc_program();
+    const std::string text = read(file);
+    Program p = read_gcode(text);
+    EXPECT_EQ(p.dwells.size(), 1u);  // the opening dwell only
+    const auto lines = lines_of(text);
+    ASSERT_GT(lines.size(), 3u);
+    // The drawing's points carry 3 decimals, so the turns are a few degrees, never 90.
+    EXPECT_GE(platform::object_from_text(lines[3].substr(12)).value, 170.0) << lines[3];
+    ASSERT_GT(p.moves.size(), 100u);
+    for (size_t m = 1; m < p.moves.size(); ++m)
+        EXPECT_FALSE(p.moves[m].x == p.moves[m - 1].x && p.moves[m].y == p.moves[m - 1].y) << m;
+    // Every move goes to a point of the cutting path, in its order.
+    size_t r = 0;
+    for (const Move& mv : p.moves) {
+        while (r < static_cast<size_t>(path::masterRecordCount) &&
+               (std::lround(mv.x / 0.025) != path::masterBufferAddr[r].x_steps ||
+                std::lround(mv.y / 0.025) != path::masterBufferAddr[r].y_steps))
+            ++r;
+        ASSERT_LT(r, static_cast<size_t>(path::masterRecordCount));
+    }
+    // Judged on the steps alone the same path would dwell at false corners.
+    Program onSteps = read_gcode(path::nc_program_text(path::masterBufferAddr, path::masterRecordCount,
+                                                       path::current_nc_settings(), path::ncHeaderLine));
+    EXPECT_GT(onSteps.dwells.size(), 10u);
 }
 
 TEST_F(OutputFiles, NameWithoutExtensionGetsNc) {
