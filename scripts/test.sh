@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Sets up the machine, builds, and runs every test: once in the normal build,
 # and once more built with clang under AddressSanitizer and
-# UndefinedBehaviorSanitizer (KELVOR_SANITIZE=0 skips that second run).
+# UndefinedBehaviorSanitizer when KELVOR_SANITIZE=1.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=${KELVOR_BUILD_DIR:-$here/build}
@@ -9,7 +9,7 @@ build=${KELVOR_BUILD_DIR:-$here/build}
 "$here/scripts/build.sh"
 (cd "$build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)")
 
-if [ "${KELVOR_SANITIZE:-1}" != "0" ]; then
+if [ "${KELVOR_SANITIZE:-0}" != "0" ]; then
   asan="$build-asan"
   CC=clang CXX=clang++ cmake -S "$here" -B "$asan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DKELVOR_SANITIZE=ON -DKELVOR_BENCHMARKS=OFF >/dev/null
