@@ -1,12 +1,14 @@
 #include "model/assemble.h"
 
 #include "model/drawing.h"
+#include "model/end_index.h"
+#include "model/key_sort.h"
 #include "model/queries.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 namespace model {
 
@@ -42,74 +44,62 @@ void reverse_pairs(ImportPiece& p) {
     p[1] = 1;
 }
 
-// Whole millimetre values leave the low bits of a double empty, so both
-// coordinates go through a full 64-bit mixer.
-uint64_t mix(uint64_t v) {
-    v += 0x9E3779B97F4A7C15ull;
-    v = (v ^ (v >> 30)) * 0xBF58476D1CE4E5B9ull;
-    v = (v ^ (v >> 27)) * 0x94D049BB133111EBull;
-    return v ^ (v >> 31);
+// The work memory of the joining and of the cutting order, kept from one call
+// to the next, so that an import does not fault in fresh pages for its tables
+// at every step; dropped after a call on more than kKeepPositions pieces.
+constexpr std::size_t kKeepPositions = std::size_t(1) << 18;
+
+struct Work {
+    std::vector<char> gone;
+    std::vector<uint32_t> chain;  // joined positions, kReversedJoin when taken reversed
+    EndIndex index;
+    std::vector<KeyedPosition> keys;
+    std::vector<uint64_t> xKeys;
+    SortSpace sort;
+    std::vector<uint32_t> newPosition;
+};
+
+Work& work() {
+    static Work w;
+    return w;
 }
 
-// For every point, the pieces that start (or end) there, latest position
-// first: an open-addressing table of points, each slot holding the highest
-// position with that point, and for every position the next lower one with
-// the same point. Points compare exactly, as doubles compare (0 equals -0);
-// a coordinate that is not a number equals nothing and is not entered.
-class EndIndex {
-public:
-    explicit EndIndex(std::size_t pieces) : below_(pieces, 0) {
-        std::size_t size = 16;
-        while (size < 2 * pieces) size *= 2;
-        slots_.assign(size, Slot{});
-        mask_ = size - 1;
+void trim_work() {
+    Work& w = work();
+    if (w.gone.capacity() > kKeepPositions || w.keys.capacity() > kKeepPositions) w = Work();
+}
+
+constexpr uint32_t kReversedJoin = uint32_t(1) << 31;
+
+// What a joined piece adds to the chain: all of it but its first point, or
+// taken reversed, all of it but its last point.
+std::size_t joined_size(const ImportPiece& p, bool reversedJoin) {
+    if (!reversedJoin) return p.size() > 4 ? p.size() - 4 : 0;
+    return p.size() >= 6 ? ((p.size() - 6) / 2 + 1) * 2 : 0;
+}
+
+void append_joined(ImportPiece& to, const ImportPiece& p, bool reversedJoin) {
+    if (!reversedJoin) {
+        append_after_first(to, p);
+        return;
     }
-
-    // Positions must be added in ascending order; position 0 is never added.
-    void add(double x, double y, uint32_t position) {
-        if (std::isnan(x) || std::isnan(y)) return;
-        Slot& s = slot(x, y);
-        if (!s.used) {
-            s.x = x;
-            s.y = y;
-            s.used = true;
-        }
-        below_[position] = s.top;
-        s.top = position;
+    // Its points in reverse order, without its last point (= the chain's end).
+    for (std::size_t k = p.size() - 2; k >= 4; k -= 2) {
+        to.push_back(p[k - 2]);
+        to.push_back(p[k - 1]);
     }
+}
 
-    // The highest position at (x, y) whose piece is still there, or 0.
-    uint32_t last_alive(double x, double y, const std::vector<char>& gone) {
-        if (std::isnan(x) || std::isnan(y)) return 0;
-        Slot& s = slot(x, y);
-        while (s.top != 0 && gone[s.top]) s.top = below_[s.top];
-        return s.top;
+// Moves the pieces that are not gone to the front, in their order.
+void drop_gone(std::vector<ImportPiece>& pieces, const std::vector<char>& gone) {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        if (gone[i]) continue;
+        if (kept != i) pieces[kept] = std::move(pieces[i]);
+        ++kept;
     }
-
-private:
-    struct Slot {
-        double x = 0, y = 0;
-        uint32_t top = 0;  // 0: no piece left at this point
-        bool used = false;
-    };
-
-    Slot& slot(double x, double y) {
-        const uint64_t a = std::bit_cast<uint64_t>(x + 0.0);  // -0 becomes +0
-        const uint64_t b = std::bit_cast<uint64_t>(y + 0.0);
-        std::size_t i = static_cast<std::size_t>(mix(a ^ mix(b))) & mask_;
-        // A slot keeps its point after its pieces are consumed, so probing
-        // never stops early at a hole.
-        while (slots_[i].used) {
-            if (slots_[i].x == x && slots_[i].y == y) return slots_[i];
-            i = (i + 1) & mask_;
-        }
-        return slots_[i];
-    }
-
-    std::vector<Slot> slots_;
-    std::vector<uint32_t> below_;
-    std::size_t mask_ = 0;
-};
+    pieces.resize(kept);
+}
 
 }  // namespace
 
@@ -117,90 +107,105 @@ void join_consecutive_entities() {
     std::vector<ImportPiece>& pieces = importPieces;
     const std::size_t n = pieces.size();
     if (n <= 1) return;
-    std::vector<ImportPiece> result;
-    result.reserve(n);
-    ImportPiece run;
+    // The result is gathered in place at the front: pieces[0..kept) are done,
+    // pieces[kept] is the run while joining. A piece is compared before its
+    // place is written, and kept never passes the piece being read.
+    std::size_t kept = 0;
     bool joining = false;
+    auto keep = [&](std::size_t i) {
+        if (kept != i) pieces[kept] = std::move(pieces[i]);
+        ++kept;
+    };
     for (std::size_t i = 0; i + 1 < n; ++i) {
-        ImportPiece& a = pieces[i];
-        ImportPiece& b = pieces[i + 1];
+        const ImportPiece& a = pieces[i];
+        const ImportPiece& b = pieces[i + 1];
         const bool joined = has_point(a) && has_point(b) && a[1] == b[1] && a[0] == b[0] &&
                             last_x(a) == first_x(b) && last_y(a) == first_y(b);
         if (joined) {
             if (!joining) {
-                run = std::move(a);
+                if (kept != i) pieces[kept] = std::move(pieces[i]);
                 joining = true;
             }
-            append_after_first(run, b);
+            append_after_first(pieces[kept], b);
         } else {
             if (joining) {
-                result.push_back(std::move(run));
-                run.clear();
+                ++kept;
                 joining = false;
             } else {
-                result.push_back(std::move(a));
+                keep(i);
             }
-            if (i + 2 == n) result.push_back(std::move(b));
+            if (i + 2 == n) keep(i + 1);
         }
     }
-    if (joining) result.push_back(std::move(run));
-    pieces = std::move(result);
+    if (joining) ++kept;
+    pieces.resize(kept);
 }
 
 void join_pieces_at_ends() {
     std::vector<ImportPiece>& pieces = importPieces;
     const std::size_t n = pieces.size();
     if (n < 2) return;
-
+    Work& w = work();
     // The other pieces (positions 1..n-1, 0-based) by their start and end points.
-    EndIndex byStart(n), byEnd(n);
-    for (std::size_t i = 1; i < n; ++i) {
-        const ImportPiece& p = pieces[i];
-        if (!has_point(p)) continue;
-        byStart.add(first_x(p), first_y(p), static_cast<uint32_t>(i));
-        byEnd.add(last_x(p), last_y(p), static_cast<uint32_t>(i));
-    }
-    std::vector<char> gone(n, 0);
+    EndIndex& index = w.index;
+    index.build(pieces);
+    w.gone.assign(n, 0);
+    w.chain.clear();
+
+    // The search follows the chain's two end points only; the joined pieces
+    // are copied onto the first one once the chain is known.
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const bool headHasPoint = has_point(pieces[0]);
+    double sx = headHasPoint ? first_x(pieces[0]) : nan, sy = headHasPoint ? first_y(pieces[0]) : nan;
+    double ex = headHasPoint ? last_x(pieces[0]) : nan, ey = headHasPoint ? last_y(pieces[0]) : nan;
+    uint32_t endPoint = index.point_at(ex, ey);
     std::size_t second = 1;  // the first piece still in the drawing after piece 1
     std::size_t left = n;
-    ImportPiece& head = pieces[0];
     bool reversed = false;
-
+    std::size_t joinedBeforeTurn = 0;
     while (left >= 2) {
-        while (second < n && gone[second]) ++second;
-        if (is_closed_piece(head) && is_closed_piece(pieces[second])) break;
-        bool joined = false;
-        if (has_point(head)) {
-            const double ex = last_x(head), ey = last_y(head);
-            if (std::size_t p = byStart.last_alive(ex, ey, gone)) {
-                append_after_first(head, pieces[p]);
-                gone[p] = 1;
-                joined = true;
-            } else if (std::size_t q = byEnd.last_alive(ex, ey, gone)) {
-                const ImportPiece& piece = pieces[q];
-                // Its points in reverse order, without its last point (= e).
-                for (std::size_t k = piece.size() - 2; k >= 4; k -= 2) {
-                    head.push_back(piece[k - 2]);
-                    head.push_back(piece[k - 1]);
-                }
-                gone[q] = 1;
-                joined = true;
-            }
+        while (second < n && w.gone[second]) ++second;
+        if (sx == ex && sy == ey && is_closed_piece(pieces[second])) break;
+        uint32_t joined = 0;
+        if (const uint32_t p = index.last_start(endPoint, w.gone)) {
+            endPoint = index.end_of(p);
+            joined = p;
+        } else if (const uint32_t q = index.last_end(endPoint, w.gone)) {
+            endPoint = index.start_of(q);
+            joined = q | kReversedJoin;
         }
         if (joined) {
+            // An end with a coordinate that is not a number meets nothing,
+            // whatever its other coordinate.
+            ex = endPoint == EndIndex::kNone ? nan : index.x_of(endPoint);
+            ey = endPoint == EndIndex::kNone ? nan : index.y_of(endPoint);
+            w.gone[joined & ~kReversedJoin] = 1;
+            w.chain.push_back(joined);
             --left;
             continue;
         }
         if (reversed) break;
-        reverse_pairs(head);
         reversed = true;
+        joinedBeforeTurn = w.chain.size();
+        std::swap(sx, ex);
+        std::swap(sy, ey);
+        endPoint = index.point_at(ex, ey);
     }
+    if (!reversed) joinedBeforeTurn = w.chain.size();
 
-    std::vector<ImportPiece> result;
-    result.reserve(left);
-    for (std::size_t i = 0; i < n; ++i)
-        if (!gone[i]) result.push_back(std::move(pieces[i]));
-    pieces = std::move(result);
+    ImportPiece& head = pieces[0];
+    std::size_t size = head.size();
+    for (uint32_t c : w.chain) size += joined_size(pieces[c & ~kReversedJoin], c & kReversedJoin);
+    head.reserve(size);
+    for (std::size_t k = 0; k < w.chain.size(); ++k) {
+        if (k == joinedBeforeTurn) reverse_pairs(head);
+        const uint32_t c = w.chain[k];
+        append_joined(head, pieces[c & ~kReversedJoin], c & kReversedJoin);
+    }
+    if (reversed && joinedBeforeTurn == w.chain.size()) reverse_pairs(head);
+
+    drop_gone(pieces, w.gone);
+    trim_work();
 }
 
 void normalize_single_chain() {
@@ -264,65 +269,86 @@ void normalize_single_chain() {
 }
 
 void convert_pieces_to_entities() {
-    Drawing result;
-    result.reserve(importPieces.size());
-    int i = 0;
-    for (const ImportPiece& piece : importPieces) {
-        ++i;
-        Entity e;
+    // Entity i takes over the memory of the old entity at its place.
+    drawing.resize(importPieces.size());
+    for (std::size_t i = 0; i < importPieces.size(); ++i) {
+        const ImportPiece& piece = importPieces[i];
+        Entity& e = drawing[i];
         const std::size_t count = piece.size() >= 2 ? (piece.size() - 2) / 2 : 0;
-        e.reserve(count);
+        e.assign(count, PointRow{});
         for (std::size_t k = 0; k < count; ++k) {
-            PointRow r;
-            r.entity_no = i;
+            PointRow& r = e[k];
+            r.entity_no = static_cast<int>(i + 1);
             r.point_no = static_cast<int>(k + 1);
             r.x = piece[2 + 2 * k];
             r.y = piece[3 + 2 * k];
-            e.push_back(r);
         }
-        result.push_back(std::move(e));
     }
     importPieces.clear();
-    drawing = std::move(result);
 }
 
 void normalize_entities() {
-    for (Entity& e : drawing) {
+    // One pass over the entities turns the closed ones, renumbers their
+    // points and takes the sort keys: the X of the first point (entities
+    // without points and X that is not a number go last) and the number it
+    // carries.
+    Work& w = work();
+    const std::size_t count = drawing.size();
+    w.keys.resize(count);
+    w.xKeys.resize(count);
+    bool numbersAscend = true;
+    int previousNo = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        Entity& e = drawing[i];
         const std::size_t n = e.size();
-        if (n == 0) continue;
-        // The leftmost point, the first one on equal X. Only points left of
-        // 10000 mm count; an entity lying wholly beyond keeps its start.
-        std::size_t d = n;
-        double minX = kLeftmostSearchStart;
-        for (std::size_t i = 0; i < n; ++i)
-            if (e[i].x < minX) {
-                minX = e[i].x;
-                d = i;
+        if (n > 0) {
+            // The leftmost point, the first one on equal X. Only points left
+            // of 10000 mm count; an entity lying wholly beyond keeps its start.
+            std::size_t d = n;
+            double minX = kLeftmostSearchStart;
+            for (std::size_t k = 0; k < n; ++k)
+                if (e[k].x < minX) {
+                    minX = e[k].x;
+                    d = k;
+                }
+            const bool closed = e[0].x == e[n - 1].x && e[0].y == e[n - 1].y;
+            if (d > 0 && d + 1 < n && closed) {
+                // Points d .. n-2, then 0 .. d-1, then point d again: the old
+                // closing point gives way to the copy.
+                e.pop_back();
+                std::rotate(e.begin(), e.begin() + static_cast<std::ptrdiff_t>(d), e.end());
+                e.push_back(e.front());
             }
-        const bool closed = e[0].x == e[n - 1].x && e[0].y == e[n - 1].y;
-        if (d > 0 && d < n && closed) {
-            Entity turned;
-            turned.reserve(n);
-            turned.insert(turned.end(), e.begin() + static_cast<std::ptrdiff_t>(d), e.end() - 1);
-            turned.insert(turned.end(), e.begin(), e.begin() + static_cast<std::ptrdiff_t>(d));
-            turned.push_back(e[d]);
-            e = std::move(turned);
+            for (std::size_t k = 0; k < n; ++k) e[k].point_no = static_cast<int>(k + 1);
         }
-        for (std::size_t i = 0; i < e.size(); ++i) e[i].point_no = static_cast<int>(i + 1);
+        const int no = e.empty() ? 0 : e[0].entity_no;
+        if (i > 0 && no < previousNo) numbersAscend = false;
+        previousNo = no;
+        w.keys[i] = {order_key(no), static_cast<uint32_t>(i)};
+        w.xKeys[i] = order_key(e.empty() || std::isnan(e[0].x) ? INFINITY : e[0].x);
     }
-    // By the X of the first point; on equal X the previous number decides.
-    // Entities without points and X that is not a number go last.
-    auto key_x = [](const Entity& e) {
-        return e.empty() || std::isnan(e[0].x) ? INFINITY : e[0].x;
-    };
-    auto key_no = [](const Entity& e) { return e.empty() ? 0 : e[0].entity_no; };
-    std::stable_sort(drawing.begin(), drawing.end(), [&](const Entity& a, const Entity& b) {
-        const double xa = key_x(a), xb = key_x(b);
-        if (xa != xb) return xa < xb;
-        return key_no(a) < key_no(b);
-    });
-    for (std::size_t i = 0; i < drawing.size(); ++i)
-        for (PointRow& r : drawing[i]) r.entity_no = static_cast<int>(i + 1);
+    // By X; on equal X the previous number decides, then the previous order.
+    // Sorted by the number first when the numbers are out of order, so that
+    // the stable sort by X leaves equal X in number order.
+    if (!numbersAscend) stable_sort_by_key(w.keys, w.sort);
+    for (KeyedPosition& k : w.keys) k.key = w.xKeys[k.position];
+    stable_sort_by_key(w.keys, w.sort);
+
+    // Every row gets its new number where it lies, then the entities move
+    // along the cycles of the order.
+    w.newPosition.resize(count);
+    for (std::size_t k = 0; k < count; ++k) w.newPosition[w.keys[k].position] = static_cast<uint32_t>(k);
+    for (std::size_t i = 0; i < count; ++i)
+        for (PointRow& r : drawing[i]) r.entity_no = static_cast<int>(w.newPosition[i] + 1);
+    for (std::size_t i = 0; i < count; ++i) {
+        // Entity i belongs at newPosition[i]; swap it there until i holds its own.
+        while (w.newPosition[i] != i) {
+            const uint32_t to = w.newPosition[i];
+            std::swap(drawing[i], drawing[to]);
+            std::swap(w.newPosition[i], w.newPosition[to]);
+        }
+    }
+    trim_work();
 }
 
 }  // namespace model

@@ -9,6 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdint>
 #include <random>
 #include <vector>
 
@@ -69,6 +72,31 @@ void reference_join_at_ends(std::vector<ImportPiece>& d) {
     }
 }
 
+// Consecutive joining into a separate result list.
+void reference_join_consecutive(std::vector<ImportPiece>& d) {
+    if (d.size() <= 1) return;
+    std::vector<ImportPiece> result;
+    ImportPiece run;
+    bool joining = false;
+    for (std::size_t i = 0; i + 1 < d.size(); ++i) {
+        const ImportPiece& a = d[i];
+        const ImportPiece& b = d[i + 1];
+        const bool joined = a.size() >= 4 && b.size() >= 4 && a[1] == b[1] && a[0] == b[0] &&
+                            a[a.size() - 2] == b[2] && a[a.size() - 1] == b[3];
+        if (joined) {
+            if (!joining) run = a;
+            joining = true;
+            run.insert(run.end(), b.begin() + 4, b.end());
+        } else {
+            result.push_back(joining ? run : a);
+            joining = false;
+            if (i + 2 == d.size()) result.push_back(b);
+        }
+    }
+    if (joining) result.push_back(run);
+    d = result;
+}
+
 class Assemble : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -116,6 +144,26 @@ TEST_F(Assemble, ConsecutiveJoiningKeepsPiecesThatDoNotFollowOn) {
         model::importPieces = c.in;
         model::join_consecutive_entities();
         EXPECT_EQ(model::importPieces, c.out) << c.what;
+    }
+}
+
+TEST_F(Assemble, ConsecutiveJoiningInPlaceMatchesTheSeparateList) {
+    std::mt19937 rng(555);
+    std::uniform_int_distribution<int> c(0, 2), len(1, 3), tag(0, 5);
+    for (int round = 0; round < 200; ++round) {
+        std::vector<ImportPiece> pieces;
+        const int n = 1 + round % 30;
+        for (int i = 0; i < n; ++i) {
+            std::vector<P> pts;
+            const int k = len(rng);
+            for (int j = 0; j < k; ++j) pts.push_back({c(rng) * 1.0, 0});
+            pieces.push_back(piece(pts, 0, tag(rng) == 0 ? 2 : 1));
+        }
+        std::vector<ImportPiece> ref = pieces;
+        reference_join_consecutive(ref);
+        model::importPieces = pieces;
+        model::join_consecutive_entities();
+        ASSERT_EQ(model::importPieces, ref) << "round " << round;
     }
 }
 
@@ -339,6 +387,97 @@ TEST_F(Assemble, OneOpenEntityIsLeftAsItIs) {
     for (std::size_t j = 0; j < 3; ++j) {
         EXPECT_EQ(model::drawing[0][j].x, before[0][j].x);
         EXPECT_EQ(model::drawing[0][j].point_no, before[0][j].point_no);
+    }
+}
+
+TEST_F(Assemble, JoiningMatchesThePlainSearchWithSinglePointsAndUnnumberedCoordinates) {
+    // Single-point pieces, points that differ only in the sign of 0 and
+    // coordinates that are not numbers, over several sizes in a row so that
+    // the work memory of one join is reused by the next.
+    std::mt19937 rng(4321);
+    const double nan = std::nan("");
+    const std::vector<double> coords = {0.0, -0.0, 1.5, 3.0, nan};
+    std::uniform_int_distribution<std::size_t> pick(0, coords.size() - 1);
+    std::uniform_int_distribution<int> len(1, 4);
+    for (int round = 0; round < 120; ++round) {
+        const int n = round % 3 == 0 ? 400 : 2 + round % 25;
+        std::vector<ImportPiece> pieces;
+        for (int i = 0; i < n; ++i) {
+            std::vector<P> pts;
+            const int k = len(rng);
+            for (int j = 0; j < k; ++j) pts.push_back({coords[pick(rng)], coords[pick(rng) % 4]});
+            pieces.push_back(piece(pts));
+        }
+        std::vector<ImportPiece> ref = pieces;
+        reference_join_at_ends(ref);
+        model::importPieces = pieces;
+        model::join_pieces_at_ends();
+        ASSERT_EQ(model::importPieces.size(), ref.size()) << "round " << round;
+        for (std::size_t i = 0; i < ref.size(); ++i) {
+            // NaN != NaN, so the pieces are compared by their bits.
+            ASSERT_EQ(model::importPieces[i].size(), ref[i].size()) << "round " << round << " piece " << i;
+            for (std::size_t k = 0; k < ref[i].size(); ++k)
+                ASSERT_EQ(std::bit_cast<uint64_t>(model::importPieces[i][k]), std::bit_cast<uint64_t>(ref[i][k]))
+                    << "round " << round << " piece " << i << " value " << k;
+        }
+    }
+}
+
+TEST_F(Assemble, PiecesWithoutPointsAreNeitherJoinedNorLost) {
+    model::importPieces = {piece({{0, 0}, {1, 0}}), ImportPiece{0, 1}, piece({{1, 0}, {2, 0}}),
+                           ImportPiece{0, 1}};
+    model::join_pieces_at_ends();
+    EXPECT_EQ(model::importPieces,
+              (std::vector<ImportPiece>{piece({{2, 0}, {1, 0}, {0, 0}}), ImportPiece{0, 1}, ImportPiece{0, 1}}));
+    // A first piece without points only has its tags set by the turn.
+    model::importPieces = {ImportPiece{3, 4}, piece({{1, 0}, {2, 0}})};
+    model::join_pieces_at_ends();
+    EXPECT_EQ(model::importPieces, (std::vector<ImportPiece>{ImportPiece{0, 1}, piece({{1, 0}, {2, 0}})}));
+}
+
+TEST_F(Assemble, NormalizeEntitiesOrdersAsTheStableSortByXThenNumber) {
+    // Numbers out of order (as a caller may leave them), equal X, -0 and 0,
+    // X that is not a number, infinite X and empty entities: the order is
+    // that of a stable sort by (X, number), NaN and empty taken as +infinity
+    // and an empty entity's number as 0.
+    std::mt19937 rng(99);
+    const std::vector<double> xs = {3.0, -0.0, 0.0, 2.5, -1.0, std::nan(""), INFINITY, -INFINITY, 20000.0};
+    std::uniform_int_distribution<std::size_t> pick(0, xs.size());
+    std::uniform_int_distribution<int> number(-3, 6);
+    for (int round = 0; round < 60; ++round) {
+        const int n = round % 10 == 9 ? 3000 : 1 + round % 30;
+        model::Drawing d;
+        for (int i = 0; i < n; ++i) {
+            const std::size_t k = pick(rng);
+            if (k == xs.size()) {
+                d.push_back({});
+                continue;
+            }
+            model::Entity e = entity(number(rng), {{xs[k], double(i)}, {50, double(i)}});
+            d.push_back(e);
+        }
+        std::vector<std::size_t> order(d.size());
+        for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+        auto x_of = [&](std::size_t i) {
+            return d[i].empty() || std::isnan(d[i][0].x) ? INFINITY : d[i][0].x;
+        };
+        auto no_of = [&](std::size_t i) { return d[i].empty() ? 0 : d[i][0].entity_no; };
+        std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+            if (x_of(a) != x_of(b)) return x_of(a) < x_of(b);
+            return no_of(a) < no_of(b);
+        });
+        model::drawing = d;
+        model::normalize_entities();
+        ASSERT_EQ(model::drawing.size(), d.size());
+        for (std::size_t k = 0; k < order.size(); ++k) {
+            const model::Entity& got = model::drawing[k];
+            const model::Entity& want = d[order[k]];
+            ASSERT_EQ(got.size(), want.size()) << "round " << round << " position " << k;
+            if (!want.empty()) {
+                EXPECT_EQ(got[0].y, want[0].y) << "round " << round << " position " << k;
+                EXPECT_EQ(got[0].entity_no, static_cast<int>(k + 1));
+            }
+        }
     }
 }
 

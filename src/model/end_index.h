@@ -1,0 +1,59 @@
+// The start and end points of imported pieces, for the joining at the ends:
+// for a point, the highest position of a piece still there that starts (or
+// ends) at it. Used by assemble.cpp only.
+#pragma once
+
+#include "model/assemble.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace model {
+
+// The distinct points of the pieces, numbered in the order they are first
+// met, each with the highest position that starts there and the highest that
+// ends there; for every position its two points and the next lower position
+// with the same start and with the same end. Points compare exactly, as
+// doubles compare (0 equals -0); a point with a coordinate that is not a
+// number equals nothing and is not entered. Building it again reuses its
+// storage.
+class EndIndex {
+public:
+    static constexpr uint32_t kNone = UINT32_MAX;
+
+    // Enters the end points of pieces 1..n-1 (piece 0 is not entered).
+    void build(const std::vector<ImportPiece>& pieces);
+    // The number of a point, kNone when no piece starts or ends there.
+    uint32_t point_at(double x, double y) const;
+    double x_of(uint32_t point) const { return points_[point].x; }
+    double y_of(uint32_t point) const { return points_[point].y; }
+    uint32_t start_of(uint32_t position) const { return startPoint_[position]; }
+    uint32_t end_of(uint32_t position) const { return endPoint_[position]; }
+    // The highest position whose piece starts (ends) at `point` and is not
+    // gone, or 0.
+    uint32_t last_start(uint32_t point, const std::vector<char>& gone);
+    uint32_t last_end(uint32_t point, const std::vector<char>& gone);
+
+private:
+    struct Point {
+        double x, y;
+        uint32_t start, end;  // 0: no piece left with this start (end)
+    };
+
+    struct Ends {
+        double sx, sy, ex, ey;
+    };
+
+    uint32_t enter(double x, double y, uint64_t h);
+    void grow();
+
+    std::vector<Ends> ends_;       // the pieces' end points while building
+    std::vector<uint64_t> slots_;  // open addressing, see end_index.cpp
+    std::vector<Point> points_;
+    std::vector<uint32_t> startPoint_, endPoint_;
+    std::vector<uint32_t> belowStart_, belowEnd_;
+    std::size_t mask_ = 0;
+};
+
+}  // namespace model
