@@ -259,7 +259,8 @@ void draw_polyline(Control s, const int* xy, int n) {
     Surface* t = target(s);
     if (!t || n < 1) return;
     t->dashPhase = 0;
-    for (int i = 1; i < n; ++i) line_pixels(*t, xy[2 * i - 2], xy[2 * i - 1], xy[2 * i], xy[2 * i + 1]);
+    if (!draw_solid_run(*t, xy, n))
+        for (int i = 1; i < n; ++i) line_pixels(*t, xy[2 * i - 2], xy[2 * i - 1], xy[2 * i], xy[2 * i + 1]);
     t->penX = xy[2 * n - 2];
     t->penY = xy[2 * n - 1];
     surface_changed(*t);
@@ -320,15 +321,8 @@ void draw_ellipse(Control s, bool filled, int x1, int y1, int x2, int y2) {
 void draw_text(Control s, std::string_view text) {
     Surface* t = target(s);
     if (!t || text.empty()) return;
-    {
-        // Text ignores the mix mode; its top-left corner lies at the pen.
-        QPainter p(&t->image);
-        p.setRenderHint(QPainter::TextAntialiasing, false);
-        p.setFont(t->font);
-        p.setPen(to_qcolor(t->textColour));
-        QFontMetrics fm(t->font);
-        p.drawText(QPoint(t->penX, t->penY + fm.ascent()), QString::fromUtf8(text.data(), int(text.size())));
-    }
+    // Text ignores the mix mode; its top-left corner lies at the pen.
+    write_text(*t, text);
     surface_changed(*t);
 }
 

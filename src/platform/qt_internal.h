@@ -127,6 +127,14 @@ QFont make_font(std::string_view face, int points, int attrs);
 // The face of text drawn on a surface before any set_font.
 QFont default_surface_font();
 
+// Draws the run of connected lines through xy[0..2n) with the surface's pen
+// when it is a solid pen of width 1 or 3 (the pixels of n-1 separate lines);
+// false, drawing nothing, for any other pen.
+bool draw_solid_run(Surface& s, const int* xy, int n);
+
+// Writes text at the pen position in the text colour (glyphs.cpp).
+void write_text(Surface& s, std::string_view text);
+
 // Shows a surface's new pixels at the next paint (coalesced).
 void surface_changed(Surface& s);
 // Creates the image of a label on demand.

@@ -47,6 +47,7 @@ void reset() {
     st.dialogs.clear();
     st.opened.clear();
     set_error_report_file("");
+    use_glyph_text(true);
 }
 
 void queue_answer(int answer) { state().answers.push_back(answer); }

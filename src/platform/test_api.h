@@ -82,6 +82,9 @@ void send_key_to_foreign_window(Control owner, int vk);
 int dropped_list_height(Control combo);
 // The control as the screen shows it: w * h colours, row by row.
 std::vector<Colour> grab(Control c, int& w, int& h);
+// Off: text on surfaces is always laid out by the toolkit instead of being
+// copied from rendered glyphs (to compare the two). On after reset.
+void use_glyph_text(bool on);
 }  // namespace test
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <set>
 #include <utility>
 #include <vector>
@@ -157,6 +158,59 @@ TEST_F(Drawing, PolylineGivesTheSamePixelsAsItsSegments) {
     EXPECT_EQ(snapshot(pix), poly);
 }
 
+TEST_F(Drawing, RunsOfLinesGiveThePixelsOfTheirSegmentsInBothModesAndWidths) {
+    // Random runs over a busy background: short steps inside, steps across the
+    // edges, points just outside and points millions of pixels away, repeated
+    // and degenerate points; each run drawn once as a polyline and once
+    // segment by segment.
+    std::mt19937 rng(2024);
+    auto coordinate = [&](int size) {
+        switch (rng() % 8) {
+            case 0: return static_cast<int>(rng() % 9) - 4;                        // at the near edge
+            case 1: return size - 4 + static_cast<int>(rng() % 9);                 // at the far edge
+            case 2: return static_cast<int>(rng() % 4000001) - 2000000;            // far away
+            case 3: return (rng() % 2 ? 1 : -1) * (2000000000 - static_cast<int>(rng() % 1000));
+            default: return static_cast<int>(rng() % (size + 20)) - 10;
+        }
+    };
+    const Control a = create(Kind::Pixmap, "", 0, 0, 0, 61, 47);
+    const Control b = create(Kind::Pixmap, "", 0, 0, 0, 61, 47);
+    auto background = [&](Control s, unsigned seed) {
+        set_pen_mix_mode(s, R2_COPYPEN);
+        set_pen_width(s, 1);
+        for (int y = 0; y < 47; ++y) {
+            set_pen_color(s, rgb((y * 37 + seed) & 255, (y * 11) & 255, seed & 255));
+            draw_rectangle(s, true, 0, y, 61, y + 1);
+        }
+    };
+    for (int round = 0; round < 400; ++round) {
+        const int mode = round % 2 ? R2_XORPEN : R2_COPYPEN;
+        const int width = (round / 2) % 2 ? 3 : 1;
+        const Colour colour = rgb(rng() % 256, rng() % 256, rng() % 256);
+        std::vector<int> xy;
+        const int points = 1 + static_cast<int>(rng() % 12);
+        const bool local = round % 5 != 0;  // mostly steps of a few pixels, as a drawn contour
+        for (int i = 0; i < points; ++i) {
+            if (local && i > 0 && rng() % 4 != 0) {
+                xy.push_back(xy[xy.size() - 2] + static_cast<int>(rng() % 7) - 3);
+                xy.push_back(xy[xy.size() - 2] + static_cast<int>(rng() % 7) - 3);
+            } else {
+                xy.push_back(coordinate(61));
+                xy.push_back(coordinate(47));
+            }
+        }
+        for (Control s : {a, b}) {
+            background(s, static_cast<unsigned>(round));
+            set_pen_color(s, colour);
+            set_pen_width(s, width);
+            set_pen_mix_mode(s, mode);
+        }
+        draw_polyline(a, xy.data(), points);
+        for (int i = 1; i < points; ++i) draw_line(b, xy[2 * i - 2], xy[2 * i - 1], xy[2 * i], xy[2 * i + 1]);
+        ASSERT_EQ(snapshot(a), snapshot(b)) << "round " << round << " width " << width << " mode " << mode;
+    }
+}
+
 TEST_F(Drawing, ShapesUseOnlyThePenColour) {
     // No anti-aliasing: every pixel is either the background or the pen.
     draw_line(pix, 0, 0, 39, 13);
@@ -207,6 +261,45 @@ TEST_F(Drawing, TextIsPlacedByItsTopLeftAndIgnoresTheMixMode) {
         minY = std::min(minY, y);
     }
     EXPECT_LE(minY, 8 + h / 2);  // the capital reaches the upper half, not above the pen
+}
+
+TEST_F(Drawing, TextFromRenderedGlyphsHasThePixelsOfTheToolkitsText) {
+    // Every printable character in the faces the program uses, at sizes,
+    // weights and positions partly off the surface, with the XOR pen set
+    // (text ignores it): written once from rendered glyphs, once laid out by
+    // the toolkit.
+    std::mt19937 rng(7);
+    const Control a = create(Kind::Pixmap, "", 0, 0, 0, 300, 60);
+    const Control b = create(Kind::Pixmap, "", 0, 0, 0, 300, 60);
+    struct FontCase {
+        const char* face;
+        int points, attrs;
+    };
+    const std::vector<FontCase> fonts = {{"Anka/coder", 14, 0}, {"Anka/coder", 30, 0}, {"Anka/coder", 9, 1},
+                                         {"Anka/coder", 11, 2}, {"Anka/coder", 14, 4}, {"DejaVu Sans", 12, 0}};
+    for (int round = 0; round < 240; ++round) {
+        const FontCase& f = fonts[round % fonts.size()];
+        std::string text;
+        const int len = 1 + static_cast<int>(rng() % 14);
+        for (int k = 0; k < len; ++k) text += static_cast<char>(32 + rng() % 95);
+        const int x = static_cast<int>(rng() % 340) - 30, y = static_cast<int>(rng() % 90) - 30;
+        const Colour colour = rgb(rng() % 256, rng() % 256, rng() % 256);
+        for (Control s : {a, b}) {
+            set_pen_mix_mode(s, R2_COPYPEN);
+            set_pen_color(s, rgb(20, 40, 60));
+            draw_rectangle(s, true, 0, 0, 300, 60);
+            set_pen_mix_mode(s, R2_XORPEN);
+            set_font(s, f.face, f.points, f.attrs);
+            set_text_color(s, colour);
+            set_pen_pos(s, x, y);
+        }
+        draw_text(a, text);
+        test::use_glyph_text(false);
+        draw_text(b, text);
+        test::use_glyph_text(true);
+        ASSERT_EQ(snapshot(a), snapshot(b)) << "round " << round << " \"" << text << "\" " << f.face << " "
+                                            << f.points << " " << f.attrs;
+    }
 }
 
 TEST_F(Drawing, FloodFillStopsAtTheBorderColour) {
