@@ -1,7 +1,9 @@
 // Cutting-path rendering speed: draw_toolpath of 100,000 and 1,000,000
-// records into canvasPixmap, beside one plain QPainter polyline through the
-// same pixel points into a QImage of the same size. The ratio of the two
-// (ours / plain polyline) is printed at the end.
+// records into canvasPixmap (lines, labels and marks), beside one plain
+// QPainter polyline and a bare integer line walk through the same pixel
+// points (the travel between entities included) into an image of the same
+// size. The ratios ours / polyline and ours / line walk are printed at the
+// end.
 #include "platform/handles.h"
 #include "model/drawing.h"
 #include "path/path_buffer.h"
@@ -16,6 +18,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -73,8 +76,8 @@ void BM_DrawToolpath(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-void BM_QPainterPolyline(benchmark::State& state) {
-    const int records = static_cast<int>(state.range(0));
+// The records' pixel points, as the drawing area computes them.
+std::vector<QPoint> pixel_points(int records) {
     use_path(records);
     std::vector<QPoint> pts;
     pts.reserve(records);
@@ -85,6 +88,11 @@ void BM_QPainterPolyline(benchmark::State& state) {
                          825 - static_cast<int>(model::round_half_up(
                                    r.y_steps * 0.025 * view::viewScale + view::viewOriginY)));
     }
+    return pts;
+}
+
+void BM_QPainterPolyline(benchmark::State& state) {
+    const std::vector<QPoint> pts = pixel_points(static_cast<int>(state.range(0)));
     QImage image(1700, 825, QImage::Format_RGB32);
     image.fill(QColor(1, 1, 1));
     for (auto _ : state) {
@@ -98,19 +106,65 @@ void BM_QPainterPolyline(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// The floor for any line drawing: an integer Bresenham walk per segment,
+// every pixel checked against the image, nothing else.
+void BM_BareLineWalk(benchmark::State& state) {
+    const std::vector<QPoint> pts = pixel_points(static_cast<int>(state.range(0)));
+    const int w = 1700, h = 825;
+    std::vector<uint32_t> image(size_t(w) * h, 0x010101u);
+    for (auto _ : state) {
+        for (size_t i = 1; i < pts.size(); ++i) {
+            int x = pts[i - 1].x(), y = pts[i - 1].y();
+            const int x2 = pts[i].x(), y2 = pts[i].y();
+            const int dx = std::abs(x2 - x), dy = -std::abs(y2 - y);
+            const int sx = x < x2 ? 1 : -1, sy = y < y2 ? 1 : -1;
+            int err = dx + dy;
+            while (x != x2 || y != y2) {
+                if (x >= 0 && y >= 0 && x < w && y < h) image[size_t(y) * w + x] = 0xFFFF00u;
+                const int e2 = 2 * err;
+                if (e2 >= dy) {
+                    err += dy;
+                    x += sx;
+                }
+                if (e2 <= dx) {
+                    err += dx;
+                    y += sy;
+                }
+            }
+        }
+        benchmark::DoNotOptimize(image.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
 BENCHMARK(BM_DrawToolpath)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QPainterPolyline)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareLineWalk)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
-// Keeps the real time per iteration of every run for the ratio.
+// Keeps the real time per iteration of every run for the ratios; with
+// repetitions, the median of them.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
+        for (const Run& r : runs) {
             if (r.run_type == Run::RT_Iteration && r.iterations > 0)
-                times[r.benchmark_name()] = r.real_accumulated_time / r.iterations;
+                all[r.run_name.str()].push_back(r.real_accumulated_time / r.iterations);
+            else if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
+                medians[r.run_name.str()] = r.GetAdjustedRealTime();
+        }
         ConsoleReporter::ReportRuns(runs);
     }
-    std::map<std::string, double> times;
+    double median(const std::string& name) {
+        if (auto m = medians.find(name); m != medians.end()) return m->second;
+        auto it = all.find(name);
+        if (it == all.end() || it->second.empty()) return 0;
+        std::vector<double> v = it->second;
+        std::sort(v.begin(), v.end());
+        return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+    }
+    std::map<std::string, std::vector<double>> all;
+    std::map<std::string, double> medians;  // in the runs' time unit
 };
 
 }  // namespace
@@ -133,11 +187,13 @@ int main(int argc, char** argv) {
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     for (const char* n : {"100000", "1000000"}) {
-        auto ours = reporter.times.find(std::string("BM_DrawToolpath/") + n);
-        auto plain = reporter.times.find(std::string("BM_QPainterPolyline/") + n);
-        if (ours != reporter.times.end() && plain != reporter.times.end() && plain->second > 0)
-            std::printf("ratio draw_toolpath / QPainter polyline, %s records: %.3f\n", n,
-                        ours->second / plain->second);
+        const double ours = reporter.median(std::string("BM_DrawToolpath/") + n);
+        const double polyline = reporter.median(std::string("BM_QPainterPolyline/") + n);
+        const double walk = reporter.median(std::string("BM_BareLineWalk/") + n);
+        if (ours > 0 && polyline > 0)
+            std::printf("ratio draw_toolpath / QPainter polyline, %s records: %.3f\n", n, ours / polyline);
+        if (ours > 0 && walk > 0)
+            std::printf("ratio draw_toolpath / bare line walk, %s records: %.3f\n", n, ours / walk);
     }
     path::masterBufferAddr = nullptr;
     path::masterRecordCount = path::masterDrawCount = 0;

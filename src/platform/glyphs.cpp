@@ -41,6 +41,7 @@ struct Run {
 struct Glyph {
     bool rendered = false;
     std::vector<Run> runs;
+    int top = 0, bottom = 0, left = 0, right = 0;  // the runs' extent (bottom, right exclusive)
 };
 
 struct Face {
@@ -81,6 +82,13 @@ struct Face {
                 g.runs.push_back({y - pad, x1 - pad, x - pad});
             }
         }
+        for (const Run& r : g.runs) {
+            const bool first = &r == &g.runs.front();
+            g.top = first ? r.dy : std::min(g.top, r.dy);
+            g.bottom = first ? r.dy + 1 : std::max(g.bottom, r.dy + 1);
+            g.left = first ? r.x1 : std::min(g.left, r.x1);
+            g.right = first ? r.x2 : std::max(g.right, r.x2);
+        }
         g.rendered = true;
     }
 };
@@ -94,6 +102,13 @@ void copy_glyphs(Face& f, QImage& image, int x, int y, std::string_view text, ui
     for (char c : text) {
         const Glyph& g = f.glyph(c, static_cast<int>(at64 % kPhases));
         const long long left = x + at64 / kPhases;
+        at64 += f.advance64[c - kFirstChar];
+        if (left + g.left >= 0 && left + g.right <= w && y + g.top >= 0 && y + g.bottom <= h) {
+            // Wholly inside: no clipping.
+            uint32_t* origin = bits + (y * stride + left);
+            for (const Run& r : g.runs) std::fill(origin + r.dy * stride + r.x1, origin + r.dy * stride + r.x2, value);
+            continue;
+        }
         for (const Run& r : g.runs) {
             const long long row = y + static_cast<long long>(r.dy);
             if (row < 0 || row >= h) continue;
@@ -102,7 +117,6 @@ void copy_glyphs(Face& f, QImage& image, int x, int y, std::string_view text, ui
             uint32_t* line = bits + row * stride;
             for (long long xx = x1; xx < x2; ++xx) line[xx] = value;
         }
-        at64 += f.advance64[c - kFirstChar];
     }
 }
 

@@ -126,12 +126,4 @@ std::string fmt(std::string_view format, double a, double b) {
     return fmt(format.substr(0, second), a) + fmt(format.substr(second), b);
 }
 
-double round_half_up(double x) {
-    const double f = std::floor(x);
-    // The fraction is tested in thousandths, as the program always has: this
-    // decides the halves of values such as 2.4995 the same way every time.
-    if (x * 1000 - f * 1000 >= 500) return f + 1;
-    return f;
-}
-
 }  // namespace platform

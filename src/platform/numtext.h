@@ -1,6 +1,7 @@
 // Locale-free conversion between numbers and text, shared by every subsystem.
 #pragma once
 
+#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -22,9 +23,24 @@ Parsed object_from_text(std::string_view text);
 std::string fmt(std::string_view format, double value);
 std::string fmt(std::string_view format, long long value);
 inline std::string fmt(std::string_view format, int value) { return fmt(format, static_cast<long long>(value)); }
+// The largest whole number not above x, as std::floor gives it (signed
+// zeros and all), without a library call for the values a drawing holds:
+// the drawing area rounds every record of the path at every repaint.
+inline double floor_of(double x) {
+    if (x == 0 || !(x > -4.5e15 && x < 4.5e15)) return std::floor(x);
+    // Truncated, then one down below zero; no branch on the fraction.
+    const double t = static_cast<double>(static_cast<long long>(x));
+    return t - static_cast<double>(t > x);
+}
 // Rounds to a whole number (returned as a double), halves upwards also for
 // negative numbers (2.5 -> 3, -2.5 -> -2), tested as x*1000 - floor(x)*1000 >= 500.
-double round_half_up(double x);
+inline double round_half_up(double x) {
+    if (x == 0) return x;  // keeps the sign of a zero, which f + 0 would not
+    const double f = floor_of(x);
+    // The fraction is tested in thousandths, as the program always has: this
+    // decides the halves of values such as 2.4995 the same way every time.
+    return f + static_cast<double>(x * 1000 - f * 1000 >= 500);
+}
 
 // Two numbers in one format ("%d x %d", "Dist:%1.2f Angle:%1.2f").
 std::string fmt(std::string_view format, double a, double b);

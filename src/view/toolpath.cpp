@@ -46,10 +46,17 @@ struct Px {
 // millimetres first, then to pixels, so that a record lands on the same pixel
 // as the same point drawn from millimetres (a half-pixel case such as 1250 mm
 // at scale 0.73 otherwise rounds the other way).
-Px record_px(const PathRecord& r, double resX, double resY) {
-    return {static_cast<int>(model::round_half_up(r.x_steps * resX * viewScale + viewOriginX)),
-            kCanvasHeight -
-                static_cast<int>(model::round_half_up(r.y_steps * resY * viewScale + viewOriginY))};
+struct Scale {
+    double resX, resY, scale, originX, originY;
+};
+
+Scale current_scale() {
+    return {settings::resolutionX, settings::resolutionY, viewScale, viewOriginX, viewOriginY};
+}
+
+Px record_px(const PathRecord& r, const Scale& s) {
+    return {static_cast<int>(model::round_half_up(r.x_steps * s.resX * s.scale + s.originX)),
+            kCanvasHeight - static_cast<int>(model::round_half_up(r.y_steps * s.resY * s.scale + s.originY))};
 }
 
 // The records to walk: none when the block is missing or the count is not positive.
@@ -61,6 +68,13 @@ int walk_count() {
 void square(Colour c, bool filled, Px p, int k) {
     platform::set_pen_color(canvasPixmap, c);
     platform::draw_rectangle(canvasPixmap, filled, p.col - k, p.row - k, p.col + k, p.row + k);
+}
+
+// One segment as a run of its own: in the plain view a mark follows every
+// segment and may lie under the next, so longer runs would change the pixels.
+void segment(Px from, Px to) {
+    const int xy[] = {from.col, from.row, to.col, to.row};
+    platform::draw_polyline(canvasPixmap, xy, 2);
 }
 
 void label(Colour c, int col, int row, const std::string& text) {
@@ -125,8 +139,7 @@ void draw_toolpath() {
     platform::set_pen_width(canvasPixmap, 1);
 
     const PathRecord* rec = path::masterBufferAddr;
-    const double sx = settings::resolutionX;
-    const double sy = settings::resolutionY;
+    const Scale scale = current_scale();
     const double limit = settings::interpolationLimit;
     SegmentRun run;
     int turns = 0;
@@ -135,7 +148,7 @@ void draw_toolpath() {
     Px prevPx{0, 0};
     for (int i = 1; i <= count; ++i) {
         const PathRecord& cur = rec[i - 1];
-        const Px curPx = record_px(cur, sx, sy);
+        const Px curPx = record_px(cur, scale);
         const int D = cur.direction;
         if (i >= 2) {
             const PathRecord& prev = rec[i - 2];
@@ -188,8 +201,7 @@ void draw_buffer_plain() {
     platform::set_pen_width(canvasPixmap, 1);
     const int count = walk_count();
     const PathRecord* rec = path::masterBufferAddr;
-    const double sx = settings::resolutionX;
-    const double sy = settings::resolutionY;
+    const Scale scale = current_scale();
     auto point_mark = [](Px p) {
         square(kWhite, false, p, 3);
         square(kBlack, true, p, 2);
@@ -197,18 +209,18 @@ void draw_buffer_plain() {
     Px prevPx{0, 0};
     for (int i = 1; i <= count; ++i) {
         const PathRecord& cur = rec[i - 1];
-        const Px curPx = record_px(cur, sx, sy);
+        const Px curPx = record_px(cur, scale);
         if (i >= 2) {
             if (cur.point_no > 1) {
                 platform::set_pen_style(canvasPixmap, platform::PS_DOT);
-                platform::draw_line(canvasPixmap, prevPx.col, prevPx.row, curPx.col, curPx.row);
+                segment(prevPx, curPx);
                 platform::set_pen_style(canvasPixmap, platform::PS_SOLID);
             }
             if (cur.point_no == 2) {
                 square(kRed, false, prevPx, 5);
                 square(kBlack, true, prevPx, 4);
                 platform::set_pen_color(canvasPixmap, kRed);
-                platform::draw_line(canvasPixmap, prevPx.col, prevPx.row, curPx.col, curPx.row);
+                segment(prevPx, curPx);
             }
             point_mark(prevPx);
         }

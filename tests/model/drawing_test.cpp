@@ -5,7 +5,10 @@
 #include "path/prepare.h"
 
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <random>
+#include <vector>
 
 namespace {
 using namespace model;
@@ -38,6 +41,35 @@ TEST(RoundHalfUp, FractionIsJudgedInThousandths) {
     // Whole numbers give themselves, also where x * 1000 is not exact.
     EXPECT_EQ(round_half_up(123456789.0), 123456789.0);
     EXPECT_EQ(round_half_up(-4096.0), -4096.0);
+}
+
+TEST(RoundHalfUp, FloorAndRoundingGiveTheLibraryFloorsResultsBitForBit) {
+    const double big = 4.5e15;
+    std::vector<double> xs = {0.0, -0.0, 0.5, -0.5, 1, -1, 1e-300, -1e-300, 2.9999999999999996,
+                              -2.0000000000000004, big, -big, std::nextafter(big, 0), std::nextafter(-big, 0),
+                              9.1e15 + 1, -9.1e15 - 1, 1e300, -1e300,
+                              std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                              std::numeric_limits<double>::quiet_NaN()};
+    std::mt19937_64 rng(11);
+    for (int i = 0; i < 20000; ++i) {
+        const double scale = std::pow(10.0, static_cast<int>(rng() % 18) - 3);
+        xs.push_back((static_cast<double>(rng() % 2000001) - 1000000) / 1000.0 * scale);
+    }
+    auto reference_round = [](double x) {
+        const double f = std::floor(x);
+        return x * 1000 - f * 1000 >= 500 ? f + 1 : f;
+    };
+    for (double x : xs) {
+        const double want = std::floor(x), got = platform::floor_of(x);
+        EXPECT_EQ(std::memcmp(&want, &got, sizeof want), 0) << "x = " << x;
+        const double wantRound = reference_round(x), gotRound = round_half_up(x);
+        EXPECT_EQ(std::memcmp(&wantRound, &gotRound, sizeof wantRound), 0) << "x = " << x;
+        const double half = platform::floor_of(x) + 0.5;  // the halves and their neighbours too
+        for (double h : {half, std::nextafter(half, 0.0), std::nextafter(half, 1e300)}) {
+            const double w = reference_round(h), g = round_half_up(h);
+            EXPECT_EQ(std::memcmp(&w, &g, sizeof w), 0) << "x = " << h;
+        }
+    }
 }
 
 TEST_F(DrawingModel, RenumberNumbersWorkDrawingOnlyAndKeepsTheOtherFields) {
