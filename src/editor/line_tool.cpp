@@ -30,6 +30,11 @@ namespace {
 using handles::canvas;
 using platform::rgb;
 
+// The rubber band's own colour. In the cursor's grey, exclusive-or drawing
+// would cancel the band wherever it runs along the crosshair (every
+// horizontal and vertical segment).
+constexpr platform::Colour kRubberBandColor = rgb(255, 160, 0);
+
 double snap_size() { return settings::cfg(settings::kElemSnapSize); }
 
 void show_prompt(const std::string& text) {
@@ -230,6 +235,7 @@ void line_snap_tests() {
 
 void line_rubber_band() {
     if (lineMode == kLineNextPoint) {
+        platform::set_pen_color(canvas, kRubberBandColor);
         line_to_cursor();
         platform::set_pen_color(canvas, rgb(224, 224, 224));
         round_rect_around(refPointX, refPointY, 5, 4);

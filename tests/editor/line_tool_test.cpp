@@ -73,12 +73,52 @@ TEST_F(LineTool, RubberBandLagsOneMoveBehindThePointer) {
     EXPECT_DOUBLE_EQ(editor::rubberAngle, 0);
     EXPECT_DOUBLE_EQ(editor::rubberDX, 30) << "offsets use this move's pointer";
     EXPECT_DOUBLE_EQ(editor::rubberDY, 40);
-    // The band lies on the screen along y = 10 mm, not in the back buffer.
-    EXPECT_EQ(platform::get_pixel(handles::canvas, 25, row(10)), rgb(128, 128, 128));
+    // The band lies on the screen along y = 10 mm, in its own colour, not in
+    // the back buffer.
+    EXPECT_EQ(platform::get_pixel(handles::canvas, 25, row(10)), rgb(255, 160, 0));
     EXPECT_EQ(platform::get_pixel(handles::canvasPixmap, 25, row(10)), rgb(1, 1, 1));
     move(70, 50);
     EXPECT_DOUBLE_EQ(editor::rubberDist, 50);
     EXPECT_NEAR(editor::rubberAngle, std::atan2(40.0, 30.0) * 180 / M_PI, 1e-9);
+}
+
+// PAN while LINE is placing points: the pan's reference and finishing
+// clicks add no point and split nothing; the line goes on after the pan.
+TEST_F(LineTool, PanClicksNeitherAddPointsNorSplitTheLine) {
+    line_button();
+    click(10, 10);
+    click(60, 10);
+    view::onclick_pan();
+    click(300, 300);  // the reference
+    move(320, 300);
+    click(320, 300);  // the finishing click moves the view 20 pixels
+    EXPECT_EQ(view::panMode, 0);
+    ASSERT_EQ(model::drawing.size(), 1u);
+    EXPECT_EQ(xy_of(1), (XYs{{10, 10}, {60, 10}}));
+    EXPECT_EQ(editor::lineMode, 2);
+    EXPECT_EQ(editor::busyFlag, 1);
+    click(60, 40);  // the next point joins the same polyline
+    ASSERT_EQ(model::drawing.size(), 1u);
+    EXPECT_EQ(xy_of(1), (XYs{{10, 10}, {60, 10}, {60, 40}}));
+    right();
+    EXPECT_EQ(editor::lineMode, 0);
+}
+
+// Drawn with exclusive-or, as the program draws on the drawing area, the
+// band stays visible where it runs along the cursor's crosshair.
+TEST_F(LineTool, RubberBandShowsAlongTheCrosshairInExclusiveOr) {
+    platform::set_pen_mix_mode(handles::canvas, platform::R2_XORPEN);
+    line_button();
+    click(10, 10);
+    struct Case { double x1, y1, x2, y2; int px, py; };
+    // Horizontal and vertical segments: the pointer moves along the band.
+    for (Case c : {Case{200, 10, 300, 10, 100, 10}, Case{10, 200, 10, 300, 10, 100}}) {
+        SCOPED_TRACE(c.x2);
+        move(c.x1, c.y1);
+        move(c.x2, c.y2);
+        const platform::Colour back = platform::get_pixel(handles::canvasPixmap, col(c.px), row(c.py));
+        EXPECT_NE(platform::get_pixel(handles::canvas, col(c.px), row(c.py)), back);
+    }
 }
 
 // The rubber band's label and the position label, as text: the pixels the
