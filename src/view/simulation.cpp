@@ -126,8 +126,11 @@ void run_buffer() {
         // The program is ending: leave at once, draw nothing more.
     } else if (stop == RunStop::BufferChanged) {
         // Another handler rebuilt or cleared the path while we traced it:
-        // the run stops where it is and leaves the new path alone.
+        // the run stops where it is and leaves the new path alone. Nothing
+        // of it is left to resume: its records belonged to the old path.
         runBrokenOff = 0;
+        runRecordIndex = 0;
+        masterBytePos = 0;
         statusColor = rgb(235, 185, 200);
         statusText = " - IDLE - simulation partialy executed !";
         paint_status();

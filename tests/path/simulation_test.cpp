@@ -631,6 +631,23 @@ TEST_F(Simulation, RunStopsAtOnceWhenThePathChangesUnderIt) {
     }
 }
 
+TEST_F(Simulation, AStopByARebuiltPathLeavesNoRunToResume) {
+    load_steps(10);
+    stop_with({platform::IDCANCEL});
+    onStop = [](int) {
+        T::set_key_down(platform::VK_END, false);
+        load_steps(40);  // a longer path: the old read position lies inside it
+    };
+    T::click(handles::simulateButton);
+    EXPECT_EQ(view::statusText, " - IDLE - simulation partialy executed !");
+    EXPECT_EQ(path::runRecordIndex, 0);
+    // The next SIMULATE asks nothing and runs the new path from its start.
+    T::clear_boxes();
+    T::click(handles::simulateButton);
+    for (const auto& b : T::boxes()) EXPECT_NE(b.title, " INFO !") << b.text;
+    EXPECT_EQ(view::statusText, kFinished);
+}
+
 TEST_F(Simulation, PathChangedWhileTheStopDialogIsOpenEndsTheMoveAtThatStep) {
     // Records 50 steps apart: the change comes in the middle of a move.
     struct Case { int answer; const char* status; };
