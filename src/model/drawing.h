@@ -89,13 +89,14 @@ using ZoomBox = std::array<double, 4>;
     X(double, anchorX, 0.0)  /* a program-wide reference point (mm) */                    \
     X(double, anchorY, 0.0)                                                               \
     /* The selection: whether an entity was picked or points are marked, and the */       \
-    /* position (1-based) of the picked entity, 0 none yet. The editor's tools set */     \
-    /* them; the queries (model/queries.h) read them. */                                  \
+    /* position (1-based) of the picked entity; it starts at the first and means */       \
+    /* something only while selectionActive is set. The editor's tools set them; */       \
+    /* the queries (model/queries.h) read them. */                                        \
     X(int, selectionActive, 0)                                                            \
-    X(int, selectedIndex, 0)                                                              \
+    X(int, selectedIndex, 1)                                                              \
     /* The selected entity: 1 when closed, else 0, and the same as text. */               \
     X(int, selectedClosed, 0)                                                             \
-    X(std::string, selectedPolyType, {})                                                  \
+    X(std::string, selectedPolyType, "OPEN")                                              \
     /* Bounding box of the selected entity (mm), from selection_bounds. */                \
     X(double, boundsMinX, 0.0)                                                            \
     X(double, boundsMaxX, 0.0)                                                            \

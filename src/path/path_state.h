@@ -48,7 +48,7 @@ using StepAccumulators = std::array<double, 6>;
     X(long long, moveDeltaX, 0)                                                           \
     X(long long, moveDeltaY, 0)                                                           \
     X(long long, moveDeltaZ, 0)                                                           \
-    X(int, dominantAxis, 2)  /* 1 X, 2 Y, 3 Z */                                          \
+    X(int, dominantAxis, 0)  /* 1 X, 2 Y, 3 Z; 0 before the first move */                \
     X(long long, moveLength, 0)                                                           \
     X(int, moveDirection, 0)                                                              \
     X(long long, moveStepIndex, 0)                                                        \

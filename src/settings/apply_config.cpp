@@ -7,6 +7,7 @@
 #include "platform/platform.h"
 
 #include <cmath>
+#include <iterator>
 
 namespace settings {
 
@@ -141,10 +142,17 @@ void apply_config() {
     derive_machine_params();
 }
 
+// The run factors of the four axes, in the table's order: for each axis its
+// first, third, second and fourth factor element, in percent.
+constexpr int kRunFactorElements[16] = {60, 62, 61, 63, 65, 67, 66, 68, 70, 72, 71, 73, 75, 77, 76, 78};
+
 void derive_machine_params() {
     resolutionX = kStepMm;
     resolutionY = kStepMm;
     resolutionZ = kStepMm;
+    runFactorTable.assign(30, 0.0);
+    for (size_t i = 0; i < std::size(kRunFactorElements); ++i)
+        runFactorTable[i] = cfg(kRunFactorElements[i]) / 100;
 }
 
 void reset_settings_state() { KELVOR_RESET_STATE(KELVOR_SETTINGS_STATE) }

@@ -62,7 +62,8 @@ inline std::string join_default_config_line() {
     X(long long, machinePosY, 0)                                                          \
     X(long long, machinePosZ, 0)                                                          \
     X(double, machinePos4, 0)                                                             \
-    /* The four axes' run factors; the record's run-factor elements have no effect. */    \
+    /* The four axes' run factors: entries 1-16 from the record's run-factor */          \
+    /* elements (derive_machine_params), 17-30 unused. Nothing else reads them. */        \
     X(RunFactors, runFactorTable, (RunFactors(30, 0.0)))                                  \
     /* Cutting speeds and pause rule (elements 14-17, 20-22). */                          \
     X(double, straightSpeed, 2300)                                                        \

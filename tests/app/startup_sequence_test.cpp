@@ -161,9 +161,14 @@ TEST_F(StartUpSequence, StateWhenTheMainWindowIsFirstShown) {
                     Value{"busyFlag", double(editor::busyFlag), 0},
                     Value{"lineMode", double(editor::lineMode), 0},
                     Value{"selectionActive", double(editor::selectionActive), 0},
+                    Value{"selectedIndex", double(model::selectedIndex), 1},
+                    Value{"selectedClosed", double(model::selectedClosed), 0},
+                    Value{"dominantAxis", double(path::dominantAxis), 0},
                     Value{"popupOpen", double(editor::popupOpen), 1}}) {
         EXPECT_EQ(v.have, v.expected) << v.name;
     }
+    EXPECT_EQ(model::selectedPolyType, "OPEN");
+    EXPECT_EQ(settings::runFactorTable, std::vector<double>(30, 0.0));
     EXPECT_TRUE(model::drawing.empty());
     EXPECT_TRUE(model::undoStack.empty());
     // (The path block itself is kept for reuse across runs of start-up in
@@ -188,6 +193,12 @@ TEST_F(StartUpSequence, StateWhenTheMainWindowIsFirstShown) {
     EXPECT_EQ(view::viewOriginY, 50.0);
     EXPECT_EQ(settings::cfg(53), 50.0);
     EXPECT_EQ(view::zoomHistory, std::vector<double>{2.0});
+    // The run factors come from the settings now: 16 entries, the rest 0.
+    ASSERT_EQ(settings::runFactorTable.size(), 30u);
+    EXPECT_DOUBLE_EQ(settings::runFactorTable[0], settings::cfg(60) / 100);
+    EXPECT_DOUBLE_EQ(settings::runFactorTable[1], settings::cfg(62) / 100);
+    EXPECT_DOUBLE_EQ(settings::runFactorTable[15], settings::cfg(78) / 100);
+    EXPECT_DOUBLE_EQ(settings::runFactorTable[16], 0);
 }
 
 TEST_F(StartUpSequence, FirstTickWritesTheSettingsIntoTheControls) {

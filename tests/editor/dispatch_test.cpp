@@ -27,8 +27,8 @@ TEST_F(Dispatch, EditingStateStartsEmpty) {
     editor::popupOpen = 0;
     model::push_undo();
     app::reset_program_state();
-    EXPECT_EQ(editor::selectedIndex, 0) << "no entity has been picked";
-    EXPECT_EQ(editor::selectionActive, 0);
+    EXPECT_EQ(editor::selectedIndex, 1) << "the first entity, until a pick says otherwise";
+    EXPECT_EQ(editor::selectionActive, 0) << "no entity has been picked";
     EXPECT_EQ(editor::busyFlag, 0);
     EXPECT_EQ(editor::lineMode, 0);
     EXPECT_EQ(editor::endSnapState, 0);
