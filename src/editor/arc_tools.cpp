@@ -32,12 +32,7 @@ using tool::show_prompt;
 double rad(double degrees) { return degrees * model::piShort * (1.0 / 180.0); }
 
 void arm(int& mode, const char* status) {
-    model::push_undo();
-    mode = 1;
-    busyFlag = 1;
-    view::statusColor = rgb(0, 128, 255);
-    view::statusText = status;
-    view::paint_status();
+    tool::arm_tool(mode, status);
     show_prompt(" SELECT CENTER POINT - Lclick ");
     copy_back_buffer();
     platform::set_focus(canvas);
@@ -51,14 +46,8 @@ void store_arc() {
     const int no = model::lastEntityIndex + 1;
     model::Entity e;
     e.reserve(arcPoints.size());
-    for (std::size_t i = 0; i < arcPoints.size(); ++i) {
-        model::PointRow r;
-        r.entity_no = no;
-        r.point_no = static_cast<int>(i) + 1;
-        r.x = arcPoints[i].x;
-        r.y = arcPoints[i].y;
-        e.push_back(r);
-    }
+    for (std::size_t i = 0; i < arcPoints.size(); ++i)
+        e.push_back(tool::plain_row(no, static_cast<int>(i) + 1, arcPoints[i].x, arcPoints[i].y));
     if (!e.empty()) model::drawing.push_back(std::move(e));
     show_prompt(" ARC Radius:" + platform::fmt("%1.2f mm ", arcRadius) + platform::fmt("1st Angle:%1.1f'", arcStartAngle) +
                 platform::fmt(" - 2nd Angle:%1.1f'", rubberAngle));

@@ -28,25 +28,8 @@ using handles::canvas;
 using platform::rgb;
 
 using tool::copy_back_buffer;
+using tool::plain_row;
 using tool::show_prompt;
-
-void arm(int& mode, const char* status) {
-    model::push_undo();
-    mode = 1;
-    busyFlag = 1;
-    view::statusColor = rgb(0, 128, 255);
-    view::statusText = status;
-    view::paint_status();
-}
-
-model::PointRow plain_row(int entity_no, int point_no, double x, double y) {
-    model::PointRow r;
-    r.entity_no = entity_no;
-    r.point_no = point_no;
-    r.x = x;
-    r.y = y;
-    return r;
-}
 
 int next_entity_no() {
     model::count_entities();
@@ -67,7 +50,7 @@ void on_Click_but_ip_tube() {
         view::warn_busy();
         return;
     }
-    arm(circleMode, " CIRCLE DRAW MODE  - RIGHT MOUSE TO END ");
+    tool::arm_tool(circleMode, " CIRCLE DRAW MODE  - RIGHT MOUSE TO END ");
     platform::draw_text(handles::promptStrip,
                         std::string(" SELECT CENTER POINT - Lclick") + std::string(53, ' '));
     show_prompt(" SELECT CENTER POINT - Lclick ");
@@ -131,7 +114,7 @@ void on_Click_but_ip_recta() {
         view::warn_busy();
         return;
     }
-    arm(rectangleMode, " RECTANGLE DRAW MODE  - RIGHT MOUSE TO END ");
+    tool::arm_tool(rectangleMode, " RECTANGLE DRAW MODE  - RIGHT MOUSE TO END ");
     show_prompt(" SELECT 1st CORNER  - Lclick  ");
     copy_back_buffer();
     platform::set_focus(canvas);

@@ -2,6 +2,8 @@
 // rubber-band label position and showing a contour just added.
 #pragma once
 
+#include "editor/editor_state.h"
+#include "model/undo_stack.h"
 #include "platform/handles.h"
 #include "path/buffer.h"
 #include "path/prepare.h"
@@ -18,6 +20,22 @@ inline void show_prompt(const std::string& text) {
 }
 
 inline void copy_back_buffer() { platform::copy_pixmap(handles::canvas, 0, 0, handles::canvasPixmap); }
+
+// Arms a drawing tool: an undo snapshot of the drawing as it was, the tool's
+// mode 1, busy, and its status text on the tools' blue.
+inline void arm_tool(int& mode, const char* status) {
+    model::push_undo();
+    mode = 1;
+    editor::busyFlag = 1;
+    view::statusColor = platform::rgb(0, 128, 255);
+    view::statusText = status;
+    view::paint_status();
+}
+
+// A point row of a new entity with nothing but its place and position.
+inline model::PointRow plain_row(int entity_no, int point_no, double x, double y) {
+    return model::PointRow{entity_no, point_no, x, y};
+}
 
 // The label of a circle, rectangle or arc rubber band: 60 pixels above the
 // pointer (below it near the top edge), left of it near the right edge.
