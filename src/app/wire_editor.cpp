@@ -41,6 +41,9 @@ void wire_editor() {
     platform::on_click(mirrorRightButton, editor::on_Click_but_mirror_rg);
     platform::on_click(setStartPtButton, editor::select_st_pt);
     platform::on_click(reorderButton, editor::change_order);
+    platform::on_click(selectButton, editor::sel_com_ent);
+    platform::on_click(moveButton, editor::on_Click_move);
+    platform::on_click(copyButton, editor::on_Click_copy);
     platform::on_click(orderAcceptButton, editor::accep_order);
 }
 

@@ -73,6 +73,35 @@ void arc1_rubber_band(int x, int y);  // pointer move, kArc1EndAngle or kArc1Rad
 void arc2_centre_click();             // left button, kArc2Centre
 void arc_cancel();                    // right button, either arc tool armed
 
+// ------------------------------------------------------------ selection
+// Click handler of SELECT: one entity is selected at once; with more the
+// next left click picks the entity whose start point is nearest.
+void sel_com_ent();
+// Blocks run by onMouse_Start.
+void entity_pick_click();     // left button, busy and kSelectEntityPick
+void entity_pick_cancel();    // right button, kSelectEntityPick
+void area_selection_start();  // double click, not busy and kSelectOff
+void area_rectangle();        // pointer move, kSelectAreaStarted or kSelectAreaShown
+void area_finish();           // left button, kSelectAreaShown
+
+// ------------------------------------------------------------ move and copy
+void on_Click_move();  // MOVE
+void on_Click_copy();  // COPY
+// The displacement from moveRef to moveDest into moveStepX/Y, moveDirX/Y.
+void compute_displacement();
+// The ghosts of the waiting move and copy, drawn from the cutting-path
+// buffer onto canvas: entity selectedIndex, or copySourceIndex.
+void preview_move();
+void preview_copy();
+// Blocks run by onMouse_Start.
+void move_reference_click();    // left button, moveMode kMoveCopyReference
+void copy_reference_click();    // left button, copyMode kMoveCopyReference
+void move_destination_click();  // left button, moveMode kMoveCopyDestination
+void copy_destination_click();  // left button, copyMode kMoveCopyDestination
+void move_follow();             // pointer move, moveMode kMoveCopyDestination
+void copy_follow(int x, int y); // pointer move, copyMode kMoveCopyDestination
+void move_copy_end();           // right button, either armed
+
 // ------------------------------------------------------------ toggles
 void onclick_snaps();        // grid snap (settings element 57)
 void onclick_osnap_e_but();  // end-point snap (osnapEnd, element 19)

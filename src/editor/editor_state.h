@@ -115,7 +115,27 @@ struct SnapRef {
     X(int, moveDirX, 0)                                                                   \
     X(int, moveDirY, 0)                                                                   \
     /* The profile last chained onto the drawing, as it was inserted. */                 \
-    X(model::Entity, profileWork, {})
+    X(model::Entity, profileWork, {})                                                     \
+    /* Area selection: the first corner on the screen (pixels) and both corners */       \
+    /* (mm); the points the last area selection or COPY took, and the last entity */     \
+    /* in drawing order that had a point inside the area. */                             \
+    X(int, areaCornerPxX, 0)                                                              \
+    X(int, areaCornerPxY, 0)                                                              \
+    X(double, areaStartX, 0.0)                                                            \
+    X(double, areaStartY, 0.0)                                                            \
+    X(double, areaEndX, 0.0)                                                              \
+    X(double, areaEndY, 0.0)                                                              \
+    X(int, markedPointCount, 0)                                                           \
+    X(int, lastEditedIndex, 0)                                                            \
+    /* MOVE and COPY: the reference point and the destination as last shown (mm); */     \
+    /* the marked points COPY gathered, unmarked, in drawing order; the entity */         \
+    /* whose ghost the copy shows (the entity of the last marked point). */               \
+    X(double, moveRefX, 0.0)                                                              \
+    X(double, moveRefY, 0.0)                                                              \
+    X(double, moveDestX, 0.0)                                                             \
+    X(double, moveDestY, 0.0)                                                             \
+    X(model::Entity, copyBuffer, {})                                                      \
+    X(int, copySourceIndex, 0)
 
 KELVOR_DECLARE_STATE(KELVOR_EDITOR_STATE)
 

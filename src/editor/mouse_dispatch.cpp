@@ -1,9 +1,8 @@
 // The drawing area's mouse handler. Every event first erases the previous
 // event's overlays by copying the back buffer onto the screen, then runs the
 // blocks of the armed tools in a fixed order, each guarded by its tool's mode
-// variable. Blocks of tools not built yet (arcs, circle, rectangle, spline,
-// selection, move and copy, join, insert point, measurement, scale, fillet,
-// start point) slot in at the places marked below.
+// variable. Blocks of tools not built yet (spline, join, insert point,
+// measurement, scale, fillet) slot in at the places marked below.
 #include "platform/handles.h"
 #include "editor/editor.h"
 #include "model/drawing.h"
@@ -70,7 +69,9 @@ void pointer_moved(int x, int y) {
     grid_snap_and_cursor(x, y);
     view::draw_cursor();
     if (view::panMode == view::kPanFollowing) view::pan_preview(x, y);
-    // (move and copy previews, area rectangle)
+    if (moveMode == kMoveCopyDestination) move_follow();
+    if (copyMode == kMoveCopyDestination) copy_follow(x, y);
+    if (selectMode == kSelectAreaStarted || selectMode == kSelectAreaShown) area_rectangle();
     place_label(x, y);
     // (fillet, insert-point, spline-drag, join and measurement labels)
     if (labelDrawn == 0) position_label();
@@ -83,7 +84,7 @@ void double_click() {
     view::promptText = " STRECH GREEN RECTANGLE OVER DESIRED AREA TO SELECT POINTS ";
     view::paint_status();
     view::paint_prompt();
-    // (the area selection itself starts here when no tool is busy)
+    if (busyFlag == 0 && selectMode == kSelectOff) area_selection_start();
 }
 
 void clear_selection_by_right_button() {
@@ -106,11 +107,13 @@ void right_button() {
         if (view::panMode == view::kPanReference) view::pan_right_click();
         return;
     }
+    if (selectMode == kSelectEntityPick) entity_pick_cancel();
     if (circleMode == kCircleCentre) circle_cancel();
     if (arc1Mode != kArc1Off || arc2Mode != kArc2Off) arc_cancel();
     if (rectangleMode == kRectangleFirstCorner) rectangle_cancel();
-    // (scale, entity pick, distance, circle, arc, rectangle, segment hover,
-    //  spline, join, measurement, move and copy, fillet)
+    // (scale, distance, segment hover, spline, join, measurement)
+    if (moveMode != kMoveCopyOff || copyMode != kMoveCopyOff) move_copy_end();
+    // (fillet)
     if (startPointMode != kStartPointOff) startPointMode = kStartPointOff;
     if (selectionActive == 1) clear_selection_by_right_button();
     if (circleMode == kCircleRadius) circle_end();
@@ -130,8 +133,13 @@ void left_button(int x, int y) {
     if (arc1Mode == kArc1EndAngle) arc1_third_click();
     if (arc1Mode == kArc1RadiusStart) arc1_radius_click();
     if (arc1Mode == kArc1Done) arc1_complete();
-    // (spline, arc, measurement, scale, join, insert point, entity pick,
-    //  move and copy, area selection)
+    // (spline, measurement, scale, join, insert point)
+    if (busyFlag == 1 && selectMode == kSelectEntityPick) entity_pick_click();
+    if (moveMode == kMoveCopyDestination) move_destination_click();
+    if (copyMode == kMoveCopyDestination) copy_destination_click();
+    if (moveMode == kMoveCopyReference) move_reference_click();
+    if (copyMode == kMoveCopyReference) copy_reference_click();
+    if (selectMode == kSelectAreaShown) area_finish();
     if (lineMode == kLineNextPoint) line_next_point();
     if (lineMode == kLineFirstPoint || lineMode == kLineFirstCaught) line_first_point();
     if (arc1Mode == kArc1Centre) arc1_centre_click();
