@@ -49,11 +49,11 @@ void finish(int& mode) {
 
 // The reference click of either tool. `shown` is the entity the tool works
 // on (the selected one for a move, the copy's source for a copy), looked up
-// in the drawing as it is now: when it is gone, the tool ends.
-void reference_click(int& mode, int shown) {
+// in the drawing as it is now: when it is gone, the tool ends (false).
+bool reference_click(int& mode, int shown) {
     if (entity_at(shown) == nullptr) {
         finish(mode);
-        return;
+        return false;
     }
     moveRefX = refPointX = mouseX;
     moveRefY = refPointY = mouseY;
@@ -62,6 +62,7 @@ void reference_click(int& mode, int shown) {
     view::paint_status();
     copy_back_buffer();
     mode = kMoveCopyDestination;
+    return true;
 }
 
 void follow_pointer() {
@@ -139,7 +140,9 @@ void compute_displacement() {
 }
 
 void move_reference_click() { reference_click(moveMode, selectedIndex); }
-void copy_reference_click() { reference_click(copyMode, copySourceIndex); }
+void copy_reference_click() {
+    if (!reference_click(copyMode, copySourceIndex)) copyBuffer.clear();
+}
 
 void move_follow() {
     follow_pointer();
