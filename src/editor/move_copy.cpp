@@ -65,6 +65,7 @@ bool reference_click(int& mode, int shown) {
     return true;
 }
 
+// The destination as the pointer shows it, and the displacement to it.
 void follow_pointer() {
     moveDestX = mouseX;
     moveDestY = mouseY;
@@ -161,9 +162,7 @@ void move_destination_click() {
         return;
     }
     model::push_undo();
-    moveDestX = mouseX;
-    moveDestY = mouseY;
-    compute_displacement();
+    follow_pointer();
     for (model::Entity& e : model::drawing)
         for (model::PointRow& p : e)
             if (p.selected == 1) displace(p);
@@ -178,9 +177,7 @@ void copy_destination_click() {
         return;
     }
     model::push_undo();
-    moveDestX = mouseX;
-    moveDestY = mouseY;
-    compute_displacement();
+    follow_pointer();
     for (model::PointRow& p : copyBuffer) {
         p.selected = 0;
         displace(p);
