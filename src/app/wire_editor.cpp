@@ -11,11 +11,13 @@ void wire_editor() {
     using namespace handles;
     platform::on_mouse(canvas, editor::onMouse_Start);
     platform::on_click(lineButton, editor::on_Click_but_ip_line);
+    platform::on_click(splineButton, editor::on_Click_but_ip_spline);
     platform::on_click(circleButton, editor::on_Click_but_ip_tube);
     platform::on_click(rectangleButton, editor::on_Click_but_ip_recta);
     platform::on_click(arc1Button, editor::on_Click_but_ip_arc1);
     platform::on_click(arc2Button, editor::on_Click_but_ip_arc2);
     platform::on_click(arcAcceptButton, editor::accep_arc2);
+    // ELLIPSE and POINT of the DRAW group have no handler: a click does nothing.
     platform::on_click(undoButton, editor::onClick_undobuff);
     platform::on_click(snapButton, editor::onclick_snaps);
     platform::on_click(osnapEndButton, editor::onclick_osnap_e_but);

@@ -102,6 +102,19 @@ void move_follow();             // pointer move, moveMode kMoveCopyDestination
 void copy_follow(int x, int y); // pointer move, copyMode kMoveCopyDestination
 void move_copy_end();           // right button, either armed
 
+// ------------------------------------------------------------ spline
+void on_Click_but_ip_spline();  // SPLINE
+// Blocks run by onMouse_Start.
+void spline_drag();            // pointer move, kSplineDragging
+void spline_hover();           // pointer move, kSplineEditing
+void spline_pick();            // left button, a control point picked
+void spline_further_point();   // left button, kSplineFurtherPoints
+void spline_second_point();    // left button, kSplineSecondPoint
+void spline_first_point();     // left button, kSplineFirstPoint
+void spline_end();             // right button, kSplineEditing
+void spline_drop();            // right button, kSplineDragging
+void spline_to_editing();      // right button, placing control points
+
 // ------------------------------------------------------------ toggles
 void onclick_snaps();        // grid snap (settings element 57)
 void onclick_osnap_e_but();  // end-point snap (osnapEnd, element 19)

@@ -135,7 +135,15 @@ struct SnapRef {
     X(double, moveDestX, 0.0)                                                             \
     X(double, moveDestY, 0.0)                                                             \
     X(model::Entity, copyBuffer, {})                                                      \
-    X(int, copySourceIndex, 0)
+    X(int, copySourceIndex, 0)                                                            \
+    /* The spline tool: its control points {x, y, mark} in the order placed, the one */  \
+    /* picked for dragging (1-based, 0 none), the position of its entity in the */        \
+    /* drawing and that entity's first and last point as the tool last wrote them. */    \
+    X(model::ControlPoints, splinePoints, {})                                             \
+    X(int, splinePickIndex, 0)                                                            \
+    X(int, splineEntityNo, 0)                                                             \
+    X(model::XY, splineHead, {})                                                          \
+    X(model::XY, splineTail, {})
 
 KELVOR_DECLARE_STATE(KELVOR_EDITOR_STATE)
 

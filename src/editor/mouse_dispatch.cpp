@@ -1,7 +1,7 @@
 // The drawing area's mouse handler. Every event first erases the previous
 // event's overlays by copying the back buffer onto the screen, then runs the
 // blocks of the armed tools in a fixed order, each guarded by its tool's mode
-// variable. Blocks of tools not built yet (spline, join, insert point,
+// variable. Blocks of tools not built yet (join, insert point,
 // measurement, scale, fillet) slot in at the places marked below.
 #include "platform/handles.h"
 #include "editor/editor.h"
@@ -59,8 +59,10 @@ void pointer_moved(int x, int y) {
     mouseY = (825 - (y + view::viewOriginY)) / view::viewScale;
     // (scaling by dragging)
     if (settings::osnapEnd() == 1) line_snap_tests();
-    // (distance and scale rubber bands, spline editing, segment hover,
-    //  circle, arc and rectangle rubber bands)
+    // (distance and scale rubber bands)
+    if (splineMode == kSplineDragging) spline_drag();
+    if (splineMode == kSplineEditing) spline_hover();
+    // (segment hover)
     if (circleMode == kCircleRadius) circle_rubber_band(x, y);
     if (arc1Mode == kArc1EndAngle || arc1Mode == kArc1RadiusStart) arc1_rubber_band(x, y);
     if (rectangleMode == kRectangleSecondCorner) rectangle_rubber_band(x, y);
@@ -73,7 +75,9 @@ void pointer_moved(int x, int y) {
     if (copyMode == kMoveCopyDestination) copy_follow(x, y);
     if (selectMode == kSelectAreaStarted || selectMode == kSelectAreaShown) area_rectangle();
     place_label(x, y);
-    // (fillet, insert-point, spline-drag, join and measurement labels)
+    // (fillet and insert-point labels)
+    if (splineMode == kSplineDragging) labelDrawn = 1;  // no position label while dragging
+    // (join and measurement labels)
     if (labelDrawn == 0) position_label();
     labelDrawn = 0;
 }
@@ -111,7 +115,12 @@ void right_button() {
     if (circleMode == kCircleCentre) circle_cancel();
     if (arc1Mode != kArc1Off || arc2Mode != kArc2Off) arc_cancel();
     if (rectangleMode == kRectangleFirstCorner) rectangle_cancel();
-    // (scale, distance, segment hover, spline, join, measurement)
+    // (scale, distance, segment hover)
+    // Ending is tested before dropping, so one click never does both.
+    if (splineMode == kSplineEditing) spline_end();
+    if (splineMode == kSplineDragging) spline_drop();
+    if (splineMode > kSplineOff && splineMode < kSplineEditing) spline_to_editing();
+    // (join, measurement)
     if (moveMode != kMoveCopyOff || copyMode != kMoveCopyOff) move_copy_end();
     // (fillet)
     if (startPointMode != kStartPointOff) startPointMode = kStartPointOff;
@@ -130,10 +139,14 @@ void left_button(int x, int y) {
         view::pan_left_click(x, y);
         return;
     }
+    if (splinePickIndex > 0) spline_pick();
     if (arc1Mode == kArc1EndAngle) arc1_third_click();
     if (arc1Mode == kArc1RadiusStart) arc1_radius_click();
     if (arc1Mode == kArc1Done) arc1_complete();
-    // (spline, measurement, scale, join, insert point)
+    if (splineMode == kSplineFurtherPoints) spline_further_point();
+    if (splineMode == kSplineSecondPoint) spline_second_point();
+    if (splineMode == kSplineFirstPoint) spline_first_point();
+    // (measurement, scale, join, insert point)
     if (busyFlag == 1 && selectMode == kSelectEntityPick) entity_pick_click();
     if (moveMode == kMoveCopyDestination) move_destination_click();
     if (copyMode == kMoveCopyDestination) copy_destination_click();
