@@ -187,6 +187,18 @@ TEST_F(ArcTools, Arc2WhileBusySaysNotYetImplemented) {
     platform::test::click(handles::arc1Button);
     ASSERT_EQ(boxes().size(), 2u);
     EXPECT_EQ(boxes()[1].text, kBusyText);
+    // ARC 2 pressed again while it is armed says the same as while busy.
+    right();
+    model::clear_undo();
+    platform::test::click(handles::arc2Button);
+    ASSERT_EQ(editor::arc2Mode, 1);
+    editor::busyFlag = 0;  // as a keyboard move leaves it
+    platform::test::click(handles::arc2Button);
+    ASSERT_EQ(boxes().size(), 3u);
+    EXPECT_EQ(boxes()[2].text, "NOT YET IMPLEMENTED - USE ARC 1 INSTEAD");
+    EXPECT_EQ(boxes()[2].title, "Info message");
+    EXPECT_EQ(editor::arc2Mode, 1);
+    EXPECT_EQ(model::undo_depth(), 1u) << "the refused press pushes nothing";
 }
 
 // The status text promises that the right button ends ARC 2.
