@@ -1,6 +1,7 @@
 #include "platform/handles.h"
 #include "app/wiring.h"
 #include "editor/editor.h"
+#include "editor/edit_tools.h"
 #include "platform/platform.h"
 
 namespace app {
@@ -47,6 +48,12 @@ void wire_editor() {
     platform::on_click(moveButton, editor::on_Click_move);
     platform::on_click(copyButton, editor::on_Click_copy);
     platform::on_click(orderAcceptButton, editor::accep_order);
+    platform::on_click(joinButton, editor::on_Click_join);
+    platform::on_click(insertPointButton, editor::on_Click_ins_knot);
+    platform::on_click(cloneUpButton, editor::onClick_clo_up);
+    platform::on_click(cloneUpNcButton, editor::onClick_clo_up_nc);
+    platform::on_click(cloneRightButton, editor::onClick_clo_rg);
+    platform::on_click(cloneRightNcButton, editor::onClick_clo_rg_nc);
 }
 
 }  // namespace app

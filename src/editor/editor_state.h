@@ -78,6 +78,7 @@ struct SnapRef {
     X(int, arc1Mode, 0)       /* 1 centre, 2 radius and start, 3 end angle, 4 done */     \
     X(int, arc2Mode, 0)       /* 1 centre of the arc given by values */                   \
     X(int, insertPointMode, 0)                                                            \
+    X(int, insertPointCount, 0)  /* points of the selected entity when it was armed */    \
     X(int, selectMode, 0)     /* 8 entity pick, 1 area started, 2 area shown */           \
     X(int, moveMode, 0)       /* 1 reference point, 2 destination */                      \
     X(int, copyMode, 0)       /* 1 reference point, 2 destination */                      \

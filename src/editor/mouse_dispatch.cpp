@@ -1,10 +1,11 @@
 // The drawing area's mouse handler. Every event first erases the previous
 // event's overlays by copying the back buffer onto the screen, then runs the
 // blocks of the armed tools in a fixed order, each guarded by its tool's mode
-// variable. Blocks of tools not built yet (join, insert point,
-// measurement, scale, fillet) slot in at the places marked below.
+// variable. Blocks of tools not built yet (measurement, scale, fillet) slot
+// in at the places marked below.
 #include "platform/handles.h"
 #include "editor/editor.h"
+#include "editor/edit_tools.h"
 #include "model/drawing.h"
 #include "model/queries.h"
 #include "path/buffer.h"
@@ -75,9 +76,11 @@ void pointer_moved(int x, int y) {
     if (copyMode == kMoveCopyDestination) copy_follow(x, y);
     if (selectMode == kSelectAreaStarted || selectMode == kSelectAreaShown) area_rectangle();
     place_label(x, y);
-    // (fillet and insert-point labels)
+    // (fillet label)
+    if (insertPointMode == kInsertPointArmed) insert_point_label();
     if (splineMode == kSplineDragging) labelDrawn = 1;  // no position label while dragging
-    // (join and measurement labels)
+    if (joinMode == kJoinArmed) join_label();
+    // (measurement labels)
     if (labelDrawn == 0) position_label();
     labelDrawn = 0;
 }
@@ -120,14 +123,15 @@ void right_button() {
     if (splineMode == kSplineEditing) spline_end();
     if (splineMode == kSplineDragging) spline_drop();
     if (splineMode > kSplineOff && splineMode < kSplineEditing) spline_to_editing();
-    // (join, measurement)
+    if (joinMode == kJoinArmed) join_end();
+    // (measurement)
     if (moveMode != kMoveCopyOff || copyMode != kMoveCopyOff) move_copy_end();
     // (fillet)
     if (startPointMode != kStartPointOff) startPointMode = kStartPointOff;
     if (selectionActive == 1) clear_selection_by_right_button();
     if (circleMode == kCircleRadius) circle_end();
     if (rectangleMode == kRectangleSecondCorner) rectangle_end();
-    // (clone buffer)
+    if (!model::cloneBuffer.empty()) clear_clone_buffer();
     if (lineMode == kLineFirstPoint || lineMode == kLineNextPoint || lineMode == kLineFirstCaught) line_end();
 }
 
@@ -146,7 +150,9 @@ void left_button(int x, int y) {
     if (splineMode == kSplineFurtherPoints) spline_further_point();
     if (splineMode == kSplineSecondPoint) spline_second_point();
     if (splineMode == kSplineFirstPoint) spline_first_point();
-    // (measurement, scale, join, insert point)
+    // (measurement, scale)
+    if (joinMode == kJoinArmed) join_click();
+    if (busyFlag == 1 && insertPointMode == kInsertPointArmed) insert_point_click();
     if (busyFlag == 1 && selectMode == kSelectEntityPick) entity_pick_click();
     if (moveMode == kMoveCopyDestination) move_destination_click();
     if (copyMode == kMoveCopyDestination) copy_destination_click();
