@@ -1,11 +1,11 @@
 // The busy rule: while a tool owns the mouse, every command that tests
 // busyFlag shows the busy box and leaves the drawing as it was.
-#include "commands_fixture.h"
+#include "edit_tools_fixture.h"
 
 namespace edtest {
 namespace {
 
-using BusyRule = CommandTest;
+using BusyRule = EditToolsTest;
 
 TEST_F(BusyRule, CommandsRefuseWhileBusy) {
     const std::pair<const char*, void (*)()> commands[] = {
@@ -13,6 +13,8 @@ TEST_F(BusyRule, CommandsRefuseWhileBusy) {
         {"reverse", editor::onClick_rev_cut},
         {"start point", editor::select_st_pt},
         {"order", editor::change_order},
+        {"join", editor::on_Click_join},
+        {"insert point", editor::on_Click_ins_knot},
     };
     const XYs square{{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}};
     for (auto [name, command] : commands) {
@@ -31,6 +33,8 @@ TEST_F(BusyRule, CommandsRefuseWhileBusy) {
         EXPECT_EQ(marked_points(), 5);
         EXPECT_EQ(editor::selectionActive, 1);
         EXPECT_EQ(editor::startPointMode, 0);
+        EXPECT_EQ(editor::joinMode, 0);
+        EXPECT_EQ(editor::insertPointMode, 0);
     }
 }
 
