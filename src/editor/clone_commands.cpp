@@ -2,6 +2,7 @@
 // clone steps, the prompt and the rebuilt cutting path.
 #include "editor/edit_tools.h"
 #include "editor/editor_state.h"
+#include "editor/tool_support.h"
 #include "model/clone.h"
 #include "model/curves.h"
 #include "model/drawing.h"
@@ -70,13 +71,6 @@ void show_size(const char* widthFormat, const char* heightFormat) {
     view::paint_prompt();
 }
 
-void finish() {
-    path::prepare_path();
-    path::rebuild_buffer();
-    view::redrawFlag = 1;
-    platform::repaint(handles::canvas);
-}
-
 }  // namespace
 
 void onClick_clo_rg() {
@@ -88,7 +82,7 @@ void onClick_clo_rg() {
     if (refused(CloneKind::kRight, count, "Nothing selected to clone RIGHT")) return;
     run(CloneKind::kRight, handles::spaceRightField, count);
     show_size("W:%1.1f ", " H:%1.1f ");
-    finish();
+    tool::refresh_path();
 }
 
 void onClick_clo_rg_nc() {
@@ -100,7 +94,7 @@ void onClick_clo_rg_nc() {
     const long long count = field_count(handles::pcsRightField);
     if (refused(CloneKind::kRightNc, count, nothing)) return;
     run(CloneKind::kRightNc, handles::spaceRightField, count);
-    finish();
+    tool::refresh_path();
 }
 
 void onClick_clo_up() {
@@ -115,7 +109,7 @@ void onClick_clo_up() {
     model::newSizeHeight = 0;
     run(CloneKind::kUp, handles::spaceUpField, count);
     show_size("W:%1.1f   ", " H:%1.1f                          ");
-    finish();
+    tool::refresh_path();
 }
 
 void onClick_clo_up_nc() {
@@ -128,7 +122,7 @@ void onClick_clo_up_nc() {
     const long long count = field_count(handles::pcsUpField);
     if (refused(CloneKind::kUpNc, count, nothing)) return;
     run(CloneKind::kUpNc, handles::spaceUpField, count);
-    finish();
+    tool::refresh_path();
 }
 
 void clear_clone_buffer() {

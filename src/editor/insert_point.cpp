@@ -2,6 +2,7 @@
 // selected entity that leaves the point nearest the click.
 #include "editor/edit_tools.h"
 #include "editor/editor_state.h"
+#include "editor/tool_support.h"
 #include "model/drawing.h"
 #include "model/undo_stack.h"
 #include "path/buffer.h"
@@ -122,11 +123,7 @@ void insert_point_click() {
     view::statusText = " NEW 4 POINTs INSERED FROM POSITION: " + platform::fmt("X:%1.2f", added[0].x) +
                        platform::fmt("  Y:%1.2f", added[0].y);
     view::paint_status();
-    path::drop_duplicate_points();
-    path::prepare_path();
-    path::rebuild_buffer();
-    view::redrawFlag = 1;
-    platform::repaint(handles::canvas);
+    tool::refresh_path();
 }
 
 }  // namespace editor

@@ -2,6 +2,7 @@
 // two entities whose ends lie near the click into one.
 #include "editor/edit_tools.h"
 #include "editor/editor_state.h"
+#include "editor/tool_support.h"
 #include "model/drawing.h"
 #include "model/undo_stack.h"
 #include "path/buffer.h"
@@ -71,11 +72,7 @@ void replace_and_remove(int keep, int drop, Entity joined) {
 }
 
 void finish(int a, int b, double gap) {
-    path::drop_duplicate_points();
-    path::prepare_path();
-    path::rebuild_buffer();
-    view::redrawFlag = 1;
-    platform::repaint(handles::canvas);
+    tool::refresh_path();
     view::promptText = " OBJECTS " + platform::fmt("%d", a) + " AND " + platform::fmt("%d", b) +
                        " JOINED, INSERTED GAP: " + platform::fmt("%1.2f", gap);
     view::paint_prompt();

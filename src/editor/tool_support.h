@@ -49,14 +49,20 @@ inline void place_rubber_label(int x, int y) {
     }
 }
 
-// After a tool appended an entity: the cutting path, the back buffer and the
-// screen follow, and the status goes back to idle.
-inline void show_new_contour() {
-    copy_back_buffer();
+// After an edit of the drawing: the repeated points dropped, the travel
+// directions and the cutting path rebuilt, the drawing area repainted.
+inline void refresh_path() {
     path::prepare_path();
     path::rebuild_buffer();
     view::redrawFlag = 1;
     platform::repaint(handles::canvas);
+}
+
+// After a tool appended an entity: the cutting path, the back buffer and the
+// screen follow, and the status goes back to idle.
+inline void show_new_contour() {
+    copy_back_buffer();
+    refresh_path();
     view::set_status_idle();
 }
 

@@ -143,26 +143,33 @@ TEST_F(Join, Tolerances) {
 // A join that removes an entity keeps the selection on the entity it named
 // (or on the joined one), so the commands that act on it find the right one.
 TEST_F(Join, TheSelectionFollowsTheJoin) {
-    for (int selected : {1, 2, 3}) {
-        SCOPED_TRACE(selected);
-        filler(3);
-        put(1, {{0, 0}, {100, 50}});
-        put(2, {{103, 50}, {150, 0}});
-        select_all(selected);
-        const XYs before = xy_of(selected == 2 ? 1 : selected);
-        editor::joinMode = 0;
-        editor::busyFlag = 0;
-        join_button();
-        settle_click(101, 50);
-        ASSERT_EQ(model::drawing.size(), 2u);
-        EXPECT_EQ(editor::selectedIndex, selected == 3 ? 2 : 1);
-        const XYs now = xy_of(editor::selectedIndex);
-        EXPECT_EQ(XYs(now.begin(), now.begin() + 2), XYs(before.begin(), before.begin() + 2));
-        // The right button ends the tool and the selection quietly.
-        right();
-        EXPECT_EQ(editor::busyFlag, 0);
-        EXPECT_EQ(editor::selectionActive, 0);
-        EXPECT_TRUE(boxes().empty());
+    // The ending entity first, then the starting one first; each selected in turn.
+    for (bool endFirst : {true, false}) {
+        for (int selected : {1, 2, 3}) {
+            SCOPED_TRACE(::testing::Message() << endFirst << " " << selected);
+            filler(3);
+            put(endFirst ? 1 : 2, {{0, 0}, {100, 50}});
+            put(endFirst ? 2 : 1, {{103, 50}, {150, 0}});
+            select_all(selected);
+            const bool joinedOne = selected != 3;
+            const XYs before = xy_of(selected);
+            editor::joinMode = 0;
+            editor::busyFlag = 0;
+            join_button();
+            settle_click(101, 50);
+            ASSERT_EQ(model::drawing.size(), 2u);
+            EXPECT_EQ(editor::selectedIndex, joinedOne ? 1 : 2);
+            if (joinedOne) {
+                EXPECT_EQ(xy_of(1), (XYs{{0, 0}, {100, 50}, {150, 0}}));
+            } else {
+                EXPECT_EQ(xy_of(2), before);
+            }
+            // The right button ends the tool and the selection quietly.
+            right();
+            EXPECT_EQ(editor::busyFlag, 0);
+            EXPECT_EQ(editor::selectionActive, 0);
+            EXPECT_TRUE(boxes().empty());
+        }
     }
 }
 
