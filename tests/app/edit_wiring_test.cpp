@@ -1,0 +1,73 @@
+// JOIN, INSERT POINT, the four clone buttons and the order dialog's buttons
+// reach their handlers once start-up has built and wired the main window.
+#include "editor/editor_state.h"
+#include "model/drawing.h"
+#include "model/queries.h"
+#include "model/undo_stack.h"
+#include "platform/handles.h"
+#include "platform/platform.h"
+#include "platform/test_api.h"
+#include "support/program_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace pt = platform::test;
+
+class EditWiring : public kelvortest::ProgramTest {
+protected:
+    void SetUp() override {
+        kelvortest::ProgramTest::SetUp();
+        ASSERT_TRUE(kelvortest::start_program());
+        // Two closed 10 x 10 squares; the first one selected.
+        model::drawing.clear();
+        for (int e = 1; e <= 2; ++e) {
+            model::Entity sq;
+            const double x0 = 100.0 * (e - 1);
+            int k = 0;
+            for (auto [x, y] : {std::pair{0., 0.}, {10., 0.}, {10., 10.}, {0., 10.}, {0., 0.}})
+                sq.push_back(model::PointRow{e, ++k, x0 + x, y, 0, 0, e == 1 ? 1 : 0});
+            model::drawing.push_back(sq);
+        }
+        model::selectionActive = 1;
+        model::selectedIndex = 1;
+        model::selectedClosed = 1;
+        model::selection_bounds();
+    }
+};
+
+TEST_F(EditWiring, CloneButtonsUseTheGroupsFields) {
+    EXPECT_EQ(platform::get_text(handles::spaceRightField), "0");
+    EXPECT_EQ(platform::get_text(handles::pcsUpField), "1");
+    pt::click(handles::cloneUpNcButton);
+    EXPECT_EQ(model::drawing.size(), 3u);
+    platform::set_text(handles::pcsRightField, "2");
+    pt::click(handles::cloneRightNcButton);
+    EXPECT_EQ(model::drawing.size(), 5u);
+    pt::click(handles::cloneUpButton);
+    pt::click(handles::cloneRightButton);
+    EXPECT_GT(model::drawing[0].size(), 5u);
+    EXPECT_EQ(model::undo_depth(), 4u);
+}
+
+TEST_F(EditWiring, JoinInsertPointAndOrder) {
+    pt::click(handles::joinButton);
+    EXPECT_EQ(editor::joinMode, 1);
+    pt::click(handles::insertPointButton);
+    EXPECT_EQ(pt::boxes().size(), 1u) << "busy";
+    editor::joinMode = 0;
+    editor::busyFlag = 0;
+    pt::click(handles::insertPointButton);
+    EXPECT_EQ(editor::insertPointMode, 1);
+    editor::insertPointMode = 0;
+    editor::busyFlag = 0;
+    pt::click(handles::reorderButton);
+    EXPECT_TRUE(platform::is_visible(handles::orderDialog));
+    platform::set_text(handles::orderNumberField, "2");
+    pt::click(handles::orderAcceptButton);
+    EXPECT_FALSE(platform::is_visible(handles::orderDialog));
+    EXPECT_EQ(model::drawing[1][0].x, 0);
+}
+
+}  // namespace
