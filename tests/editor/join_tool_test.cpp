@@ -173,5 +173,45 @@ TEST_F(Join, TheSelectionFollowsTheJoin) {
     }
 }
 
+// The cursor labels of both tools replace the position label: the pixels a
+// move leaves right of the pointer equal the expected lines written at the
+// label place on a clean copy of the back buffer.
+TEST_F(Join, JoinAndInsertPointLabels) {
+    struct Case {
+        void (*arm)();
+        std::vector<std::pair<int, const char*>> lines;  // offset below the label place, text
+    };
+    const Case cases[] = {
+        {[] { platform::test::click(handles::joinButton); }, {{15, "JOIN TWO OBJECT "}}},
+        {[] { platform::test::click(handles::insertPointButton); },
+         {{0, "SELECT POSITION "}, {15, "TO INSERT NEW POINT"}}},
+    };
+    const int x = 400, y = 400;
+    for (const Case& c : cases) {
+        model::drawing = {entity(1, {{0, 0}, {10, 0}})};
+        select_all(1);
+        c.arm();
+        move_px(x, y);
+        move_px(x, y);
+        auto grab = [&] {
+            std::vector<platform::Colour> px;
+            for (int r = y - 45; r < y; ++r)
+                for (int q = x + 28; q < 1700; ++q) px.push_back(platform::get_pixel(handles::canvas, q, r));
+            return px;
+        };
+        const std::vector<platform::Colour> shown = grab();
+        const platform::Control s = handles::canvas;
+        platform::copy_pixmap(s, 0, 0, handles::canvasPixmap);
+        platform::set_text_color(s, rgb(0, 128, 255));
+        for (auto [dy, text] : c.lines) {
+            platform::set_pen_pos(s, x + 28, y - 40 + dy);
+            platform::draw_text(s, text);
+        }
+        EXPECT_TRUE(grab() == shown);
+        right();
+        editor::joinMode = 0;
+    }
+}
+
 }  // namespace
 }  // namespace edtest
