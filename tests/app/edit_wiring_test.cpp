@@ -1,5 +1,6 @@
 // JOIN, INSERT POINT, the four clone buttons and the order dialog's buttons
-// reach their handlers once start-up has built and wired the main window.
+// reach their handlers, clicked by real mouse events, once start-up has built
+// and wired the main window.
 #include "editor/editor_state.h"
 #include "model/drawing.h"
 #include "model/queries.h"
@@ -20,6 +21,8 @@ protected:
     void SetUp() override {
         kelvortest::ProgramTest::SetUp();
         ASSERT_TRUE(kelvortest::start_program());
+        platform::open_window(handles::mainWindow, 3);
+        platform::do_events();
         // Two closed 10 x 10 squares; the first one selected.
         model::drawing.clear();
         for (int e = 1; e <= 2; ++e) {
@@ -35,37 +38,46 @@ protected:
         model::selectedClosed = 1;
         model::selection_bounds();
     }
+    // A press and release of the left button in the middle of `button`, as
+    // real Qt events.
+    static void press(platform::Control button) {
+        int x, y, w, h;
+        platform::get_position(button, x, y, w, h);
+        pt::send_mouse(button, platform::WM_MOUSEMOVE, w / 2, h / 2);
+        pt::send_mouse(button, platform::WM_LBUTTONDOWN, w / 2, h / 2);
+        pt::send_mouse(button, platform::WM_LBUTTONUP, w / 2, h / 2);
+    }
 };
 
 TEST_F(EditWiring, CloneButtonsUseTheGroupsFields) {
     EXPECT_EQ(platform::get_text(handles::spaceRightField), "0");
     EXPECT_EQ(platform::get_text(handles::pcsUpField), "1");
-    pt::click(handles::cloneUpNcButton);
+    press(handles::cloneUpNcButton);
     EXPECT_EQ(model::drawing.size(), 3u);
     platform::set_text(handles::pcsRightField, "2");
-    pt::click(handles::cloneRightNcButton);
+    press(handles::cloneRightNcButton);
     EXPECT_EQ(model::drawing.size(), 5u);
-    pt::click(handles::cloneUpButton);
-    pt::click(handles::cloneRightButton);
+    press(handles::cloneUpButton);
+    press(handles::cloneRightButton);
     EXPECT_GT(model::drawing[0].size(), 5u);
     EXPECT_EQ(model::undo_depth(), 4u);
 }
 
 TEST_F(EditWiring, JoinInsertPointAndOrder) {
-    pt::click(handles::joinButton);
+    press(handles::joinButton);
     EXPECT_EQ(editor::joinMode, 1);
-    pt::click(handles::insertPointButton);
+    press(handles::insertPointButton);
     EXPECT_EQ(pt::boxes().size(), 1u) << "busy";
     editor::joinMode = 0;
     editor::busyFlag = 0;
-    pt::click(handles::insertPointButton);
+    press(handles::insertPointButton);
     EXPECT_EQ(editor::insertPointMode, 1);
     editor::insertPointMode = 0;
     editor::busyFlag = 0;
-    pt::click(handles::reorderButton);
+    press(handles::reorderButton);
     EXPECT_TRUE(platform::is_visible(handles::orderDialog));
     platform::set_text(handles::orderNumberField, "2");
-    pt::click(handles::orderAcceptButton);
+    press(handles::orderAcceptButton);
     EXPECT_FALSE(platform::is_visible(handles::orderDialog));
     EXPECT_EQ(model::drawing[1][0].x, 0);
 }
