@@ -26,6 +26,17 @@ const BevelFace& command_face() {
     return face;
 }
 
+const BevelFace& editing_face() {
+    static const BevelFace face = [] {
+        BevelFace f = command_face();
+        f.ground = {{2, hex(0xE7ECCD)},  {3, hex(0xE7ECCD)},  {5, hex(0xE0E7C2)},
+                    {10, hex(0xDCE3BD)}, {17, hex(0xD0D8B2)}, {24, hex(0xC4CDA5)},
+                    {28, hex(0xC2CBA3)}, {33, hex(0xC8D39C)}};
+        return f;
+    }();
+    return face;
+}
+
 Canvas bevel_face(int w, int h, const BevelFace& f) {
     Canvas c = make_canvas(w, h, f.corner);
     const int r = w - 1, b = h - 1;

@@ -30,6 +30,11 @@ const BevelFace& command_face();
 Canvas bevel_face(int w, int h, const BevelFace& face);
 inline Canvas command_button_face(int w) { return bevel_face(w, 36, command_face()); }
 
+// The beige-green face of the editing-tool buttons (160 x 36): the command
+// face's frame and highlights over its own ground rows.
+const BevelFace& editing_face();
+inline Canvas editing_button_face() { return bevel_face(160, 36, editing_face()); }
+
 // The grey face of an "off" toggle: square corners, a dark frame and a cool
 // light grey, one colour per row.
 Canvas grey_face(int w, int h);

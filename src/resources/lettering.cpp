@@ -110,6 +110,31 @@ const GlyphTable& plain_capitals() {
 
 LetterFace button_lettering() { return LetterFace{&plain_capitals(), 9, 1.0, 1.0, 1.0, 1.0}; }
 
+const GlyphTable& wide_capitals() {
+    static const GlyphTable table = [] {
+        // The plain capitals stretched to seven columns (grid x 0..4 to
+        // pixels 0..6), then the glyphs whose bars stop a column short.
+        GlyphTable t = plain_capitals();
+        for (GlyphStrokes& glyph : t)
+            for (std::vector<Point>& stroke : glyph)
+                for (Point& p : stroke) p.x = std::round(p.x * 1.5);
+        const GlyphText narrower[] = {
+            {'E', "5,0 0,0 0,9 5,9|0,4 4,4"},
+            {'T', "0,0 5,0|3,0 3,9"},
+            {'2', "0,1 1,0 4,0 5,1 5,3 0,9 5,9"},
+            {'1', "3,2 4,0 4,9"},
+        };
+        for (const GlyphText& g : narrower) t[static_cast<unsigned char>(g.ch)] = parse_strokes(g.strokes);
+        return t;
+    }();
+    return table;
+}
+
+void draw_tool_lettering(Canvas& c, std::string_view text, int cellX) {
+    draw_lettering(c, text, cellX, 12, LetterFace{&wide_capitals(), 9, 1.0, 1.0, 1.0, 1.0},
+                   hex(0x000000));
+}
+
 void draw_button_lettering(Canvas& c, std::string_view text, int cellX, int top) {
     draw_lettering(c, text, cellX, top, button_lettering(), hex(0x000000));
 }
@@ -170,6 +195,12 @@ void draw_lettering(Canvas& c, std::string_view text, int cellX, int top, const 
 
     for (int y = y0; y <= y1; ++y) {
         const double* row = &cover[static_cast<size_t>(y - y0) * stripes];
+        // Whether all three stripes of pixel x are fully inked.
+        const auto solid = [&](int x) {
+            if (x < x0 || x > x1) return false;
+            const int red = 3 * (x - x0) + 1;
+            return row[red] >= 1.0 && row[red + 1] >= 1.0 && row[red + 2] >= 1.0;
+        };
         for (int x = x0; x <= x1; ++x) {
             if (!inside(c, x, y)) continue;
             const int red = 3 * (x - x0) + 1;  // the pixel's red stripe
@@ -178,6 +209,10 @@ void draw_lettering(Canvas& c, std::string_view text, int cellX, int top, const 
                 int m = red + k;
                 share[k] = ink_share((row[m - 1] + row[m] + row[m + 1]) / 3.0);
             }
+            // A fully inked pixel beside another one lies on a level stroke
+            // (a bar, or where a bar meets an upright): pure ink, with no
+            // stripe of the ground left over from the filter.
+            if (solid(x) && (solid(x - 1) || solid(x + 1))) share[0] = share[1] = share[2] = 1.0;
             if (share[0] <= 0 && share[1] <= 0 && share[2] <= 0) continue;
             const Colour bg = pixel(c, x, y);
             auto channel = [](int g, int i, double t) {

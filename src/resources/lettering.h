@@ -51,6 +51,13 @@ void draw_lettering(Canvas& c, std::string_view text, int cellX, int top, const 
 // rows top..top+9.
 void draw_button_lettering(Canvas& c, std::string_view text, int cellX, int top = 12);
 
+// The wider capitals of the grey tool faces: seven columns of ink from the
+// second column of the cell, fringes included up to its last (E, T and the
+// digits 1 and 2 keep their bars within six columns).
+const GlyphTable& wide_capitals();
+// The grey tool faces' black line of wide_capitals, capitals on rows 12-21.
+void draw_tool_lettering(Canvas& c, std::string_view text, int cellX);
+
 // Columns of the ink (fringes included) of n cells of button_lettering from
 // cellX: cellX .. cellX + 9n - 3.
 constexpr int lettering_last_column(int cellX, int n) { return cellX + 9 * n - 3; }

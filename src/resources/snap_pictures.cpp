@@ -5,6 +5,7 @@
 
 #include "resources/faces.h"
 #include "resources/lettering.h"
+#include "resources/second_set.h"
 #include "resources/tool_pictures.h"
 
 namespace resources {
@@ -63,7 +64,16 @@ Canvas snap_off_picture() {
     fill_column(c, 159, 1, 34, snap_off_sides());
     fill_rows(c, 1, 158, 1, 34, snap_off_rows());
     draw_node_grid(c, hex(0xE0E0E0));
-    draw_button_lettering(c, "SNAP OFF", tool_first_cell(8));
+    draw_tool_lettering(c, "SNAP OFF", tool_first_cell(8));
+    return c;
+}
+
+Canvas snap_on_picture() {
+    BevelFace face = editing_face();
+    face.corner = hex(0xFFFFFF);
+    Canvas c = bevel_face(160, 36, face);
+    draw_node_grid(c, hex(0x000000));
+    draw_button_lettering(c, "SNAP ON", editing_first_cell(7));
     return c;
 }
 

@@ -16,4 +16,8 @@ Canvas snap_off_picture();
 const Stops& snap_off_rows();
 const Stops& snap_off_sides();
 
+// The SNAP ON face (place 48): the beige-green face with white corner
+// pixels and the node grid in black.
+Canvas snap_on_picture();
+
 }  // namespace resources

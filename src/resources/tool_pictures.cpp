@@ -156,7 +156,7 @@ Canvas compose_tool_picture(int place) {
     const ToolPicture& tool = kTools[place - 29];
     Canvas c = tool.figure();
     std::string_view name = tool.name;
-    draw_button_lettering(c, name, tool_first_cell(static_cast<int>(name.size())));
+    draw_tool_lettering(c, name, tool_first_cell(static_cast<int>(name.size())));
     return c;
 }
 

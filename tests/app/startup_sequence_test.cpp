@@ -15,6 +15,7 @@
 #include "path/simulation.h"
 #include "platform/numtext.h"
 #include "platform/platform.h"
+#include "resources/picture_faces.h"
 #include "settings/settings.h"
 #include "view/view.h"
 #include "view/view_state.h"
@@ -339,6 +340,40 @@ TEST_F(StartUpSequence, OnlyTheWidthDecidesAndAnAbortWritesNothing) {
                       "KELVOR  can't work in current screen resolution : " +
                           std::to_string(c.w) + " x " + std::to_string(c.h));
         }
+    }
+}
+
+TEST_F(StartUpSequence, TheSnapButtonShowsItsFlagFromTheFirstTickAndAfterEveryF9) {
+    // The file's grid-snap value, the face after the tick, then after two F9s.
+    struct Case {
+        double snapOn;
+        const char *tick, *first, *second;
+    };
+    const Case cases[] = {
+        {1, "SNAP ON", "SNAP OFF", "SNAP ON"},
+        {0, "SNAP OFF", "SNAP ON", "SNAP OFF"},
+        {2, "SNAP OFF", "SNAP OFF", "SNAP ON"},  // only 1 is on; the first F9 stores 0
+        {0.5, "SNAP OFF", "SNAP OFF", "SNAP ON"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.snapOn);
+        pt::reset();
+        pt::set_screen_size(1920, 1080);
+        write_config({{57, c.snapOn}});
+        ASSERT_TRUE(app::start_up());
+        const platform::Control on = resources::button_bitmap("SNAP ON");
+        ASSERT_NE(on, 0);
+        ASSERT_NE(resources::button_bitmap("SNAP OFF"), 0);
+        EXPECT_EQ(platform::bitmap_of(snapButton), on) << "the creation face";
+        ASSERT_TRUE(pt::fire_timer(mainWindow, 1));
+        EXPECT_EQ(platform::bitmap_of(snapButton), resources::button_bitmap(c.tick));
+        platform::open_window(mainWindow, 3);  // as the message loop shows it
+        platform::do_events();
+        pt::send_key(canvas, 120);
+        EXPECT_EQ(platform::bitmap_of(snapButton), resources::button_bitmap(c.first));
+        pt::send_key(snapField, 120);
+        EXPECT_EQ(platform::bitmap_of(snapButton), resources::button_bitmap(c.second));
+        EXPECT_EQ(settings::cfg(57), std::string(c.second) == "SNAP ON" ? 1 : 0);
     }
 }
 
