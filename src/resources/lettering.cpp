@@ -193,14 +193,17 @@ void draw_lettering(Canvas& c, std::string_view text, int cellX, int top, const 
         }
     }
 
+    // Whether the three stripes of pixel (x, y) are (nearly) fully inked; the
+    // outer corner of a bar meeting an upright loses a little to the round
+    // stroke ends, hence the margin.
+    const auto solid = [&](int x, int y) {
+        if (x < x0 || x > x1 || y < y0 || y > y1) return false;
+        const double* row = &cover[static_cast<size_t>(y - y0) * stripes];
+        const int red = 3 * (x - x0) + 1;
+        return row[red] >= 0.7 && row[red + 1] >= 0.7 && row[red + 2] >= 0.7;
+    };
     for (int y = y0; y <= y1; ++y) {
         const double* row = &cover[static_cast<size_t>(y - y0) * stripes];
-        // Whether all three stripes of pixel x are fully inked.
-        const auto solid = [&](int x) {
-            if (x < x0 || x > x1) return false;
-            const int red = 3 * (x - x0) + 1;
-            return row[red] >= 1.0 && row[red + 1] >= 1.0 && row[red + 2] >= 1.0;
-        };
         for (int x = x0; x <= x1; ++x) {
             if (!inside(c, x, y)) continue;
             const int red = 3 * (x - x0) + 1;  // the pixel's red stripe
@@ -209,10 +212,13 @@ void draw_lettering(Canvas& c, std::string_view text, int cellX, int top, const 
                 int m = red + k;
                 share[k] = ink_share((row[m - 1] + row[m] + row[m + 1]) / 3.0);
             }
-            // A fully inked pixel beside another one lies on a level stroke
-            // (a bar, or where a bar meets an upright): pure ink, with no
-            // stripe of the ground left over from the filter.
-            if (solid(x) && (solid(x - 1) || solid(x + 1))) share[0] = share[1] = share[2] = 1.0;
+            // A solid pixel beside another one lies on a level stroke (a bar,
+            // or where a bar meets an upright), and one with no solid pixel
+            // above or below is a dot: pure ink, no stripe of the ground left
+            // over from the filter. Uprights keep their coloured middle.
+            if (solid(x, y) && (solid(x - 1, y) || solid(x + 1, y) ||
+                                (!solid(x, y - 1) && !solid(x, y + 1))))
+                share[0] = share[1] = share[2] = 1.0;
             if (share[0] <= 0 && share[1] <= 0 && share[2] <= 0) continue;
             const Colour bg = pixel(c, x, y);
             auto channel = [](int g, int i, double t) {

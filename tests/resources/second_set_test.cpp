@@ -1,0 +1,480 @@
+// Places 28 and 37 to 48: profile icon 11, the beige-green editing faces and
+// SNAP ON, the glossy calculator faces, the steel-grey file and simulation
+// faces and the output-location face; and the lettering of the grey tool faces.
+#include "pictures_fixture.h"
+
+#include "resources/faces.h"
+#include "resources/second_set.h"
+
+#include <cstdlib>
+#include <sstream>
+
+namespace resources_test {
+namespace {
+
+std::string at(const Picture& p, int x, int y) { return colour_name(p.at(x, y)); }
+
+// The box of pixels where a picture differs from a ground, inside x0..x1, y0..y1.
+Box differing(const Picture& p, const Picture& ground, int x0, int x1, int y0, int y1) {
+    Box b;
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x)
+            if (p.at(x, y) != ground.at(x, y)) b.add(x, y);
+    return b;
+}
+
+Picture of(const resources::Canvas& c) { return Picture{c.width, c.height, c.pixels}; }
+
+// ------------------------------------------------------------ the whole set
+TEST(SecondSet, EveryPlaceIsAnOpaqueTwoCharacterPictureOfItsSize) {
+    for (int place = 28; place <= 48; ++place) {
+        SCOPED_TRACE(place);
+        const resources::BuiltinImage& image = built_store()[place - 1];
+        ASSERT_FALSE(image.empty());
+        std::istringstream header(image.front());
+        int w = 0, h = 0, n = 0, cpp = 0;
+        header >> w >> h >> n >> cpp;
+        EXPECT_EQ(w, place == 28 ? 46 : 160);
+        EXPECT_EQ(h, place == 28 ? 46 : 36);
+        EXPECT_EQ(cpp, 2);
+        EXPECT_EQ(image.size(), static_cast<size_t>(1 + n + h));
+        for (int r = 1; r <= n; ++r) EXPECT_EQ(image[r].find("None"), std::string::npos);
+        for (int r = 1 + n; r < 1 + n + h; ++r) EXPECT_EQ(image[r].size(), static_cast<size_t>(2 * w));
+        Picture p = read_place(place);
+        EXPECT_EQ(p.width, w);
+    }
+}
+
+// ------------------------------------------------------------ profile icon 11
+TEST(ProfileIcon11, FrameAndField) {
+    Picture p = read_place(28);
+    ASSERT_EQ(p.width, 46);
+    for (auto [x, y] : {std::pair{0, 0}, {45, 0}, {0, 45}, {45, 45}}) EXPECT_EQ(at(p, x, y), "#F0F0F0");
+    for (auto [x, y] : {std::pair{1, 0}, {0, 1}, {44, 0}, {45, 1}, {0, 44}, {1, 45}, {45, 44}, {44, 45}})
+        EXPECT_EQ(at(p, x, y), "#75895B") << x << "," << y;
+    for (int i = 4; i <= 41; ++i)
+        for (auto [x, y] : {std::pair{i, 0}, {i, 45}, {0, i}, {45, i}}) EXPECT_EQ(at(p, x, y), "#376206");
+    EXPECT_EQ(at(p, 1, 1), "#6D8A4D");
+    EXPECT_EQ(at(p, 44, 1), "#6D8A4D");
+    EXPECT_EQ(at(p, 1, 44), "#637D44");
+    EXPECT_EQ(at(p, 44, 44), "#617C42");
+    EXPECT_EQ(at(p, 2, 1), "#E5DEB4");
+    for (auto [x, y] : {std::pair{1, 2}, {1, 3}, {44, 2}, {44, 3}}) EXPECT_EQ(at(p, x, y), "#E4DDB4");
+    const char* const band[] = {"#FFFFF6", "#FFFFF5", "#FFFFF5", "#FFFFF4", "#FEFFF3", "#FEFFF2",
+                                "#FEFEF1", "#FEFDEF", "#FEFDEE", "#FDFCED", "#FCFBEC"};
+    for (int y = 1; y <= 11; ++y) EXPECT_EQ(at(p, 30, y), band[y - 1]) << y;
+    for (int y = 12; y <= 21; ++y) EXPECT_EQ(at(p, 30, y), "#FAF8E6") << y;
+    for (int y = 12; y <= 41; ++y) EXPECT_EQ(at(p, 2, y), "#FAF8E6") << y;
+    EXPECT_EQ(at(p, 20, 42), "#F4F0DD");
+    EXPECT_EQ(at(p, 20, 43), "#ECE1C9");
+    EXPECT_EQ(at(p, 20, 44), "#E3D1B8");
+    EXPECT_EQ(at(p, 44, 11), "#F4EDDB");
+    EXPECT_EQ(at(p, 44, 41), "#EDE3CB");
+    EXPECT_EQ(at(p, 43, 11), "#F8F4E3");
+    EXPECT_EQ(at(p, 43, 41), "#F1E9D4");
+}
+
+bool drawing_colour(const std::string& c) {
+    return c == "#000000" || c == "#FFFF00" || c == "#D4D2D2" || c == "#3E3E39";
+}
+
+TEST(ProfileIcon11, TheDrawingIsItsOwnMirrorImageAboutColumn23) {
+    Picture p = read_place(28);
+    Box drawing;
+    for (int y = 1; y <= 44; ++y)
+        for (int x = 1; x <= 44; ++x) {
+            const std::string c = at(p, x, y);
+            if (!drawing_colour(c)) continue;
+            drawing.add(x, y);
+            EXPECT_EQ(at(p, 46 - x, y), c) << x << "," << y;
+        }
+    EXPECT_TRUE(box_is(drawing, 5, 41, 22, 38));
+}
+
+TEST(ProfileIcon11, MarkersGroovesAndArches) {
+    Picture p = read_place(28);
+    // The markers: 5 x 5 with softened corners around 3 x 3 yellow, centred on row 24.
+    for (int x0 : {5, 37}) {
+        for (int dy = 0; dy < 5; ++dy)
+            for (int dx = 0; dx < 5; ++dx) {
+                bool corner = (dx == 0 || dx == 4) && (dy == 0 || dy == 4);
+                bool core = dx >= 1 && dx <= 3 && dy >= 1 && dy <= 3;
+                EXPECT_EQ(at(p, x0 + dx, 22 + dy), corner ? "#D4D2D2" : core ? "#FFFF00" : "#000000");
+            }
+    }
+    // The end grooves' floors lie on row 38, the inner grooves' on row 34.
+    for (int x = 8; x <= 10; ++x) EXPECT_EQ(at(p, x, 38), "#000000");
+    for (int x = 36; x <= 38; ++x) EXPECT_EQ(at(p, x, 38), "#000000");
+    for (int x : {15, 16, 17, 29, 30, 31}) EXPECT_EQ(at(p, x, 34), "#000000");
+    for (int y = 27; y <= 37; ++y) {
+        EXPECT_EQ(at(p, 8, y), "#000000");
+        EXPECT_EQ(at(p, 9, y), "#FAF8E6") << "a slot one pixel wide, row " << y;
+    }
+    for (int y = 24; y <= 33; ++y)
+        for (int x : {15, 17, 29, 31}) EXPECT_EQ(at(p, x, y), "#000000") << x << "," << y;
+    // The level top: one pixel thick on row 23, soft grey under it.
+    for (int x = 18; x <= 28; ++x)
+        EXPECT_EQ(at(p, x, 23), x == 20 || x == 26 ? "#3E3E39" : "#000000") << x;
+    for (int x = 19; x <= 27; ++x) EXPECT_EQ(at(p, x, 24), "#D4D2D2");
+    EXPECT_EQ(at(p, 17, 23), "#D4D2D2");
+    EXPECT_EQ(at(p, 29, 23), "#D4D2D2");
+    for (auto [x, y] : {std::pair{11, 28}, {11, 27}, {12, 27}, {12, 26}, {13, 26}, {13, 25},
+                        {14, 25}, {15, 25}, {14, 24}, {15, 24}})
+        EXPECT_EQ(at(p, x, y), "#000000") << x << "," << y;
+    for (auto [x, y] : {std::pair{10, 27}, {11, 26}, {12, 25}, {13, 27}, {12, 28}})
+        EXPECT_EQ(at(p, x, y), "#D4D2D2") << x << "," << y;
+}
+
+// ------------------------------------------------------------ beige-green faces
+struct Editing {
+    int place;
+    const char* name;
+    int firstCell;
+    Box glyph;
+};
+const Editing kEditing[] = {
+    {37, "FILLET", 72, box(14, 39, 6, 30)},
+    {38, "INSERT POINT", 40, box(13, 35, 5, 27)},
+    {39, "JOIN", 76, box(9, 36, 4, 31)},
+    {40, "REORDER", 67, box(11, 34, 5, 28)},
+    {41, "SEGM. SELECT", 45, box(9, 35, 4, 30)},
+    {48, "SNAP ON", 67, box(14, 35, 6, 27)},
+};
+
+TEST(EditingFaces, FrameHighlightsAndGroundRows) {
+    Picture face = of(resources::editing_button_face());
+    EXPECT_EQ(at(face, 0, 0), "#F0F0F0");
+    for (int x = 1; x <= 158; ++x) EXPECT_EQ(at(face, x, 0), "#B5BA8C");
+    const std::pair<int, const char*> sides[] = {{1, "#ADBA84"}, {2, "#A5B67B"}, {3, "#A5B67B"},
+                                                 {4, "#9BAB72"}, {5, "#94A26B"}, {33, "#94A26B"},
+                                                 {34, "#BFC8A8"}};
+    for (auto [y, c] : sides) {
+        EXPECT_EQ(at(face, 0, y), c);
+        EXPECT_EQ(at(face, 159, y), c);
+    }
+    EXPECT_EQ(at(face, 1, 35), "#BFC8A8");
+    EXPECT_EQ(at(face, 158, 35), "#BFC8A8");
+    for (int x = 2; x <= 80; ++x) EXPECT_EQ(at(face, x, 35), "#959D66");
+    for (int x = 87; x <= 157; ++x) EXPECT_EQ(at(face, x, 35), "#94A26B");
+    EXPECT_EQ(at(face, 2, 1), "#F4F4D3");
+    for (int x = 3; x <= 149; ++x) EXPECT_EQ(at(face, x, 1), "#FFFFE7");
+    EXPECT_EQ(at(face, 157, 1), "#F4F5D3");
+    for (int y = 2; y <= 10; ++y) EXPECT_EQ(at(face, 1, y), "#F7F7D6");
+    EXPECT_EQ(at(face, 158, 33), "#DCE5BD");
+    for (int x = 2; x <= 157; ++x) EXPECT_EQ(at(face, x, 34), "#B4B886");
+    for (auto [x, y] : {std::pair{1, 1}, {158, 1}, {1, 34}, {158, 34}}) EXPECT_EQ(at(face, x, y), "#94A26B");
+    const std::pair<int, const char*> ground[] = {{2, "#E7ECCD"},  {3, "#E7ECCD"},  {5, "#E0E7C2"},
+                                                  {10, "#DCE3BD"}, {17, "#D0D8B2"}, {24, "#C4CDA5"},
+                                                  {28, "#C2CBA3"}, {33, "#C8D39C"}};
+    for (auto [y, c] : ground) EXPECT_EQ(at(face, 80, y), c) << y;
+    for (int y = 2; y <= 33; ++y)
+        for (int x = 2; x <= 157; ++x) ASSERT_EQ(face.at(x, y), face.at(2, y));
+}
+
+TEST(EditingFaces, EachDiffersFromTheFaceOnlyInItsGlyphAndLettering) {
+    Picture face = of(resources::editing_button_face());
+    for (const Editing& e : kEditing) {
+        SCOPED_TRACE(e.name);
+        Picture p = read_place(e.place);
+        const int n = static_cast<int>(std::string(e.name).size());
+        EXPECT_EQ(resources::editing_first_cell(n) - (e.place == 38 || e.place == 39 ? 5 : 0),
+                  e.firstCell);
+        Box glyph = differing(p, face, 2, 39, 2, 33);
+        Box ink = differing(p, face, 40, 157, 2, 33);
+        int outside = differences_outside(p, face, {box(9, 39, 4, 31), box(0, 159, 11, 22)});
+        if (e.place == 48) {
+            // SNAP ON: only its four white corner pixels besides.
+            EXPECT_EQ(outside, 4);
+            for (auto [x, y] : {std::pair{0, 0}, {159, 0}, {0, 35}, {159, 35}})
+                EXPECT_EQ(at(p, x, y), "#FFFFFF");
+        } else {
+            EXPECT_EQ(outside, 0);
+        }
+        EXPECT_TRUE(box_is(glyph, e.glyph.x0, e.glyph.x1, e.glyph.y0, e.glyph.y1));
+        // n characters cover 9n - 2 columns, capitals on rows 12-21.
+        EXPECT_TRUE(box_is(ink, e.firstCell, e.firstCell + 9 * n - 3, 12, 21));
+    }
+}
+
+TEST(EditingFaces, GlyphsHoldTheirStatedPixels) {
+    Picture fillet = read_place(37);
+    for (int x = 32; x <= 38; ++x) EXPECT_EQ(at(fillet, x, 7), "#1B65F7") << x;
+    for (int y = 7; y <= 13; ++y) EXPECT_EQ(at(fillet, 38, y), "#1B65F7") << y;
+    EXPECT_EQ(at(fillet, 31, 7), "#4A84C3");
+    EXPECT_EQ(at(fillet, 38, 14), "#3475D9");
+    for (int x = 18; x <= 25; ++x) {
+        EXPECT_EQ(at(fillet, x, 7), "#0B0B0C");
+        EXPECT_EQ(at(fillet, x, 8), "#0B0B0C");
+    }
+    for (int y = 21; y <= 26; ++y) {
+        EXPECT_EQ(at(fillet, 37, y), "#0B0B0C");
+        EXPECT_EQ(at(fillet, 38, y), "#0B0B0C");
+    }
+    EXPECT_EQ(at(fillet, 15, 7), "#EBF700");
+    EXPECT_EQ(at(fillet, 37, 28), "#EBF700");
+
+    Picture insert = read_place(38);
+    for (int x = 17; x <= 21; ++x) {
+        EXPECT_EQ(at(insert, x, 40 - x), "#464748");
+        EXPECT_EQ(at(insert, x - 1, 40 - x), "#CED0D4");
+        EXPECT_EQ(at(insert, x + 1, 40 - x), "#CED0D4");
+    }
+    for (int y = 14; y <= 17; ++y)
+        for (int x = 23; x <= 26; ++x) EXPECT_EQ(at(insert, x, y), "#F9FC45");
+    EXPECT_EQ(at(insert, 24, 13), "#404AD9");
+    EXPECT_EQ(at(insert, 14, 25), "#FFFFFF");
+
+    Picture reorder = read_place(40);
+    EXPECT_EQ(at(reorder, 22, 16), "#FFEE00");  // the centre and the bottom-left squares
+    EXPECT_EQ(at(reorder, 13, 25), "#FFEE00");
+    for (int x = 17; x <= 19; ++x) EXPECT_EQ(at(reorder, x, 7), "#000000");
+    EXPECT_EQ(at(reorder, 26, 7), "#1D1D1E");
+    EXPECT_EQ(at(reorder, 18, 21), "#3A3B3C");
+    EXPECT_EQ(at(reorder, 11, 5), "#000000");
+
+    Picture segm = read_place(41);
+    for (int i = 1; i <= 6; ++i) {
+        EXPECT_EQ(at(segm, 25 - i, 14 + i), "#515BC7");
+        EXPECT_EQ(at(segm, 25 - i, 15 + i), "#B7BAD9");
+    }
+    EXPECT_EQ(at(segm, 25, 14), "#4E56A7");
+    EXPECT_EQ(at(segm, 18, 21), "#3942A5");
+    EXPECT_EQ(at(segm, 16, 22), "#FFF200");
+    EXPECT_EQ(at(segm, 10, 28), "#FFFFFF");
+    // Between the white end markers and their yellow neighbours: the face.
+    EXPECT_EQ(segm.at(14, 25), segm.at(80, 25));
+    EXPECT_EQ(segm.at(31, 8), segm.at(80, 8));
+    // The period: on the bottom row of the capitals.
+    EXPECT_EQ(at(segm, 84, 21), "#000000");
+}
+
+TEST(SnapFaces, TheGlyphsDifferOnlyInTheNodeOutlines) {
+    Picture off = read_place(47), on = read_place(48);
+    int differing = 0;
+    for (int y = 6; y <= 27; ++y)
+        for (int x = 14; x <= 35; ++x) {
+            const int col = (x - 14) % 9, row = (y - 6) % 9;
+            const bool node = col < 4 && row < 4;
+            const bool outline = node && (col == 0 || col == 3 || row == 0 || row == 3);
+            if (outline) {
+                EXPECT_EQ(at(off, x, y), "#E0E0E0");
+                EXPECT_EQ(at(on, x, y), "#000000");
+                ++differing;
+            } else if (node || (col >= 4 && row == 2) || (row >= 4 && col == 2)) {
+                EXPECT_EQ(off.at(x, y), on.at(x, y)) << x << "," << y;
+            }
+        }
+    EXPECT_EQ(differing, 108);
+    for (int x = 0; x < 160; ++x) EXPECT_EQ(on.at(x, 2), on.at(x, 3));
+    // SNAP ON: letters from x 67, 76, 85, 94, an empty cell, 112 and 121.
+    EXPECT_TRUE(ink_box(on, 103, 111, 11, 22, 150).empty());
+}
+
+// ------------------------------------------------------------ glossy faces
+TEST(GlossyFaces, RingFrameBevelAndFaceStops) {
+    Picture p = read_place(42), q = read_place(43);
+    EXPECT_EQ(differences_outside(p, q, {box(11, 140, 5, 30)}), 0);
+    for (int x = 0; x < 160; ++x) {
+        EXPECT_EQ(at(p, x, 0), "#FFFFFF");
+        EXPECT_EQ(at(p, x, 35), "#FFFFFF");
+    }
+    for (int y = 0; y < 36; ++y) EXPECT_EQ(at(p, 159, y), "#FFFFFF");
+    for (auto [x, y] : {std::pair{1, 1}, {158, 1}, {1, 34}, {158, 34}}) EXPECT_EQ(at(p, x, y), "#FFFFFF");
+    EXPECT_EQ(at(p, 80, 1), "#333333");
+    EXPECT_EQ(at(p, 1, 20), "#333333");
+    EXPECT_EQ(at(p, 80, 34), "#000000");
+    EXPECT_EQ(at(p, 2, 1), "#525252");
+    EXPECT_EQ(at(p, 156, 1), "#3A3A3A");
+    EXPECT_EQ(at(p, 158, 2), "#515151");
+    EXPECT_EQ(at(p, 157, 34), "#1D1D1D");
+    EXPECT_EQ(at(p, 3, 34), "#060606");
+    EXPECT_EQ(at(p, 1, 33), "#1E1E1E");
+    EXPECT_EQ(at(p, 158, 33), "#1D1D1D");
+    EXPECT_EQ(at(p, 4, 2), "#BFBFBF");
+    EXPECT_EQ(at(p, 50, 2), "#C4C4C4");
+    EXPECT_EQ(at(p, 85, 2), "#C5C5C5");
+    EXPECT_EQ(at(p, 150, 2), "#C6C6C6");
+    EXPECT_EQ(at(p, 156, 2), "#A2A2A2");
+    EXPECT_EQ(at(p, 2, 2), "#797970");
+    for (auto [y, c] : {std::pair{3, "#9E9E9E"}, {5, "#B6B6B6"}, {18, "#5A666F"}, {19, "#38424B"},
+                        {22, "#27313C"}, {32, "#323D56"}, {33, "#212838"}}) {
+        EXPECT_EQ(at(p, 2, y), c) << y;
+        EXPECT_EQ(at(p, 157, y), c) << y;
+    }
+    struct Stop { int y; const char *ends, *near, *middle; };
+    const Stop stops[] = {{3, "#AAAAAA", "#A8B3B7", "#A8B3B8"},  {5, "#A5A5A6", "#A1AEB3", "#A1AFB5"},
+                          {10, "#818D93", "#819BA6", "#819DAA"}, {18, "#395768", "#397392", "#39799B"},
+                          {20, "#00192A", "#00324E", "#003655"}, {28, "#0B2743", "#0F4872", "#0F4C7A"},
+                          {33, "#55779D", "#59BBD7", "#4ED5E0"}};
+    for (const Stop& s : stops) {
+        // Rows outside the lettering rows, and x 153 only near x 6.
+        EXPECT_EQ(at(p, 6, s.y), s.ends) << s.y;
+        EXPECT_EQ(at(p, 153, s.y).substr(0, 1), "#");
+        if (s.y < 12 || s.y > 23) {
+            EXPECT_EQ(at(p, 60, s.y), s.near) << s.y;
+            EXPECT_EQ(at(p, 100, s.y), s.near) << s.y;
+            EXPECT_EQ(at(p, 80, s.y), s.middle) << s.y;
+        }
+        for (int k = 0; k < 3; ++k) {
+            const int a = (p.at(6, s.y) >> (8 * k)) & 0xFF, b = (p.at(153, s.y) >> (8 * k)) & 0xFF;
+            EXPECT_LE(std::abs(a - b), 4) << s.y;
+        }
+    }
+}
+
+TEST(GlossyFaces, WhiteLetteringAndGlyphs) {
+    struct L { int place; const char* name; int first; };
+    for (const L& l : {L{42, "PLATES", 71}, L{43, "2D/3D GRID", 53}}) {
+        SCOPED_TRACE(l.name);
+        Picture p = read_place(l.place), face = of(resources::glossy_face());
+        const int n = static_cast<int>(std::string(l.name).size());
+        Box ink = differing(p, face, 41, 157, 3, 33);
+        EXPECT_EQ(ink.x0, l.first);
+        EXPECT_EQ(ink.x1, l.first + 9 * n - 3);
+        EXPECT_GE(ink.y0, 12);
+        EXPECT_LE(ink.y1, 23);
+        // White over the light band and over the dark one.
+        for (int y : {14, 21}) {
+            bool white = false;
+            for (int x = ink.x0; x <= ink.x1; ++x) white = white || at(p, x, y) == "#FFFFFF";
+            EXPECT_TRUE(white) << y;
+        }
+    }
+    Picture plates = read_place(42);
+    for (int y : {5, 12, 18, 24, 27, 30})
+        for (int x = 12; x <= 37; ++x) EXPECT_EQ(at(plates, x, y), "#000000");
+    for (int y : {5, 12, 18, 24, 27}) EXPECT_EQ(at(plates, 11, y), "#D9D7D7");
+    EXPECT_EQ(at(plates, 12, 6), "#86BCC8");
+    EXPECT_EQ(at(plates, 37, 29), "#FEFEFE");
+    EXPECT_EQ(at(plates, 37, 6), "#C5DEE5");
+    EXPECT_EQ(at(plates, 12, 29), "#C2DDE4");
+    EXPECT_EQ(at(plates, 11, 20), "#000000");
+    EXPECT_EQ(at(plates, 38, 20), "#000000");
+
+    Picture grid = read_place(43);
+    EXPECT_EQ(at(grid, 13, 10), "#BDC9FC");
+    EXPECT_EQ(at(grid, 35, 24), "#6985FC");
+    EXPECT_EQ(at(grid, 24, 17), "#252A3F");
+    for (int y = 10; y <= 24; ++y) EXPECT_EQ(platform::blue_of(grid.at(24, y)), y == 17 ? 0x3F : 0x7E) << y;
+    for (int x = 13; x <= 35; ++x) EXPECT_EQ(platform::blue_of(grid.at(x, 17)), x == 24 ? 0x3F : 0x7E);
+    EXPECT_EQ(at(grid, 35, 9), "#FFFFFF");
+    EXPECT_EQ(at(grid, 12, 24), "#FFFFFF");
+    EXPECT_EQ(at(grid, 12, 15), "#000000");
+    EXPECT_EQ(at(grid, 36, 20), "#000000");
+}
+
+// ------------------------------------------------------------ steel-grey faces
+TEST(SteelFaces, RowsEdgesAndLettering) {
+    Picture load = read_place(44), sim = read_place(46);
+    EXPECT_EQ(differences_outside(load, sim, {box(5, 154, 3, 29)}), 0);
+    const char* const rows[] = {
+        "#BDC8CE", "#BDC8CE", "#BCC7CD", "#BCC7CD", "#BAC5CB", "#B9C5CB", "#B6C1C7", "#B5C0C6",
+        "#B2BEC4", "#B1BDC3", "#AFBBC1", "#ACB8BE", "#ABB8BE", "#A8B5BB", "#A7B4BA", "#A4B1B7",
+        "#A3B0B6", "#A2AFB5", "#9EACB2", "#9DABB1", "#9AA8AE", "#99A7AD", "#96A5AB", "#95A3A9",
+        "#94A2A8", "#909FA5", "#8F9EA4", "#8C9BA1", "#8B9AA0", "#819096", "#7E8D92", "#7A878D",
+        "#768389", "#728085"};
+    for (int y = 1; y <= 34; ++y) {
+        for (int x : {0, 4, 157}) EXPECT_EQ(at(load, x, y), rows[y - 1]) << x << "," << y;
+        if (y <= 4 || y >= 30) EXPECT_EQ(at(load, 159, y), rows[y - 1]) << y;
+    }
+    for (int x = 0; x < 160; ++x) {
+        EXPECT_EQ(at(load, x, 0), "#DCE9F1");
+        EXPECT_EQ(at(load, x, 35), "#F0F0F0");
+        EXPECT_EQ(load.at(x, 1), load.at(x, 2));
+        EXPECT_EQ(load.at(x, 3), load.at(x, 4));
+    }
+    EXPECT_EQ(at(load, 158, 5), "#B9C4CA");
+    EXPECT_EQ(at(load, 158, 18), "#828D92");
+    EXPECT_EQ(at(load, 158, 29), "#88969C");
+    EXPECT_EQ(at(load, 159, 29), "#8F9DA3");
+    struct L { const Picture* p; const char* name; int first, last; };
+    for (const L& l : {L{&load, "LOAD CNC FILE", 40, 154}, L{&sim, "SIMULATE", 63, 132}}) {
+        SCOPED_TRACE(l.name);
+        EXPECT_EQ(resources::steel_first_cell(static_cast<int>(std::string(l.name).size())), l.first);
+        Picture face = of(resources::steel_face());
+        Box ink = differing(*l.p, face, l.first - 3, 157, 1, 34);
+        EXPECT_TRUE(box_is(ink, l.first, l.last, 11, 20));
+    }
+    // The glyphs: the front sheet's corners, the pennant and the basin.
+    EXPECT_EQ(at(load, 6, 6), "#488DD8");
+    EXPECT_EQ(at(load, 19, 6), "#3B8EF8");
+    EXPECT_EQ(at(load, 6, 24), "#53B1DE");
+    EXPECT_EQ(at(load, 19, 24), "#63B4DA");
+    for (int y = 4; y <= 13; ++y) EXPECT_EQ(at(sim, 16, y), "#000000");
+    EXPECT_EQ(at(sim, 17, 9), "#FFFF0D");
+    EXPECT_EQ(at(sim, 24, 9), "#FFFF0D");
+    EXPECT_EQ(at(sim, 25, 9), "#686868");
+    for (int y = 18; y <= 27; ++y) {
+        EXPECT_EQ(at(sim, 12, y), "#000000");
+        EXPECT_EQ(at(sim, 40, y), "#000000");
+    }
+    for (int x = 12; x <= 40; ++x) EXPECT_EQ(at(sim, x, 27), "#000000");
+    for (int x : {19, 26, 33}) EXPECT_EQ(at(sim, x, 18), "#000000");
+    for (int x = 14; x <= 38; ++x) EXPECT_EQ(at(sim, x, 26), "#697ED2");
+    for (int y = 15; y <= 17; ++y)
+        for (int x = 12; x <= 40; ++x) EXPECT_EQ(sim.at(x, y), sim.at(150, y));
+}
+
+TEST(OutputLocation, GlassFaceAndWhiteLetters) {
+    Picture p = read_place(45);
+    for (int x = 0; x < 160; ++x) {
+        EXPECT_EQ(at(p, x, 0), "#626262");
+        EXPECT_EQ(at(p, x, 1), "#C2C2C2");
+        EXPECT_EQ(at(p, x, 35), "#131313");
+    }
+    const char* const face[] = {"#B9B9B9", "#B2B2B2", "#B2B2B2", "#AEAEAE", "#AAAAAA", "#A5A5A5",
+                                "#9F9F9F", "#9A9A9A", "#959595", "#8F8F8F", "#8A8A8A", "#858585",
+                                "#808080", "#7D7D7D", "#787878", "#696969", "#191919"};
+    for (int y = 3; y <= 19; ++y) EXPECT_EQ(at(p, 148, y), face[y - 3]) << y;
+    for (int y = 20; y <= 31; ++y) EXPECT_EQ(at(p, 148, y), "#000000") << y;
+    EXPECT_EQ(at(p, 80, 2), "#333333");
+    EXPECT_EQ(at(p, 2, 20), "#333333");
+    EXPECT_EQ(at(p, 157, 20), "#333333");
+    EXPECT_EQ(at(p, 3, 7), "#D3D3D3");
+    EXPECT_EQ(at(p, 2, 2), "#B6B6B6");
+    EXPECT_EQ(at(p, 80, 34), "#373737");
+    for (int y = 3; y <= 34; ++y)
+        for (int x = 0; x <= 2; ++x) EXPECT_EQ(p.at(x, y), p.at(159 - x, y)) << x << "," << y;
+    // The lettering keeps to its box and is white on the black half too.
+    EXPECT_TRUE(box_is(ink_box(p, 44, 155, 3, 31, 148), 50, 143, 14, 21));
+    EXPECT_EQ(platform::green_of(p.at(52, 20)) > 0xC0 || platform::green_of(p.at(51, 20)) > 0xC0, true);
+}
+
+// ------------------------------------------------------------ grey tool lettering
+TEST(ToolLettering, EachNameHoldsItsStatedColumns) {
+    struct L { int place; int first, last; };
+    // POINT, ELLIPSE, ARC 2, ARC 1, RECTANGLE, CIRCLE, SPLINE, LINE, SNAP OFF.
+    const L names[] = {{29, 75, 118}, {30, 66, 127}, {31, 75, 118}, {32, 75, 117}, {33, 57, 136},
+                       {34, 71, 123}, {35, 71, 123}, {36, 80, 114}, {47, 62, 133}};
+    for (const L& l : names) {
+        Picture p = read_place(l.place);
+        Box ink = ink_box(p, 51, 157, 2, 33, 150);
+        EXPECT_EQ(ink.x0, l.first) << l.place;
+        EXPECT_EQ(ink.x1, l.last) << l.place;
+        EXPECT_GE(ink.y0, 11) << l.place;
+        EXPECT_LE(ink.y1, 22) << l.place;
+    }
+    // The digits: 2 in x 111-118, 1 in x 114-117; the space before them empty.
+    EXPECT_TRUE(box_is(ink_box(read_place(31), 111, 119, 2, 33, 150), 111, 118, 12, 21));
+    Box one = ink_box(read_place(32), 111, 119, 2, 33, 150);
+    EXPECT_EQ(one.x0, 114);
+    EXPECT_EQ(one.x1, 117);
+    for (int place : {31, 32}) EXPECT_TRUE(ink_box(read_place(place), 102, 110, 2, 33, 150).empty());
+}
+
+TEST(ToolLettering, BarsMeetUprightsInPureBlack) {
+    // The E of LINE: its upright at x 108, bars on rows 12, 16 and 21.
+    Picture line = read_place(36);
+    for (int y : {12, 21}) EXPECT_EQ(at(line, 108, y), "#000000") << y;
+    EXPECT_EQ(at(line, 110, 12), "#000000");
+    // Between the bars the upright is dark purple: no green left.
+    const Colour mid = line.at(108, 14);
+    EXPECT_EQ(platform::green_of(mid), 0);
+    EXPECT_GT(platform::red_of(mid), 0x40);
+    // The beige-green lettering follows the same rule: the F of FILLET.
+    Picture fillet = read_place(37);
+    EXPECT_EQ(at(fillet, 73, 12), "#000000");
+}
+
+}  // namespace
+}  // namespace resources_test
