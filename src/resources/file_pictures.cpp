@@ -27,7 +27,12 @@ const Stops& steel_rows() {
 }
 
 void steel_lettering(Canvas& c, std::string_view text) {
-    draw_button_lettering(c, text, steel_first_cell(static_cast<int>(text.size())), 11);
+    // The faint rows above top bars and under curved bottoms keep 86 % of
+    // the ground.
+    LetterFace face = button_lettering();
+    face.above = face.below = 0.14;
+    face.curvedBottoms = "COSU";
+    draw_lettering(c, text, steel_first_cell(static_cast<int>(text.size())), 11, face, kBlack);
 }
 
 void rows_of(Canvas& c, int x0, int x1, int y, Colour from, Colour to) {

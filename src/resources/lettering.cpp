@@ -97,6 +97,33 @@ double place(double origin, double grid, double scale) {
 // so a half-covered stripe keeps a little more of the ground.
 double ink_share(double coverage) { return std::pow(std::clamp(coverage, 0.0, 1.0), 1.15); }
 
+// The faint rows beside level strokes: above each level pixel whose upper
+// neighbour holds no ink, and under the bottom row of curved glyphs.
+void soften_level_strokes(Canvas& c, std::string_view text, int cellX, int top,
+                          const LetterFace& face, Colour ink,
+                          const std::vector<std::pair<int, int>>& level,
+                          const std::vector<double>& cover, int stripes, int x0, int y0) {
+    if (face.above <= 0 && face.below <= 0) return;
+    const int rows = static_cast<int>(cover.size()) / stripes;
+    const auto bare = [&](int x, int y) {
+        const int r = y - y0, red = 3 * (x - x0) + 1;
+        if (r < 0 || r >= rows) return true;
+        const double* row = &cover[static_cast<size_t>(r) * stripes];
+        for (int m = red - 1; m <= red + 3; ++m)
+            if (row[m] > 0) return false;
+        return true;
+    };
+    const int bottom = top + static_cast<int>(std::lround(9 * face.scaleY));
+    std::string_view curved = face.curvedBottoms;
+    for (auto [x, y] : level) {
+        if (face.above > 0 && bare(x, y - 1)) blend(c, x, y - 1, ink, face.above);
+        const int cell = (x - cellX) / face.advance;
+        if (face.below > 0 && y == bottom && cell >= 0 && cell < static_cast<int>(text.size()) &&
+            curved.find(text[static_cast<size_t>(cell)]) != std::string_view::npos && bare(x, y + 1))
+            blend(c, x, y + 1, ink, face.below);
+    }
+}
+
 }  // namespace
 
 const GlyphTable& plain_capitals() {
@@ -131,7 +158,8 @@ const GlyphTable& wide_capitals() {
 }
 
 void draw_tool_lettering(Canvas& c, std::string_view text, int cellX) {
-    draw_lettering(c, text, cellX, 12, LetterFace{&wide_capitals(), 9, 1.0, 1.0, 1.0, 1.0},
+    draw_lettering(c, text, cellX, 12,
+                   LetterFace{&wide_capitals(), 9, 1.0, 1.0, 1.0, 1.0, 0.14, 0.08, "CGOS"},
                    hex(0x000000));
 }
 
@@ -202,6 +230,7 @@ void draw_lettering(Canvas& c, std::string_view text, int cellX, int top, const 
         const int red = 3 * (x - x0) + 1;
         return row[red] >= 0.7 && row[red + 1] >= 0.7 && row[red + 2] >= 0.7;
     };
+    std::vector<std::pair<int, int>> level;  // pixels on level strokes
     for (int y = y0; y <= y1; ++y) {
         const double* row = &cover[static_cast<size_t>(y - y0) * stripes];
         for (int x = x0; x <= x1; ++x) {
@@ -217,8 +246,10 @@ void draw_lettering(Canvas& c, std::string_view text, int cellX, int top, const 
             // above or below is a dot: pure ink, no stripe of the ground left
             // over from the filter. Uprights keep their coloured middle.
             if (solid(x, y) && (solid(x - 1, y) || solid(x + 1, y) ||
-                                (!solid(x, y - 1) && !solid(x, y + 1))))
+                                (!solid(x, y - 1) && !solid(x, y + 1)))) {
                 share[0] = share[1] = share[2] = 1.0;
+                level.push_back({x, y});
+            }
             if (share[0] <= 0 && share[1] <= 0 && share[2] <= 0) continue;
             const Colour bg = pixel(c, x, y);
             auto channel = [](int g, int i, double t) {
@@ -230,6 +261,7 @@ void draw_lettering(Canvas& c, std::string_view text, int cellX, int top, const 
                               channel(platform::blue_of(bg), platform::blue_of(ink), share[2])));
         }
     }
+    soften_level_strokes(c, text, cellX, top, face, ink, level, cover, stripes, x0, y0);
 }
 
 }  // namespace resources

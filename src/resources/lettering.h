@@ -35,6 +35,12 @@ struct LetterFace {
     double scaleX = 1.0;   // pixels per grid unit across (1: 5-pixel glyphs)
     double scaleY = 1.0;   // pixels per grid unit down (1: 10-row capitals)
     double stroke = 1.0;   // stroke width in pixels
+    // A faint row of ink over the pixel above every level stroke (and under
+    // the bottom row of the glyphs named in `curvedBottoms`), as a share of
+    // the ink; 0 leaves them bare.
+    double above = 0.0;
+    double below = 0.0;
+    const char* curvedBottoms = "";
 };
 
 // The 9-pixel lettering of the command buttons: 5-pixel capitals in 9-pixel

@@ -393,8 +393,20 @@ TEST(SteelFaces, RowsEdgesAndLettering) {
         EXPECT_EQ(resources::steel_first_cell(static_cast<int>(std::string(l.name).size())), l.first);
         Picture face = of(resources::steel_face());
         Box ink = differing(*l.p, face, l.first - 3, 157, 1, 34);
-        EXPECT_TRUE(box_is(ink, l.first, l.last, 11, 20));
+        EXPECT_TRUE(box_is(ink, l.first, l.last, 10, 21));
     }
+    // The faint rows of SIMULATE: row 10 over the S's top but not over the
+    // L or the U, row 21 under the S and the U but not under the L; there
+    // the ground keeps about 86 % of its value.
+    const auto marked = [&](int cell, int y) { return !ink_box(sim, cell, cell + 8, y, y, 150).empty(); };
+    EXPECT_TRUE(marked(63, 10));
+    EXPECT_FALSE(marked(90, 10));
+    EXPECT_FALSE(marked(99, 10));
+    EXPECT_TRUE(marked(63, 21));
+    EXPECT_TRUE(marked(90, 21));
+    EXPECT_FALSE(marked(99, 21));
+    const Colour faint = sim.at(66, 10), ground = sim.at(150, 10);
+    EXPECT_NEAR(platform::green_of(faint), 0.86 * platform::green_of(ground), 2.5);
     // The glyphs: the front sheet's corners, the pennant and the basin.
     EXPECT_EQ(at(load, 6, 6), "#488DD8");
     EXPECT_EQ(at(load, 19, 6), "#3B8EF8");
@@ -455,11 +467,30 @@ TEST(ToolLettering, EachNameHoldsItsStatedColumns) {
         EXPECT_LE(ink.y1, 22) << l.place;
     }
     // The digits: 2 in x 111-118, 1 in x 114-117; the space before them empty.
-    EXPECT_TRUE(box_is(ink_box(read_place(31), 111, 119, 2, 33, 150), 111, 118, 12, 21));
+    EXPECT_TRUE(box_is(ink_box(read_place(31), 111, 119, 2, 33, 150), 111, 118, 11, 21));
     Box one = ink_box(read_place(32), 111, 119, 2, 33, 150);
     EXPECT_EQ(one.x0, 114);
     EXPECT_EQ(one.x1, 117);
     for (int place : {31, 32}) EXPECT_TRUE(ink_box(read_place(place), 102, 110, 2, 33, 150).empty());
+}
+
+TEST(ToolLettering, FaintRowsAboveTheBarsAndUnderCurvedBottoms) {
+    // LINE: row 11 only over the I and the E; nothing on row 22.
+    Picture line = read_place(36);
+    const auto marked = [](const Picture& p, int cell, int y) {
+        return !ink_box(p, cell, cell + 8, y, y, 150).empty();
+    };
+    EXPECT_FALSE(marked(line, 80, 11));
+    EXPECT_TRUE(marked(line, 89, 11));
+    EXPECT_FALSE(marked(line, 98, 11));
+    EXPECT_TRUE(marked(line, 107, 11));
+    EXPECT_TRUE(ink_box(line, 80, 115, 22, 22, 150).empty());
+    // The E's bars darken the row above each: rows 11, 15 and 20.
+    for (int y : {11, 15, 20}) EXPECT_NE(line.at(111, y), line.at(150, y)) << y;
+    // CIRCLE: faint pixels under the C's but not under the I, R, L or E.
+    Picture circle = read_place(34);
+    for (int cell : {71, 98}) EXPECT_TRUE(marked(circle, cell, 22)) << cell;
+    for (int cell : {80, 89, 107, 116}) EXPECT_FALSE(marked(circle, cell, 22)) << cell;
 }
 
 TEST(ToolLettering, BarsMeetUprightsInPureBlack) {
