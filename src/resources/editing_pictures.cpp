@@ -180,7 +180,7 @@ Canvas compose_editing_picture(int place) {
     const EditingPicture& e = kEditing[place - 37];
     Canvas c = e.glyph();
     const std::string_view name = e.name;
-    draw_button_lettering(c, name, editing_first_cell(static_cast<int>(name.size())) - e.shift);
+    draw_editing_lettering(c, name, editing_first_cell(static_cast<int>(name.size())) - e.shift);
     return c;
 }
 

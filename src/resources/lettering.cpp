@@ -114,12 +114,15 @@ void soften_level_strokes(Canvas& c, std::string_view text, int cellX, int top,
         return true;
     };
     const int bottom = top + static_cast<int>(std::lround(9 * face.scaleY));
-    std::string_view curved = face.curvedBottoms;
-    for (auto [x, y] : level) {
-        if (face.above > 0 && bare(x, y - 1)) blend(c, x, y - 1, ink, face.above);
+    const auto listed = [&](const char* glyphs, int x) {
         const int cell = (x - cellX) / face.advance;
-        if (face.below > 0 && y == bottom && cell >= 0 && cell < static_cast<int>(text.size()) &&
-            curved.find(text[static_cast<size_t>(cell)]) != std::string_view::npos && bare(x, y + 1))
+        if (x < cellX || cell >= static_cast<int>(text.size())) return false;
+        return std::string_view(glyphs).find(text[static_cast<size_t>(cell)]) != std::string_view::npos;
+    };
+    for (auto [x, y] : level) {
+        if (face.above > 0 && (!face.aboveOnly || listed(face.aboveOnly, x)) && bare(x, y - 1))
+            blend(c, x, y - 1, ink, face.above);
+        if (face.below > 0 && y == bottom && listed(face.curvedBottoms, x) && bare(x, y + 1))
             blend(c, x, y + 1, ink, face.below);
     }
 }
@@ -155,6 +158,14 @@ const GlyphTable& wide_capitals() {
         return t;
     }();
     return table;
+}
+
+void draw_editing_lettering(Canvas& c, std::string_view text, int cellX) {
+    LetterFace face = button_lettering();
+    face.above = face.below = 0.14;
+    face.aboveOnly = "CGOS";
+    face.curvedBottoms = "CGOSJ";
+    draw_lettering(c, text, cellX, 12, face, hex(0x000000));
 }
 
 void draw_tool_lettering(Canvas& c, std::string_view text, int cellX) {

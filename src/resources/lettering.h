@@ -41,6 +41,7 @@ struct LetterFace {
     double above = 0.0;
     double below = 0.0;
     const char* curvedBottoms = "";
+    const char* aboveOnly = nullptr;  // the glyphs that get the row above (null: all)
 };
 
 // The 9-pixel lettering of the command buttons: 5-pixel capitals in 9-pixel
@@ -61,6 +62,9 @@ void draw_button_lettering(Canvas& c, std::string_view text, int cellX, int top 
 // second column of the cell, fringes included up to its last (E, T and the
 // digits 1 and 2 keep their bars within six columns).
 const GlyphTable& wide_capitals();
+// The editing faces' black line: button_lettering whose curved capitals
+// (C, G, O, S) reach faintly into the rows above and below, the J's hook below.
+void draw_editing_lettering(Canvas& c, std::string_view text, int cellX);
 // The grey tool faces' black line of wide_capitals, capitals on rows 12-21.
 void draw_tool_lettering(Canvas& c, std::string_view text, int cellX);
 

@@ -73,7 +73,7 @@ Canvas snap_on_picture() {
     face.corner = hex(0xFFFFFF);
     Canvas c = bevel_face(160, 36, face);
     draw_node_grid(c, hex(0x000000));
-    draw_button_lettering(c, "SNAP ON", editing_first_cell(7));
+    draw_editing_lettering(c, "SNAP ON", editing_first_cell(7));
     return c;
 }
 

@@ -191,8 +191,11 @@ TEST(EditingFaces, EachDiffersFromTheFaceOnlyInItsGlyphAndLettering) {
             EXPECT_EQ(outside, 0);
         }
         EXPECT_TRUE(box_is(glyph, e.glyph.x0, e.glyph.x1, e.glyph.y0, e.glyph.y1));
-        // n characters cover 9n - 2 columns, capitals on rows 12-21.
-        EXPECT_TRUE(box_is(ink, e.firstCell, e.firstCell + 9 * n - 3, 12, 21));
+        // n characters cover 9n - 2 columns, capitals on rows 12-21; curved
+        // letters (C, G, O, S) reach faintly into rows 11 and 22.
+        const bool curved = std::string(e.name).find_first_of("CGOS") != std::string::npos;
+        EXPECT_TRUE(box_is(ink, e.firstCell, e.firstCell + 9 * n - 3, curved ? 11 : 12,
+                           curved ? 22 : 21));
     }
 }
 
@@ -223,6 +226,11 @@ TEST(EditingFaces, GlyphsHoldTheirStatedPixels) {
         for (int x = 23; x <= 26; ++x) EXPECT_EQ(at(insert, x, y), "#F9FC45");
     EXPECT_EQ(at(insert, 24, 13), "#404AD9");
     EXPECT_EQ(at(insert, 14, 25), "#FFFFFF");
+
+    Picture join = read_place(39);  // the J's hook reaches row 22, its top bar nothing above
+    EXPECT_FALSE(ink_box(join, 76, 84, 22, 22, 150).empty());
+    EXPECT_TRUE(ink_box(join, 76, 84, 11, 11, 150).empty());
+    EXPECT_FALSE(ink_box(join, 85, 93, 11, 11, 150).empty());  // the O
 
     Picture reorder = read_place(40);
     EXPECT_EQ(at(reorder, 22, 16), "#FFEE00");  // the centre and the bottom-left squares
