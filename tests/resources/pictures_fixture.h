@@ -89,4 +89,16 @@ inline ::testing::AssertionResult box_is(const Box& b, int x0, int x1, int y0, i
                                          << ", y " << y0 << "-" << y1;
 }
 
+// The box of pixels where a picture differs from a ground, inside x0..x1, y0..y1.
+inline Box differing(const Picture& p, const Picture& ground, int x0, int x1, int y0, int y1) {
+    Box b;
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x)
+            if (p.at(x, y) != ground.at(x, y)) b.add(x, y);
+    return b;
+}
+
+// A composed canvas as a picture.
+inline Picture of(const resources::Canvas& c) { return Picture{c.width, c.height, c.pixels}; }
+
 }  // namespace resources_test
