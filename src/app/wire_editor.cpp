@@ -1,7 +1,8 @@
 #include "platform/handles.h"
 #include "app/wiring.h"
-#include "editor/editor.h"
 #include "editor/edit_tools.h"
+#include "editor/editor.h"
+#include "editor/reshape_tools.h"
 #include "platform/platform.h"
 
 namespace app {
@@ -54,6 +55,10 @@ void wire_editor() {
     platform::on_click(cloneUpNcButton, editor::onClick_clo_up_nc);
     platform::on_click(cloneRightButton, editor::onClick_clo_rg);
     platform::on_click(cloneRightNcButton, editor::onClick_clo_rg_nc);
+    platform::on_click(filletButton, editor::on_but_filleter);
+    platform::on_click(scaleButton, editor::onclick_scale_dn);
+    platform::on_click(distanceButton, editor::measure2);
+    platform::on_click(segmSelectButton, editor::measure);
 }
 
 }  // namespace app

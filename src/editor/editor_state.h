@@ -60,6 +60,18 @@ using enum view::SplineMode;
 using enum view::JoinMode;
 using enum view::MeasureMode;
 
+// A canvas pixel position.
+struct PixelXY {
+    int x = 0;
+    int y = 0;
+};
+// A segment of the drawing by the positions (1-based) of its entity and of
+// its first point.
+struct SegmentRef {
+    int entity = 0;
+    int point = 0;
+};
+
 // ----------------------------------------------------------- line tool
 struct SnapRef {
     int entity = 0;   // position of the entity the first point was caught on
@@ -144,7 +156,17 @@ struct SnapRef {
     X(int, splinePickIndex, 0)                                                            \
     X(int, splineEntityNo, 0)                                                             \
     X(model::XY, splineHead, {})                                                          \
-    X(model::XY, splineTail, {})
+    X(model::XY, splineTail, {})                                                          \
+    /* The first point of a distance, or the scale tool's base point, on the canvas. */  \
+    X(PixelXY, firstPointPixel, {})                                                       \
+    /* The scale tool: its base point (mm) and the pointer x of the last drag step. */   \
+    X(model::XY, scaleBasePoint, {})                                                      \
+    X(double, scalePrevX, 0.0)                                                            \
+    /* The segment under the pointer while segment measurement is on (its length */      \
+    /* is view::hoverLength): where it is and its two ends (mm). */                      \
+    X(SegmentRef, hoverSegment, {})                                                       \
+    X(model::XY, hoverStart, {})                                                          \
+    X(model::XY, hoverEnd, {})
 
 KELVOR_DECLARE_STATE(KELVOR_EDITOR_STATE)
 

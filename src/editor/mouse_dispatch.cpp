@@ -1,11 +1,11 @@
 // The drawing area's mouse handler. Every event first erases the previous
 // event's overlays by copying the back buffer onto the screen, then runs the
 // blocks of the armed tools in a fixed order, each guarded by its tool's mode
-// variable. Blocks of tools not built yet (measurement, scale, fillet) slot
-// in at the places marked below.
+// variable.
 #include "platform/handles.h"
-#include "editor/editor.h"
 #include "editor/edit_tools.h"
+#include "editor/editor.h"
+#include "editor/reshape_tools.h"
 #include "model/drawing.h"
 #include "model/queries.h"
 #include "path/buffer.h"
@@ -16,8 +16,6 @@
 #include "view/view.h"
 
 namespace editor {
-
-namespace {
 
 using handles::canvas;
 
@@ -37,6 +35,8 @@ void grid_snap_and_cursor(int x, int y) {
     view::cursorPixelX = view::pixel_col(mouseX);
     view::cursorPixelY = view::pixel_row(mouseY);
 }
+
+namespace {
 
 // Where the cursor labels go: below the pointer near the top edge, above it
 // elsewhere, and left of it near the right edge.
@@ -58,12 +58,13 @@ void position_label() {
 void pointer_moved(int x, int y) {
     mouseX = (x - view::viewOriginX) / view::viewScale;
     mouseY = (825 - (y + view::viewOriginY)) / view::viewScale;
-    // (scaling by dragging)
+    if (scaleToolMode == kScaleToolDragging) scale_drag_step();
     if (settings::osnapEnd() == 1) line_snap_tests();
-    // (distance and scale rubber bands)
+    if (measureMode == kMeasureSecondPoint) distance_rubber_band(x, y);
+    if (scaleToolMode == kScaleToolSecondPoint) scale_rubber_band();
     if (splineMode == kSplineDragging) spline_drag();
     if (splineMode == kSplineEditing) spline_hover();
-    // (segment hover)
+    if (measureMode == kMeasureSegmentHover) segment_hover();
     if (circleMode == kCircleRadius) circle_rubber_band(x, y);
     if (arc1Mode == kArc1EndAngle || arc1Mode == kArc1RadiusStart) arc1_rubber_band(x, y);
     if (rectangleMode == kRectangleSecondCorner) rectangle_rubber_band(x, y);
@@ -76,11 +77,11 @@ void pointer_moved(int x, int y) {
     if (copyMode == kMoveCopyDestination) copy_follow(x, y);
     if (selectMode == kSelectAreaStarted || selectMode == kSelectAreaShown) area_rectangle();
     place_label(x, y);
-    // (fillet label)
+    if (filletMode == kFilletArmed) fillet_label();
     if (insertPointMode == kInsertPointArmed) insert_point_label();
     if (splineMode == kSplineDragging) labelDrawn = 1;  // no position label while dragging
     if (joinMode == kJoinArmed) join_label();
-    // (measurement labels)
+    if (hoverLength > 0) segment_readouts();
     if (labelDrawn == 0) position_label();
     labelDrawn = 0;
 }
@@ -114,19 +115,22 @@ void right_button() {
         if (view::panMode == view::kPanReference) view::pan_right_click();
         return;
     }
+    // The scale tool ends in every state, also before its base point.
+    if (scaleToolMode != kScaleToolOff) scale_end();
     if (selectMode == kSelectEntityPick) entity_pick_cancel();
+    if (measureMode == kMeasureSecondPoint) distance_end();
     if (circleMode == kCircleCentre) circle_cancel();
     if (arc1Mode != kArc1Off || arc2Mode != kArc2Off) arc_cancel();
     if (rectangleMode == kRectangleFirstCorner) rectangle_cancel();
-    // (scale, distance, segment hover)
+    if (measureMode == kMeasureSegmentHover) segment_end();
     // Ending is tested before dropping, so one click never does both.
     if (splineMode == kSplineEditing) spline_end();
     if (splineMode == kSplineDragging) spline_drop();
     if (splineMode > kSplineOff && splineMode < kSplineEditing) spline_to_editing();
     if (joinMode == kJoinArmed) join_end();
-    // (measurement)
+    if (measureMode == kMeasureFirstPoint) distance_cancel();
     if (moveMode != kMoveCopyOff || copyMode != kMoveCopyOff) move_copy_end();
-    // (fillet)
+    if (filletMode == kFilletArmed) fillet_end();
     if (startPointMode != kStartPointOff) startPointMode = kStartPointOff;
     if (selectionActive == 1) clear_selection_by_right_button();
     if (circleMode == kCircleRadius) circle_end();
@@ -150,7 +154,11 @@ void left_button(int x, int y) {
     if (splineMode == kSplineFurtherPoints) spline_further_point();
     if (splineMode == kSplineSecondPoint) spline_second_point();
     if (splineMode == kSplineFirstPoint) spline_first_point();
-    // (measurement, scale)
+    if (measureMode == kMeasureSegmentHover) segment_click();
+    if (measureMode == kMeasureSecondPoint) distance_second_click();
+    if (measureMode == kMeasureFirstPoint) distance_first_click();
+    if (scaleToolMode == kScaleToolSecondPoint) scale_second_click();
+    if (scaleToolMode == kScaleToolBasePoint) scale_base_click();
     if (joinMode == kJoinArmed) join_click();
     if (busyFlag == 1 && insertPointMode == kInsertPointArmed) insert_point_click();
     if (busyFlag == 1 && selectMode == kSelectEntityPick) entity_pick_click();
@@ -165,7 +173,7 @@ void left_button(int x, int y) {
     if (arc2Mode == kArc2Centre) arc2_centre_click();
     if (circleMode == kCircleCentre) circle_centre_click();
     if (rectangleMode == kRectangleFirstCorner) rectangle_corner_click();
-    // (fillet)
+    if (filletMode == kFilletArmed && !fillet_click()) return;
     if (startPointMode == kStartPointArmed) start_point_click();
 }
 

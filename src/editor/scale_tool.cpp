@@ -1,0 +1,98 @@
+// The scale tool: a base point, a second point that starts the drag, then
+// every pointer move scales the selected entity about the base point by one
+// small factor, up when the pointer went right, down otherwise.
+#include "editor/reshape_tools.h"
+#include "editor/tool_support.h"
+#include "model/undo_stack.h"
+#include "platform/handles.h"
+#include "platform/platform.h"
+#include "settings/settings_state.h"
+#include "view/view.h"
+
+namespace editor {
+
+namespace {
+
+using handles::canvas;
+
+// The axes the scale-mode setting lets a drag step change.
+enum ScaleAxes : int { kScaleBoth = 1, kScaleXOnly = 2, kScaleYOnly = 3 };
+
+void show_status(platform::Colour colour, const char* text) {
+    view::statusColor = colour;
+    view::statusText = text;
+    view::paint_status();
+}
+
+}  // namespace
+
+void onclick_scale_dn() {
+    if (busyFlag != 0) {
+        view::warn_busy();
+        return;
+    }
+    if (selectionActive <= 0) {
+        platform::message_box("Nothing selected to scale", "Info message", platform::kStyleNotice);
+        return;
+    }
+    scaleToolMode = kScaleToolBasePoint;
+    busyFlag = 1;
+    show_status(platform::rgb(255, 255, 0), " SCALE MODE - LMOUSE TO BASE POINT   ");
+    tool::copy_back_buffer();
+}
+
+void scale_base_click() {
+    firstPointPixel = {view::cursorPixelX, view::cursorPixelY};
+    refPointX = mouseX;
+    refPointY = mouseY;
+    scaleBasePoint = {mouseX, mouseY};
+    show_status(platform::rgb(128, 128, 128), "SCALE MODE - PRESS THE SECOND POINT  ");
+    scaleToolMode = kScaleToolSecondPoint;
+}
+
+void scale_rubber_band() {
+    platform::draw_line(canvas, firstPointPixel.x, firstPointPixel.y, view::cursorPixelX, view::cursorPixelY);
+}
+
+void scale_second_click() {
+    model::push_undo();
+    scalePrevX = mouseX;
+    view::statusColor = platform::rgb(255, 0, 0);
+    view::statusText = "SCALE MODE - MOVE MOUSE LEFT-RIGHT TO SCALE, RMOUSE TO END  ";
+    scaleToolMode = kScaleToolDragging;
+    view::paint_status();
+}
+
+void scale_drag_step() {
+    model::Entity* e = entity_at(selectedIndex);
+    if (e == nullptr) {
+        // The entity went away under the drag (a DELETE key): the tool ends.
+        scale_end();
+        return;
+    }
+    const double f = mouseX <= scalePrevX ? settings::scaleDownFactor : settings::scaleUpFactor;
+    scalePrevX = mouseX;
+    const int axes = static_cast<int>(settings::scaleMode);
+    const double bx = scaleBasePoint.x, by = scaleBasePoint.y;
+    const bool scaleX = axes == kScaleBoth || axes == kScaleXOnly;
+    const bool scaleY = axes == kScaleBoth || axes == kScaleYOnly;
+    for (model::PointRow& p : *e) {
+        if (scaleX) p.x = (p.x - bx) * f + bx;
+        if (scaleY) p.y = (p.y - by) * f + by;
+    }
+    path::rebuild_buffer();
+    view::redrawFlag = 1;
+    platform::repaint(canvas);
+    model::lastEditedEntity = *e;
+    view::show_new_size();
+}
+
+// Ends the tool in any state: before the base point too, so that no later
+// click takes a base point for a selection that is gone.
+void scale_end() {
+    scaleToolMode = kScaleToolOff;
+    busyFlag = 0;
+    view::set_status_idle();
+}
+
+}  // namespace editor
