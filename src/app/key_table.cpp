@@ -32,6 +32,7 @@ const KeyRow kKeyTable[] = {
     {VK_DELETE, kAnyMods, editor::on_Click_del_sel},
     {VK_F1 + 1, kAnyMods, editor::zoom_in_step},  // F2
     {VK_F1 + 2, kAnyMods, editor::zoom_out_step},  // F3
+    {VK_F1 + 4, kAnyMods, editor::sel_com_ent},  // F5
     {VK_ESCAPE, kAnyMods, editor::clear_selection_by_esc},
     {VK_RIGHT, kShift, [] { editor::moveStepX = snap_step(), editor::move_marked_right(); }},
     {VK_LEFT, kShift, [] { editor::moveStepX = snap_step(), editor::move_marked_left(); }},

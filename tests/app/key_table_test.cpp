@@ -75,6 +75,12 @@ TEST_F(KeyTable, KeysReachTheirCommandsFromEveryWindow) {
         EXPECT_EQ(view::statusText, " Nothing to zoom < Buffer empty >");
 
         selected_square();
+        key_down(platform::VK_F1 + 4);  // F5
+        EXPECT_EQ(editor::selectMode, editor::kSelectEntityPick);
+        editor::selectMode = editor::kSelectOff;
+        editor::busyFlag = 0;
+
+        selected_square();
         key_down(platform::VK_DELETE);
         ASSERT_EQ(model::drawing.size(), 1u);
         EXPECT_EQ(model::drawing[0][0].x, 50);

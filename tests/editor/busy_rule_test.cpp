@@ -24,6 +24,9 @@ TEST_F(BusyRule, CommandsRefuseWhileBusy) {
         {"scale", editor::onclick_scale_dn},
         {"distance", editor::measure2},
         {"rectangles", editor::on_Click_but_cube},
+        {"select", editor::sel_com_ent},
+        {"move", editor::on_Click_move},
+        {"copy", editor::on_Click_copy},
         {"join", editor::on_Click_join},
         {"insert point", editor::on_Click_ins_knot},
     };
@@ -47,7 +50,8 @@ TEST_F(BusyRule, CommandsRefuseWhileBusy) {
         EXPECT_EQ(editor::busyFlag, 1);
         for (int mode : {editor::lineMode, editor::arc1Mode, editor::circleMode, editor::rectangleMode,
                          editor::startPointMode, editor::filletMode, editor::scaleToolMode, editor::measureMode,
-                         editor::joinMode, editor::insertPointMode})
+                         editor::selectMode, editor::moveMode, editor::copyMode, editor::joinMode,
+                         editor::insertPointMode})
             EXPECT_EQ(mode, 0);
     }
 }
