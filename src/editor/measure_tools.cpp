@@ -22,12 +22,6 @@ using handles::canvas;
 
 const platform::Colour kYellow = platform::rgb(255, 255, 0);
 
-void show_status(platform::Colour colour, const char* text) {
-    view::statusColor = colour;
-    view::statusText = text;
-    view::paint_status();
-}
-
 // How near (mm) the pointer must come to a point to pick the segment that
 // starts there: less at larger scales, never below 0.3.
 double hover_tolerance() {
@@ -61,7 +55,7 @@ void measure2() {
         return;
     }
     measureMode = kMeasureFirstPoint;
-    show_status(kYellow, "LENGTH MEASUREMENT - LMOUSE SELECT - RMOUSE EXIT  ");
+    tool::show_status(kYellow, "LENGTH MEASUREMENT - LMOUSE SELECT - RMOUSE EXIT  ");
 }
 
 void measure() {
@@ -69,7 +63,7 @@ void measure() {
     view::draw_buffer_plain();
     tool::copy_back_buffer();
     measureMode = kMeasureSegmentHover;
-    show_status(kYellow, "SEGMENT SELECTION ACTIV - LMOUSE SELECT - RMOUSE EXIT  ");
+    tool::show_status(kYellow, "SEGMENT SELECTION ACTIV - LMOUSE SELECT - RMOUSE EXIT  ");
     model::clear_marks();
 }
 
@@ -78,7 +72,7 @@ void distance_first_click() {
     firstPointPixel = {view::cursorPixelX, view::cursorPixelY};
     refPointX = mouseX;
     refPointY = mouseY;
-    show_status(platform::rgb(128, 128, 128), "DISTANCE MEASUREMENT - PRESS THE SECOND POINT  ");
+    tool::show_status(platform::rgb(128, 128, 128), "DISTANCE MEASUREMENT - PRESS THE SECOND POINT  ");
     measureMode = kMeasureSecondPoint;
 }
 

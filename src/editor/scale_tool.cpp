@@ -18,12 +18,6 @@ using handles::canvas;
 // The axes the scale-mode setting lets a drag step change.
 enum ScaleAxes : int { kScaleBoth = 1, kScaleXOnly = 2, kScaleYOnly = 3 };
 
-void show_status(platform::Colour colour, const char* text) {
-    view::statusColor = colour;
-    view::statusText = text;
-    view::paint_status();
-}
-
 }  // namespace
 
 void onclick_scale_dn() {
@@ -37,7 +31,7 @@ void onclick_scale_dn() {
     }
     scaleToolMode = kScaleToolBasePoint;
     busyFlag = 1;
-    show_status(platform::rgb(255, 255, 0), " SCALE MODE - LMOUSE TO BASE POINT   ");
+    tool::show_status(platform::rgb(255, 255, 0), " SCALE MODE - LMOUSE TO BASE POINT   ");
     tool::copy_back_buffer();
 }
 
@@ -46,7 +40,7 @@ void scale_base_click() {
     refPointX = mouseX;
     refPointY = mouseY;
     scaleBasePoint = {mouseX, mouseY};
-    show_status(platform::rgb(128, 128, 128), "SCALE MODE - PRESS THE SECOND POINT  ");
+    tool::show_status(platform::rgb(128, 128, 128), "SCALE MODE - PRESS THE SECOND POINT  ");
     scaleToolMode = kScaleToolSecondPoint;
 }
 

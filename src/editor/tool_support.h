@@ -19,6 +19,12 @@ inline void show_prompt(const std::string& text) {
     view::paint_prompt();
 }
 
+inline void show_status(platform::Colour colour, const char* text) {
+    view::statusColor = colour;
+    view::statusText = text;
+    view::paint_status();
+}
+
 inline void copy_back_buffer() { platform::copy_pixmap(handles::canvas, 0, 0, handles::canvasPixmap); }
 
 // Arms a drawing tool: an undo snapshot of the drawing as it was, the tool's
