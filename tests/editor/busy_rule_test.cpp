@@ -15,6 +15,7 @@ TEST_F(BusyRule, CommandsRefuseWhileBusy) {
         {"arc 1", editor::on_Click_but_ip_arc1},
         {"circle", editor::on_Click_but_ip_tube},
         {"rectangle", editor::on_Click_but_ip_recta},
+        {"spline", editor::on_Click_but_ip_spline},
         {"delete", editor::on_Click_del_sel},
         {"reverse", editor::onClick_rev_cut},
         {"start point", editor::select_st_pt},
@@ -51,7 +52,7 @@ TEST_F(BusyRule, CommandsRefuseWhileBusy) {
         for (int mode : {editor::lineMode, editor::arc1Mode, editor::circleMode, editor::rectangleMode,
                          editor::startPointMode, editor::filletMode, editor::scaleToolMode, editor::measureMode,
                          editor::selectMode, editor::moveMode, editor::copyMode, editor::joinMode,
-                         editor::insertPointMode})
+                         editor::insertPointMode, editor::splineMode})
             EXPECT_EQ(mode, 0);
     }
 }
