@@ -46,7 +46,7 @@ TEST_F(Fillet, TheButtonRefusesWithoutSelectionAndWhileBusy) {
 // Driven by real pointer events: the label shows the field's radius and
 // stores it, the click rounds the corner nearest the pointer.
 TEST_F(Fillet, AnInnerCornerBecomesAnArcStartingOnTheSegmentFromThePreviousCorner) {
-    show_main_window();
+    show_windows();
     selected_rectangle();
     arm("10");
     const std::size_t undo = model::undoStack.size();

@@ -14,7 +14,7 @@ using Measure = ReshapeToolTest;
 
 // Driven by real pointer events.
 TEST_F(Measure, TwoClicksReportTheDistanceBetweenThem) {
-    show_main_window();
+    show_windows();
     pt::click(handles::distanceButton);
     EXPECT_EQ(editor::measureMode, 1);
     EXPECT_EQ(editor::busyFlag, 0);

@@ -46,11 +46,6 @@ public:
         pt::send_mouse(handles::canvas, platform::WM_LBUTTONDOWN, col(x), row(y));
         pt::send_mouse(handles::canvas, platform::WM_LBUTTONUP, col(x), row(y));
     }
-    static void show_main_window() {
-        platform::open_window(handles::mainWindow, 0);
-        platform::open_window(handles::canvas, 1);
-        platform::do_events();
-    }
     // A closed rectangle 100 x 50 from (0, 0) as entity 1, selected with
     // every point marked.
     static void selected_rectangle() {

@@ -46,7 +46,7 @@ TEST_F(Scale, TheButtonRefusesWhileBusyOrWithoutSelection) {
 
 // Driven by real pointer events: two clicks, then moves to the right.
 TEST_F(Scale, DraggingRightEnlargesAboutTheBasePoint) {
-    show_main_window();
+    show_windows();
     model::drawing = {entity(1, {{10, 10}, {20, 10}, {20, 20}, {10, 20}, {10, 10}})};
     select_all(1);
     pt::click(handles::scaleButton);
