@@ -185,7 +185,14 @@ void draw_lettering(Canvas& c, std::string_view text, int cellX, int top, const 
     const int x0 = cellX - 1;
     const int x1 = cellX + face.advance * static_cast<int>(text.size()) + 1;
     const int y0 = top - 1;
-    const int y1 = top + static_cast<int>(std::ceil(9 * face.scaleY)) + 1;
+    // Rows down to the lowest point of the glyphs drawn (a descender reaches
+    // below the capitals' bottom row 9).
+    double lowest = 9;
+    for (char ch : text)
+        if (static_cast<unsigned char>(ch) < 128)
+            for (const std::vector<Point>& stroke : (*face.glyphs)[static_cast<unsigned char>(ch)])
+                for (const Point& p : stroke) lowest = std::max(lowest, p.y);
+    const int y1 = top + static_cast<int>(std::ceil(lowest * face.scaleY)) + 1;
     const int rows = y1 - y0 + 1;
     // Stripe coverage of the whole line: three stripes per pixel (red, green,
     // blue from the left), plus one on either side. Stripe s lies at column

@@ -98,7 +98,8 @@ TEST(PictureStore, PlaceSeventyNineIsRowForRowPlaceFortyFour) {
 
 TEST(PictureStore, OnlyPlaceSixtyFiveReadsTransparentAndItsGroundIsMagenta) {
     Picture p = read_place(65);
-    EXPECT_EQ(p.at(12, 12), platform::rgb(255, 0, 255));
+    EXPECT_EQ(p.at(0, 0), platform::rgb(255, 0, 255));
+    EXPECT_EQ(p.at(23, 23), platform::rgb(255, 0, 255));
     for (int place = 1; place <= 83; ++place) {
         if (place == 65) continue;
         resources::XpmPixels pixels;

@@ -1,0 +1,176 @@
+// Lettering helpers of the large pictures and the glossy buttons.
+#include "resources/picture_text.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace resources {
+namespace {
+
+struct SmallLetter {
+    char ch;
+    const char* strokes;
+};
+
+constexpr SmallLetter kSmall[] = {
+    {'a', "4,3 4,9|4,4 3,3 1,3 0,4 0,8 1,9 3,9 4,8"},
+    {'b', "0,0 0,9|0,4 1,3 3,3 4,4 4,8 3,9 1,9 0,8"},
+    {'c', "4,4 3,3 1,3 0,4 0,8 1,9 3,9 4,8"},
+    {'d', "4,0 4,9|4,4 3,3 1,3 0,4 0,8 1,9 3,9 4,8"},
+    {'e', "0,6 4,6 4,4 3,3 1,3 0,4 0,8 1,9 3,9 4,8"},
+    {'f', "4,1 3,0 2,0 1,1 1,9|0,3 3,3"},
+    {'g', "4,3 4,11 3,12 1,12 0,11|4,4 3,3 1,3 0,4 0,8 1,9 3,9 4,8"},
+    {'h', "0,0 0,9|0,4 1,3 3,3 4,4 4,9"},
+    {'i', "2,3 2,9|2,1"},
+    {'j', "3,3 3,11 2,12 1,12|3,1"},
+    {'k', "0,0 0,9|4,3 0,7|1.5,6 4,9"},
+    {'l', "2,0 2,9"},
+    {'m', "0,3 0,9|0,4 1,3 2,4 2,9|2,4 3,3 4,4 4,9"},
+    {'n', "0,3 0,9|0,4 1,3 3,3 4,4 4,9"},
+    {'o', "1,3 3,3 4,4 4,8 3,9 1,9 0,8 0,4 1,3"},
+    {'p', "0,3 0,12|0,4 1,3 3,3 4,4 4,8 3,9 1,9 0,8"},
+    {'q', "4,3 4,12|4,4 3,3 1,3 0,4 0,8 1,9 3,9 4,8"},
+    {'r', "0,3 0,9|0,5 2,3 4,3"},
+    {'s', "4,4 3,3 1,3 0,4 0,5 1,6 3,6 4,7 4,8 3,9 1,9 0,8"},
+    {'t', "2,0 2,8 3,9 4,9|0,3 4,3"},
+    {'u', "0,3 0,8 1,9 3,9 4,8|4,3 4,9"},
+    {'w', "0,3 1,9 2,5 3,9 4,3"},
+    {'x', "0,3 4,9|4,3 0,9"},
+    {'y', "0,3 2,9|4,3 1,12"},
+    {'z', "0,3 4,3 0,9 4,9"},
+};
+
+GlyphStrokes parse(const char* text) {
+    GlyphStrokes strokes(1);
+    std::string token;
+    auto flush = [&] {
+        if (token.empty()) return;
+        size_t comma = token.find(',');
+        strokes.back().push_back({std::stod(token.substr(0, comma)), std::stod(token.substr(comma + 1))});
+        token.clear();
+    };
+    for (const char* p = text;; ++p) {
+        if (*p == ' ' || *p == '|' || *p == '\0') {
+            flush();
+            if (*p == '|') strokes.emplace_back();
+            if (*p == '\0') break;
+        } else {
+            token += *p;
+        }
+    }
+    return strokes;
+}
+
+// The advance of a character as a share of the pitch.
+double advance_share(char ch, bool proportional) {
+    if (!proportional) return 1.0;
+    if (std::string_view(" .,:;!|'il1Ijtf/r()").find(ch) != std::string_view::npos) return 0.6;
+    if (std::string_view("MWmw").find(ch) != std::string_view::npos) return 1.3;
+    return 1.0;
+}
+
+}  // namespace
+
+const GlyphTable& sheet_glyphs() {
+    static const GlyphTable table = [] {
+        GlyphTable t = plain_capitals();
+        for (const SmallLetter& s : kSmall) t[static_cast<unsigned char>(s.ch)] = parse(s.strokes);
+        return t;
+    }();
+    return table;
+}
+
+PixelBox ink_bounds(const Canvas& c, Colour ground, int x0, int y0, int x1, int y1) {
+    PixelBox b{1 << 20, 1 << 20, -1, -1};
+    for (int y = std::max(0, y0); y <= std::min(c.height - 1, y1); ++y)
+        for (int x = std::max(0, x0); x <= std::min(c.width - 1, x1); ++x)
+            if (pixel(c, x, y) != ground) {
+                b.x0 = std::min(b.x0, x);
+                b.x1 = std::max(b.x1, x);
+                b.y0 = std::min(b.y0, y);
+                b.y1 = std::max(b.y1, y);
+            }
+    return b;
+}
+
+PixelBox ink_bounds(const Canvas& c, Colour ground) {
+    return ink_bounds(c, ground, 0, 0, c.width - 1, c.height - 1);
+}
+
+void draw_lettering_from(Canvas& c, std::string_view text, int inkX, int top,
+                         const LetterFace& face, Colour ink) {
+    const Colour ground = pixel(c, inkX, top);
+    const int margin = 4;
+    Canvas probe = make_canvas(face.advance * static_cast<int>(text.size()) + 2 * margin,
+                               top + 40, ground);
+    draw_lettering(probe, text, margin, top, face, ink);
+    const PixelBox b = ink_bounds(probe, ground);
+    const int shift = b.empty() ? 0 : b.x0 - margin;
+    draw_lettering(c, text, inkX - shift, top, face, ink);
+}
+
+void draw_smooth_text(Canvas& c, const SmoothText& t, double x, double top, double scaleX,
+                      double scaleY, Colour ink) {
+    const GlyphTable& glyphs = sheet_glyphs();
+    double at = x;
+    for (char ch : t.text) {
+        const unsigned char code = static_cast<unsigned char>(ch);
+        if (code < 128)
+            for (const std::vector<Point>& stroke : glyphs[code]) {
+                std::vector<Point> line;
+                for (const Point& p : stroke) line.push_back({at + p.x * scaleX, top + p.y * scaleY});
+                smooth_polyline(c, line, t.stroke, ink);
+            }
+        at += t.pitch * (t.pitchScales ? scaleX : 1.0) * advance_share(ch, t.proportional);
+    }
+}
+
+void fit_smooth_text(Canvas& c, const SmoothText& t, int x0, int y0, int x1, int y1, Colour ink) {
+    const Colour ground = pixel(c, x0, y0);
+    const int w = x1 - x0 + 1, h = y1 - y0 + 1;
+    const int margin = static_cast<int>(t.stroke) + 4;
+    // The probe is large enough for the whole text at the scale measured,
+    // so that its ink grows steadily with the scale.
+    auto measure = [&](double sx, double sy) {
+        const double advance = t.pitch * (t.pitchScales ? sx : 1.0) * 1.3;
+        const int pw = static_cast<int>(advance * t.text.size() + 5 * sx) + 2 * margin;
+        const int ph = static_cast<int>(13 * sy) + 2 * margin;
+        Canvas probe = make_canvas(std::max(pw, w + 2 * margin), std::max(ph, h + 2 * margin), ground);
+        draw_smooth_text(probe, t, margin, margin, sx, sy, ink);
+        return ink_bounds(probe, ground);
+    };
+    // The smallest scales whose ink is as wide and as high as the box: ink
+    // grows with its scale, so halving the interval finds them.
+    auto smallest = [&](auto&& reaches) {
+        double lo = 0.1, hi = 16.0;
+        for (int i = 0; i < 40; ++i) {
+            double mid = (lo + hi) / 2;
+            (reaches(mid) ? hi : lo) = mid;
+        }
+        return hi;
+    };
+    const double sx = smallest([&](double s) {
+        PixelBox b = measure(s, 1.0);
+        return b.x1 - b.x0 + 1 >= w;
+    });
+    const double sy = smallest([&](double s) {
+        PixelBox b = measure(sx, s);
+        return b.y1 - b.y0 + 1 >= h;
+    });
+    const PixelBox b = measure(sx, sy);
+    draw_smooth_text(c, t, margin + x0 - b.x0, margin + y0 - b.y0, sx, sy, ink);
+}
+
+void hard_letter(Canvas& c, char ch, int x, int top, int w, int h, Colour ink) {
+    const unsigned char code = static_cast<unsigned char>(ch);
+    if (code >= 128) return;
+    for (const std::vector<Point>& stroke : plain_capitals()[code]) {
+        std::vector<Point> line;
+        for (const Point& p : stroke)
+            line.push_back({x + std::round(p.x * (w - 1) / 4.0), top + std::round(p.y * (h - 1) / 9.0)});
+        crisp_polyline(c, line, ink);
+    }
+}
+
+}  // namespace resources
