@@ -21,10 +21,13 @@ void letter(Canvas& c, const char* text, int inkX, int top = 12) {
     draw_lettering_from(c, text, inkX, top, button_lettering(), kBlack);
 }
 
-// A diagonal shading from `from` at (x0, y0) to `to` at (x1, y1).
-Shading diagonal(Colour from, Colour to, int x0, int y0, int x1, int y1) {
+// A diagonal shading from `from` at (x0, y0) to `to` at (x1, y1); `inset`
+// diagonals at either end keep the end colours (where grips cover the
+// corners, the first and last pixels left in view).
+Shading diagonal(Colour from, Colour to, int x0, int y0, int x1, int y1, int inset = 0) {
     return [=](int x, int y) {
-        return mix(from, to, std::clamp(double(x - x0 + y - y0) / (x1 - x0 + y1 - y0), 0.0, 1.0));
+        const double span = x1 - x0 + y1 - y0 - 2 * inset;
+        return mix(from, to, std::clamp(double(x - x0 + y - y0 - inset) / span, 0.0, 1.0));
     };
 }
 
@@ -42,7 +45,7 @@ void shaded_square(Canvas& c, int x0, int y0, Colour from, Colour to) {
         Mask m = make_mask(c);
         mask_rect(m, x0 + 1, y0 + 1, x0 + 7, y0 + 7);
         return m;
-    }(), diagonal(from, to, x0 + 1, y0 + 1, x0 + 7, y0 + 7));
+    }(), diagonal(from, to, x0 + 1, y0 + 1, x0 + 7, y0 + 7, 1));
 }
 
 const Colour kYellowFrom = hex(0xF9FAAC), kYellowTo = hex(0xFBFF12);
