@@ -22,11 +22,12 @@ struct Gloss {
     Stops sides;   // by row, at the face's outer columns
     Stops middle;  // by row, at the middle column
     int flatRows;  // rows under the top frame of one colour across
+    int faceX0 = 1;  // the face's outermost column (inside any light edge)
 };
 
 Canvas glossy_face(const Gloss& g) {
     Canvas c = make_canvas(g.w, g.h, kBlack);
-    const double mid = (g.w - 1) / 2.0, half = mid - 1;
+    const double mid = (g.w - 1) / 2.0, half = mid - g.faceX0;
     for (int y = 1; y <= g.h - 2; ++y) {
         const Colour side = colour_at(g.sides, y), centre = colour_at(g.middle, y);
         for (int x = 1; x <= g.w - 2; ++x)
@@ -102,7 +103,7 @@ Canvas close_picture() {
                              {20, hex(0xAB6334)}, {21, hex(0x9F4B11)}, {38, hex(0xF46302)}},
                             {{2, hex(0xB7ADA8)}, {4, hex(0xB7ADA8)}, {19, hex(0xD08656)},
                              {20, hex(0xC86A2B)}, {21, hex(0xC8560B)}, {38, hex(0xF46302)}},
-                            4});
+                            4, 2});
     // The inner light edge just inside the frame.
     hline(c, 1, 111, 1, hex(0xD5D1CF));
     put(c, 1, 1, hex(0xF7F0EB));
@@ -125,14 +126,14 @@ Canvas close_picture() {
     smooth_polyline(c, tick, 4.5, hex(0x98F201));
     smooth_polyline(c, {{13.3, 18.3}, {17.5, 27.2}, {36, 10.8}}, 1.5, hex(0xD6EBD6));
     smooth_polyline(c, {{14.2, 20.6}, {17.8, 29.4}, {37, 12.6}}, 1.2, hex(0x1AA600));
-    // "CLOSE": white two-pixel strokes, 7 wide (the L 6), 2 apart.
-    const SmoothText letters{"CLOSE", 9.0, 2.0};
+    // "CLOSE": white two-pixel strokes, 7 wide (the L 6), 2 apart; the
+    // strokes' centre lines half a pixel inside each letter's box.
     const int at[5] = {52, 61, 69, 78, 87};
     const char* word = "CLOSE";
     for (int i = 0; i < 5; ++i) {
         const int w = word[i] == 'L' ? 6 : 7;
-        fit_smooth_text(c, {std::string_view(word + i, 1), letters.pitch, letters.stroke}, at[i], 15,
-                        at[i] + w - 1, 24, hex(0xFEFEFE));
+        draw_smooth_text(c, {std::string_view(word + i, 1), 0, 2.0}, at[i] + 0.5, 15.5, (w - 2) / 4.0,
+                         8.0 / 9, hex(0xFEFEFE));
     }
     return c;
 }
