@@ -150,14 +150,19 @@ void fit_smooth_text(Canvas& c, const SmoothText& t, int x0, int y0, int x1, int
         }
         return hi;
     };
-    const double sx = smallest([&](double s) {
-        PixelBox b = measure(s, 1.0);
-        return b.x1 - b.x0 + 1 >= w;
-    });
-    const double sy = smallest([&](double s) {
-        PixelBox b = measure(sx, s);
-        return b.y1 - b.y0 + 1 >= h;
-    });
+    // Width and height hang together a little (a slanted stroke's ends), so
+    // each is found again with the other's scale.
+    double sx = 1.0, sy = 1.0;
+    for (int pass = 0; pass < 2; ++pass) {
+        sx = smallest([&](double s) {
+            PixelBox b = measure(s, sy);
+            return b.x1 - b.x0 + 1 >= w;
+        });
+        sy = smallest([&](double s) {
+            PixelBox b = measure(sx, s);
+            return b.y1 - b.y0 + 1 >= h;
+        });
+    }
     const PixelBox b = measure(sx, sy);
     draw_smooth_text(c, t, margin + x0 - b.x0, margin + y0 - b.y0, sx, sy, ink);
 }
