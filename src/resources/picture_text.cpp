@@ -102,9 +102,10 @@ void draw_lettering_from(Canvas& c, std::string_view text, int inkX, int top,
                          const LetterFace& face, Colour ink) {
     const Colour ground = pixel(c, inkX, top);
     const int margin = 4;
+    // Where the ink starts across does not depend on the row.
     Canvas probe = make_canvas(face.advance * static_cast<int>(text.size()) + 2 * margin,
-                               top + 40, ground);
-    draw_lettering(probe, text, margin, top, face, ink);
+                               static_cast<int>(13 * face.scaleY) + 2 * margin, ground);
+    draw_lettering(probe, text, margin, margin, face, ink);
     const PixelBox b = ink_bounds(probe, ground);
     const int shift = b.empty() ? 0 : b.x0 - margin;
     draw_lettering(c, text, inkX - shift, top, face, ink);
@@ -144,7 +145,7 @@ void fit_smooth_text(Canvas& c, const SmoothText& t, int x0, int y0, int x1, int
     // grows with its scale, so halving the interval finds them.
     auto smallest = [&](auto&& reaches) {
         double lo = 0.1, hi = 16.0;
-        for (int i = 0; i < 40; ++i) {
+        for (int i = 0; i < 18; ++i) {
             double mid = (lo + hi) / 2;
             (reaches(mid) ? hi : lo) = mid;
         }
@@ -154,6 +155,10 @@ void fit_smooth_text(Canvas& c, const SmoothText& t, int x0, int y0, int x1, int
     // each is found again with the other's scale.
     double sx = 1.0, sy = 1.0;
     for (int pass = 0; pass < 2; ++pass) {
+        if (pass == 1) {
+            const PixelBox b = measure(sx, sy);
+            if (b.x1 - b.x0 + 1 == w && b.y1 - b.y0 + 1 == h) break;
+        }
         sx = smallest([&](double s) {
             PixelBox b = measure(s, sy);
             return b.x1 - b.x0 + 1 >= w;
