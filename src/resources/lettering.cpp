@@ -61,7 +61,20 @@ constexpr GlyphText kCapitals[] = {
     {'v', "0,3 2,9 4,3"},
 };
 
-GlyphStrokes parse_strokes(const char* text) {
+// A grid coordinate in pixels; whole grid units land on pixel centres so
+// that straight strokes stay crisp at any scale.
+double place(double origin, double grid, double scale) {
+    double v = origin + grid * scale;
+    return grid == std::floor(grid) ? std::round(v) : v;
+}
+
+// How much of the ink a stripe's coverage shows: slightly less than linear,
+// so a half-covered stripe keeps a little more of the ground.
+double ink_share(double coverage) { return std::pow(std::clamp(coverage, 0.0, 1.0), 1.15); }
+
+}  // namespace
+
+GlyphStrokes parse_glyph_strokes(const char* text) {
     GlyphStrokes strokes;
     std::vector<Point> line;
     std::string token;
@@ -86,16 +99,7 @@ GlyphStrokes parse_strokes(const char* text) {
     return strokes;
 }
 
-// A grid coordinate in pixels; whole grid units land on pixel centres so
-// that straight strokes stay crisp at any scale.
-double place(double origin, double grid, double scale) {
-    double v = origin + grid * scale;
-    return grid == std::floor(grid) ? std::round(v) : v;
-}
-
-// How much of the ink a stripe's coverage shows: slightly less than linear,
-// so a half-covered stripe keeps a little more of the ground.
-double ink_share(double coverage) { return std::pow(std::clamp(coverage, 0.0, 1.0), 1.15); }
+namespace {
 
 // The faint rows beside level strokes: above each level pixel whose upper
 // neighbour holds no ink, and under the bottom row of curved glyphs.
@@ -132,7 +136,7 @@ void soften_level_strokes(Canvas& c, std::string_view text, int cellX, int top,
 const GlyphTable& plain_capitals() {
     static const GlyphTable table = [] {
         GlyphTable t{};
-        for (const GlyphText& g : kCapitals) t[static_cast<unsigned char>(g.ch)] = parse_strokes(g.strokes);
+        for (const GlyphText& g : kCapitals) t[static_cast<unsigned char>(g.ch)] = parse_glyph_strokes(g.strokes);
         return t;
     }();
     return table;

@@ -23,6 +23,10 @@ using GlyphStrokes = std::vector<std::vector<Point>>;
 // Glyphs by character code (0..127); an empty entry draws nothing (space).
 using GlyphTable = std::array<GlyphStrokes, 128>;
 
+// Strokes written as text: polylines of "x,y" points separated by spaces,
+// polylines separated by '|'.
+GlyphStrokes parse_glyph_strokes(const char* text);
+
 // The plain capitals: A-Z, 0-9, space, . / - : + ( ) and the lower-case v,
 // every capital 5 pixels wide at the base size (7 with its fringes).
 const GlyphTable& plain_capitals();

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string>
 
 namespace resources {
 namespace {
@@ -41,27 +40,6 @@ constexpr SmallLetter kSmall[] = {
     {'z', "0,3 4,3 0,9 4,9"},
 };
 
-GlyphStrokes parse(const char* text) {
-    GlyphStrokes strokes(1);
-    std::string token;
-    auto flush = [&] {
-        if (token.empty()) return;
-        size_t comma = token.find(',');
-        strokes.back().push_back({std::stod(token.substr(0, comma)), std::stod(token.substr(comma + 1))});
-        token.clear();
-    };
-    for (const char* p = text;; ++p) {
-        if (*p == ' ' || *p == '|' || *p == '\0') {
-            flush();
-            if (*p == '|') strokes.emplace_back();
-            if (*p == '\0') break;
-        } else {
-            token += *p;
-        }
-    }
-    return strokes;
-}
-
 // The advance of a character as a share of the pitch.
 double advance_share(char ch, bool proportional) {
     if (!proportional) return 1.0;
@@ -75,7 +53,7 @@ double advance_share(char ch, bool proportional) {
 const GlyphTable& sheet_glyphs() {
     static const GlyphTable table = [] {
         GlyphTable t = plain_capitals();
-        for (const SmallLetter& s : kSmall) t[static_cast<unsigned char>(s.ch)] = parse(s.strokes);
+        for (const SmallLetter& s : kSmall) t[static_cast<unsigned char>(s.ch)] = parse_glyph_strokes(s.strokes);
         return t;
     }();
     return table;
