@@ -158,7 +158,7 @@ const GlyphTable& wide_capitals() {
             {'2', "0,1 1,0 4,0 5,1 5,3 0,9 5,9"},
             {'1', "3,2 4,0 4,9"},
         };
-        for (const GlyphText& g : narrower) t[static_cast<unsigned char>(g.ch)] = parse_strokes(g.strokes);
+        for (const GlyphText& g : narrower) t[static_cast<unsigned char>(g.ch)] = parse_glyph_strokes(g.strokes);
         return t;
     }();
     return table;
