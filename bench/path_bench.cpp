@@ -83,6 +83,7 @@ void BM_AssembleLinePieces(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         model::importPieces = input;
+        model::drawing.clear();  // the importer clears the drawing before it assembles
         state.ResumeTiming();
         // The importer's sequence; the first piece's polygon closes, the rest
         // are passed on as they are.

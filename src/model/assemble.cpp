@@ -56,7 +56,6 @@ struct Work {
     std::vector<KeyedPosition> keys;
     std::vector<uint64_t> xKeys;
     SortSpace sort;
-    std::vector<uint32_t> newPosition;
 };
 
 Work& work() {
@@ -334,20 +333,24 @@ void normalize_entities() {
     for (KeyedPosition& k : w.keys) k.key = w.xKeys[k.position];
     stable_sort_by_key(w.keys, w.sort);
 
-    // Every row gets its new number where it lies, then the entities move
-    // along the cycles of the order.
-    w.newPosition.resize(count);
-    for (std::size_t k = 0; k < count; ++k) w.newPosition[w.keys[k].position] = static_cast<uint32_t>(k);
-    for (std::size_t i = 0; i < count; ++i)
-        for (PointRow& r : drawing[i]) r.entity_no = static_cast<int>(w.newPosition[i] + 1);
-    for (std::size_t i = 0; i < count; ++i) {
-        // Entity i belongs at newPosition[i]; swap it there until i holds its own.
-        while (w.newPosition[i] != i) {
-            const uint32_t to = w.newPosition[i];
-            std::swap(drawing[i], drawing[to]);
-            std::swap(w.newPosition[i], w.newPosition[to]);
-        }
+    // The entities are copied into a new drawing in their new order rather
+    // than swapped into place: swapping would leave their memory in the
+    // shuffled order of the input, and every later pass over the drawing
+    // (path preparation, each repaint) would then jump through memory.
+    // The reads follow the new order, so they are fetched a few entities
+    // ahead: first the entity, then its rows.
+    constexpr std::size_t kAhead = 8;
+    Drawing sorted(count);
+    for (std::size_t k = 0; k < count; ++k) {
+        if (k + 2 * kAhead < count) __builtin_prefetch(&drawing[w.keys[k + 2 * kAhead].position]);
+        if (k + kAhead < count) __builtin_prefetch(drawing[w.keys[k + kAhead].position].data());
+        const Entity& from = drawing[w.keys[k].position];
+        Entity& to = sorted[k];
+        to.reserve(from.size());
+        to.insert(to.end(), from.begin(), from.end());
+        for (PointRow& r : to) r.entity_no = static_cast<int>(k + 1);
     }
+    drawing.swap(sorted);
     trim_work();
 }
 

@@ -11,9 +11,8 @@
 
 namespace model {
 
-// The distinct points of the pieces, numbered in the order they are first
-// met, each with the highest position that starts there and the highest that
-// ends there; for every position its two points and the next lower position
+// The distinct points of the pieces, each with the highest position that
+// starts there and the highest that ends there; for every position its two points and the next lower position
 // with the same start and with the same end. Points compare exactly, as
 // doubles compare (0 equals -0); a point with a coordinate that is not a
 // number equals nothing and is not entered. Building it again reuses its
@@ -36,6 +35,9 @@ public:
     uint32_t last_end(uint32_t point, const std::vector<char>& gone);
 
 private:
+    // A slot of the open-addressing table, which holds the points
+    // themselves: one memory access finds a point and its two lists. A
+    // slot whose x is not a number is empty. A point's number is its slot.
     struct Point {
         double x, y;
         uint32_t start, end;  // 0: no piece left with this start (end)
@@ -43,17 +45,16 @@ private:
 
     struct Ends {
         double sx, sy, ex, ey;
+        uint64_t hs, he;  // hashes of the two points
     };
 
     uint32_t enter(double x, double y, uint64_t h);
-    void grow();
 
     std::vector<Ends> ends_;       // the pieces' end points while building
-    std::vector<uint64_t> slots_;  // open addressing, see end_index.cpp
-    std::vector<Point> points_;
+    std::vector<Point> points_;    // the table, a power of two in size
+    std::size_t mask_ = 0;
     std::vector<uint32_t> startPoint_, endPoint_;
     std::vector<uint32_t> belowStart_, belowEnd_;
-    std::size_t mask_ = 0;
 };
 
 }  // namespace model
