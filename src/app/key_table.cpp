@@ -51,14 +51,13 @@ const KeyRow kKeyTable[] = {
     {VK_F1 + 8, kAnyMods, editor::onclick_snaps},  // F9
 };
 
-// lParam bit 30: the key was already down (an auto-repeat).
-constexpr int kRepeatBit = 1 << 30;
-
 }  // namespace
 
 void on_key_hook(int message, int wParam, int lParam) {
-    // A held key does not run its command again.
-    if (message != WM_KEYDOWN || (lParam & kRepeatBit)) return;
+    // Only key-downs count; a held key runs its command at every repeat, so
+    // holding an arrow keeps moving the marked points. lParam is not read.
+    (void)lParam;
+    if (message != WM_KEYDOWN) return;
     // One key can run more than one row: Shift and Ctrl together run both
     // rows of an arrow or page key, the Shift row first.
     const int mods = modifier_mask();

@@ -158,6 +158,20 @@ TEST_F(KeyTable, ShiftAndCtrlArrowsMoveTheMarkedPoints) {
         }
 }
 
+// Holding an arrow repeats the move: each auto-repeat press is a key-down.
+TEST_F(KeyTable, AHeldArrowKeepsMoving) {
+    settings::cfg(settings::kElemSnapSize) = 5;
+    selected_square();
+    model::clear_undo();
+    const int S = platform::MOD_SHIFT;
+    pt::send_key_press(handles::canvas, platform::VK_RIGHT, S);
+    pt::send_key_press(handles::canvas, platform::VK_RIGHT, S, true);
+    pt::send_key_press(handles::canvas, platform::VK_RIGHT, S, true);
+    pt::send_key_release(handles::canvas, platform::VK_RIGHT, S);
+    EXPECT_EQ(model::drawing[0][0].x, 15);
+    EXPECT_EQ(model::undoStack.size(), 3u);
+}
+
 // A keyboard move ends the move tool and clears busyFlag under any armed
 // tool, whose own mode stays; with nothing selected it does nothing.
 TEST_F(KeyTable, AKeyboardMoveClearsTheBusyFlag) {
