@@ -4,13 +4,19 @@
 // would open it and aborts (through FUZZ_CHECK) when a property fails.
 #pragma once
 
+#include "import/dxf_import.h"
+#include "import/nc_reader.h"
+#include "model/drawing.h"
+#include "path/path_buffer.h"
 #include "resources/xpm.h"
 #include "settings/settings.h"
+#include "settings/settings_state.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cmath>
 #include <cstring>
 #include <stdexcept>
 #include <string>
@@ -26,6 +32,54 @@
     } while (0)
 
 namespace kelvorfuzz {
+
+// A drawing as every later step takes it for granted: no empty entity, every
+// point numbered by its positions, every coordinate a finite number.
+inline void check_drawing(const model::Drawing& d) {
+    for (size_t e = 0; e < d.size(); ++e) {
+        FUZZ_CHECK(!d[e].empty());
+        for (size_t k = 0; k < d[e].size(); ++k) {
+            const model::PointRow& p = d[e][k];
+            FUZZ_CHECK(p.entity_no == static_cast<int>(e) + 1);
+            FUZZ_CHECK(p.point_no == static_cast<int>(k) + 1);
+            FUZZ_CHECK(std::isfinite(p.x) && std::isfinite(p.y));
+        }
+    }
+}
+
+// A DXF file opened into an empty drawing with the start settings: the import
+// either loads a drawing the cutting path can hold, or says why not and leaves
+// the drawing empty. Arcs and bulges are divided in coarse steps (0.5 rad),
+// so that an arc of many turns costs the fuzzer little; every branch of the
+// reader is still reached.
+inline void dxf_one(const uint8_t* data, size_t size) {
+    settings::reset_settings_state();
+    settings::curveStepRad = 0.5;
+    settings::curveAngleRad = 0.5;
+    model::reset_model_state();
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    const import::DxfImport r = import::import_dxf(text, {}, 0.0);
+    FUZZ_CHECK(model::importPieces.empty());
+    if (!r.loaded) {
+        FUZZ_CHECK(!r.messages.empty());
+        FUZZ_CHECK(model::drawing.empty());
+        return;
+    }
+    FUZZ_CHECK(!model::drawing.empty());
+    check_drawing(model::drawing);
+    size_t points = 0;
+    for (const model::Entity& e : model::drawing) points += e.size();
+    FUZZ_CHECK(points <= static_cast<size_t>(path::kMaxRecords));
+}
+
+// An NC program: one point per line that holds G, X and Y, numbered in order,
+// never more points than the text has lines.
+inline void nc_one(const uint8_t* data, size_t size) {
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    const model::Entity e = import::nc_entity(text);
+    FUZZ_CHECK(e.size() <= static_cast<size_t>(import::count_lines(text)));
+    if (!e.empty()) check_drawing({e});
+}
 
 // The configuration file: whatever the reader accepts is usable, and what EXIT
 // writes of it reads back to the same record with nothing replaced.

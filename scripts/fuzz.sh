@@ -10,7 +10,7 @@ build=${KELVOR_FUZZ_DIR:-$here/build-fuzz}
 "$here/scripts/setup.sh"
 CC=clang CXX=clang++ cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DKELVOR_FUZZ=ON -DKELVOR_BENCHMARKS=OFF >/dev/null
-cmake --build "$build" -j "$(nproc)" --target fuzz_all
+cmake --build "$build" -j "${KELVOR_JOBS:-$(nproc)}" --target fuzz_all
 export LSAN_OPTIONS="suppressions=$here/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 if [ "$target" = all ]; then

@@ -382,7 +382,13 @@ void line_end() {
     show_prompt(" - ");
     path::prepare_path();
     path::rebuild_buffer();
+    // The polyline the tool drew into becomes the selection; a selection
+    // that would name no entity (nothing drawn, the picked one deleted) is
+    // dropped, so no command works on an entity that is not there.
+    const int drawn = lineIsNewEntity == 1 ? model::newEntityNo : lineEntityNo;
+    if (entity_at(drawn)) selectedIndex = drawn;
     selectionActive = 1;
+    model::drop_stale_selection();
 }
 
 }  // namespace editor

@@ -2,6 +2,7 @@
 
 #include "import/import_state.h"
 #include "model/drawing.h"
+#include "model/queries.h"
 #include "path/path_buffer.h"
 #include "platform/platform.h"
 #include "view/view.h"
@@ -23,6 +24,7 @@ void confirm_clear(OnNo onNo) {
     }
     // Clearing the drawing area also resets the drawing state, undo list included.
     view::clear_drawing_area();
+    model::drop_stale_selection();
 }
 
 }  // namespace import

@@ -4,6 +4,7 @@
 #include "import/dxf_import.h"
 #include "import/import_state.h"
 #include "model/drawing.h"
+#include "model/queries.h"
 #include "path/buffer.h"
 #include "path/prepare.h"
 #include "platform/handles.h"
@@ -69,6 +70,7 @@ void on_Click_but_ip_dxf() {
     remember_counts(result.read);
     keptDrawing.clear();
     keptMaxY = 0;
+    model::drop_stale_selection();
     if (!result.status.empty()) show_status(result.status, true);
     path::prepare_path();
     path::rebuild_buffer();

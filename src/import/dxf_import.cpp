@@ -10,6 +10,7 @@
 #include "path/prepare.h"
 #include "settings/settings_state.h"
 
+#include <cmath>
 #include <string>
 #include <utility>
 
@@ -112,6 +113,15 @@ void place_after_kept(const model::Drawing& kept, double keptMaxY) {
     model::workDrawing.clear();
 }
 
+// Whether every coordinate is a finite number (huge radii or positions can
+// overflow on the way through arcs, bulges and rounding).
+bool all_finite(const model::Drawing& d) {
+    for (const model::Entity& e : d)
+        for (const model::PointRow& p : e)
+            if (!std::isfinite(p.x) || !std::isfinite(p.y)) return false;
+    return true;
+}
+
 std::size_t point_count(const model::Drawing& d) {
     std::size_t n = 0;
     for (const model::Entity& e : d) n += e.size();
@@ -207,6 +217,10 @@ DxfImport import_dxf(std::string_view text, const model::Drawing& kept, double k
     model::importPieces = pieces_for(result.driver, read);
     model::drawing.clear();
     assemble(result.driver, kept, keptMaxY);
+    if (!all_finite(model::drawing)) {
+        result.messages.push_back(no_object_loaded(read));
+        return fail(result);
+    }
     if (const std::size_t n = point_count(model::drawing);
         n > static_cast<std::size_t>(path::kMaxRecords)) {
         result.messages.push_back(too_many_points(n));

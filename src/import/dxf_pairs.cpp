@@ -107,7 +107,10 @@ double value_number(std::string_view value) {
     if (res.ec == std::errc() && res.ptr == value.data() + value.size() && std::isfinite(v) &&
         !value.empty() && (value[0] == '-' || value[0] == '.' || (value[0] >= '0' && value[0] <= '9')))
         return v;
-    return platform::object_from_text(value).value;
+    // A number too large for a double reads as no number: an infinite
+    // coordinate would poison every later step.
+    const double parsed = platform::object_from_text(value).value;
+    return std::isfinite(parsed) ? parsed : 0.0;
 }
 
 int value_int(std::string_view value) {

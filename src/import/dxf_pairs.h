@@ -39,7 +39,7 @@ inline bool at(const DxfCursor& c, int code, std::string_view value) {
 }
 
 // The number at the start of a value (sign, digits, point, exponent with E or
-// e); 0 when the value holds no number.
+// e); 0 when the value holds no number or one too large for a double.
 double value_number(std::string_view value);
 // The whole number of a value such as a flags code: the number truncated
 // towards zero, 0 when there is none.

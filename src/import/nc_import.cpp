@@ -5,6 +5,7 @@
 #include "import/import_state.h"
 #include "import/nc_reader.h"
 #include "model/drawing.h"
+#include "model/queries.h"
 #include "path/buffer.h"
 #include "path/prepare.h"
 #include "platform/handles.h"
@@ -73,6 +74,7 @@ void load_nc_file(std::string_view text) {
         model::drawing.clear();
         model::drawing.push_back(std::move(model::workEntity));
         model::workEntity.clear();
+        model::drop_stale_selection();
         path::prepare_path();
         path::rebuild_buffer();
         view::request_redraw();

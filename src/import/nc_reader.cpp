@@ -2,6 +2,8 @@
 
 #include "platform/numtext.h"
 
+#include <cmath>
+
 namespace import {
 namespace {
 
@@ -11,7 +13,10 @@ void read_word(std::string_view line, bool ended, std::size_t at, double& value)
     if (at + 1 == line.size() && !ended) return;  // the text ends at the letter
     std::string_view rest = line.substr(at + 1);
     rest = rest.substr(0, rest.find(' '));
-    value = platform::object_from_text(rest).value;
+    // A number too large for a double reads as no number (0), never as an
+    // infinite coordinate.
+    const double v = platform::object_from_text(rest).value;
+    value = std::isfinite(v) ? v : 0.0;
 }
 
 }  // namespace

@@ -37,8 +37,8 @@ int count_lines(std::string_view text);
 // gives it). A line is skipped (false, x and y untouched) when it begins with
 // "(" or lacks any of the capital letters G, X and Y. Otherwise x and y become
 // the numbers that follow the first X and the first Y, read up to the next
-// blank or the line's end; a text that holds no number gives 0. When the X or
-// Y is the very last character of a text that ends without a line end, that
+// blank or the line's end; a text that holds no number, or one too large for
+// a double, gives 0. When the X or Y is the very last character of a text that ends without a line end, that
 // coordinate keeps the value it came in with.
 bool nc_line_point(std::string_view line, bool ended, double& x, double& y);
 

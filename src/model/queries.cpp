@@ -92,4 +92,8 @@ void clear_marks() {
         for (PointRow& p : e) p.selected = 0;
 }
 
+void drop_stale_selection() {
+    if (selectedIndex < 1 || selectedIndex > static_cast<int>(drawing.size())) selectionActive = 0;
+}
+
 }  // namespace model

@@ -33,5 +33,8 @@ void selection_bounds();
 std::string measure_new_size();
 // selected := 0 on every point of the drawing (selectionActive untouched).
 void clear_marks();
+// After the drawing was replaced or shortened: a selection whose selectedIndex
+// names no entity of the drawing is dropped (selectionActive := 0).
+void drop_stale_selection();
 
 }  // namespace model

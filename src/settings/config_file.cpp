@@ -61,6 +61,11 @@ ConfigNotice read_config_text(std::string_view contents, ConfigRecord& record,
         parse_config_line(defaultConfigLine, record);
         return ConfigNotice::Damaged;
     }
+    // The file holds four decimals: a value with more (typed into the file by
+    // hand) is read as EXIT will write it, so this run and the next one work
+    // with the same record.
+    for (double& v : record)
+        if (fits_config_file(v)) v = platform::object_from_text(platform::fmt("%1.4f", v)).value;
     // A value EXIT could not write back would make the next start throw the
     // whole file away; one the view or the curves cannot work with would stall
     // them. Either takes its default.

@@ -42,7 +42,8 @@ struct ReplacedElement {
     double value;
 };
 // Reads a configuration file's text (its first line; CR LF, LF or CR end it)
-// into `record`, which always ends up with at least 92 elements. An element
+// into `record`, which always ends up with at least 92 elements. Every value
+// is read as the file form writes it back (four decimals). An element
 // that is not usable (see usable_element) takes its default and is listed in
 // `replaced` when given.
 ConfigNotice read_config_text(std::string_view contents, ConfigRecord& record,

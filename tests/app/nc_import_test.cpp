@@ -146,6 +146,26 @@ TEST_F(NcImport, InformationLineGivesLinesSizeDateAndTime) {
     EXPECT_EQ(platform::get_text(infoLabel), "File info : 4 lines - 2.000 MByts - Date 3/2/2025  - Time 4:5");
 }
 
+TEST_F(NcImport, ASelectionOfTheReplacedDrawingIsDropped) {
+    // Entity 2 picked; the file's one contour replaces the drawing, so the
+    // selection would name an entity that is gone.
+    load_drawing();
+    model::selectionActive = 1;
+    model::selectedIndex = 2;
+    pt::queue_answer(platform::IDYES);
+    open_nc(fixture("gen_comments_crlf.nc"));
+    ASSERT_EQ(model::drawing.size(), 1u);
+    EXPECT_EQ(model::selectionActive, 0);
+    // Entity 1 picked: it is gone as well (the clearing step emptied the
+    // drawing), so nothing stays selected.
+    load_drawing();
+    model::selectionActive = 1;
+    model::selectedIndex = 1;
+    pt::queue_answer(platform::IDYES);
+    open_nc(fixture("gen_comments_crlf.nc"));
+    EXPECT_EQ(model::selectionActive, 0);
+}
+
 TEST_F(NcImport, NoToTheClearingQuestionLeavesTheDrawingAsItWas) {
     load_drawing();
     const model::Drawing before = model::drawing;

@@ -502,7 +502,7 @@ TEST_F(LineTool, RightButtonBeforeTheFirstPoint) {
     right();
     EXPECT_EQ(editor::lineMode, 0);
     EXPECT_EQ(editor::busyFlag, 0);
-    EXPECT_EQ(editor::selectionActive, 1);
+    EXPECT_EQ(editor::selectionActive, 0) << "nothing drawn, nothing to select";
     EXPECT_TRUE(model::drawing.empty());
     EXPECT_EQ(model::undo_depth(), 1u) << "the cancelled tool leaves its snapshot";
 }
@@ -515,6 +515,28 @@ TEST_F(LineTool, RightButtonAfterOnePointLeavesAOnePointEntity) {
     EXPECT_EQ(path::masterRecordCount, 1);
     EXPECT_EQ(view::redrawFlag, 0) << "the right button asks for no repaint";
     EXPECT_EQ(platform::get_pixel(handles::canvasPixmap, col(10), row(10)), rgb(1, 1, 1));
+}
+
+TEST_F(LineTool, TheEndingRightClickSelectsThePolylineJustDrawn) {
+    // A stale selection index (the picked entity was deleted, or another one
+    // was picked before) never outlives the tool: the new polyline is selected.
+    model::drawing = {entity(1, {{300, 300}, {400, 300}})};
+    for (int stale : {0, 1, 7}) {
+        SCOPED_TRACE(stale);
+        model::selectedIndex = stale;
+        line_button();
+        click(10, 10 + stale);
+        click(50, 10 + stale);
+        right();
+        EXPECT_EQ(editor::selectionActive, 1);
+        EXPECT_EQ(model::selectedIndex, static_cast<int>(model::drawing.size()));
+    }
+    // Ended before its first point with a selection that names no entity:
+    // nothing is selected.
+    model::selectedIndex = 9;
+    line_button();
+    right();
+    EXPECT_EQ(editor::selectionActive, 0);
 }
 
 TEST_F(LineTool, SelectionActiveWhenArmedIsClearedByTheEndingRightClick) {

@@ -42,5 +42,7 @@ void replay(const std::string& target, void (*body)(const uint8_t*, size_t)) {
 
 TEST(FuzzRegressions, ConfigFile) { replay("config", kelvorfuzz::config_one); }
 TEST(FuzzRegressions, BuiltinPicture) { replay("xpm", kelvorfuzz::xpm_one); }
+TEST(FuzzRegressions, DxfImport) { replay("dxf", kelvorfuzz::dxf_one); }
+TEST(FuzzRegressions, NcProgram) { replay("nc", kelvorfuzz::nc_one); }
 
 }  // namespace

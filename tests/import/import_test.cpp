@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 using namespace importtest;
@@ -177,6 +179,30 @@ TEST_F(Import, AReaderFaultAbandonsTheImport) {
     EXPECT_EQ(r.messages[0].text, " DXF File demaged \n  Fault : ARC whitout 'end' field ");
     EXPECT_TRUE(model::drawing.empty());
     EXPECT_TRUE(model::importPieces.empty());
+}
+
+TEST_F(Import, CoordinatesTooLargeForTheDrawingAreRefused) {
+    const model::Drawing kept = {testsupport::entity(1, {{0, 0}, {5, 5}})};
+    auto line_to = [](const std::string& x2) {
+        auto l = r12_line(0, 0, 10, 0);
+        l[11] = x2;  // the value of code 11
+        return l;
+    };
+    // A number beyond a double reads as no number: the line ends at X 0.
+    auto r = import_dxf(lines(dxf_file("AC1009", {r12_line(0, 0, 0, 10), line_to("1e5000")})), {}, 0);
+    EXPECT_TRUE(r.loaded);
+    for (const auto& e : model::drawing)
+        for (const auto& p : e) EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y));
+    // Numbers inside a double whose arc points overflow it: the file is
+    // refused and the kept drawing stays.
+    for (const double big : {1.7e308, -1.7e308}) {
+        SCOPED_TRACE(big);
+        r = import_dxf(lines(dxf_file("AC1009", {r12_arc(big, 0, 1.7e308, 0, 180)})), kept, 5);
+        EXPECT_FALSE(r.loaded);
+        ASSERT_EQ(r.messages.size(), 1u);
+        EXPECT_TRUE(starts_with(r.messages[0].text, kNoObject));
+        EXPECT_TRUE(same_drawing(model::drawing, kept));
+    }
 }
 
 TEST_F(Import, KindsLeftOutAreNamedAfterASuccessfulImport) {

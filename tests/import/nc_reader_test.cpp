@@ -62,6 +62,7 @@ TEST(NcLineRule, LinesGiveThePointsOfTheirFirstXAndY) {
         {"X1 Y2 (G)", true, {1, 2}},                      // any capital G counts
         {"G01 Xabc Y-2.5e1", true, {0, -25}},             // unreadable X gives 0; exponent read
         {"G01 X.5 Y-.25", true, {0.5, -0.25}},
+        {"G01 X1e400 Y-5E999", true, {0, 0}},            // beyond a double: no number, 0
         {"G01 X10 Y", true, {10, 0}},                     // a letter at a line's end: empty number
         {"(G01 X5 Y6)", false, {}},                       // a comment line
         {"g01 x1 y1", false, {}},                         // lower case does not count

@@ -81,7 +81,8 @@ TEST_F(Reader, ValuesWithExponentsInEitherCase) {
         const char* text;
         double value;
     } cases[] = {{"6.1e-17", 6.1e-17}, {"1.5E+01", 15}, {"-2.5E-1", -0.25}, {"1.25e1", 12.5},
-                 {"-4.22994972382185e-014", -4.22994972382185e-14}, {"12", 12}, {"name", 0}};
+                 {"-4.22994972382185e-014", -4.22994972382185e-14}, {"12", 12}, {"name", 0},
+                 {"1e5000", 0}, {"-1E400", 0}};  // beyond a double: no number
     for (const Case& c : cases) {
         EXPECT_DOUBLE_EQ(import::value_number(c.text), c.value) << c.text;
         const auto r = read(lines(dxf_file("", {{"  0", "LINE", " 10", c.text, " 20", "1", " 11",

@@ -194,6 +194,27 @@ TEST_F(ReadConfig, ExtraValuesAreKeptAndWrittenBack) {
     EXPECT_EQ(slurp(config_file()), line_of(values));
 }
 
+TEST_F(ReadConfig, ValuesWithMoreDecimalsThanTheFileHoldsReadAsExitWritesThem) {
+    // Hand-written values with five or more decimals: the record holds them as
+    // the file form writes them back, so EXIT and the next start agree.
+    const struct {
+        const char* token;
+        double value;
+    } cases[] = {{"20.00242", 20.0024}, {"0.00625", 0.0063}, {"-1.23456", -1.2346}, {"7.5", 7.5}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.token);
+        std::string line = settings::defaultConfigLine;
+        line += std::string(c.token) + "@";
+        settings::ConfigRecord record;
+        ASSERT_EQ(settings::read_config_text(line, record), settings::ConfigNotice::None);
+        ASSERT_EQ(record.size(), 93u);
+        EXPECT_EQ(record[92], c.value);
+        settings::ConfigRecord again;
+        settings::read_config_text(settings::format_config_line(record), again);
+        EXPECT_EQ(again, record);
+    }
+}
+
 TEST_F(ReadConfig, ValuesTheProgramCannotUseTakeTheirDefaultsAndAreNamed) {
     // Each line holds the defaults with one element changed (a 93rd element
     // where the element number is 93).
