@@ -57,7 +57,7 @@ void create_calculator_windows() {
 void create_stage5_windows() {
     create_controls(other_window_controls(), 5);
     platform::set_pen_color(canvas, BRIGHTRED);
-    // Until the pictures exist the pop-ups show a plain face with their lettering.
+    // The pop-ups' pictures, or plain faces while a picture is not drawn yet.
     resources::put_popup_picture(splashPixmap, 82);
     resources::put_popup_picture(keyHelpPixmap, 83);
 }

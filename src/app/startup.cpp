@@ -184,17 +184,4 @@ void onTimer_KV_WIN1(int) {
     view::reset_view();
 }
 
-// ------------------------------------------------------------------ splash
-void on_Timer_Lstart(int) {
-    platform::stop_timer(splashPopup, 1);
-    platform::open_window(splashPopup, 0);
-    platform::copy_pixmap(splashPopup, 0, 0, splashPixmap);
-}
-
-void onMouse_lstart(int event, int, int, int) {
-    if (event != platform::WM_MOUSEMOVE) return;
-    platform::close_window(splashPopup);
-    editor::popupOpen = 0;
-}
-
 }  // namespace app

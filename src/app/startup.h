@@ -50,9 +50,5 @@ bool screen_check();
 
 // Timer handler of mainWindow: the first tick.
 void onTimer_KV_WIN1(int id);
-// Timer handler of splashPopup: shows the splash.
-void on_Timer_Lstart(int id);
-// Mouse handler of splashPopup: a move over it closes it.
-void onMouse_lstart(int event, int x, int y, int flags);
 
 }  // namespace app

@@ -10,6 +10,7 @@ void wire_editor();     // drawing area mouse, tool and command buttons, key hoo
 void wire_output();     // SAVE CNC FILE, SAVE DXF, SIMULATE, SPEED
 void wire_calculators(); // SHEETS CALC, RECTANGLES and their windows
 void wire_import();     // IMPORT DXF, OPEN NC FILE and its viewer, the program-wide key hook
+void wire_windows();    // top row, CLEAR BUFFER, the pop-ups, the start-up timers
 void wire_all();
 
 }  // namespace app

@@ -313,6 +313,10 @@ DateTime now();  // scripted mode: 14.1.2024 12:00:00 plus the test clock
 long long clock_ms();
 // Waits (or, in scripted mode, moves the test clock).
 void sleep_ms(int ms);
+// Asks the desktop to open an address (a web page in the default browser).
+// The address goes to the desktop's opener as its one argument, never through
+// a shell; an empty address, or one starting with '-', opens nothing. The
+// result is not reported.
 void shell_open(std::string_view address);
 
 // ------------------------------------------------------------- files

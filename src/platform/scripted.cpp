@@ -151,4 +151,52 @@ void on_box(std::function<void(const Box&)> hook) { state().boxHook = std::move(
 
 const std::vector<std::string>& opened_addresses() { return state().opened; }
 
+bool minimised(Control window) {
+    Rec* r = rec(window);
+    return r && r->topLevel && r->outer && r->outer->isMinimized();
+}
+
+namespace {
+
+template <class Sig>
+std::uintptr_t routine_of(const std::function<Sig>& h) {
+    if (!h) return 0;
+    if (auto* target = h.template target<Sig*>()) return reinterpret_cast<std::uintptr_t>(*target);
+    return kNotARoutine;
+}
+
+std::uintptr_t routine_of(const Handlers& on, EventKind kind) {
+    switch (kind) {
+        case Mouse: return routine_of(on.mouse);
+        case Click: return routine_of(on.click);
+        case KeyUp: return routine_of(on.keyUp);
+        case Change: return routine_of(on.change);
+        case Scroll: return routine_of(on.scroll);
+        case Timer: return routine_of(on.timer);
+        case Paint: return routine_of(on.paint);
+        case Event: return routine_of(on.event);
+    }
+    return 0;
+}
+
+constexpr EventKind kKinds[] = {Mouse, Click, KeyUp, Change, Scroll, Timer, Paint, Event};
+
+}  // namespace
+
+std::uintptr_t bound_routine(Control c, EventKind kind) {
+    if (c == Screen) return kind == Event ? routine_of(state().screenHook) : 0;
+    Rec* r = rec(c);
+    return r ? routine_of(r->on, kind) : 0;
+}
+
+std::vector<Binding> bindings() {
+    std::vector<Binding> found;
+    if (state().screenHook) found.push_back({Screen, Event});
+    for (const auto& r : state().recs)
+        if (r)
+            for (EventKind kind : kKinds)
+                if (routine_of(r->on, kind) != 0) found.push_back({r->id, kind});
+    return found;
+}
+
 }  // namespace platform::test

@@ -2,11 +2,10 @@
 #include "platform/qt_internal.h"
 
 #include <QDateTime>
-#include <QDesktopServices>
 #include <QGuiApplication>
+#include <QProcess>
 #include <QScreen>
 #include <QThread>
-#include <QUrl>
 
 namespace platform {
 
@@ -49,8 +48,12 @@ void sleep_ms(int ms) {
 void shell_open(std::string_view address) {
     State& st = state();
     st.opened.emplace_back(address);
-    if (st.scripted) return;
-    QDesktopServices::openUrl(QUrl::fromUserInput(QString::fromUtf8(address.data(), int(address.size()))));
+    // The desktop's opener takes no "--", so an address that would read as
+    // one of its options is not handed over.
+    if (st.scripted || address.empty() || address.front() == '-') return;
+    // The address is the opener's one argument; no shell reads it.
+    QProcess::startDetached(QStringLiteral("xdg-open"),
+                            {QString::fromUtf8(address.data(), int(address.size()))});
 }
 
 }  // namespace platform

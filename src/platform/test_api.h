@@ -4,6 +4,7 @@
 
 #include "platform/platform.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -51,6 +52,23 @@ void scroll(Control bar, int pos);
 void close_request(Control window);
 // The addresses that shell_open was asked to open (scripted mode opens nothing).
 const std::vector<std::string>& opened_addresses();
+// Whether a window of its own is shown minimised.
+bool minimised(Control window);
+
+// The handlers bound to controls. bound_routine gives the routine bound to
+// `c` for `kind` (Scroll: the registered form; `c` Screen with Event: the
+// program-wide hook) as an address: 0 when nothing is bound, kNotARoutine
+// when what is bound is not a plain routine (a lambda, a bound object).
+constexpr std::uintptr_t kNotARoutine = 1;
+std::uintptr_t bound_routine(Control c, EventKind kind);
+template <class R, class... A>
+std::uintptr_t routine_address(R (*routine)(A...)) {
+    return reinterpret_cast<std::uintptr_t>(routine);
+}
+struct Binding { Control control; EventKind kind; };
+// Every control and kind with a handler, the Screen's hook included.
+std::vector<Binding> bindings();
+
 // Called by message_box when a box is shown (after recording it).
 void on_box(std::function<void(const Box&)> hook);
 

@@ -1,9 +1,10 @@
-// The bitmaps of the button pictures. Every bitmap comes from picture_face,
-// which, until the built-in pictures are converted, paints a plain face of
-// the picture's size with its lettering.
+// The bitmaps of the button pictures: every picture the store holds drawn is
+// converted; a place not drawn yet gets a plain face of the picture's size
+// with its lettering from picture_face.
 #include "resources/picture_faces.h"
 
 #include "platform/colours.h"
+#include "resources/picture_bitmaps.h"
 
 #include <algorithm>
 #include <string>
@@ -137,8 +138,10 @@ Control picture_face(int place, std::string_view lettering, int w, int h) {
 
 void make_button_bitmaps() {
     bitmaps().clear();
-    for (const Picture& p : shown_pictures())
-        bitmaps()[p.lettering] = picture_face(p.place, p.lettering, p.w, p.h);
+    for (const Picture& p : shown_pictures()) {
+        Control bitmap = picture_bitmap(p.place);
+        bitmaps()[p.lettering] = bitmap ? bitmap : picture_face(p.place, p.lettering, p.w, p.h);
+    }
 }
 
 Control button_bitmap(std::string_view lettering) {
@@ -147,6 +150,10 @@ Control button_bitmap(std::string_view lettering) {
 }
 
 void put_popup_picture(Control pixmap, int place) {
+    if (Control bitmap = picture_bitmap(place)) {
+        platform::copy_pixmap(pixmap, 0, 0, bitmap);
+        return;
+    }
     int w = 0, h = 0;
     platform::surface_size(pixmap, w, h);
     if (place == 82)

@@ -36,6 +36,10 @@ inline const char* const kDefaultConfigPieces[6] = {
     "100.0000@1.0000@0.0000@0.0000@0.0000@90.0000@90.0000@56.0000@0.0000@1242.0000@"
     "36.0000@50.0000@2100.0000@1250.0000@1.0000@",
 };
+// The web help page that the main window's web help button opens, until the
+// program is given another.
+inline const std::string kWebHelpAddress = "https://example.org/kelvor/help";
+
 // Joins the six pieces.
 inline std::string join_default_config_line() {
     std::string line;
@@ -91,7 +95,9 @@ inline std::string join_default_config_line() {
     /* Curve step (element 50): degrees, radians, and the step of the curve runs. */      \
     X(double, curveAngle, 3)                                                              \
     X(double, curveAngleRad, 0.087)                                                       \
-    X(double, curveStepRad, 0.0698132)
+    X(double, curveStepRad, 0.0698132)                                                    \
+    /* The page the web help button opens. */                                            \
+    X(std::string, webHelpAddress, kWebHelpAddress)
 
 KELVOR_DECLARE_STATE(KELVOR_SETTINGS_STATE)
 

@@ -1,0 +1,53 @@
+// Each pop-up shows its pixmap from the top-left corner of its client area;
+// the border cuts the picture's right and bottom edge off. A pop-up paints
+// its picture again whenever it is repainted, so a window that covered it
+// takes nothing of the picture with it.
+#include "app/popups.h"
+
+#include "editor/editor_state.h"
+#include "platform/handles.h"
+#include "platform/platform.h"
+
+namespace app {
+
+using namespace handles;
+
+namespace {
+
+constexpr int kShowNormal = 0;
+
+void open_popup(platform::Control popup, platform::Control pixmap) {
+    platform::open_window(popup, kShowNormal);
+    platform::copy_pixmap(popup, 0, 0, pixmap);
+}
+
+void close_on_move(platform::Control popup, int event) {
+    if (event != platform::WM_MOUSEMOVE) return;
+    platform::close_window(popup);
+    editor::popupOpen = 0;
+}
+
+}  // namespace
+
+void on_Timer_Lstart(int) {
+    platform::stop_timer(splashPopup, 1);
+    open_popup(splashPopup, splashPixmap);
+}
+
+void onClick_kel() {
+    editor::popupOpen = 1;
+    open_popup(splashPopup, splashPixmap);
+}
+
+void onClick_leg() {
+    editor::popupOpen = 1;
+    open_popup(keyHelpPopup, keyHelpPixmap);
+}
+
+void onMouse_lstart(int event, int, int, int) { close_on_move(splashPopup, event); }
+void onMouse_mstart(int event, int, int, int) { close_on_move(keyHelpPopup, event); }
+
+void onPaint_splash(int, int, int, int) { platform::copy_pixmap(splashPopup, 0, 0, splashPixmap); }
+void onPaint_keyhelp(int, int, int, int) { platform::copy_pixmap(keyHelpPopup, 0, 0, keyHelpPixmap); }
+
+}  // namespace app
