@@ -10,7 +10,7 @@
 #include "platform/test_api.h"
 #include "settings/settings_state.h"
 #include "support/drawing_builders.h"
-#include "support/program_fixture.h"
+#include "shown_program.h"
 #include "view/view_state.h"
 
 #include <gtest/gtest.h>
@@ -19,14 +19,8 @@ namespace {
 using namespace handles;
 namespace pt = platform::test;
 
-class Commands : public kelvortest::ProgramTest {
+class Commands : public apptest::ShownProgram {
 protected:
-    void SetUp() override {
-        ProgramTest::SetUp();
-        ASSERT_TRUE(kelvortest::start_program());
-        platform::open_window(mainWindow, 0);
-        platform::do_events();
-    }
     // Two contours with their cutting path, the first selected, one undo step
     // and a clone row kept.
     static void drawing_with_path() {

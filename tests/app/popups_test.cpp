@@ -7,7 +7,7 @@
 #include "view/view_state.h"
 #include "platform/handles.h"
 #include "platform/test_api.h"
-#include "support/program_fixture.h"
+#include "shown_program.h"
 
 #include <gtest/gtest.h>
 
@@ -17,14 +17,8 @@ namespace {
 using namespace handles;
 namespace pt = platform::test;
 
-class Popups : public kelvortest::ProgramTest {
+class Popups : public apptest::ShownProgram {
 protected:
-    void SetUp() override {
-        ProgramTest::SetUp();
-        ASSERT_TRUE(kelvortest::start_program());
-        platform::open_window(mainWindow, 0);
-        platform::do_events();
-    }
     static void move_over(Control popup) { pt::send_mouse(popup, platform::WM_MOUSEMOVE, 20, 20); }
     static void press(Control button) {
         pt::send_mouse(button, platform::WM_LBUTTONDOWN, 10, 10);
