@@ -10,6 +10,7 @@
 #include "app/settings_handlers.h"
 #include "app/startup.h"
 #include "editor/calculators.h"
+#include "editor/edit_tools.h"
 #include "editor/editor.h"
 #include "editor/undo.h"
 #include "import/dxf_command.h"
@@ -107,8 +108,8 @@ const std::vector<Binding>& table() {
         bound(snapButton, Click, "onclick_snaps", editor::onclick_snaps),
         pending(segmSelectButton, "measure"),
         bound(reorderButton, Click, "change_order", editor::change_order),
-        pending(joinButton, "on_Click_join"),
-        pending(insertPointButton, "on_Click_ins_knot"),
+        bound(joinButton, Click, "on_Click_join", editor::on_Click_join),
+        bound(insertPointButton, Click, "on_Click_ins_knot", editor::on_Click_ins_knot),
         bound(mirrorUpButton, Click, "on_Click_but_mirror_up", editor::on_Click_but_mirror_up),
         bound(mirrorRightButton, Click, "on_Click_but_mirror_rg", editor::on_Click_but_mirror_rg),
         pending(filletButton, "on_but_filleter"),
@@ -134,15 +135,15 @@ const std::vector<Binding>& table() {
         bound(strokeButton11, Click, "stroke_11_", editor::stroke_11_),
         // The DRAW and CLONING OBJECTS groups.
         bound(lineButton, Click, "on_Click_but_ip_line", editor::on_Click_but_ip_line),
-        pending(splineButton, "on_Click_but_ip_spline"),
+        bound(splineButton, Click, "on_Click_but_ip_spline", editor::on_Click_but_ip_spline),
         bound(circleButton, Click, "on_Click_but_ip_tube", editor::on_Click_but_ip_tube),
         bound(rectangleButton, Click, "on_Click_but_ip_recta", editor::on_Click_but_ip_recta),
         bound(arc1Button, Click, "on_Click_but_ip_arc1", editor::on_Click_but_ip_arc1),
         bound(arc2Button, Click, "on_Click_but_ip_arc2", editor::on_Click_but_ip_arc2),
-        pending(cloneUpButton, "onClick_clo_up"),
-        pending(cloneUpNcButton, "onClick_clo_up_nc"),
-        pending(cloneRightButton, "onClick_clo_rg"),
-        pending(cloneRightNcButton, "onClick_clo_rg_nc"),
+        bound(cloneUpButton, Click, "onClick_clo_up", editor::onClick_clo_up),
+        bound(cloneUpNcButton, Click, "onClick_clo_up_nc", editor::onClick_clo_up_nc),
+        bound(cloneRightButton, Click, "onClick_clo_rg", editor::onClick_clo_rg),
+        bound(cloneRightNcButton, Click, "onClick_clo_rg_nc", editor::onClick_clo_rg_nc),
         {&ellipseButton, Click, "(ELLIPSE: none)", 0, Row::NoneAtAll},
         {&pointButton, Click, "(POINT: none)", 0, Row::NoneAtAll},
         // The other windows.
