@@ -1,8 +1,6 @@
 // The whole table of handler bindings, written down here on its own: after
 // start-up every control and event of it runs its one routine, the buttons
 // without a handler have none, and nothing is bound that the table lacks.
-// Rows whose routine does not exist yet are listed as pending: they may be
-// bound or not, and the test names them.
 #include "app/commands.h"
 #include "app/exit.h"
 #include "app/key_table.h"
@@ -12,6 +10,7 @@
 #include "editor/calculators.h"
 #include "editor/edit_tools.h"
 #include "editor/editor.h"
+#include "editor/reshape_tools.h"
 #include "editor/undo.h"
 #include "import/dxf_command.h"
 #include "import/nc_import.h"
@@ -26,7 +25,6 @@
 
 #include <gtest/gtest.h>
 
-#include <iostream>
 #include <map>
 #include <string>
 #include <utility>
@@ -41,7 +39,6 @@ using pt::routine_address;
 // How a row stands.
 enum class Row {
     Bound,    // its routine is bound
-    Pending,  // its routine is still to be written; bound or not
     NoneAtAll,  // the control has no handler of this kind
     LeftOut,  // the control lies in a window that is never shown and is not built
     Ours,     // a binding of ours that the table lacks
@@ -66,7 +63,6 @@ template <class F>
 Binding bound(const Control& c, EventKind kind, const char* name, F* routine) {
     return {&c, kind, name, routine_address(routine), Row::Bound};
 }
-Binding pending(const Control& c, const char* name) { return {&c, Click, name, 0, Row::Pending}; }
 Binding left_out(const char* name) { return {&kNoControl, Click, name, 0, Row::LeftOut}; }
 template <class F>
 Binding ours(const Control& c, EventKind kind, const char* name, F* routine) {
@@ -106,19 +102,19 @@ const std::vector<Binding>& table() {
         bound(copyButton, Click, "on_Click_copy", editor::on_Click_copy),
         bound(orthoButton, Click, "on_Click_orthox", editor::on_Click_orthox),
         bound(snapButton, Click, "onclick_snaps", editor::onclick_snaps),
-        pending(segmSelectButton, "measure"),
+        bound(segmSelectButton, Click, "measure", editor::measure),
         bound(reorderButton, Click, "change_order", editor::change_order),
         bound(joinButton, Click, "on_Click_join", editor::on_Click_join),
         bound(insertPointButton, Click, "on_Click_ins_knot", editor::on_Click_ins_knot),
         bound(mirrorUpButton, Click, "on_Click_but_mirror_up", editor::on_Click_but_mirror_up),
         bound(mirrorRightButton, Click, "on_Click_but_mirror_rg", editor::on_Click_but_mirror_rg),
-        pending(filletButton, "on_but_filleter"),
-        pending(scaleButton, "onclick_scale_dn"),
+        bound(filletButton, Click, "on_but_filleter", editor::on_but_filleter),
+        bound(scaleButton, Click, "onclick_scale_dn", editor::onclick_scale_dn),
         bound(gridButton, Click, "on_click_gridon", editor::on_click_gridon),
         bound(finalNestButton, Click, "onClick_final_update", editor::onClick_final_update),
         bound(panButton, Click, "onclick_pan", view::onclick_pan),
         bound(zoomToBlockButton, Click, "onclick_z2b", view::onclick_z2b),
-        pending(distanceButton, "measure2"),
+        bound(distanceButton, Click, "measure2", editor::measure2),
         bound(flipVerticalButton, Click, "on_Click_but_flip_vert", editor::on_Click_but_flip_vert),
         bound(flipHorizontalButton, Click, "on_Click_but_flip_hor", editor::on_Click_but_flip_hor),
         // The eleven profile buttons.
@@ -232,7 +228,6 @@ TEST_F(BindingTable, HoldsEveryBindingOfTheProgramOnceWithTheCountsOfEachKind) {
 }
 
 TEST_F(BindingTable, EveryControlAndEventRunsItsOneRoutine) {
-    std::vector<std::string> stillPending;
     for (const Binding& b : table()) {
         SCOPED_TRACE(b.routine);
         switch (b.row) {
@@ -245,18 +240,9 @@ TEST_F(BindingTable, EveryControlAndEventRunsItsOneRoutine) {
                 ASSERT_TRUE(platform::exists(*b.control));
                 EXPECT_EQ(pt::bound_routine(*b.control, b.kind), 0u);
                 break;
-            case Row::Pending:
-                ASSERT_TRUE(platform::exists(*b.control));
-                if (pt::bound_routine(*b.control, b.kind) == 0) stillPending.push_back(b.routine);
-                break;
             case Row::LeftOut:
                 break;
         }
-    }
-    if (!stillPending.empty()) {
-        std::string names;
-        for (const std::string& n : stillPending) names += " " + n;
-        std::cout << "[ pending  ] not bound yet:" << names << "\n";
     }
 }
 
