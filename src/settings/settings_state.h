@@ -4,6 +4,7 @@
 
 #include "platform/state_list.h"
 #include "settings/elements.h"
+#include "settings/web_help.h"
 
 #include <string>
 #include <vector>
@@ -36,9 +37,6 @@ inline const char* const kDefaultConfigPieces[6] = {
     "100.0000@1.0000@0.0000@0.0000@0.0000@90.0000@90.0000@56.0000@0.0000@1242.0000@"
     "36.0000@50.0000@2100.0000@1250.0000@1.0000@",
 };
-// The web help page that the main window's web help button opens, until the
-// program is given another.
-inline const std::string kWebHelpAddress = "https://example.org/kelvor/help";
 
 // Joins the six pieces.
 inline std::string join_default_config_line() {
