@@ -37,8 +37,7 @@ class DrawingTools : public ::testing::Test {
 protected:
     void SetUp() override {
         pt::reset();
-        std::error_code ec;
-        std::filesystem::remove(platform::map_path(settings::kConfigPath), ec);
+        kelvortest::remove_settings_file();
         ASSERT_TRUE(kelvortest::start_program());
         platform::open_window(mainWindow, 3);
         platform::do_events();
@@ -51,8 +50,7 @@ protected:
         pt::clear_boxes();
     }
     void TearDown() override {
-        std::error_code ec;
-        std::filesystem::remove(platform::map_path(settings::kConfigPath), ec);
+        kelvortest::remove_settings_file();
         kelvortest::reset_program();
     }
 

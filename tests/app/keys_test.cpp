@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/program_fixture.h"
+
 #include <filesystem>
 #include <string>
 
@@ -23,8 +25,7 @@ protected:
     void SetUp() override {
         pt::reset();
         pt::set_screen_size(1920, 1080);
-        std::error_code ec;
-        std::filesystem::remove(platform::map_path(settings::kConfigPath), ec);
+        kelvortest::remove_settings_file();
         ASSERT_TRUE(app::start_up());
         ASSERT_TRUE(pt::fire_timer(mainWindow, 1));  // the first tick applies the settings
         platform::open_window(mainWindow, 3);         // as the message loop shows it
@@ -32,8 +33,7 @@ protected:
         pt::clear_boxes();
     }
     void TearDown() override {
-        std::error_code ec;
-        std::filesystem::remove(platform::map_path(settings::kConfigPath), ec);
+        kelvortest::remove_settings_file();
     }
     static void click(platform::Control c) {
         int x, y, w, h;

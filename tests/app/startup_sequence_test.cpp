@@ -26,6 +26,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/program_fixture.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -69,8 +71,7 @@ protected:
     }
     void TearDown() override { remove_config(); }
     static void remove_config() {
-        std::error_code ec;
-        std::filesystem::remove(platform::map_path(settings::kConfigPath), ec);
+        kelvortest::remove_settings_file();
     }
     // Start-up and the first tick, as the running program has them 100 ms
     // after the message loop began.

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/program_fixture.h"
+
 #include <csignal>
 #include <filesystem>
 #include <string>
@@ -26,8 +28,7 @@ protected:
         pt::set_screen_size(1920, 1080);
     }
     void TearDown() override {
-        std::error_code ec;
-        std::filesystem::remove(platform::map_path(settings::kConfigPath), ec);
+        kelvortest::remove_settings_file();
     }
     static int boxes_titled(const std::string& title) {
         int n = 0;

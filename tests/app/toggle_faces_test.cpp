@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/program_fixture.h"
+
 #include <filesystem>
 
 namespace {
@@ -23,8 +25,7 @@ protected:
     void SetUp() override {
         pt::reset();
         pt::set_screen_size(1920, 1080);
-        std::error_code ec;
-        std::filesystem::remove(platform::map_path(settings::kConfigPath), ec);
+        kelvortest::remove_settings_file();
         ASSERT_TRUE(app::start_up());
     }
     static platform::Control face(const char* lettering) { return resources::button_bitmap(lettering); }

@@ -31,8 +31,7 @@ std::string record_with(const std::map<int, const char*>& values) {
 class TogglesAtFirstTick : public kelvortest::ProgramTest {
 protected:
     void TearDown() override {
-        std::error_code ec;
-        std::filesystem::remove(platform::map_path(settings::kConfigPath), ec);
+        kelvortest::remove_settings_file();
         ProgramTest::TearDown();
     }
     static const char* face(Control button) {

@@ -8,8 +8,12 @@
 #include "platform/handles.h"
 #include "platform/platform.h"
 #include "platform/test_api.h"
+#include "settings/settings.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <system_error>
 
 namespace kelvortest {
 
@@ -17,6 +21,13 @@ inline void reset_program() {
     platform::test::reset();
     platform::reset_handles();
     app::reset_program_state();
+}
+
+// Removes the settings file, so that the next start-up begins from the
+// built-in settings.
+inline void remove_settings_file() {
+    std::error_code ec;
+    std::filesystem::remove(platform::map_path(settings::kConfigPath), ec);
 }
 
 // The program started on a 1920 x 1080 screen and past its first timer tick
