@@ -112,6 +112,14 @@ void read_line(Walk& w) {
     add_piece(w, std::move(piece), PieceKind::LineArc);
 }
 
+// An angle in degrees brought into [0, 360); one already in [0, 360] is kept
+// as it stands, so an ARC from 0 to 360 stays a whole turn.
+double one_turn_degrees(double deg) {
+    if (deg >= 0 && deg <= 360) return deg;
+    const double folded = std::fmod(deg, 360.0);
+    return folded < 0 ? folded + 360 : folded;
+}
+
 void read_arc(Walk& w) {
     double cx = 0, cy = 0, radius = 0, startDeg = 0, endDeg = 0;
     Plane plane;
@@ -132,7 +140,10 @@ void read_arc(Walk& w) {
         w.out.fault = DxfFault::ArcCut;
         return;
     }
-    // Counter-clockwise from the start angle to the end angle.
+    // Counter-clockwise from the start angle to the end angle, both taken in
+    // one turn: an ARC never sweeps more than a turn, however large its angles.
+    startDeg = one_turn_degrees(startDeg);
+    endDeg = one_turn_degrees(endDeg);
     double sweep = endDeg - startDeg;
     if (sweep < 0) sweep = 360 - std::fabs(endDeg - startDeg);
     const double sweepRad = sweep * kArcPi / 180;

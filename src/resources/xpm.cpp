@@ -1,6 +1,7 @@
 // Reading and writing the XPM rows of the built-in pictures.
 #include "resources/xpm.h"
 
+#include <algorithm>
 #include <charconv>
 #include <stdexcept>
 #include <unordered_map>
@@ -77,6 +78,33 @@ const std::string& toolkit_alphabet() {
     return alphabet;
 }
 
+// Each key's palette position, -1 for a key no colour row defines. The table
+// covers every two-character key (65536 slots): one is kept for the thread and
+// only the slots a picture set are cleared when it is done with, so reading a
+// picture of a few rows costs a few rows, not a quarter megabyte filled anew.
+class KeyTable {
+public:
+    explicit KeyTable(int colours) { set_.reserve(static_cast<size_t>(colours)); }
+    ~KeyTable() {
+        for (int code : set_) slots()[code] = -1;
+    }
+    KeyTable(const KeyTable&) = delete;
+    KeyTable& operator=(const KeyTable&) = delete;
+
+    int at(int code) const { return slots()[code]; }
+    void set(int code, int index) {
+        slots()[code] = index;
+        set_.push_back(code);
+    }
+
+private:
+    static std::vector<int>& slots() {
+        thread_local std::vector<int> table(65536, -1);
+        return table;
+    }
+    std::vector<int> set_;
+};
+
 }  // namespace
 
 int parseXpm(const BuiltinImage& rows, XpmPixels& out) {
@@ -94,9 +122,11 @@ int parseXpm(const BuiltinImage& rows, XpmPixels& out) {
 
     // Colour rows first (a refused colour wins over missing pixel rows that
     // follow it), but never beyond the rows there are.
-    std::vector<int> keyIndex(c == 1 ? 256 : 65536, -1);
+    // Never more colours than the rows that follow the header.
+    const int colourRows = static_cast<int>(std::min<size_t>(static_cast<size_t>(n), rows.size() - 1));
+    KeyTable keyIndex(colourRows);
     std::vector<Colour> palette;
-    palette.reserve(n);
+    palette.reserve(static_cast<size_t>(colourRows));
     for (int i = 0; i < n; ++i) {
         if (1 + static_cast<size_t>(i) >= rows.size()) return xpmBadPixels;
         std::string_view row = rows[1 + i];
@@ -105,9 +135,9 @@ int parseXpm(const BuiltinImage& rows, XpmPixels& out) {
         if (at == std::string_view::npos) return xpmBadColour;
         Colour colour = 0;
         if (!read_colour(row.substr(at + 2), colour)) return xpmBadColour;
-        int& slot = keyIndex[key_code(row, 0, c)];
-        if (slot >= 0) return xpmBadPixels;  // the key stands for two colours
-        slot = i;
+        const int key = key_code(row, 0, c);
+        if (keyIndex.at(key) >= 0) return xpmBadPixels;  // the key stands for two colours
+        keyIndex.set(key, i);
         palette.push_back(colour);
     }
 
@@ -120,7 +150,7 @@ int parseXpm(const BuiltinImage& rows, XpmPixels& out) {
     for (int y = 0; y < h; ++y) {
         std::string_view row = rows[1 + n + y];
         for (int x = 0; x < w; ++x) {
-            int index = keyIndex[key_code(row, static_cast<size_t>(x) * c, c)];
+            int index = keyIndex.at(key_code(row, static_cast<size_t>(x) * c, c));
             if (index < 0) return xpmBadPixels;
             pixels[static_cast<size_t>(y) * w + x] = index;
         }

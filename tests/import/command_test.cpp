@@ -144,11 +144,14 @@ TEST_F(Command, AFailedImportShowsItsMessagesAndKeepsTheKeptDrawingOnScreen) {
 }
 
 TEST_F(Command, AnArcLongerThanTheCuttingPathIsRefusedWithAMessage) {
-    // An ARC whose end angle lies a billion turns on: billions of points.
+    // A whole-turn ARC divided in steps of a millionth of a radian: over six
+    // million points. (An ARC never sweeps more than one turn, so only a fine
+    // curve step makes one this long.)
+    settings::curveStepRad = 1e-6;
     const std::string file = (std::filesystem::path(std::getenv("KELVOR_ROOT")) / "long_arc.dxf").string();
     std::filesystem::create_directories(std::filesystem::path(file).parent_path());
     ASSERT_TRUE(platform::write_file(file, lines(dxf_file("AC1009", {r12_line(0, 0, 10, 0),
-                                                                        r12_arc(5, 5, 5, 0, 3.6e11)}))));
+                                                                        r12_arc(5, 5, 5, 0, 360)}))));
     pt::queue_file(file);
     import::on_Click_but_ip_dxf();
     ASSERT_EQ(pt::boxes().size(), 1u);

@@ -175,6 +175,31 @@ TEST_F(Reader, ArcSweepRunsCounterClockwiseThroughZero) {
     }
 }
 
+TEST_F(Reader, ArcAnglesOfManyTurnsReadAsTheSameAnglesInOneTurn) {
+    // Each pair of angles against the same ARC written with both in one turn.
+    struct Case {
+        double a1, a2, b1, b2;
+    } cases[] = {{27020000, 0, 200, 0},   {-90, 0, 270, 0},  {-370, 30, 350, 30},
+                 {10, 1090, 10, 10},      {0, 720, 0, 0},    {-3600090, 10, 270, 10},
+                 {-27020000, -0.5, 160, 359.5}};
+    for (const Case& c : cases) {
+        const auto far = read(lines(dxf_file("AC1009", {r12_arc(0, 10, 1, c.a1, c.a2)})));
+        const auto near = read(lines(dxf_file("AC1009", {r12_arc(0, 10, 1, c.b1, c.b2)})));
+        ASSERT_EQ(far.pieces.size(), 1u) << c.a1 << " to " << c.a2;
+        ASSERT_EQ(near.pieces.size(), 1u);
+        EXPECT_EQ(far.pieces[0], near.pieces[0]) << c.a1 << " to " << c.a2;
+    }
+    // A whole turn written from 0 to 360 stays a whole turn.
+    const auto whole = read(lines(dxf_file("AC1009", {r12_arc(0, 10, 1, 0, 360)})));
+    const auto half = read(lines(dxf_file("AC1009", {r12_arc(0, 10, 1, 0, 180)})));
+    ASSERT_EQ(whole.pieces.size(), 1u);
+    ASSERT_EQ(half.pieces.size(), 1u);
+    const auto pts = points_of(whole.pieces[0]);
+    EXPECT_GT(pts.size(), points_of(half.pieces[0]).size() + 2);
+    EXPECT_DOUBLE_EQ(pts.front().x, pts.back().x);
+    EXPECT_DOUBLE_EQ(pts.front().y, pts.back().y);
+}
+
 TEST_F(Reader, ArcOrderFollowsTheEndOfTheLastPiece) {
     // An ARC about (0, yc) of radius 1 from 0 degrees starts at (1, yc).
     struct Case {

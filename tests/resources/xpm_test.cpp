@@ -104,6 +104,28 @@ TEST(XpmReader, RefusesMalformedPicturesWithTheirCodes) {
     }
 }
 
+TEST(XpmReader, KeysOfOnePictureAreUnknownToTheNext) {
+    // Each picture defines "ab" (or "a") and is accepted or refused at a
+    // different step; the next picture uses that key without defining it.
+    const BuiltinImage defining[] = {
+        {"1 1 2 2", "ab c #000000", "cd c #FFFFFF", "ab"},        // accepted
+        {"1 1 2 2", "ab c #000000", "cd c red", "ab"},            // refused colour
+        {"1 1 2 2", "ab c #000000", "ab c #FFFFFF", "ab"},        // key defined twice
+        {"1 1 2 2", "ab c #000000", "cd c #FFFFFF", "xy"},        // unknown key
+        {"1 1 3 2", "ab c #000000", "cd c #FFFFFF"},              // rows missing
+        {"1 1 1 1", "a c #000000", "a"},                          // one-character key
+    };
+    const BuiltinImage usingKeys[] = {{"1 1 1 2", "cd c #000000", "ab"},
+                                      {"1 1 1 1", "z c #000000", "a"}};
+    for (const BuiltinImage& first : defining) {
+        XpmPixels p;
+        parseXpm(first, p);
+        for (const BuiltinImage& next : usingKeys)
+            EXPECT_EQ(parseXpm(next, p), resources::xpmBadPixels) << first[1] << " then " << next[2];
+        EXPECT_EQ(parseXpm(first, p), parseXpm(first, p)) << first[1];
+    }
+}
+
 TEST(XpmReader, AHeaderErrorWinsOverBrokenRowsAndAColourErrorOverMissingPixels) {
     XpmPixels p;
     EXPECT_EQ(parseXpm({"1 1 one 1"}, p), resources::xpmBadHeader);
