@@ -89,6 +89,9 @@ void send_text(Control c, std::string_view text);
 // client area, with flags 1 Shift, 2 Ctrl, 4 Alt. Qt finds the widget under
 // that point (the one on top) and makes the double click from the presses.
 void send_mouse(Control c, int message, int x, int y, int flags = 0);
+// The pointer moved to the middle of `c`, then a left press and release
+// there, as real Qt events.
+void send_click(Control c);
 // A turn of the wheel by `delta` (120 a notch, positive away from the user)
 // with the pointer at x, y of `c`; flags as for the mouse, plus 8, 16, 32 the
 // buttons held.

@@ -189,6 +189,14 @@ void send_mouse(Control c, int message, int x, int y, int flags) {
     QCoreApplication::processEvents();
 }
 
+void send_click(Control c) {
+    int x, y, w, h;
+    get_position(c, x, y, w, h);
+    send_mouse(c, WM_MOUSEMOVE, w / 2, h / 2);
+    send_mouse(c, WM_LBUTTONDOWN, w / 2, h / 2);
+    send_mouse(c, WM_LBUTTONUP, w / 2, h / 2);
+}
+
 void send_wheel(Control c, int x, int y, int delta, int flags) {
     Rec* r = rec(c);
     QWidget* top = top_of(c);

@@ -8,12 +8,6 @@
 namespace resources {
 namespace {
 
-// Glyph strokes as text: polylines of "x,y" points, polylines split by '|'.
-struct GlyphText {
-    char ch;
-    const char* strokes;
-};
-
 constexpr GlyphText kCapitals[] = {
     {'A', "0,9 0,2 1,0 3,0 4,2 4,9|0,5 4,5"},
     {'B', "0,0 3,0 4,1 4,3 3,4 0,4|3,4 4,5 4,8 3,9 0,9 0,0"},
@@ -73,6 +67,10 @@ double place(double origin, double grid, double scale) {
 double ink_share(double coverage) { return std::pow(std::clamp(coverage, 0.0, 1.0), 1.15); }
 
 }  // namespace
+
+void enter_glyphs(GlyphTable& table, std::span<const GlyphText> glyphs) {
+    for (const GlyphText& g : glyphs) table[static_cast<unsigned char>(g.ch)] = parse_glyph_strokes(g.strokes);
+}
 
 GlyphStrokes parse_glyph_strokes(const char* text) {
     GlyphStrokes strokes;
@@ -136,7 +134,7 @@ void soften_level_strokes(Canvas& c, std::string_view text, int cellX, int top,
 const GlyphTable& plain_capitals() {
     static const GlyphTable table = [] {
         GlyphTable t{};
-        for (const GlyphText& g : kCapitals) t[static_cast<unsigned char>(g.ch)] = parse_glyph_strokes(g.strokes);
+        enter_glyphs(t, kCapitals);
         return t;
     }();
     return table;
@@ -158,7 +156,7 @@ const GlyphTable& wide_capitals() {
             {'2', "0,1 1,0 4,0 5,1 5,3 0,9 5,9"},
             {'1', "3,2 4,0 4,9"},
         };
-        for (const GlyphText& g : narrower) t[static_cast<unsigned char>(g.ch)] = parse_glyph_strokes(g.strokes);
+        enter_glyphs(t, narrower);
         return t;
     }();
     return table;

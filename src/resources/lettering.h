@@ -13,6 +13,7 @@
 #include "resources/canvas.h"
 
 #include <array>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -26,6 +27,15 @@ using GlyphTable = std::array<GlyphStrokes, 128>;
 // Strokes written as text: polylines of "x,y" points separated by spaces,
 // polylines separated by '|'.
 GlyphStrokes parse_glyph_strokes(const char* text);
+
+// One glyph written as text, for tables of glyphs.
+struct GlyphText {
+    char ch;
+    const char* strokes;
+};
+
+// Enters each glyph of `glyphs` into `table`, replacing what stood there.
+void enter_glyphs(GlyphTable& table, std::span<const GlyphText> glyphs);
 
 // The plain capitals: A-Z, 0-9, space, . / - : + ( ) and the lower-case v,
 // every capital 5 pixels wide at the base size (7 with its fringes).

@@ -7,12 +7,7 @@
 namespace resources {
 namespace {
 
-struct SmallLetter {
-    char ch;
-    const char* strokes;
-};
-
-constexpr SmallLetter kSmall[] = {
+constexpr GlyphText kSmall[] = {
     {'a', "4,3 4,9|4,4 3,3 1,3 0,4 0,8 1,9 3,9 4,8"},
     {'b', "0,0 0,9|0,4 1,3 3,3 4,4 4,8 3,9 1,9 0,8"},
     {'c', "4,4 3,3 1,3 0,4 0,8 1,9 3,9 4,8"},
@@ -53,7 +48,7 @@ double advance_share(char ch, bool proportional) {
 const GlyphTable& sheet_glyphs() {
     static const GlyphTable table = [] {
         GlyphTable t = plain_capitals();
-        for (const SmallLetter& s : kSmall) t[static_cast<unsigned char>(s.ch)] = parse_glyph_strokes(s.strokes);
+        enter_glyphs(t, kSmall);
         return t;
     }();
     return table;

@@ -55,13 +55,7 @@ protected:
     }
 
     // A press and release in the middle of a button.
-    static void press_button(platform::Control c) {
-        int x, y, w, h;
-        platform::get_position(c, x, y, w, h);
-        pt::send_mouse(c, WM_MOUSEMOVE, w / 2, h / 2);
-        pt::send_mouse(c, WM_LBUTTONDOWN, w / 2, h / 2);
-        pt::send_mouse(c, WM_LBUTTONUP, w / 2, h / 2);
-    }
+    static void press_button(platform::Control c) { pt::send_click(c); }
     // Qt delivers no move to where the pointer already is, so an operator's
     // pointer comes to rest with a last move beside the point aimed at: the
     // rubber bands, which lag one move behind, then end exactly at p. The

@@ -40,13 +40,7 @@ protected:
     }
     // A press and release of the left button in the middle of `button`, as
     // real Qt events.
-    static void press(platform::Control button) {
-        int x, y, w, h;
-        platform::get_position(button, x, y, w, h);
-        pt::send_mouse(button, platform::WM_MOUSEMOVE, w / 2, h / 2);
-        pt::send_mouse(button, platform::WM_LBUTTONDOWN, w / 2, h / 2);
-        pt::send_mouse(button, platform::WM_LBUTTONUP, w / 2, h / 2);
-    }
+    static void press(platform::Control button) { pt::send_click(button); }
 };
 
 TEST_F(EditWiring, CloneButtonsUseTheGroupsFields) {

@@ -35,13 +35,7 @@ protected:
     void TearDown() override {
         kelvortest::remove_settings_file();
     }
-    static void click(platform::Control c) {
-        int x, y, w, h;
-        platform::get_position(c, x, y, w, h);
-        pt::send_mouse(c, platform::WM_MOUSEMOVE, w / 2, h / 2);
-        pt::send_mouse(c, platform::WM_LBUTTONDOWN, w / 2, h / 2);
-        pt::send_mouse(c, platform::WM_LBUTTONUP, w / 2, h / 2);
-    }
+    static void click(platform::Control c) { pt::send_click(c); }
     // Replaces the field's text by typing and ends it with Enter.
     static void type_enter(platform::Control field, const std::string& text) {
         pt::send_key(field, 'A', platform::MOD_CTRL);  // select all

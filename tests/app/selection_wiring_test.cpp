@@ -26,11 +26,7 @@ TEST_F(SelectionWiring, EachButtonReachesItsHandler) {
     for (const Case& k : cases) {
         SCOPED_TRACE(k.text);
         pt::clear_boxes();
-        int x, y, w, h;
-        platform::get_position(k.button, x, y, w, h);
-        pt::send_mouse(k.button, platform::WM_MOUSEMOVE, w / 2, h / 2);
-        pt::send_mouse(k.button, platform::WM_LBUTTONDOWN, w / 2, h / 2);
-        pt::send_mouse(k.button, platform::WM_LBUTTONUP, w / 2, h / 2);
+        pt::send_click(k.button);
         ASSERT_EQ(pt::boxes().size(), 1u);
         EXPECT_EQ(pt::boxes()[0].text, k.text);
         EXPECT_EQ(pt::boxes()[0].title, "Info message");
