@@ -312,7 +312,7 @@ std::vector<std::string> fixture_names() {
     std::vector<std::string> names;
     for (const auto& f : std::filesystem::directory_iterator(fixtures_dir() + "/dxf")) {
         const std::string n = f.path().filename().string();
-        if (n.size() > 4 && n.substr(n.size() - 5) != ".json") names.push_back(n);
+        if (testsupport::is_fixture_file(n)) names.push_back(n);
     }
     std::sort(names.begin(), names.end());
     return names;

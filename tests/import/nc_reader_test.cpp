@@ -136,7 +136,7 @@ TEST(NcFixtures, EveryFixtureGivesOnePointPerLineThatHoldsGXAndY) {
     int files = 0;
     for (const auto& entry : std::filesystem::directory_iterator(nc_fixture(""))) {
         const auto file = entry.path();
-        if (file.extension() == ".json") continue;
+        if (!testsupport::is_fixture_file(file.filename().string())) continue;
         ++files;
         SCOPED_TRACE(file.filename().string());
         const std::string text = read_bytes(file.string());

@@ -1,4 +1,4 @@
-// The shared test fixtures (KELVOR_FIXTURES_DIR, set by the build) and
+// The import fixtures in tests/fixtures (KELVOR_FIXTURES_DIR, set by the build) and
 // reading a file whole, bytes as they are.
 #pragma once
 
@@ -9,6 +9,13 @@
 namespace testsupport {
 
 inline std::string fixtures_dir() { return KELVOR_FIXTURES_DIR; }
+
+// A fixture is any file of a fixture folder but the readings beside it
+// (NAME.json) and the sources' licence notices (LICENSE-*.txt).
+inline bool is_fixture_file(const std::string& name) {
+    const bool json = name.size() > 5 && name.compare(name.size() - 5, 5, ".json") == 0;
+    return !json && name.rfind("LICENSE", 0) != 0;
+}
 
 inline std::string read_bytes(const std::string& path) {
     std::ifstream f(path, std::ios::binary);
