@@ -18,7 +18,7 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from layers_check import RANK  # noqa: E402
+from layers_check import RANK, report  # noqa: E402
 
 # nm's letters for a symbol an object defines (upper case: visible to the
 # linker; 'u' unique global, 'i' indirect function). 'U' is undefined, and
@@ -82,11 +82,7 @@ def main():
         if layer not in RANK or not library:
             parser.error(f'{item}: expected LAYER=LIBRARY with a known layer')
         layers[layer] = symbols(args.nm, library)
-    found = faults(layers)
-    for line in found:
-        print(line)
-    print(f'{len(found)} call(s) against the layers')
-    return 1 if found else 0
+    return report(faults(layers), 'call(s)')
 
 
 if __name__ == '__main__':
