@@ -48,13 +48,17 @@ def faults(src):
     return out
 
 
-def main():
-    src = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), '..', 'src')
-    found = faults(src)
+def report(found, what):
+    """Prints the faults and their count; the exit status: 1 when there are any."""
     for line in found:
         print(line)
-    print(f'{len(found)} include(s) against the layers')
+    print(f'{len(found)} {what} against the layers')
     return 1 if found else 0
+
+
+def main():
+    src = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), '..', 'src')
+    return report(faults(src), 'include(s)')
 
 
 if __name__ == '__main__':

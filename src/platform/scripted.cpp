@@ -74,6 +74,11 @@ bool fire_timer(Control window, int id) {
     return true;
 }
 
+int timer_interval(Control window, int id) {
+    if (!timer_running(window, id)) return 0;
+    return state().timers.at({window, id}).ms;
+}
+
 void click(Control c) {
     Rec* r = rec(c);
     if (!r) return;

@@ -38,6 +38,8 @@ void advance_clock(long long ms);
 
 // Fires the timer as a tick would; false when it is not running.
 bool fire_timer(Control window, int id);
+// The interval in ms a running timer was started with; 0 when it is not running.
+int timer_interval(Control window, int id);
 // Delivers events as the operator's actions would.
 void click(Control c);
 void mouse(Control c, int event, int x, int y, int flags = 0);

@@ -203,21 +203,27 @@ protected:
 };
 
 TEST_F(BindingTable, HoldsEveryBindingOfTheProgramOnceWithTheCountsOfEachKind) {
-    std::map<EventKind, int> counts;
-    int click = 0;
+    // The wiring in all: 80 Click bindings, 3 Mouse, 6 KeyUp, 3 Change,
+    // 5 Timer, 5 Paint, 1 Event and the one registered Scroll handler.
+    const std::map<EventKind, int> inAll = {{Click, 80}, {Mouse, 3}, {KeyUp, 6}, {Change, 3},
+                                            {Timer, 5},  {Paint, 5}, {Event, 1}, {Scroll, 1}};
+    // The table above holds every one of them.
+    std::map<EventKind, int> rows;
+    for (const Binding& b : table())
+        if (b.row == Row::Bound || b.row == Row::LeftOut) ++rows[b.kind];
+    EXPECT_EQ(rows, inAll);
+
+    // The program binds them all but those on controls it does not build,
+    // and its own few besides: asked kind by kind.
+    std::map<EventKind, int> expected = inAll;
     for (const Binding& b : table()) {
-        if (b.row == Row::Ours || b.row == Row::NoneAtAll) continue;
-        if (b.kind == Click) ++click;
-        else ++counts[b.kind];
+        if (b.row == Row::LeftOut) --expected[b.kind];
+        if (b.row == Row::Ours) ++expected[b.kind];
     }
-    EXPECT_EQ(click, 80);
-    EXPECT_EQ(counts[Mouse], 3);
-    EXPECT_EQ(counts[KeyUp], 6);
-    EXPECT_EQ(counts[Change], 3);
-    EXPECT_EQ(counts[Timer], 5);
-    EXPECT_EQ(counts[Paint], 5);
-    EXPECT_EQ(counts[Event], 1);
-    EXPECT_EQ(counts[Scroll], 1);
+    std::map<EventKind, int> bound;
+    for (const pt::Binding& b : pt::bindings()) ++bound[b.kind];
+    EXPECT_EQ(bound, expected);
+
     // No control is named twice for one kind.
     std::map<std::pair<Control, int>, std::string> seen;
     for (const Binding& b : table()) {

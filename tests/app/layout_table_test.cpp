@@ -9,9 +9,11 @@
 #include "app/startup.h"
 #include "platform/platform.h"
 #include "platform/test_api.h"
+#include "support/created_controls.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -156,9 +158,7 @@ Control parent_handle(Parent p) {
     return 0;
 }
 
-bool is_window(Kind k) {
-    return k == Kind::Window || k == Kind::ChildWindow || k == Kind::Pixmap;
-}
+testsupport::Seen seen(const Expected& e) { return {e.kind, e.caption, e.x, e.y, e.w, e.h}; }
 
 class Layout : public ::testing::Test {
 protected:
@@ -166,26 +166,13 @@ protected:
         pt::reset();
         pt::set_screen_size(1920, 1080);
         ASSERT_TRUE(app::start_up());
-        // Ids are handed out in rising order: everything that exists lies
-        // below the id of a control made now.
-        lastId = platform::create(Kind::Pixmap, "", 0, 0, 0, 1, 1);
+        created.emplace();
     }
-    // Every existing control that is not a window and lies in `parent`.
-    std::vector<Control> controls_in(Control parent) const {
-        std::vector<Control> found;
-        for (Control c = 1; c < lastId; ++c)
-            if (platform::exists(c) && platform::parent_of(c) == parent &&
-                !is_window(platform::kind_of(c)))
-                found.push_back(c);
-        return found;
-    }
+    std::vector<Control> controls_in(Control parent) const { return created->in(parent); }
     static bool matches(Control c, const Expected& e) {
-        int x, y, w, h;
-        platform::get_position(c, x, y, w, h);
-        return platform::kind_of(c) == e.kind && platform::get_text(c) == e.caption && x == e.x &&
-               y == e.y && w == e.w && h == e.h;
+        return testsupport::CreatedControls::looks_like(c, seen(e));
     }
-    Control lastId = 0;
+    std::optional<testsupport::CreatedControls> created;
 };
 
 TEST_F(Layout, EveryControlIsCreatedOnceWithItsKindCaptionPlaceAndSize) {

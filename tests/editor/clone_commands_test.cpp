@@ -90,6 +90,36 @@ TEST_F(CloneButtons, TheBufferServesRightButNotUp) {
     EXPECT_EQ(model::undo_depth(), 2u);
 }
 
+TEST_F(CloneButtons, BufferStatusNamesTheEntityEachButtonTakes) {
+    // The buffer holds the first of three squares, the second is selected and
+    // the last new entity was number 7: CLONE UP names the selected entity,
+    // the other three buttons the new entity's number.
+    struct Case { platform::Control* button; int number; };
+    const Case cases[] = {
+        {&handles::cloneRightButton, 7},
+        {&handles::cloneRightNcButton, 7},
+        {&handles::cloneUpButton, 2},
+        {&handles::cloneUpNcButton, 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.number);
+        model::drawing = {entity(1, {{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}}),
+                          entity(2, {{20, 0}, {30, 0}, {30, 10}, {20, 10}, {20, 0}}),
+                          entity(3, {{40, 0}, {50, 0}, {50, 10}, {40, 10}, {40, 0}})};
+        select_all(2);
+        model::selectedClosed = 1;
+        model::selection_bounds();
+        model::cloneBuffer = model::drawing[0];
+        model::newEntityNo = 7;
+        view::statusText.clear();
+        fields("0", "1");
+        platform::test::click(*c.button);
+        EXPECT_EQ(view::statusText,
+                  " CLONE BUFFER FILL WITH ENTITY NR: " + std::to_string(c.number) + " RMOUSE TO CLEAR");
+        EXPECT_EQ(view::statusColor, rgb(255, 255, 0));
+    }
+}
+
 TEST_F(CloneButtons, RightClickEndsTheSelectionAndEmptiesTheBuffer) {
     square_selected();
     platform::test::click(handles::cloneRightButton);

@@ -725,15 +725,24 @@ TEST_F(OutputFiles, DxfOfOneEntityIsWrittenToTheChosenFile) {
 }
 
 TEST_F(OutputFiles, DxfOfSeveralEntitiesShowsTheJoinNoticeAndWritesNothing) {
-    load({entity({{0, 0}, {50, 0}}, 1, 0), entity({{0, 10}, {50, 10}}, 2, 0),
-          entity({{0, 20}, {50, 20}}, 3, 0)});
-    path::write_dxf_drawing();
-    EXPECT_TRUE(platform::test::dialogs().empty());
-    ASSERT_EQ(platform::test::boxes().size(), 1u);
-    EXPECT_EQ(platform::test::boxes()[0].text,
-              " There is   3 objects in drawing which is not joined\n"
-              "Please make 'JOIN' all object to one line then export to DXF R12");
-    EXPECT_TRUE(std::filesystem::is_empty(dir));
+    // Two entities are already more than one.
+    const std::pair<int, const char*> cases[] = {
+        {2, " There is   2 objects in drawing which is not joined\n"},
+        {3, " There is   3 objects in drawing which is not joined\n"},
+    };
+    for (auto [count, first] : cases) {
+        SCOPED_TRACE(count);
+        model::Drawing entities;
+        for (int k = 1; k <= count; ++k) entities.push_back(entity({{0, 10.0 * k}, {50, 10.0 * k}}, k, 0));
+        load(entities);
+        platform::test::clear_boxes();
+        path::write_dxf_drawing();
+        EXPECT_TRUE(platform::test::dialogs().empty());
+        ASSERT_EQ(platform::test::boxes().size(), 1u);
+        EXPECT_EQ(platform::test::boxes()[0].text,
+                  std::string(first) + "Please make 'JOIN' all object to one line then export to DXF R12");
+        EXPECT_TRUE(std::filesystem::is_empty(dir));
+    }
 }
 
 }  // namespace

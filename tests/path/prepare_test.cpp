@@ -92,6 +92,25 @@ TEST_F(PreparePath, DirectionRulesPerMachineType) {
          {{-135, 0}, {-90, 0}}},
         {"first point at the start position (1, 1)", 1, {{{1, 1}}}, {{-90}}},
         {"up after P < -90", 1, {{{0, 0}, {-10, 10}, {-10, 20}}}, {{-135, -225, -270}}},
+        // P exactly 0 (after a step towards +X): up-left is 180 - |a|, straight
+        // back is 180, and |0 - 180| = 180 is no reason to subtract 360.
+        {"up-left at P = 0", 1, {{{0, 0}, {10, 0}, {5, 5}}}, {{-135, 0, 135}}},
+        {"straight back at P = 0", 1, {{{0, 0}, {10, 0}, {0, 0}}}, {{-135, 0, 180}}},
+        // P exactly -90 (straight down): up again is 90, |-90 - 90| = 180.
+        {"down then up, P = -90", 1, {{{0, 0}, {10, 0}, {10, -10}, {10, 0}}}, {{-135, 0, -90, 90}}},
+        // Up then down: the step up was not towards +X, so down is 270,
+        // |90 - 270| = 180.
+        {"up then down after +X", 1, {{{0, 0}, {10, 0}, {10, 10}, {10, 0}}}, {{-135, 0, 90, 270}}},
+        {"two steps up", 1, {{{0, 0}, {0, 10}, {0, 20}}}, {{-135, -270, -270}}},
+        // -270 is not below -270: type 2 keeps it.
+        {"two steps up, -270 stays on type 2", 2, {{{0, 0}, {0, 10}, {0, 20}}}, {{-135, -270, -270}}},
+        // P exactly -180 (straight left after a negative direction), then up-right.
+        {"up-right at P = -180", 1, {{{0, 0}, {-10, 0}, {-5, 5}}}, {{-135, -180, -315}}},
+        {"up-right at P = -180, type 2", 2, {{{0, 0}, {-10, 0}, {-5, 5}}}, {{-135, -180, 45}}},
+        // P exactly 180 (straight back from 0), then down-right: a + 360.
+        {"down-right at P = 180", 1, {{{0, 0}, {10, 0}, {0, 0}, {5, -5}}}, {{-135, 0, 180, 315}}},
+        {"down-right at P = 180, type 2", 2, {{{0, 0}, {10, 0}, {0, 0}, {5, -5}}},
+         {{-135, 0, 180, -45}}},
     };
     for (const DirectionCase& c : cases) {
         // Types 3 and 4 follow the rule of type 1.

@@ -415,9 +415,19 @@ TEST_F(Simulation, EventRoundsComeEveryFewMillisecondsWhileTheStepsKeepTheirPace
         load_steps(1, c.steps);
         path::runEventPump = scripted_pump;
         pumpScript.costMs = c.costMs;
+        // What the status strip says in every round of the run.
+        std::vector<std::string> statusAtRound;
+        int redRounds = 0;
+        pumpScript.action = [&](int) {
+            statusAtRound.push_back(view::statusText);
+            redRounds += view::statusColor == rgb(255, 0, 0) &&
+                         platform::get_pixel(handles::statusStrip, 793, 31) == rgb(255, 0, 0);
+        };
         const long long t0 = platform::clock_ms();
         T::click(handles::simulateButton);
         const long long t1 = platform::clock_ms();
+        EXPECT_EQ(statusAtRound, std::vector<std::string>(statusAtRound.size(), kRunning));
+        EXPECT_EQ(redRounds, static_cast<int>(statusAtRound.size()));
         EXPECT_EQ(view::statusText, kFinished);
         EXPECT_EQ(path::markerStepCount, c.steps % 5);
 

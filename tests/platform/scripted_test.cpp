@@ -83,6 +83,13 @@ TEST_F(Scripted, TimersTickOnlyWhenTheTestSaysSo) {
     start_timer(g, 1, 900);
     EXPECT_FALSE(timer_running(w, 1));
     EXPECT_TRUE(timer_running(g, 1));
+    // The interval is the one of the latest start; a stopped timer has none.
+    EXPECT_EQ(test::timer_interval(g, 1), 900);
+    EXPECT_EQ(test::timer_interval(w, 1), 0);
+    start_timer(g, 1, 100);
+    EXPECT_EQ(test::timer_interval(g, 1), 100);
+    stop_timer(g, 1);
+    EXPECT_EQ(test::timer_interval(g, 1), 0);
 }
 
 TEST_F(Scripted, TheClockMovesOnlyBySleepAndAdvance) {

@@ -123,6 +123,25 @@ TEST_F(ApplyConfig, RecordValuesShownAsTheyAre) {
     EXPECT_EQ(platform::bitmap_of(snapButton), resources::button_bitmap("SNAP OFF"));  // only 1 is on
 }
 
+TEST_F(ApplyConfig, SavedPositionIsRoundedHalfUpToWholeSteps) {
+    // Elements 5 to 7 in mm over 0.025 mm a step; a half step rounds upwards,
+    // for negative positions too, a little less than half a step down.
+    struct Case { double mm[3]; long long steps[3]; };
+    const Case cases[] = {
+        {{2.5125, -2.5125, 10.0130}, {101, -100, 401}},       // 100.5, -100.5, 400.52
+        {{-10.0130, 10.0120, -10.0120}, {-401, 400, -400}},   // -400.52, 400.48, -400.48
+        {{0.0124, -0.0124, 0.0126}, {0, 0, 1}},               // 0.496, -0.496, 0.504
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mm[0]);
+        const std::string line = line_with({{5, c.mm[0]}, {6, c.mm[1]}, {7, c.mm[2]}});
+        start_with(&line);
+        EXPECT_EQ(settings::machinePosX, c.steps[0]);
+        EXPECT_EQ(settings::machinePosY, c.steps[1]);
+        EXPECT_EQ(settings::machinePosZ, c.steps[2]);
+    }
+}
+
 TEST_F(ApplyConfig, CurveAngleTheCurveRoutinesCannotUseFallsBackToFourDegrees) {
     for (double bad : {0.0, -5.0, 360.5, 1000.0, 1e-7}) {
         SCOPED_TRACE(bad);

@@ -23,6 +23,8 @@ protected:
         canvasPaints = 0;
     }
     static bool timer(platform::Control c) { return platform::timer_running(c, 1); }
+    // The caption timer's interval while it runs, 0 when it does not.
+    static int timer_ms(platform::Control c) { return platform::test::timer_interval(c, 1); }
 };
 
 TEST_F(EntryFields, GridEntryAcceptedThenCaptionRestoredByTheTimer) {
@@ -39,7 +41,7 @@ TEST_F(EntryFields, GridEntryAcceptedThenCaptionRestoredByTheTimer) {
     EXPECT_GT(canvasPaints, 0);
     EXPECT_EQ(text(gridGroup), "UPDATED ");
     EXPECT_EQ(platform::focus(), gridGroup);
-    EXPECT_TRUE(timer(gridGroup));
+    EXPECT_EQ(timer_ms(gridGroup), 900);
 
     ASSERT_TRUE(platform::test::fire_timer(gridGroup, 1));
     EXPECT_EQ(text(gridGroup), " GRID / SNAP ");
@@ -130,38 +132,53 @@ TEST_F(EntryFields, RefusedMajorEveryKeepsTheAcceptedSpacing) {
 
 TEST_F(EntryFields, FoamBlockFieldsAreCheckedOneByOne) {
     using namespace handles;
-    platform::set_text(blockStartField, "75");
-    platform::set_text(blockLengthXField, "0");
-    platform::set_text(blockHeightYField, "800");
-    platform::test::key_up(blockLengthXField, platform::VK_RETURN);
-
-    EXPECT_DOUBLE_EQ(settings::cfg(89), 75);
-    EXPECT_DOUBLE_EQ(settings::blockStart, 75);
-    EXPECT_DOUBLE_EQ(settings::cfg(90), 2100);
-    EXPECT_DOUBLE_EQ(settings::blockLengthX, 2100);
-    EXPECT_DOUBLE_EQ(settings::cfg(91), 800);
-    EXPECT_DOUBLE_EQ(settings::blockHeightY, 800);
-    EXPECT_EQ(text(blockStartField), "75.000");
-    EXPECT_EQ(text(blockLengthXField), "0");
-    EXPECT_EQ(text(blockHeightYField), "800.000");
-    EXPECT_EQ(text(foamBlockGroup), "UPDATED ");  // as the last check left it
-    EXPECT_GT(canvasPaints, 0);
-
-    // The last field refused: the caption ends on "ERR", the drawing is
-    // repainted all the same.
-    canvasPaints = 0;
-    platform::set_text(blockHeightYField, "-1");
-    platform::test::key_up(blockHeightYField, platform::VK_RETURN);
-    EXPECT_EQ(text(foamBlockGroup), "ERR");
-    EXPECT_DOUBLE_EQ(settings::cfg(91), 800);
-    EXPECT_GT(canvasPaints, 0);
+    // Start position, length X and height Y as typed, then Enter in the
+    // length field; the defaults are 50, 2100 and 1250. A refused field is
+    // left as typed and the next one is still checked; the caption (and its
+    // timer) is as the last check left it; the drawing is repainted always.
+    struct Case {
+        const char* what;
+        const char* typed[3];
+        double stored[3];
+        const char* shown[3];
+        const char* caption;
+        int timerMs;
+    };
+    const Case cases[] = {
+        {"length refused", {"75", "0", "800"}, {75, 2100, 800}, {"75.000", "0", "800.000"},
+         "UPDATED ", 900},
+        {"start refused", {"-5", "1800", "900"}, {50, 1800, 900}, {"-5", "1800.000", "900.000"},
+         "UPDATED ", 900},
+        // The refusal starts no timer, but the one the first two started runs on.
+        {"height refused", {"75", "1800", "-1"}, {75, 1800, 1250}, {"75.000", "1800.000", "-1"},
+         "ERR", 900},
+        {"all refused", {".5", "0", "0.000"}, {50, 2100, 1250}, {".5", "0", "0.000"}, "ERR", 0},
+    };
+    const int elements[] = {89, 90, 91};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        const Control fields[] = {blockStartField, blockLengthXField, blockHeightYField};
+        for (int i = 0; i < 3; ++i) platform::set_text(fields[i], c.typed[i]);
+        platform::test::key_up(blockLengthXField, platform::VK_RETURN);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_DOUBLE_EQ(settings::cfg(elements[i]), c.stored[i]) << "element " << elements[i];
+            EXPECT_EQ(text(fields[i]), c.shown[i]);
+        }
+        EXPECT_DOUBLE_EQ(settings::blockStart, c.stored[0]);
+        EXPECT_DOUBLE_EQ(settings::blockLengthX, c.stored[1]);
+        EXPECT_DOUBLE_EQ(settings::blockHeightY, c.stored[2]);
+        EXPECT_EQ(text(foamBlockGroup), c.caption);
+        EXPECT_EQ(timer_ms(foamBlockGroup), c.timerMs);
+        EXPECT_GT(canvasPaints, 0);
+    }
 }
 
 TEST_F(EntryFields, FoamBlockTimerRestoresBothGroupsAndStops) {
     using namespace handles;
     type_enter(blockHeightYField, "900");
     EXPECT_EQ(platform::get_text(foamBlockGroup), "UPDATED ");
-    ASSERT_TRUE(timer(foamBlockGroup));
+    ASSERT_EQ(timer_ms(foamBlockGroup), 900);
     ASSERT_TRUE(platform::test::fire_timer(foamBlockGroup, 1));
     EXPECT_EQ(text(foamBlockGroup), " FOAM BLOCK DIMENSION ");
     EXPECT_EQ(text(gridGroup), " GRID / SNAP ");
@@ -177,6 +194,7 @@ TEST_F(EntryFields, SnapFieldReportsInTheGridGroupWhileTheWindowIsHidden) {
     EXPECT_EQ(text(snapField), "2.500");
     EXPECT_DOUBLE_EQ(settings::cfg(58), 2.5);
     EXPECT_EQ(text(gridGroup), "UPDATED ");
+    EXPECT_EQ(timer_ms(gridGroup), 900);
     EXPECT_EQ(canvasPaints, 0);
 
     type_enter(snapField, "-1");
@@ -220,7 +238,7 @@ TEST_F(EntryFields, ScalePrecisionCombo) {
     EXPECT_DOUBLE_EQ(settings::cfg(23), 3);
     EXPECT_DOUBLE_EQ(settings::scaleUpFactor, 1.0001);
     EXPECT_EQ(text(scalePrecisionLabel), "UPDATED");
-    EXPECT_TRUE(timer(scaleModeCombo));
+    EXPECT_EQ(timer_ms(scaleModeCombo), 900);
 }
 
 TEST_F(EntryFields, ScaleModeComboAndTheSharedTimer) {
@@ -237,6 +255,7 @@ TEST_F(EntryFields, ScaleModeComboAndTheSharedTimer) {
     platform::test::choose_item(scalePrecisionCombo, "low");
     EXPECT_EQ(text(scaleModeLabel), "UPDATED");
     EXPECT_EQ(text(scalePrecisionLabel), "UPDATED");
+    EXPECT_EQ(timer_ms(scaleModeCombo), 900);
 
     ASSERT_TRUE(platform::test::fire_timer(scaleModeCombo, 1));
     EXPECT_EQ(text(scaleModeLabel), "SCALE mode");
