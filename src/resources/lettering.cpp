@@ -214,7 +214,7 @@ void draw_lettering(Canvas& c, std::string_view text, int cellX, int top, const 
         for (const std::vector<Point>& stroke : (*face.glyphs)[ch]) {
             std::vector<Point> line;
             for (const Point& p : stroke) {
-                line.push_back({place(originX, p.x, face.scaleX), place(top, p.y, face.scaleY)});
+                line.push_back({place(originX, p.x, face.scaleX) + face.phase, place(top, p.y, face.scaleY)});
                 minX = std::min(minX, line.back().x);
                 maxX = std::max(maxX, line.back().x);
             }

@@ -84,6 +84,40 @@ void draw_lettering_from(Canvas& c, std::string_view text, int inkX, int top,
     draw_lettering(c, text, inkX - shift, top, face, ink);
 }
 
+void draw_letter_in_columns(Canvas& c, char ch, int x0, int x1, int top, const LetterFace& face,
+                            Colour ink) {
+    // Measured on the ground that shows the faintest spill of this ink:
+    // black under light ink, white under dark.
+    const int lightness = platform::red_of(ink) + platform::green_of(ink) + platform::blue_of(ink);
+    const Colour ground = lightness > 382 ? hex(0x000000) : hex(0xFFFFFF);
+    const std::string_view text(&ch, 1);
+    const int width = x1 - x0 + 1, margin = 4;
+    const auto ink_box = [&](const LetterFace& f) {
+        Canvas probe = make_canvas(static_cast<int>(6 * f.scaleX) + 2 * margin + f.advance,
+                                   static_cast<int>(13 * f.scaleY) + 2 * margin, ground);
+        draw_lettering(probe, text, margin, margin, f, ink);
+        return ink_bounds(probe, ground);
+    };
+    // The ink widens with the stretch, in steps of whole pixels: eighths of
+    // a grid unit find every width. A letter too narrow for the face's
+    // offset against the stripes (the spill alone would pass the width) is
+    // set on the pixel centres instead.
+    const auto fit = [&](double phase, LetterFace& f, PixelBox& b) {
+        f = face;
+        f.phase = phase;
+        for (int eighths = 0; eighths <= 32; ++eighths) {  // 0: the narrowest, one upright
+            f.scaleX = eighths / 8.0;
+            b = ink_box(f);
+            if (!b.empty() && b.x1 - b.x0 + 1 >= width) return b.x1 - b.x0 + 1 == width;
+        }
+        return false;
+    };
+    LetterFace f;
+    PixelBox b{};
+    if (!fit(face.phase, f, b)) fit(0.0, f, b);
+    draw_lettering(c, text, x0 - (b.x0 - margin), top, f, ink);
+}
+
 void draw_smooth_text(Canvas& c, const SmoothText& t, double x, double top, double scaleX,
                       double scaleY, Colour ink) {
     const GlyphTable& glyphs = sheet_glyphs();
