@@ -87,6 +87,21 @@ double rounded_depth(int x, int y, int x0, int y0, int x1, int y1, double r) {
     return std::min({double(x - x0), double(x1 - x), double(y - y0), double(y1 - y)});
 }
 
+// A point label of the sample drawing and the legend: a digit and a
+// letter in the key face, capitals filling the rows y0..y1, each glyph in
+// its own part of the columns x0..x1 with a gap between them, the digit
+// six columns wide.
+void point_label(Canvas& c, std::string_view text, int x0, int y0, int x1, int y1, Colour ink) {
+    const bool digitFirst = text[0] == '1';
+    const int digitW = 6, gap = digitFirst ? 2 : 3;
+    const int digitX0 = digitFirst ? x0 : x1 - digitW + 1;
+    const int letterX0 = digitFirst ? x0 + digitW + gap : x0;
+    const int letterX1 = digitFirst ? x1 : x1 - digitW - gap;
+    const char letter = digitFirst ? text[1] : text[0];
+    fit_smooth_text(c, {"1", 9, 1.6}, digitX0, y0, digitX0 + digitW - 1, y1, ink);
+    fit_smooth_text(c, {std::string_view(&letter, 1), 9, 1.6}, letterX0, y0, letterX1, y1, ink);
+}
+
 }  // namespace
 
 void sheet_frame(Canvas& c) {
@@ -264,20 +279,20 @@ void sample_drawing(Canvas& c) {
     frame_rect(c, 168, 723, 173, 728, kCyan);
     fill_rect(c, 167, 697, 174, 704, kBlack);
     frame_rect(c, 166, 696, 175, 705, kWhite);
-    fit_smooth_text(c, {"1S", 9, 1.6, true}, 56, 763, 71, 775, hex(0x00FE00));
-    fit_smooth_text(c, {"R1", 9, 1.6, true}, 183, 725, 200, 737, kRed);
-    fit_smooth_text(c, {"1E", 9, 1.6, true}, 188, 680, 202, 692, kWhite);
+    point_label(c, "1S", 56, 763, 71, 775, hex(0x00FE00));
+    point_label(c, "R1", 183, 725, 200, 737, kRed);
+    point_label(c, "1E", 188, 680, 202, 692, kWhite);
 }
 
 void legend_panel(Canvas& c) {
     fill_rect(c, 234, 663, 519, 781, kWhite);
     fill_rect(c, 234, 663, 281, 781, kBlack);
     frame_rect(c, 234, 663, 519, 781, kBlack);
-    fit_smooth_text(c, {"1S", 9, 1.6, true}, 240, 672, 256, 684, hex(0x00FE00));
+    point_label(c, "1S", 240, 672, 256, 684, hex(0x00FE00));
     frame_rect(c, 264, 674, 272, 682, hex(0xFF3241));
-    fit_smooth_text(c, {"1E", 9, 1.6, true}, 242, 692, 257, 704, kWhite);
+    point_label(c, "1E", 242, 692, 257, 704, kWhite);
     frame_rect(c, 264, 694, 272, 702, kWhite);
-    fit_smooth_text(c, {"R1", 9, 1.6, true}, 240, 710, 257, 722, kRed);
+    point_label(c, "R1", 240, 710, 257, 722, kRed);
     fill_rect(c, 266, 714, 271, 720, kRed);
     vline(c, 246, 729, 737, hex(0xF7F900));
     hline(c, 246, 254, 737, hex(0xF7F900));
