@@ -23,8 +23,9 @@ LetterFace sheet_face() { return LetterFace{&sheet_glyphs(), 10, 1.0, 1.5, 10.0 
 // The pixels of a mask that lie within `r` pixels of it from outside.
 Mask grown(const Mask& m, int r) {
     Mask out = m;
-    for (int y = 0; y < m.height; ++y)
-        for (int x = 0; x < m.width; ++x) {
+    const MaskBounds b = mask_bounds(m);
+    for (int y = b.y0; y <= b.y1; ++y)
+        for (int x = b.x0; x <= b.x1; ++x) {
             if (!in_mask(m, x, y)) continue;
             for (int dy = -r; dy <= r; ++dy)
                 for (int dx = -r; dx <= r; ++dx)
@@ -36,8 +37,9 @@ Mask grown(const Mask& m, int r) {
 // The pixels of a mask whose neighbours within `r` all belong to it.
 Mask shrunk(const Mask& m, int r) {
     Mask out{m.width, m.height, std::vector<char>(m.on.size(), 0)};
-    for (int y = 0; y < m.height; ++y)
-        for (int x = 0; x < m.width; ++x) {
+    const MaskBounds b = mask_bounds(m);
+    for (int y = b.y0; y <= b.y1; ++y)
+        for (int x = b.x0; x <= b.x1; ++x) {
             if (!in_mask(m, x, y)) continue;
             bool all = true;
             for (int dy = -r; dy <= r && all; ++dy)
@@ -50,8 +52,9 @@ Mask shrunk(const Mask& m, int r) {
 
 // Sets every pixel of `m` that is not in `except` and lies on `ground`.
 void paint_on(Canvas& c, const Mask& m, const Mask* except, Colour ground, Colour colour) {
-    for (int y = 0; y < m.height; ++y)
-        for (int x = 0; x < m.width; ++x)
+    const MaskBounds b = mask_bounds(m);
+    for (int y = b.y0; y <= b.y1; ++y)
+        for (int x = b.x0; x <= b.x1; ++x)
             if (in_mask(m, x, y) && !(except && in_mask(*except, x, y)) && pixel(c, x, y) == ground)
                 put(c, x, y, colour);
 }
