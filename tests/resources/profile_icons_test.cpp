@@ -259,8 +259,9 @@ TEST(ProfileIcons, IconTenShowsTwoPostsThreeFlatArchesAndTwoNarrowGrooves) {
     }
     for (int y = 1; y <= 44; ++y)
         for (int x = 1; x <= 44; ++x)
-            if (x != 23 && (black(x, y) || colour_name(p.at(x, y)) == "#D4D2D2"))
+            if (x != 23 && (black(x, y) || colour_name(p.at(x, y)) == "#D4D2D2")) {
                 EXPECT_EQ(p.at(46 - x, y), p.at(x, y)) << x << "," << y;
+            }
 }
 
 TEST(ProfileIcons, IconTenIsOutOfProportionWithAGreyLineInsideItsRaisedParts) {
