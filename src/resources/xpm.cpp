@@ -177,6 +177,12 @@ platform::Control bitmapFromPixels(const XpmPixels& picture) {
     return platform::create_bitmap(picture.width, picture.height, xpm_colours(picture));
 }
 
+platform::Control bitmapFromPixels(XpmPixels&& picture) {
+    if (picture.width < 1 || picture.height < 1) return 0;
+    for (int& index : picture.pixels) index = picture.palette[static_cast<size_t>(index)];
+    return platform::create_bitmap(picture.width, picture.height, picture.pixels);
+}
+
 std::string xpm_colour_text(Colour c) {
     static const char digits[] = "0123456789ABCDEF";
     std::string text = "#000000";
