@@ -160,19 +160,19 @@ void smooth_polyline(Canvas& c, const std::vector<Point>& points, double width, 
         const int sy0 = std::max(static_cast<int>(std::floor(std::min(a.y, e.y) - reach)), y0);
         const int sy1 = std::min(static_cast<int>(std::ceil(std::max(a.y, e.y) + reach)), y1);
         for (int y = sy0; y <= sy1; ++y) {
-            double* row = &nearest[static_cast<size_t>(y - y0) * w - x0];
+            double* row = nearest.data() + static_cast<size_t>(y - y0) * w;
             for (int x = sx0; x <= sx1; ++x)
-                row[x] = std::min(row[x], segment_distance({double(x), double(y)}, a, e));
+                row[x - x0] = std::min(row[x - x0], segment_distance({double(x), double(y)}, a, e));
         }
     };
     if (points.size() == 1) measure(points[0], points[0]);
     for (size_t i = 1; i < points.size(); ++i) measure(points[i - 1], points[i]);
     for (int y = y0; y <= y1; ++y) {
-        const double* row = &nearest[static_cast<size_t>(y - y0) * w - x0];
+        const double* row = nearest.data() + static_cast<size_t>(y - y0) * w;
         for (int x = x0; x <= x1; ++x) {
             // A little steeper than the distance alone, so that a curve
             // passing close to a pixel's centre still gives it full ink.
-            const double cover = std::clamp((reach - row[x]) * 1.25, 0.0, 1.0);
+            const double cover = std::clamp((reach - row[x - x0]) * 1.25, 0.0, 1.0);
             if (cover >= 0.999)
                 put(c, x, y, colour);
             else

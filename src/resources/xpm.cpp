@@ -150,7 +150,7 @@ int parseXpm(const BuiltinImage& rows, XpmPixels& out) {
     std::vector<int> pixels(static_cast<size_t>(w) * h);
     for (int y = 0; y < h; ++y) {
         const unsigned char* row = reinterpret_cast<const unsigned char*>(rows[1 + n + y].data());
-        int* out = &pixels[static_cast<size_t>(y) * w];
+        int* out = pixels.data() + static_cast<size_t>(y) * w;
         for (int x = 0; x < w; ++x) {
             const int code = c == 2 ? row[2 * x] | row[2 * x + 1] << 8 : row[x];
             const int index = keyIndex.at(code);
@@ -246,7 +246,7 @@ BuiltinImage write_xpm(int w, int h, const std::vector<Colour>& pixels, int char
     }
     for (int y = 0; y < h; ++y) {
         std::string row(static_cast<size_t>(w) * charsPerPixel, ' ');
-        const Colour* colour = &pixels[static_cast<size_t>(y) * w];
+        const Colour* colour = pixels.data() + static_cast<size_t>(y) * w;
         const char* key = nullptr;
         for (int x = 0; x < w; ++x) {
             if (x == 0 || colour[x] != colour[x - 1])
