@@ -6,6 +6,8 @@
 #include "resources/lettering.h"
 #include "resources/tool_pictures.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace resources {
@@ -65,8 +67,39 @@ Colour bilinear(Colour tl, Colour tr, Colour bl, Colour br, double u, double v) 
     return mix(mix(tl, tr, u), mix(bl, br, u), v);
 }
 
-Colour half(Colour c) {
-    return platform::rgb(platform::red_of(c) / 2, platform::green_of(c) / 2, platform::blue_of(c) / 2);
+// The sheets' fill: the bilinear blend of the four inner corners, bent so
+// that it passes exactly through `centre` at (u0, v0) (u, v 0..1 across
+// and down); the bend fades out towards the four sides.
+Colour bent_bilinear(const Colour corners[4], Colour centre, double u0, double v0, double u,
+                     double v) {
+    const auto channel = [&](int (*of)(Colour)) {
+        const auto plain = [&](double a, double b) {
+            const double top = of(corners[0]) + (of(corners[1]) - of(corners[0])) * a;
+            const double bottom = of(corners[2]) + (of(corners[3]) - of(corners[2])) * a;
+            return top + (bottom - top) * b;
+        };
+        const double bend = u * (1 - u) * v * (1 - v) / (u0 * (1 - u0) * v0 * (1 - v0));
+        const double value = plain(u, v) + (of(centre) - plain(u0, v0)) * bend;
+        return std::clamp(static_cast<int>(std::lround(value)), 0, 255);
+    };
+    return platform::rgb(channel(platform::red_of), channel(platform::green_of),
+                         channel(platform::blue_of));
+}
+
+// The white lettering of the glossy faces: faint rows over the letters'
+// tops and under the S; its slash reaches a row further up and down.
+void glossy_lettering(Canvas& c, std::string_view text) {
+    static const GlyphTable glyphs = [] {
+        GlyphTable t = plain_capitals();
+        const GlyphText slash[] = {{'/', "0,9.6 4,-0.6"}};
+        enter_glyphs(t, slash);
+        return t;
+    }();
+    LetterFace face = button_lettering();
+    face.glyphs = &glyphs;
+    face.above = face.below = 0.14;
+    face.curvedBottoms = "S";
+    draw_lettering(c, text, tool_first_cell(static_cast<int>(text.size())), 13, face, kWhite);
 }
 
 }  // namespace
@@ -112,11 +145,13 @@ Canvas glossy_face() {
 
 Canvas plates_picture() {
     Canvas c = glossy_face();
-    // One diagonal gradient under all five sheets.
+    // One diagonal gradient under all five sheets, through its colour at
+    // the centre (24, 17).
+    const Colour corners[4] = {hex(0x86BCC8), hex(0xC5DEE5), hex(0xC2DDE4), hex(0xFEFEFE)};
     for (int y = 6; y <= 29; ++y)
         for (int x = 12; x <= 37; ++x)
-            put(c, x, y, bilinear(hex(0x86BCC8), hex(0xC5DEE5), hex(0xC2DDE4), hex(0xFEFEFE),
-                                  (x - 12) / 25.0, (y - 6) / 23.0));
+            put(c, x, y, bent_bilinear(corners, hex(0xC0DCE3), 12 / 25.0, 11 / 23.0, (x - 12) / 25.0,
+                                       (y - 6) / 23.0));
     const int lines[] = {5, 12, 18, 24, 27, 30};
     for (int y : lines) hline(c, 12, 37, y, kBlack);
     for (int y = 6; y <= 29; ++y) {
@@ -129,7 +164,7 @@ Canvas plates_picture() {
         put(c, 38, y, kBlack);
     }
     put(c, 11, 5, hex(0xD9D7D7));
-    draw_lettering(c, "PLATES", tool_first_cell(6), 13, button_lettering(), kWhite);
+    glossy_lettering(c, "PLATES");
     return c;
 }
 
@@ -141,9 +176,10 @@ Canvas grid2d3d_picture() {
     };
     for (int y = 10; y <= 24; ++y)
         for (int x = 13; x <= 35; ++x) put(c, x, y, fill(x, y));
-    // The division into four cells, each line the fill at half brightness.
-    for (int y = 10; y <= 24; ++y) put(c, 24, y, half(fill(24, y)));
-    for (int x = 13; x <= 35; ++x) put(c, x, 17, half(fill(x, 17)));
+    // The division into four cells, each line the fill at half brightness,
+    // running evenly between the halves of the fill at its two ends.
+    for (int y = 10; y <= 24; ++y) put(c, 24, y, mix(hex(0x51597E), hex(0x444F7E), (y - 10) / 14.0));
+    for (int x = 13; x <= 35; ++x) put(c, x, 17, mix(hex(0x59607E), hex(0x3B487E), (x - 13) / 22.0));
     put(c, 24, 17, hex(0x252A3F));
     hline(c, 12, 34, 9, kBlack);
     vline(c, 12, 9, 23, kBlack);
@@ -151,7 +187,7 @@ Canvas grid2d3d_picture() {
     hline(c, 14, 36, 25, kBlack);
     square_marker(c, 34, 8, 4, kBlack, kWhite);
     square_marker(c, 11, 23, 4, kBlack, kWhite);
-    draw_lettering(c, "2D/3D GRID", tool_first_cell(10), 13, button_lettering(), kWhite);
+    glossy_lettering(c, "2D/3D GRID");
     return c;
 }
 

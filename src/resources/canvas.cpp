@@ -22,18 +22,6 @@ Canvas make_canvas(int w, int h, Colour fill) {
     return Canvas{w, h, std::vector<Colour>(static_cast<size_t>(w) * h, fill)};
 }
 
-bool inside(const Canvas& c, int x, int y) {
-    return x >= 0 && y >= 0 && x < c.width && y < c.height;
-}
-
-Colour pixel(const Canvas& c, int x, int y) {
-    return inside(c, x, y) ? c.pixels[static_cast<size_t>(y) * c.width + x] : -1;
-}
-
-void put(Canvas& c, int x, int y, Colour colour) {
-    if (inside(c, x, y)) c.pixels[static_cast<size_t>(y) * c.width + x] = colour;
-}
-
 void blend(Canvas& c, int x, int y, Colour colour, double amount) {
     if (!inside(c, x, y) || amount <= 0.0) return;
     Colour& p = c.pixels[static_cast<size_t>(y) * c.width + x];
@@ -156,21 +144,35 @@ void smooth_polyline(Canvas& c, const std::vector<Point>& points, double width, 
     if (points.empty()) return;
     const double reach = width / 2.0 + 0.5;
     const Bounds b = bounds_of(points);
-    int x0 = static_cast<int>(std::floor(b.x0 - reach)), x1 = static_cast<int>(std::ceil(b.x1 + reach));
-    int y0 = static_cast<int>(std::floor(b.y0 - reach)), y1 = static_cast<int>(std::ceil(b.y1 + reach));
-    x0 = std::max(x0, 0);
-    y0 = std::max(y0, 0);
-    x1 = std::min(x1, c.width - 1);
-    y1 = std::min(y1, c.height - 1);
+    const int x0 = std::max(static_cast<int>(std::floor(b.x0 - reach)), 0);
+    const int x1 = std::min(static_cast<int>(std::ceil(b.x1 + reach)), c.width - 1);
+    const int y0 = std::max(static_cast<int>(std::floor(b.y0 - reach)), 0);
+    const int y1 = std::min(static_cast<int>(std::ceil(b.y1 + reach)), c.height - 1);
+    if (x0 > x1 || y0 > y1) return;
+    // Each pixel's distance to the line: only the segments whose box,
+    // widened by the reach, holds the pixel can come within the reach, and
+    // a pixel no segment reaches takes no ink.
+    const int w = x1 - x0 + 1;
+    std::vector<double> nearest(static_cast<size_t>(w) * (y1 - y0 + 1), 1e9);
+    const auto measure = [&](Point a, Point e) {
+        const int sx0 = std::max(static_cast<int>(std::floor(std::min(a.x, e.x) - reach)), x0);
+        const int sx1 = std::min(static_cast<int>(std::ceil(std::max(a.x, e.x) + reach)), x1);
+        const int sy0 = std::max(static_cast<int>(std::floor(std::min(a.y, e.y) - reach)), y0);
+        const int sy1 = std::min(static_cast<int>(std::ceil(std::max(a.y, e.y) + reach)), y1);
+        for (int y = sy0; y <= sy1; ++y) {
+            double* row = nearest.data() + static_cast<size_t>(y - y0) * w;
+            for (int x = sx0; x <= sx1; ++x)
+                row[x - x0] = std::min(row[x - x0], segment_distance({double(x), double(y)}, a, e));
+        }
+    };
+    if (points.size() == 1) measure(points[0], points[0]);
+    for (size_t i = 1; i < points.size(); ++i) measure(points[i - 1], points[i]);
     for (int y = y0; y <= y1; ++y) {
+        const double* row = nearest.data() + static_cast<size_t>(y - y0) * w;
         for (int x = x0; x <= x1; ++x) {
-            Point p{static_cast<double>(x), static_cast<double>(y)};
-            double d = points.size() == 1 ? segment_distance(p, points[0], points[0]) : 1e9;
-            for (size_t i = 1; i < points.size(); ++i)
-                d = std::min(d, segment_distance(p, points[i - 1], points[i]));
             // A little steeper than the distance alone, so that a curve
             // passing close to a pixel's centre still gives it full ink.
-            double cover = std::clamp((reach - d) * 1.25, 0.0, 1.0);
+            const double cover = std::clamp((reach - row[x - x0]) * 1.25, 0.0, 1.0);
             if (cover >= 0.999)
                 put(c, x, y, colour);
             else

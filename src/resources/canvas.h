@@ -28,10 +28,16 @@ struct Canvas {
 };
 
 Canvas make_canvas(int w, int h, Colour fill);
-bool inside(const Canvas& c, int x, int y);
+inline bool inside(const Canvas& c, int x, int y) {
+    return x >= 0 && y >= 0 && x < c.width && y < c.height;
+}
 // The pixel's colour; -1 outside.
-Colour pixel(const Canvas& c, int x, int y);
-void put(Canvas& c, int x, int y, Colour colour);
+inline Colour pixel(const Canvas& c, int x, int y) {
+    return inside(c, x, y) ? c.pixels[static_cast<size_t>(y) * c.width + x] : -1;
+}
+inline void put(Canvas& c, int x, int y, Colour colour) {
+    if (inside(c, x, y)) c.pixels[static_cast<size_t>(y) * c.width + x] = colour;
+}
 // Covers the pixel by `amount` (0..1) of `colour` over what is there.
 void blend(Canvas& c, int x, int y, Colour colour, double amount);
 

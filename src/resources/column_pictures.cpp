@@ -19,26 +19,37 @@ void letter(Canvas& c, const char* text, int inkX, int top) {
     draw_lettering_from(c, text, inkX, top, button_lettering(), kBlack);
 }
 
-Shading rows_from(Colour top, Colour bottom, int y0, int y1) {
-    return [=](int, int y) { return mix(top, bottom, std::clamp(double(y - y0) / (y1 - y0), 0.0, 1.0)); };
-}
-
 Canvas settings_picture() {
     Canvas c = column_blank(true);
-    const Point hub{23.5, 17.5};
+    // The cog: a round body with eight teeth, two pointing up (clear of the
+    // cylinder between them), two down and two to each side; the lower
+    // flank of every tooth shaded orange-brown.
+    const double cx = 23.5, cy = 17.5, rx = 14.6, ry = 13.3;
+    const double teeth[] = {20, 60, 120, 160, 200, 240, 300, 340};
+    const auto radius = [&](double x, double y) { return std::hypot((x - cx) / rx, (y - cy) / ry); };
+    // A tooth: the pixels within 2.3 of its axis, on the axis's outer side.
+    const auto in_tooth = [&](double x, double y) {
+        for (double t : teeth) {
+            const double ux = rx * std::cos(t * 3.14159265358979 / 180),
+                         uy = -ry * std::sin(t * 3.14159265358979 / 180);
+            const double len = std::hypot(ux, uy);
+            const double along = ((x - cx) * ux + (y - cy) * uy) / len;
+            const double across = std::abs((x - cx) * uy - (y - cy) * ux) / len;
+            if (along > 0 && across <= 2.3) return true;
+        }
+        return false;
+    };
     Mask cog = make_mask(c);
-    mask_disc(cog, hub, 9.0);
-    for (double deg : {22.5, 67.5, 112.5, 157.5, 202.5, 247.5, 292.5, 337.5}) {
-        const double a = deg * 3.14159265358979 / 180;
-        mask_capsule(cog, {hub.x + 8 * std::cos(a), hub.y - 8 * std::sin(a)},
-                     {hub.x + 11.2 * std::cos(a), hub.y - 10.2 * std::sin(a)}, 1.8);
-    }
-    fill_mask(c, cog, [=](int x, int y) {
-        const double d = std::hypot(x - hub.x, y - hub.y);
-        return d > 8.5 && y > hub.y ? hex(0xB46410) : hex(0xFEDD75);
+    for (int y = 5; y <= 30; ++y)
+        for (int x = 9; x <= 38; ++x)
+            if (radius(x, y) <= (in_tooth(x, y) ? 1.0 : 0.65)) mask_rect(cog, x, y, x, y);
+    fill_mask(c, cog, [&](int x, int y) {
+        const bool flank = radius(x, y) > 0.65 && (!in_mask(cog, x, y + 1) || !in_mask(cog, x, y + 2));
+        return flank ? hex(0xB46410) : hex(0xFEDD75);
     });
     outline_mask(c, cog, kBlack);
-    // The cylinder in the hub: a light top, a body in upright stripes.
+    // The cylinder standing in the hub between the upper teeth: a light
+    // top, a body in upright stripes from light to dark, a dark outline.
     for (int x = 21; x <= 26; ++x) vline(c, x, 9, 18, mix(hex(0xB4B4B4), hex(0x616161), (x - 21) / 5.0));
     hline(c, 21, 26, 8, hex(0xD0D0D0));
     frame_rect(c, 20, 7, 27, 19, hex(0x303030));
@@ -51,7 +62,7 @@ Canvas save_dxf_picture() {
     // The amber ball behind, lighter downward, a cream crescent at its upper left.
     smooth_disc(c, {20, 11.5}, 9.4, [](int x, int y) {
         if (std::hypot(x - 17.0, y - 8.0) < 4.0 && std::hypot(x - 19.0, y - 10.0) > 4.0) return hex(0xF0E5C5);
-        return mix(hex(0xC39006), hex(0xE3A61F), std::clamp((y - 2) / 19.0, 0.0, 1.0));
+        return mix(hex(0xC39006), hex(0xE3A61F), std::clamp((y - 3) / 17.0, 0.0, 1.0));
     });
     // The green square, glossy over its top rows.
     Mask square = make_mask(c);
@@ -63,7 +74,7 @@ Canvas save_dxf_picture() {
     });
     // The red triangle in front, its left flank and base edge pale.
     crisp_polygon(c, {{18, 12}, {28, 28}, {7, 28}},
-                  [](int, int y) { return mix(hex(0xBC1111), hex(0xEA4848), (y - 12) / 16.0); },
+                  [](int, int y) { return mix(hex(0xBC1111), hex(0xEA4848), std::clamp((y - 14) / 13.0, 0.0, 1.0)); },
                   hex(0xDC8888));
     crisp_line(c, 18, 12, 7, 28, hex(0xDE9191));
     letter(c, "SAVE DXF", 60, 11);
@@ -131,6 +142,7 @@ Canvas import_dxf_picture() {
                   },
                   hex(0x75BB75));
     vline(c, 25, 2, 20, hex(0x3D5A3A));
+    hline(c, 8, 24, 20, hex(0xA9C59E));  // the base row, greyish green
     // The gold square.
     const Stops gold{{11, hex(0xE0DCC0)}, {12, hex(0xCBC393)}, {13, hex(0x6B5501)}, {16, hex(0xA78B16)},
                      {20, hex(0xFCE96F)}, {24, hex(0xFFF3C9)}, {25, hex(0xC7C295)}};

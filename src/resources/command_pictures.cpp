@@ -6,6 +6,8 @@
 #include "resources/lettering.h"
 #include "resources/shapes.h"
 
+#include <algorithm>
+
 namespace resources {
 namespace {
 
@@ -149,23 +151,27 @@ Canvas grid_picture(bool on) {
 
 Canvas rotate_picture() {
     Canvas c = command_button_face(160);
+    // The gradients run from their first colour to their last inside the
+    // outlines.
     crisp_polygon(c, {{9, 6}, {16, 6}, {16, 25}, {9, 25}},
-                  [](int, int y) { return mix(hex(0x9CA6EE), hex(0xB3BBF2), (y - 6) / 19.0); },
+                  [](int, int y) { return mix(hex(0x9CA6EE), hex(0xB3BBF2), (y - 7) / 17.0); },
                   kBlack);
     // The arrow from the upright block's upper right round to the turned one.
     smooth_polyline(c, arc_points({17, 17}, 9, 9, 90, 25, 12), 1.0, hex(0x303030));
     crisp_polygon(c, {{28, 12}, {28, 17}, {24, 16}}, flat(kBlack), kBlack);
     // The same block turned by 45 degrees.
-    const Point centre{27, 22};
+    const Point centre{27.6, 21.6};
     auto corner = [&](double u, double v) {
         const double k = 0.70710678;
         return Point{centre.x + (u - v) * k, centre.y + (u + v) * k};
     };
-    std::vector<Point> turned{corner(-8.5, -3.5), corner(8.5, -3.5), corner(8.5, 3.5),
-                              corner(-8.5, 3.5)};
+    std::vector<Point> turned{corner(-9.4, -3.5), corner(9.4, -3.5), corner(9.4, 3.5),
+                              corner(-9.4, 3.5)};
     Mask block = make_mask(c);
     mask_polygon(block, turned);
-    fill_mask(c, block, [](int x, int) { return mix(hex(0xFFDE8C), hex(0xFFEBB9), (x - 17) / 20.0); });
+    fill_mask(c, block, [](int x, int) {
+        return mix(hex(0xFFDE8C), hex(0xFFEBB9), std::clamp((x - 22) / 11.0, 0.0, 1.0));
+    });
     turned.push_back(turned.front());
     smooth_polyline(c, turned, 1.0, hex(0x3A3020));
     draw_button_lettering(c, "ROTATE", 72);

@@ -56,16 +56,18 @@
 //   buttons' black line; centred_first_cell(n, centre) and
 //   lettering_last_column(cellX, n) give its placement and ink columns.
 //   LetterFace sets the advance, where grid x 0 stands in the cell (left),
-//   the scale of the 5 x 10 glyph grid and the stroke width (place 6 uses a
-//   larger one). A face of other glyph shapes (wider letters, a flagged 1)
-//   is a GlyphTable of strokes on the same grid: copy plain_capitals() and
-//   replace entries, or fill a table of your own. Per-glyph advances (a
-//   proportional face) are not offered yet: draw each word or letter at its
-//   own cellX.
+//   the scale of the 5 x 10 glyph grid, the stroke width (place 6 uses a
+//   larger one) and the strokes' phase against the sub-pixel stripes. A face
+//   of other glyph shapes (wider letters, a flagged 1) is a GlyphTable of
+//   strokes on the same grid: copy plain_capitals() and replace entries, or
+//   fill a table of your own. A proportional line is drawn letter by letter:
+//   draw_letter_in_columns (picture_text.h) stretches one glyph so that its
+//   ink fills a given box of columns.
 //
 // Profile icons (profile_icon.h): profile_icon(outline, layout) draws a
 // profile table's entity on the tile, fitted by ProfileIconLayout (mark
-// centres, far row, mark kind, line style, end inset and drop).
+// centres, far row, mark kind, line style, end inset and drop);
+// icon_of_points draws an outline given in tile pixels (icon 10's plan).
 #pragma once
 
 #include "resources/canvas.h"

@@ -157,7 +157,9 @@ Canvas delete_picture() {
     // The right-hand side, shaded darker downward.
     crisp_polygon(c, {{28, 11}, {39, 7}, {37, 29}, {27, 33}},
                   [](int x, int y) {
-                      return mix(hex(0x777777), hex(0x292929), std::clamp((y - 8 + x - 28) / 34.0, 0.0, 1.0));
+                      static const Stops shades{{10, hex(0x777777)}, {17, hex(0x666666)}, {25, hex(0x4D4D4D)},
+                                                {32, hex(0x292929)}};
+                      return colour_at(shades, y - 8 + x - 28);
                   },
                   hex(0x292929));
     // The front face with its upright streaks.
@@ -193,7 +195,8 @@ Canvas undo() {
     crisp_polygon(c, outline,
                   [](int x, int y) {
                       double d = std::hypot((x - 22) / 15.0, (y - 25) / 14.0);
-                      return d > 0.8 && x > 22 ? mix(hex(0xC0FF72), hex(0x49A824), (d - 0.8) * 5) : hex(0xC0FF72);
+                      return d > 0.8 && x > 22 ? mix(hex(0xC0FF72), hex(0x49A824), std::min(1.0, (d - 0.8) * 6.5))
+                                               : hex(0xC0FF72);
                   },
                   kBlack);
     letter(c, "UNDO", 81);
@@ -245,9 +248,19 @@ Canvas select() {
         {lerp(tl, bl, 0.5), centre, lerp(bl, br, 0.5), bl},
     };
     for (const auto& q : quads) {
-        const Bounds b = bounds_of({q[0], q[1], q[2], q[3]});
-        crisp_polygon(c, {q[0], q[1], q[2], q[3]},
-                      diagonal(hex(0xBCC8FC), hex(0x6985FC), int(b.x0), int(b.y0), int(b.x1), int(b.y1)),
+        // Each cell's fill runs from its light colour to its dark one over
+        // the diagonals that its inside (its edge left out) covers.
+        Mask cell = make_mask(c);
+        mask_polygon(cell, {q[0], q[1], q[2], q[3]});
+        int first = 1 << 20, last = -1;
+        for (int y = 1; y + 1 < c.height; ++y)
+            for (int x = 1; x + 1 < c.width; ++x)
+                if (in_mask(cell, x - 1, y) && in_mask(cell, x + 1, y) && in_mask(cell, x, y - 1) &&
+                    in_mask(cell, x, y + 1)) {
+                    first = std::min(first, x + y);
+                    last = std::max(last, x + y);
+                }
+        crisp_polygon(c, {q[0], q[1], q[2], q[3]}, diagonal(hex(0xBCC8FC), hex(0x6985FC), first, 0, last, 0),
                       hex(0x3A52C8));
     }
     const int handles[9][2] = {{21, 5}, {37, 10}, {27, 27}, {12, 21}, {29, 7},
@@ -259,15 +272,22 @@ Canvas select() {
 
 Canvas start_point() {
     Canvas c = olive_blank();
+    // The ball: 24 pixels across in a crisp one-pixel ring, each quarter
+    // shaded from its colour near the centre to its colour at the rim.
     const double cx = 25.5, cy = 16.5, r = 12.0;
-    smooth_disc(c, {cx, cy}, r, [=](int x, int y) {
-        const double d = std::min(1.0, std::hypot(x - cx, y - cy) / r);
-        if (y < 17 && x < 25) return (x == 19 && y == 9) ? hex(0xF5F8FE) : mix(hex(0xB1CBFA), hex(0x95B5F2), d);
-        if (y < 17) return mix(hex(0xEEEEED), hex(0xC7C6C5), d);
+    Mask ball = make_mask(c);
+    mask_disc(ball, {cx, cy}, r);
+    fill_mask(c, ball, [=](int x, int y) {
+        const double d = std::hypot(x - cx, y - cy);
+        const double t = std::clamp((d - 2.2) / (9.0 - 2.2), 0.0, 1.0);
+        if (y < 17 && x < 25)
+            return (x == 19 || x == 20) && (y == 9 || y == 10) ? hex(0xF5F8FE)
+                                                               : mix(hex(0xB1CBFA), hex(0x95B5F2), t);
+        if (y < 17) return mix(hex(0xEEEEED), hex(0xC7C6C5), t);
         if (x < 25) return hex(0xEAECF0);
-        return d > 0.85 ? hex(0xE93914) : mix(hex(0xFF8100), hex(0xFF3400), d);
+        return d > 10.3 ? hex(0xE93914) : mix(hex(0xFF8100), hex(0xFF3400), t);
     });
-    smooth_polyline(c, arc_points({cx, cy}, r - 0.5, r - 0.5, 0, 360, 96), 1.0, hex(0x505050));
+    outline_mask(c, ball, hex(0x505050));
     vline(c, 25, 2, 31, kBlack);
     hline(c, 11, 40, 17, kBlack);
     letter(c, "SET START PT", 45);

@@ -94,9 +94,15 @@ Canvas join_picture() {
     outline_mask(c, first, hex(0x4A4B4C));
     fill_mask(c, second, flat(hex(0xB5E7E8)));
     outline_mask(c, second, hex(0x4A4B4C));
-    // Ochre lines the inside of the second piece at its knobs.
+    // Ochre to brown lines the inside of the second piece's outline at its
+    // lobes and knobs; a darker cyan lies along its upper-left edge, where
+    // it meets the first piece.
     for (int y = 20; y <= 23; ++y) put(c, 35, y, hex(0xC38800));
     for (int x = 25; x <= 29; ++x) put(c, x, 30, hex(0xC17500));
+    put(c, 27, 14, hex(0xCC9300));
+    put(c, 34, 20, hex(0x8E5E1A));
+    put(c, 34, 23, hex(0x6A4C00));
+    for (int x = 19; x <= 22; ++x) put(c, x, 16, hex(0x9CC6C7));
     // Where the pieces meet, the outline is near-black.
     for (int y = 4; y <= 31; ++y)
         for (int x = 9; x <= 36; ++x) {
@@ -123,6 +129,8 @@ Canvas reorder_picture() {
                 for (int x = 1; x <= 4; ++x)
                     put(c, x0 + x, y0 + y, mix(fills[r][k][0], fills[r][k][1], (x + y - 2) / 6.0));
         }
+    put(c, 12, 6, hex(0xB9C6FC));  // two pixels of the top-left fill a shade darker
+    put(c, 13, 6, hex(0xB9C6FC));
     // The chain's connectors; the first pixel of each, in chain order, grey.
     vline(c, 13, 11, 13, kBlack);
     put(c, 13, 13, hex(0x3A3B3C));  // from middle-left, upwards
@@ -181,6 +189,9 @@ Canvas compose_editing_picture(int place) {
     Canvas c = e.glyph();
     const std::string_view name = e.name;
     draw_editing_lettering(c, name, editing_first_cell(static_cast<int>(name.size())) - e.shift);
+    // INSERT POINT's lettering box runs to x 146: the bar of its last T
+    // fades out in one faint pixel there.
+    if (place == 38) blend(c, 146, 12, kBlack, 0.08);
     return c;
 }
 

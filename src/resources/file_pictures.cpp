@@ -3,6 +3,7 @@
 #include "resources/second_set.h"
 
 #include "resources/lettering.h"
+#include "resources/picture_text.h"
 #include "resources/shapes.h"
 
 namespace resources {
@@ -192,20 +193,18 @@ void output_glyph(Canvas& c) {
     hline(c, 13, 23, 2, hex(0x34404A));
 }
 
-// The proportional white capitals of OUTPUT LOCATION, each letter in its
-// own box, cap height 8 on rows 14-21.
+// The proportional white capitals of OUTPUT LOCATION, each letter's ink
+// filling its own box, cap height 8 on rows 14-21.
 void output_lettering(Canvas& c) {
     struct Letter { char ch; int x0, x1; };
     const Letter letters[] = {{'O', 50, 56},  {'U', 58, 63},   {'T', 64, 70},   {'P', 71, 75},
                               {'U', 77, 82},  {'T', 83, 89},   {'L', 93, 97},   {'O', 98, 104},
                               {'C', 106, 111}, {'A', 113, 118}, {'T', 119, 125}, {'I', 126, 128},
                               {'O', 130, 136}, {'N', 138, 143}};
-    for (const Letter& l : letters) {
-        // Ink across a box of w pixels: the strokes' span plus a fringe each side.
-        const double scale = (l.x1 - l.x0 - 2) / 4.0;
-        LetterFace face{&plain_capitals(), 9, 1.0, scale, 7.0 / 9.0, 1.0};
-        draw_lettering(c, std::string_view(&l.ch, 1), l.x0, 14, face, kWhite);
-    }
+    LetterFace face{&plain_capitals(), 9, 1.0, 1.0, 7.0 / 9.0, 1.0};
+    face.phase = -1.0 / 6;
+    for (const Letter& l : letters)
+        draw_letter_in_columns(c, l.ch, l.x0, l.x1, 14, face, kWhite);
 }
 
 void pennant(Canvas& c) {
@@ -247,6 +246,16 @@ void basin(Canvas& c) {
     }
     smooth_polyline(c, surface, 1.0, hex(0x14151A));
     for (int x : {19, 26, 33}) put(c, x, 18, kBlack);
+    // The water is lightest just under each crest.
+    for (int x : {19, 26, 33}) {
+        put(c, x, 19, hex(0xB1BCEA));
+        put(c, x, 20, hex(0xB9C5FA));
+        put(c, x - 1, 20, hex(0xA8B2E2));
+        put(c, x + 1, 20, hex(0xA8B2E2));
+    }
+    // The troughs: the outer two lighter than the inner two.
+    for (int x : {15, 16, 36, 37}) put(c, x, 21, hex(0x333435));
+    for (int x : {22, 23, 29, 30}) put(c, x, 21, hex(0x14151A));
     vline(c, 12, 18, 27, kBlack);
     vline(c, 40, 18, 27, kBlack);
     hline(c, 12, 40, 27, kBlack);

@@ -47,20 +47,25 @@ Canvas exit_picture() {
                             {{1, hex(0x9A9393)}, {16, hex(0xB04F4F)}, {17, hex(0xA82F2F)},
                              {18, hex(0xA21212)}, {33, hex(0xF72121)}},
                             1});
-    // The X: two hard-edged bars, a yellow centre line between red sides
-    // inside a white outline, each end closed in red capped with white.
-    for (int bar = 0; bar < 2; ++bar)
-        for (int i = 0; i < 20; ++i)
-            for (int d = -3; d <= 3; ++d) {
-                const int x = 7 + i + d, y = bar == 0 ? 7 + i : 26 - i;
-                if (x < 7 || x > 26) continue;
-                const int a = std::abs(d);
-                const bool end = i == 0 || i == 19;
-                Colour col = a == 0 ? hex(0xFFFF00) : a == 1 ? hex(0xFF0000) : kWhite;
-                if (a == 3) continue;
-                if (end && a <= 1) col = i == 0 || i == 19 ? (a == 0 ? hex(0xFF0000) : kWhite) : col;
+    // The X: two hard-edged bars across columns and rows 7-26, each a
+    // yellow centre line two pixels wide between red sides inside a white
+    // outline; at each end the centre line is closed by two red pixels and
+    // capped by two white ones.
+    const auto bar = [&](auto across, auto along) {
+        for (int y = 7; y <= 26; ++y)
+            for (int x = 7; x <= 26; ++x) {
+                const int a = across(x, y), end = std::min(along(x, y) + 19, 19 - along(x, y));
+                if (a < -2 || a > 3) continue;
+                Colour col = kWhite;
+                if (a == 0 || a == 1)
+                    col = end <= 1 ? kWhite : end <= 3 ? hex(0xFF0000) : hex(0xFFFF00);
+                else if (a == -1 || a == 2)
+                    col = end <= 1 ? kWhite : hex(0xFF0000);
                 put(c, x, y, col);
             }
+    };
+    bar([](int x, int y) { return x - y; }, [](int x, int y) { return x + y - 33; });
+    bar([](int x, int y) { return x + y - 33; }, [](int x, int y) { return x - y; });
     // "EXIT": E 7 wide, X 8, I one stroke, T 8, three pixels apart.
     hard_letter(c, 'E', 50, 12, 7, 11, kWhite);
     hard_letter(c, 'X', 60, 12, 8, 11, kWhite);
@@ -119,8 +124,8 @@ Canvas close_picture() {
     // The tick: a short arm down to the low point, a long arm up, a shadow
     // on the face below and right of it, rims outside its outline.
     const std::vector<Point> tick{{13, 19}, {17.5, 28.5}, {36.5, 11.5}};
-    smooth_polyline(c, {{15, 21}, {19.5, 30.5}, {38.5, 13.5}}, 5.0, hex(0xD85B08));
-    smooth_polyline(c, tick, 7.5, hex(0xCCA58C));
+    smooth_polyline(c, {{15, 21}, {19.5, 30.5}, {38.5, 13.5}}, 6.0, hex(0xD85B08));
+    smooth_polyline(c, tick, 8.5, hex(0xCCA58C));
     smooth_polyline(c, {{13.8, 19.8}, {18.3, 29.3}, {37.3, 12.3}}, 7.0, hex(0xD5380B));
     smooth_polyline(c, tick, 6.5, hex(0x4A2A10));
     smooth_polyline(c, tick, 4.5, hex(0x98F201));

@@ -23,8 +23,9 @@ LetterFace sheet_face() { return LetterFace{&sheet_glyphs(), 10, 1.0, 1.5, 10.0 
 // The pixels of a mask that lie within `r` pixels of it from outside.
 Mask grown(const Mask& m, int r) {
     Mask out = m;
-    for (int y = 0; y < m.height; ++y)
-        for (int x = 0; x < m.width; ++x) {
+    const MaskBounds b = mask_bounds(m);
+    for (int y = b.y0; y <= b.y1; ++y)
+        for (int x = b.x0; x <= b.x1; ++x) {
             if (!in_mask(m, x, y)) continue;
             for (int dy = -r; dy <= r; ++dy)
                 for (int dx = -r; dx <= r; ++dx)
@@ -36,8 +37,9 @@ Mask grown(const Mask& m, int r) {
 // The pixels of a mask whose neighbours within `r` all belong to it.
 Mask shrunk(const Mask& m, int r) {
     Mask out{m.width, m.height, std::vector<char>(m.on.size(), 0)};
-    for (int y = 0; y < m.height; ++y)
-        for (int x = 0; x < m.width; ++x) {
+    const MaskBounds b = mask_bounds(m);
+    for (int y = b.y0; y <= b.y1; ++y)
+        for (int x = b.x0; x <= b.x1; ++x) {
             if (!in_mask(m, x, y)) continue;
             bool all = true;
             for (int dy = -r; dy <= r && all; ++dy)
@@ -50,8 +52,9 @@ Mask shrunk(const Mask& m, int r) {
 
 // Sets every pixel of `m` that is not in `except` and lies on `ground`.
 void paint_on(Canvas& c, const Mask& m, const Mask* except, Colour ground, Colour colour) {
-    for (int y = 0; y < m.height; ++y)
-        for (int x = 0; x < m.width; ++x)
+    const MaskBounds b = mask_bounds(m);
+    for (int y = b.y0; y <= b.y1; ++y)
+        for (int x = b.x0; x <= b.x1; ++x)
             if (in_mask(m, x, y) && !(except && in_mask(*except, x, y)) && pixel(c, x, y) == ground)
                 put(c, x, y, colour);
 }
@@ -85,6 +88,21 @@ double rounded_depth(int x, int y, int x0, int y0, int x1, int y1, double r) {
     const double dy = std::max({y0 + r - y, 0.0, y - (y1 - r)});
     if (dx > 0 && dy > 0) return r - std::hypot(dx, dy);
     return std::min({double(x - x0), double(x1 - x), double(y - y0), double(y1 - y)});
+}
+
+// A point label of the sample drawing and the legend: a digit and a
+// letter in the key face, capitals filling the rows y0..y1, each glyph in
+// its own part of the columns x0..x1 with a gap between them, the digit
+// six columns wide.
+void point_label(Canvas& c, std::string_view text, int x0, int y0, int x1, int y1, Colour ink) {
+    const bool digitFirst = text[0] == '1';
+    const int digitW = 6, gap = digitFirst ? 2 : 3;
+    const int digitX0 = digitFirst ? x0 : x1 - digitW + 1;
+    const int letterX0 = digitFirst ? x0 + digitW + gap : x0;
+    const int letterX1 = digitFirst ? x1 : x1 - digitW - gap;
+    const char letter = digitFirst ? text[1] : text[0];
+    fit_smooth_text(c, {"1", 9, 1.6}, digitX0, y0, digitX0 + digitW - 1, y1, ink);
+    fit_smooth_text(c, {std::string_view(&letter, 1), 9, 1.6}, letterX0, y0, letterX1, y1, ink);
 }
 
 }  // namespace
@@ -264,20 +282,20 @@ void sample_drawing(Canvas& c) {
     frame_rect(c, 168, 723, 173, 728, kCyan);
     fill_rect(c, 167, 697, 174, 704, kBlack);
     frame_rect(c, 166, 696, 175, 705, kWhite);
-    fit_smooth_text(c, {"1S", 9, 1.6, true}, 56, 763, 71, 775, hex(0x00FE00));
-    fit_smooth_text(c, {"R1", 9, 1.6, true}, 183, 725, 200, 737, kRed);
-    fit_smooth_text(c, {"1E", 9, 1.6, true}, 188, 680, 202, 692, kWhite);
+    point_label(c, "1S", 56, 763, 71, 775, hex(0x00FE00));
+    point_label(c, "R1", 183, 725, 200, 737, kRed);
+    point_label(c, "1E", 188, 680, 202, 692, kWhite);
 }
 
 void legend_panel(Canvas& c) {
     fill_rect(c, 234, 663, 519, 781, kWhite);
     fill_rect(c, 234, 663, 281, 781, kBlack);
     frame_rect(c, 234, 663, 519, 781, kBlack);
-    fit_smooth_text(c, {"1S", 9, 1.6, true}, 240, 672, 256, 684, hex(0x00FE00));
+    point_label(c, "1S", 240, 672, 256, 684, hex(0x00FE00));
     frame_rect(c, 264, 674, 272, 682, hex(0xFF3241));
-    fit_smooth_text(c, {"1E", 9, 1.6, true}, 242, 692, 257, 704, kWhite);
+    point_label(c, "1E", 242, 692, 257, 704, kWhite);
     frame_rect(c, 264, 694, 272, 702, kWhite);
-    fit_smooth_text(c, {"R1", 9, 1.6, true}, 240, 710, 257, 722, kRed);
+    point_label(c, "R1", 240, 710, 257, 722, kRed);
     fill_rect(c, 266, 714, 271, 720, kRed);
     vline(c, 246, 729, 737, hex(0xF7F900));
     hline(c, 246, 254, 737, hex(0xF7F900));

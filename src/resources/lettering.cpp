@@ -2,8 +2,11 @@
 #include "resources/lettering.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <map>
 #include <string>
+#include <tuple>
 
 namespace resources {
 namespace {
@@ -66,6 +69,18 @@ double place(double origin, double grid, double scale) {
 // so a half-covered stripe keeps a little more of the ground.
 double ink_share(double coverage) { return std::pow(std::clamp(coverage, 0.0, 1.0), 1.15); }
 
+// The ink a pixel's stripe shows for the summed coverage of it and its two
+// neighbours: each stripe is covered in eighths, so the sum is one of 25
+// values and its share is looked up.
+double filtered_share(double summed) {
+    static const auto shares = [] {
+        std::array<double, 25> t{};
+        for (int n = 0; n < 25; ++n) t[static_cast<size_t>(n)] = ink_share((n / 8.0) / 3.0);
+        return t;
+    }();
+    return shares[static_cast<size_t>(std::lround(summed * 8))];
+}
+
 }  // namespace
 
 void enter_glyphs(GlyphTable& table, std::span<const GlyphText> glyphs) {
@@ -98,6 +113,90 @@ GlyphStrokes parse_glyph_strokes(const char* text) {
 }
 
 namespace {
+
+// The stripe coverage of one glyph of a face: three stripes per pixel (red,
+// green and blue from the left), each the share of its eight samples (two
+// across, four down) that lie within half the stroke of the glyph's strokes.
+// Stripe j stands at x (first + j - 1) / 3 - 1 / 3 from the pixel column
+// in which the glyph's origin lies, row r at r - 1 from the capitals' top.
+struct GlyphCover {
+    int first = 0;  // the first stripe, counted in stripes from that column
+    int stripes = 0;
+    int rows = 0;
+    std::vector<double> cover;
+};
+
+GlyphCover measure_glyph(const LetterFace& face, unsigned char ch, double frac) {
+    constexpr double kAcross[2] = {-1.0 / 12, 1.0 / 12};
+    constexpr double kDown[4] = {-0.375, -0.125, 0.125, 0.375};
+    const double half = face.stroke / 2.0;
+    // The glyph's strokes in pixels, as segments.
+    std::vector<std::pair<Point, Point>> segments;
+    double minX = 1e9, maxX = -1e9, lowest = 0;
+    for (const std::vector<Point>& stroke : (*face.glyphs)[ch]) {
+        std::vector<Point> line;
+        for (const Point& p : stroke) {
+            line.push_back({place(frac, p.x, face.scaleX) + face.phase, place(0, p.y, face.scaleY)});
+            minX = std::min(minX, line.back().x);
+            maxX = std::max(maxX, line.back().x);
+            lowest = std::max(lowest, line.back().y);
+        }
+        if (line.size() == 1) segments.push_back({line[0], line[0]});
+        for (size_t k = 1; k < line.size(); ++k) segments.push_back({line[k - 1], line[k]});
+    }
+    // Only the stripes and rows the glyph can reach; for each sample, only
+    // the segments whose box, widened by half the stroke, holds it.
+    GlyphCover g;
+    g.first = static_cast<int>(std::floor((minX - half) * 3));
+    g.stripes = static_cast<int>(std::ceil((maxX + half) * 3)) + 2 - g.first + 1;
+    g.rows = static_cast<int>(std::ceil(lowest + half + 0.375)) + 2;
+    g.cover.assign(static_cast<size_t>(g.stripes) * g.rows, 0.0);
+    struct Reach {
+        Point a, b;
+        double x0, x1, y0, y1;
+    };
+    const double widen = half + 1e-9;
+    std::vector<Reach> reaches;
+    for (const auto& [a, b] : segments)
+        reaches.push_back({a, b, std::min(a.x, b.x) - widen, std::max(a.x, b.x) + widen,
+                           std::min(a.y, b.y) - widen, std::max(a.y, b.y) + widen});
+    std::vector<const Reach*> near;
+    for (int r = 0; r < g.rows; ++r) {
+        const double y = r - 1;
+        near.clear();
+        for (const Reach& e : reaches)
+            if (e.y1 >= y + kDown[0] && e.y0 <= y + kDown[3]) near.push_back(&e);
+        if (near.empty()) continue;
+        double* row = &g.cover[static_cast<size_t>(r) * g.stripes];
+        for (int j = 0; j < g.stripes; ++j) {
+            const double sx = (g.first + j - 1) / 3.0 - 1.0 / 3.0;
+            int hits = 0;
+            for (double dx : kAcross)
+                for (double dy : kDown) {
+                    const Point p{sx + dx, y + dy};
+                    for (const Reach* e : near)
+                        if (p.x >= e->x0 && p.x <= e->x1 && p.y >= e->y0 && p.y <= e->y1 &&
+                            segment_distance(p, e->a, e->b) <= half) {
+                            ++hits;
+                            break;
+                        }
+                }
+            row[j] = hits / 8.0;
+        }
+    }
+    return g;
+}
+
+// The coverage of a glyph, measured the first time it is asked for: the
+// pictures repeat a few faces and their letters many times.
+const GlyphCover& glyph_cover(const LetterFace& face, unsigned char ch, double frac) {
+    using Key = std::tuple<const GlyphTable*, unsigned char, double, double, double, double, double>;
+    static std::map<Key, GlyphCover> measured;
+    const Key key{face.glyphs, ch, frac, face.scaleX, face.scaleY, face.stroke, face.phase};
+    auto it = measured.find(key);
+    if (it == measured.end()) it = measured.emplace(key, measure_glyph(face, ch, frac)).first;
+    return it->second;
+}
 
 // The faint rows beside level strokes: above each level pixel whose upper
 // neighbour holds no ink, and under the bottom row of curved glyphs.
@@ -183,7 +282,6 @@ void draw_button_lettering(Canvas& c, std::string_view text, int cellX, int top)
 void draw_lettering(Canvas& c, std::string_view text, int cellX, int top, const LetterFace& face,
                     Colour ink) {
     if (text.empty()) return;
-    const double half = face.stroke / 2.0;
     const int x0 = cellX - 1;
     const int x1 = cellX + face.advance * static_cast<int>(text.size()) + 1;
     const int y0 = top - 1;
@@ -201,42 +299,24 @@ void draw_lettering(Canvas& c, std::string_view text, int cellX, int top, const 
     // x0 + (s - 1) / 3 - 1 / 3.
     const int stripes = 3 * (x1 - x0 + 1) + 2;
     std::vector<double> cover(static_cast<size_t>(stripes) * rows, 0.0);
-    constexpr double kAcross[2] = {-1.0 / 12, 1.0 / 12};
-    constexpr double kDown[4] = {-0.375, -0.125, 0.125, 0.375};
 
     for (size_t i = 0; i < text.size(); ++i) {
         unsigned char ch = static_cast<unsigned char>(text[i]);
         if (ch >= 128 || (*face.glyphs)[ch].empty()) continue;
-        // The glyph's strokes in pixels, as segments.
+        // The glyph's coverage, found once for its face and its place
+        // between two pixel columns, laid onto the line's stripes.
         const double originX = cellX + static_cast<double>(face.advance) * i + face.left;
-        std::vector<std::pair<Point, Point>> segments;
-        double minX = 1e9, maxX = -1e9;
-        for (const std::vector<Point>& stroke : (*face.glyphs)[ch]) {
-            std::vector<Point> line;
-            for (const Point& p : stroke) {
-                line.push_back({place(originX, p.x, face.scaleX), place(top, p.y, face.scaleY)});
-                minX = std::min(minX, line.back().x);
-                maxX = std::max(maxX, line.back().x);
-            }
-            if (line.size() == 1) segments.push_back({line[0], line[0]});
-            for (size_t k = 1; k < line.size(); ++k) segments.push_back({line[k - 1], line[k]});
-        }
-        // Only the stripes the glyph can reach.
-        int sFrom = std::max(0, static_cast<int>(std::floor((minX - half - x0) * 3)));
-        int sTo = std::min(stripes - 1, static_cast<int>(std::ceil((maxX + half - x0) * 3)) + 2);
-        for (int y = y0; y <= y1; ++y) {
+        const double base = std::floor(originX);
+        const GlyphCover& g = glyph_cover(face, ch, originX - base);
+        const int shift = 3 * (static_cast<int>(base) - x0);
+        for (int r = 0; r < g.rows; ++r) {
+            const int y = top - 1 + r;
+            if (y > y1) break;
             double* row = &cover[static_cast<size_t>(y - y0) * stripes];
-            for (int s = sFrom; s <= sTo; ++s) {
-                const double sx = x0 + (s - 1) / 3.0 - 1.0 / 3.0;
-                int hits = 0;
-                for (double dx : kAcross)
-                    for (double dy : kDown)
-                        for (const auto& [a, b] : segments)
-                            if (segment_distance({sx + dx, y + dy}, a, b) <= half) {
-                                ++hits;
-                                break;
-                            }
-                row[s] = std::max(row[s], hits / 8.0);
+            const double* from = &g.cover[static_cast<size_t>(r) * g.stripes];
+            for (int j = 0; j < g.stripes; ++j) {
+                const int s = shift + g.first + j;
+                if (s >= 0 && s < stripes) row[s] = std::max(row[s], from[j]);
             }
         }
     }
@@ -259,7 +339,7 @@ void draw_lettering(Canvas& c, std::string_view text, int cellX, int top, const 
             double share[3];
             for (int k = 0; k < 3; ++k) {
                 int m = red + k;
-                share[k] = ink_share((row[m - 1] + row[m] + row[m + 1]) / 3.0);
+                share[k] = filtered_share(row[m - 1] + row[m] + row[m + 1]);
             }
             // A solid pixel beside another one lies on a level stroke (a bar,
             // or where a bar meets an upright), and one with no solid pixel

@@ -56,6 +56,12 @@ struct LetterFace {
     double below = 0.0;
     const char* curvedBottoms = "";
     const char* aboveOnly = nullptr;  // the glyphs that get the row above (null: all)
+    // Where the strokes stand against the sub-pixel stripes: moved this far
+    // across (pixels) after they are put on pixel centres. A sixth of a
+    // pixel to the left centres an upright between its red and green
+    // stripes, which tints it yellow, its left neighbour blue and its right
+    // neighbour red.
+    double phase = 0.0;
 };
 
 // The 9-pixel lettering of the command buttons: 5-pixel capitals in 9-pixel

@@ -6,6 +6,8 @@
 #include "resources/store.h"
 #include "resources/xpm.h"
 
+#include <utility>
+
 namespace resources {
 
 namespace {
@@ -28,7 +30,7 @@ bool picture_drawn(int place) {
 
 platform::Control picture_bitmap(int place) {
     XpmPixels pixels;
-    return read_drawn(place, pixels) ? bitmapFromPixels(pixels) : 0;
+    return read_drawn(place, pixels) ? bitmapFromPixels(std::move(pixels)) : 0;
 }
 
 }  // namespace resources

@@ -29,6 +29,12 @@ PixelBox ink_bounds(const Canvas& c, Colour ground);
 void draw_lettering_from(Canvas& c, std::string_view text, int inkX, int top,
                          const LetterFace& face, Colour ink);
 
+// One sub-pixel glyph of `face` stretched across so that its ink fills the
+// columns x0..x1 exactly (a proportional letter's own box), capitals from
+// row `top`. The narrowest stretch that reaches the width is taken.
+void draw_letter_in_columns(Canvas& c, char ch, int x0, int x1, int top, const LetterFace& face,
+                            Colour ink);
+
 // Smoothed (grey anti-aliased) text of `stroke`-wide lines, sized and moved
 // so that its ink fills exactly x0..x1, y0..y1. `pitch` is the advance per
 // character; proportional text gives narrow characters less and M and W

@@ -91,11 +91,8 @@ Point fitted(const ProfileFit& fit, double x, double y) {
     return {fit.left + (x - fit.x0) * fit.sx, fit.markRow + (fit.y0 - y) * fit.sy};
 }
 
-Canvas profile_icon(const model::Entity& outline, const ProfileIconLayout& layout) {
+Canvas icon_of_points(std::vector<Point> points, const ProfileIconLayout& layout) {
     Canvas c = profile_tile();
-    const ProfileFit fit = fit_profile(outline, layout);
-    std::vector<Point> points;
-    for (const model::PointRow& p : outline) points.push_back(fitted(fit, p.x, p.y));
     if (layout.line == OutlineStyle::Smooth) {
         smooth_polyline(c, points, 1.0, kBlack);
     } else {
@@ -106,6 +103,25 @@ Canvas profile_icon(const model::Entity& outline, const ProfileIconLayout& layou
     draw_mark(c, layout.leftMark, layout.mark);
     draw_mark(c, layout.rightMark, layout.mark);
     return c;
+}
+
+Canvas profile_icon(const model::Entity& outline, const ProfileIconLayout& layout) {
+    const ProfileFit fit = fit_profile(outline, layout);
+    std::vector<Point> points;
+    for (const model::PointRow& p : outline) points.push_back(fitted(fit, p.x, p.y));
+    return icon_of_points(std::move(points), layout);
+}
+
+Canvas profile10_icon() {
+    // Drawn to the profile's plan rather than fitted: fitted to the tile,
+    // its crowned ridge would slope like a dome and its 6 mm grooves would
+    // close into bars. Left end, post, rounded shoulder, level arch, groove,
+    // the level middle arch, groove, arch, shoulder, post, right end; every
+    // groove two walls round a slot one pixel wide.
+    const std::vector<Point> plan{{9, 38},  {10, 38}, {10, 25}, {11, 24}, {12, 23}, {16, 23},
+                                  {16, 35}, {18, 35}, {18, 23}, {28, 23}, {28, 35}, {30, 35},
+                                  {30, 23}, {34, 23}, {35, 24}, {36, 25}, {36, 38}, {37, 38}};
+    return icon_of_points(plan, profile_icon_layout(10));
 }
 
 }  // namespace resources

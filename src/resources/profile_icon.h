@@ -49,6 +49,12 @@ Point fitted(const ProfileFit& fit, double x, double y);
 // The icon: the tile, the fitted outline in its style, both end marks.
 Canvas profile_icon(const model::Entity& outline, const ProfileIconLayout& layout);
 
+// The icon drawn from outline points already in tile pixels.
+Canvas icon_of_points(std::vector<Point> points, const ProfileIconLayout& layout);
+// Profile icon 10: two posts carrying three level arches separated by two
+// narrow grooves, drawn to the profile's plan out of its proportions.
+Canvas profile10_icon();
+
 // The layouts of profile icons 1 to 10.
 const ProfileIconLayout& profile_icon_layout(int icon);
 

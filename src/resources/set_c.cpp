@@ -2,9 +2,11 @@
 // clear and close buttons, the small icons, the splash and the key help.
 // Place 79 is row for row the picture of place 44.
 //
-// The pictures are constants, and composing the two large ones takes a
-// noticeable part of a second, so the set is composed once per process and
-// its rows are copied into the store at every later build.
+// The pictures are constants. A program builds the store once; where the
+// store is built again and again in one process (the tests start the
+// program many times), the set's rows are kept from the second build on and
+// copied into the store at every later one, so that a single start-up holds
+// the large pictures only once.
 #include "resources/store.h"
 #include "resources/third_set.h"
 
@@ -29,12 +31,16 @@ void compose_third_set() {
 }  // namespace
 
 void build_builtin_images_c() {
-    static const BuiltinImages composed = [] {
-        compose_third_set();
-        return BuiltinImages(builtinImages.begin() + (kFirst - 1), builtinImages.begin() + kLast);
-    }();
+    static int builds = 0;
+    static BuiltinImages kept;
     if (builtinImages.size() != builtinImageCount) builtinImages.resize(builtinImageCount);
-    std::copy(composed.begin(), composed.end(), builtinImages.begin() + (kFirst - 1));
+    if (!kept.empty()) {
+        std::copy(kept.begin(), kept.end(), builtinImages.begin() + (kFirst - 1));
+    } else {
+        compose_third_set();
+        if (++builds >= 2)
+            kept.assign(builtinImages.begin() + (kFirst - 1), builtinImages.begin() + kLast);
+    }
     builtinImages[kCopyOf44 - 1] = builtinImages[43];
 }
 

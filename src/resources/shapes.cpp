@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace resources {
 namespace {
@@ -13,7 +14,10 @@ bool in_polygon(const std::vector<Point>& poly, Point p) {
     for (size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) {
         const Point& a = poly[i];
         const Point& b = poly[j];
-        if (segment_distance(p, a, b) < 1e-6) return true;
+        if (p.x >= std::min(a.x, b.x) - 1e-6 && p.x <= std::max(a.x, b.x) + 1e-6 &&
+            p.y >= std::min(a.y, b.y) - 1e-6 && p.y <= std::max(a.y, b.y) + 1e-6 &&
+            segment_distance(p, a, b) < 1e-6)
+            return true;
         if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x)
             in = !in;
     }
@@ -36,9 +40,20 @@ Mask make_mask(const Canvas& c) {
     return Mask{c.width, c.height, std::vector<char>(static_cast<size_t>(c.width) * c.height, 0)};
 }
 
-bool in_mask(const Mask& m, int x, int y) {
-    return x >= 0 && y >= 0 && x < m.width && y < m.height &&
-           m.on[static_cast<size_t>(y) * m.width + x];
+MaskBounds mask_bounds(const Mask& m) {
+    MaskBounds b{m.width, m.height, -1, -1};
+    for (int y = 0; y < m.height; ++y) {
+        const char* row = &m.on[static_cast<size_t>(y) * m.width];
+        const char* first = static_cast<const char*>(std::memchr(row, 1, static_cast<size_t>(m.width)));
+        if (!first) continue;
+        int last = m.width - 1;
+        while (!row[last]) --last;
+        b.x0 = std::min(b.x0, static_cast<int>(first - row));
+        b.x1 = std::max(b.x1, last);
+        b.y0 = std::min(b.y0, y);
+        b.y1 = y;
+    }
+    return b;
 }
 
 void mask_rect(Mask& m, int x0, int y0, int x1, int y1) {
@@ -70,27 +85,31 @@ void mask_polygon(Mask& m, const std::vector<Point>& corners) {
 
 Mask shifted(const Mask& m, int dx, int dy) {
     Mask out{m.width, m.height, std::vector<char>(m.on.size(), 0)};
-    for (int y = 0; y < m.height; ++y)
-        for (int x = 0; x < m.width; ++x)
+    const MaskBounds b = mask_bounds(m);
+    for (int y = b.y0; y <= b.y1; ++y)
+        for (int x = b.x0; x <= b.x1; ++x)
             if (in_mask(m, x, y)) set(out, x + dx, y + dy);
     return out;
 }
 
 void fill_mask(Canvas& c, const Mask& m, const Shading& shading) {
-    for (int y = 0; y < m.height; ++y)
-        for (int x = 0; x < m.width; ++x)
+    const MaskBounds b = mask_bounds(m);
+    for (int y = b.y0; y <= b.y1; ++y)
+        for (int x = b.x0; x <= b.x1; ++x)
             if (in_mask(m, x, y)) put(c, x, y, shading(x, y));
 }
 
 void outline_mask(Canvas& c, const Mask& m, Colour colour) {
-    for (int y = 0; y < m.height; ++y)
-        for (int x = 0; x < m.width; ++x)
+    const MaskBounds b = mask_bounds(m);
+    for (int y = b.y0; y <= b.y1; ++y)
+        for (int x = b.x0; x <= b.x1; ++x)
             if (on_edge(m, x, y)) put(c, x, y, colour);
 }
 
 void dotted_outline_mask(Canvas& c, const Mask& m, Colour colour) {
-    for (int y = 0; y < m.height; ++y)
-        for (int x = 0; x < m.width; ++x)
+    const MaskBounds b = mask_bounds(m);
+    for (int y = b.y0; y <= b.y1; ++y)
+        for (int x = b.x0; x <= b.x1; ++x)
             if ((x + y) % 2 == 0 && on_edge(m, x, y)) put(c, x, y, colour);
 }
 

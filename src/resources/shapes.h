@@ -23,7 +23,16 @@ inline Shading flat(Colour c) {
 }
 
 Mask make_mask(const Canvas& c);
-bool in_mask(const Mask& m, int x, int y);
+inline bool in_mask(const Mask& m, int x, int y) {
+    return x >= 0 && y >= 0 && x < m.width && y < m.height &&
+           m.on[static_cast<size_t>(y) * m.width + x];
+}
+// The smallest box holding every pixel of the mask (x0 > x1 when empty):
+// the steps that visit a mask's pixels visit only it.
+struct MaskBounds {
+    int x0, y0, x1, y1;
+};
+MaskBounds mask_bounds(const Mask& m);
 void mask_rect(Mask& m, int x0, int y0, int x1, int y1);
 void mask_disc(Mask& m, Point centre, double radius);
 void mask_capsule(Mask& m, Point a, Point b, double radius);

@@ -9,7 +9,9 @@
 #include "settings/web_help.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <numbers>
 #include <string_view>
 
 namespace resources {
@@ -20,38 +22,91 @@ const Colour kGround = hex(0xFEFEFE);
 const Colour kGrey = hex(0x434343);
 constexpr int kBandTop = 187, kBandBottom = 277;
 
-// The floor: long tiles laid slanting, their long joints falling to the
-// right (steeper further down), their short joints rising to the right.
-Colour floor_colour(int x, int y) {
-    const double v = y - kBandTop;
-    const double slope = 0.33 + 0.004 * v;  // 18 degrees at the top, 25 at the foot
-    const double along = std::fmod(v - slope * x + 4000.0, 47.0);
-    const double across = std::fmod(x * 0.45 + v + 4000.0, 150.0);
-    const double edge = std::min({along, 47.0 - along, across * 0.5, (150.0 - across) * 0.5});
-    static const Colour faces[5] = {hex(0x85D1FA), hex(0x81CBF5), hex(0x82CCF8), hex(0x80C6F0),
-                                    hex(0x7CC3EB)};
-    if (edge < 1.0) return hex(0x3D7AB3);
-    if (edge < 2.0) return hex(0x5A95C8);
-    if (edge < 3.0) return hex(0x72B4DB);
-    const int tile = static_cast<int>((v - slope * x + 4000.0) / 47.0) + static_cast<int>((x * 0.45 + v + 4000.0) / 150.0);
-    return faces[tile % 5];
+// The floor: long tiles laid slanting across the strip. Their long joints
+// fall to the right, each a straight line a little steeper than the one
+// above it (15 degrees at the top, 25 at the foot), 50 rows apart; their
+// short joints rise to the right at 25 degrees, 165 rows apart along a
+// column (150 pixels square to them).
+constexpr int kLongJoints = 14;
+constexpr double kLongPitch = 50.0, kShortPitch = 165.0;
+const double kShortSlope = std::tan(25.0 * std::numbers::pi / 180);
+
+struct LongJoint {
+    double y0, slope;  // the joint's row at x 0, and its fall per column
+};
+const std::array<LongJoint, kLongJoints>& long_joints() {
+    static const std::array<LongJoint, kLongJoints> joints = [] {
+        std::array<LongJoint, kLongJoints> j{};
+        for (int k = 0; k < kLongJoints; ++k) {
+            // Numbered from the joint that crosses the strip's top-right
+            // corner; its steepness follows the row at which it crosses
+            // the strip's middle.
+            const double mid = kBandTop - 420.0 + k * kLongPitch;
+            const double t = std::clamp((mid - kBandTop) / (kBandBottom - kBandTop), 0.0, 1.0);
+            const double slope = std::tan((15.0 + 10.0 * t) * std::numbers::pi / 180);
+            j[k] = {mid - slope * kW / 2.0, slope};
+        }
+        return j;
+    }();
+    return joints;
 }
 
-// The walls mirror the floor in steel blue.
+// Where a point of the floor lies among the tiles: the tile's number and
+// how far the point is from the nearest joint, in pixels.
+struct FloorPlace {
+    int tile;
+    double joint;
+};
+FloorPlace floor_place(double x, double y) {
+    const auto& joints = long_joints();
+    int k = 0;
+    while (k + 1 < kLongJoints && y >= joints[k + 1].y0 + joints[k + 1].slope * x) ++k;
+    const double above = y - (joints[k].y0 + joints[k].slope * x);
+    const double below =
+        k + 1 < kLongJoints ? joints[k + 1].y0 + joints[k + 1].slope * x - y : 1e9;
+    const double q = y + kShortSlope * x;
+    const int j = static_cast<int>(std::floor(q / kShortPitch));
+    const double along = q - j * kShortPitch;
+    const double cosShort = std::cos(std::atan(kShortSlope));
+    const double longDistance = std::min(above, below) * std::cos(std::atan(joints[k].slope));
+    const double shortDistance = std::min(along, kShortPitch - along) * cosShort;
+    return {2 * k + j + 1000, std::min(longDistance, shortDistance)};
+}
+
+const Colour kTileFaces[5] = {hex(0x85D1FA), hex(0x81CBF5), hex(0x82CCF8), hex(0x80C6F0),
+                              hex(0x7CC3EB)};
+
+// The tiles' faces, their bevelled edges and the darker joints between.
+Colour floor_colour(int x, int y) {
+    const FloorPlace f = floor_place(x, y);
+    if (f.joint < 1.0) return hex(0x3D7AB3);
+    if (f.joint < 2.0) return hex(0x5A95C8);
+    if (f.joint < 3.0) return hex(0x72B4DB);
+    return kTileFaces[f.tile % 5];
+}
+
+// The walls are polished steel that mirrors the floor in front of them:
+// each tile face in its own steel blue, the joints as lighter blue
+// reflections.
 Colour wall_colour(int x, int y) {
-    static const Colour walls[5] = {hex(0x548399), hex(0x517D93), hex(0x466C82), hex(0x4A748A),
+    static const Colour steel[5] = {hex(0x548399), hex(0x517D93), hex(0x466C82), hex(0x4A748A),
                                     hex(0x3D6277)};
-    const int k = ((x / 9) + (y / 7)) % 7;
-    if (k == 5) return hex(0x66A4C9);
-    if (k == 6) return hex(0x619DC2);
-    return walls[k];
+    const FloorPlace f = floor_place(x, y + 24.0);
+    if (f.joint < 1.5) return hex(0x66A4C9);
+    if (f.joint < 3.0) return hex(0x619DC2);
+    return steel[f.tile % 5];
+}
+
+// The upper faces are brushed light grey, lit from the upper left.
+Colour top_colour(int x, int y) {
+    static const Stops shades{{150, hex(0xD6D8D3)}, {300, hex(0xD3D5D1)}, {450, hex(0xC1C1C0)},
+                              {600, hex(0xBBBCBB)}};
+    return colour_at(shades, static_cast<int>(std::lround(0.8 * x + 1.5 * (kBandBottom - y))));
 }
 
 void draw_band(Canvas& c) {
     for (int y = kBandTop; y <= kBandBottom; ++y)
         for (int x = 0; x < kW; ++x) put(c, x, y, floor_colour(x, y));
-    const Colour tops[4] = {hex(0xD6D8D3), hex(0xD3D5D1), hex(0xC1C1C0), hex(0xBBBCBB)};
-    auto top_shade = [&](int x, int y) { return tops[((x / 23) + (y / 17)) % 4]; };
     // The left shape: a straight stroke from the upper left and a curved one
     // from the upper right meeting in a broad stroke at the foot; the floor
     // shows between them.
@@ -62,11 +117,12 @@ void draw_band(Canvas& c) {
     mask_polygon(leftGap, {{160, 187}, {220, 187}, {196, 225}});
     Mask leftWall = shifted(left, 0, wall);
     fill_mask(c, leftWall, wall_colour);
-    // The outer side face of the straight stroke is flat grey.
+    fill_mask(c, left, top_colour);
+    // The outer side face of the straight stroke, turned to the left and
+    // towards the viewer, is flat grey.
     Mask side = make_mask(c);
     mask_polygon(side, {{72, 187}, {84, 187}, {134, 277}, {120, 277}});
     fill_mask(c, side, flat(hex(0x989A96)));
-    fill_mask(c, left, top_shade);
     for (int y = kBandTop; y <= kBandBottom; ++y)
         for (int x = 150; x <= 230; ++x)
             if (in_mask(leftGap, x, y)) put(c, x, y, floor_colour(x, y));
@@ -81,7 +137,7 @@ void draw_band(Canvas& c) {
                 mask_rect(rightWall, x, y, x, y);
         }
     fill_mask(c, rightWall, wall_colour);
-    fill_mask(c, right, top_shade);
+    fill_mask(c, right, top_colour);
 }
 
 }  // namespace

@@ -15,6 +15,9 @@ const Colour kBlack = hex(0x000000);
 const Colour kConstruction = hex(0xACAEB1);   // upright construction lines
 const Colour kSlantedConstruction = hex(0xB2B4B7);
 const Colour kFigure = hex(0x000000);
+// The darkest shade of the slanted figure lines that carry no black.
+const Colour kSlantedFigure = hex(0x3A3A3B);
+const Colour kArc2Core = hex(0x606162);
 
 void marker(Canvas& c, int x0, int y0, Colour yellow) { square_marker(c, x0, y0, 4, kBlack, yellow); }
 
@@ -48,9 +51,12 @@ Canvas point_picture() {
     return c;
 }
 
+// The curved figure lines are drawn in their darkest core shade; the
+// pixels where a curve runs along a row or a column for a moment are set
+// near-black.
 Canvas ellipse_picture() {
     Canvas c = tool_face();
-    smooth_polyline(c, arc_points({26.5, 17.5}, 12.5, 8.5, 0, 360, 96), 1.0, kFigure);
+    smooth_polyline(c, arc_points({26.5, 17.5}, 12.5, 8.5, 0, 360, 96), 1.0, hex(0x4A4A4C));
     put(c, 26, 9, kBlack);
     put(c, 27, 9, kBlack);
     put(c, 14, 17, hex(0x19191A));
@@ -65,11 +71,15 @@ Canvas ellipse_picture() {
 
 Canvas arc2_picture() {
     Canvas c = tool_face();
-    // Through three points, bowing towards the lower right: a mid-grey line.
+    // Through three points, bowing towards the lower right: a line lighter
+    // than the family's, its cores mid-grey, darkest at three points.
     smooth_polyline(c,
                     {{18, 28}, {21, 27.2}, {24, 26}, {27.5, 24.5}, {30, 22}, {32, 20}, {34, 18},
                      {35, 16}, {36, 14}, {37, 12}, {37.6, 10}, {38, 8}},
-                    0.8, hex(0x383939));
+                    0.8, kArc2Core);
+    put(c, 22, 27, hex(0x3E3F40));
+    put(c, 34, 18, hex(0x4A4A4C));
+    put(c, 37, 12, hex(0x4A4A4C));
     const Colour yellow = hex(0xFFD608);
     marker(c, 14, 26, yellow);
     marker(c, 26, 23, yellow);
@@ -82,7 +92,7 @@ Canvas arc1_picture() {
     const Point centre{36.5, 6.5};
     vline(c, 37, 9, 26, kConstruction);
     smooth_line(c, {34, 8}, {19, 16}, 1.0, kSlantedConstruction);
-    smooth_polyline(c, arc_points(centre, 22.5, 22.5, 216.87, 268, 24), 1.0, kFigure);
+    smooth_polyline(c, arc_points(centre, 22.5, 22.5, 216.87, 268, 24), 1.0, hex(0x444546));
     const Colour yellow = hex(0xFFF30D);
     marker(c, 35, 5, yellow);
     marker(c, 15, 16, yellow);
@@ -101,7 +111,7 @@ Canvas rectangle_picture() {
 
 Canvas circle_picture() {
     Canvas c = tool_face();
-    smooth_polyline(c, arc_points({27, 18}, 12, 12, 0, 360, 96), 1.0, kFigure);
+    smooth_polyline(c, arc_points({27, 18}, 12, 12, 0, 360, 96), 1.0, hex(0x4F4F51));
     put(c, 27, 6, kBlack);
     put(c, 27, 30, kBlack);
     put(c, 15, 18, hex(0x262627));
@@ -118,7 +128,9 @@ Canvas spline_picture() {
     smooth_polyline(c,
                     {{16, 26}, {16, 20}, {16.6, 18}, {17.6, 16}, {19, 14.6}, {21, 14}, {22.5, 14},
                      {25, 15}, {27, 16}, {30, 18}, {32, 20}, {34, 22}, {36, 23.2}, {37, 24.5}},
-                    1.0, kFigure);
+                    1.0, hex(0x3E3F40));
+    put(c, 16, 26, kFigure);  // its foot, running up the column, near-black
+    put(c, 22, 14, hex(0x444546));
     vline(c, 16, 10, 18, kConstruction);  // the control leg, down to where the curve rises
     const Colour yellow = hex(0xEAFF00);
     marker(c, 15, 6, yellow);
@@ -129,8 +141,8 @@ Canvas spline_picture() {
 
 Canvas line_picture() {
     Canvas c = tool_face();
-    smooth_line(c, {16.5, 8.5}, {23.5, 26.5}, 1.0, kFigure);
-    smooth_line(c, {36.5, 12.5}, {23.5, 26.5}, 1.0, kFigure);
+    smooth_line(c, {16.5, 8.5}, {23.5, 26.5}, 1.0, kSlantedFigure);
+    smooth_line(c, {36.5, 12.5}, {23.5, 26.5}, 1.0, kSlantedFigure);
     const Colour yellow = hex(0xFFF700);
     marker(c, 15, 7, yellow);
     marker(c, 35, 11, yellow);

@@ -73,7 +73,7 @@ Canvas distance_picture() {
 Canvas zoom_picture() {
     Canvas c = lettered("ZOOM TO BLOCK");
     const Point lens{17, 18};
-    const Stops glass{{10, hex(0xF2F4F6)}, {18, hex(0xF0F1F4)}, {26, hex(0xECEEF1)}};
+    const Stops glass{{12, hex(0xF2F4F6)}, {18, hex(0xF0F1F4)}, {24, hex(0xECEEF1)}};
     smooth_disc(c, lens, 7.6, [&](int, int y) { return colour_at(glass, y); });
     dashed_rect(c, 13, 5, 33, 21, 2, 1, hex(0x3B75EB));
     // The rim, dark grey shading to black at the lower right, and the handle.

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <stdexcept>
-#include <unordered_map>
 
 namespace resources {
 namespace {
@@ -84,16 +84,16 @@ const std::string& toolkit_alphabet() {
 // picture of a few rows costs a few rows, not a quarter megabyte filled anew.
 class KeyTable {
 public:
-    explicit KeyTable(int colours) { set_.reserve(static_cast<size_t>(colours)); }
+    explicit KeyTable(int colours) : slots_(slots()) { set_.reserve(static_cast<size_t>(colours)); }
     ~KeyTable() {
-        for (int code : set_) slots()[code] = -1;
+        for (int code : set_) slots_[code] = -1;
     }
     KeyTable(const KeyTable&) = delete;
     KeyTable& operator=(const KeyTable&) = delete;
 
-    int at(int code) const { return slots()[code]; }
+    int at(int code) const { return slots_[code]; }
     void set(int code, int index) {
-        slots()[code] = index;
+        slots_[code] = index;
         set_.push_back(code);
     }
 
@@ -102,6 +102,7 @@ private:
         thread_local std::vector<int> table(65536, -1);
         return table;
     }
+    std::vector<int>& slots_;
     std::vector<int> set_;
 };
 
@@ -148,11 +149,13 @@ int parseXpm(const BuiltinImage& rows, XpmPixels& out) {
 
     std::vector<int> pixels(static_cast<size_t>(w) * h);
     for (int y = 0; y < h; ++y) {
-        std::string_view row = rows[1 + n + y];
+        const unsigned char* row = reinterpret_cast<const unsigned char*>(rows[1 + n + y].data());
+        int* out = pixels.data() + static_cast<size_t>(y) * w;
         for (int x = 0; x < w; ++x) {
-            int index = keyIndex.at(key_code(row, static_cast<size_t>(x) * c, c));
+            const int code = c == 2 ? row[2 * x] | row[2 * x + 1] << 8 : row[x];
+            const int index = keyIndex.at(code);
             if (index < 0) return xpmBadPixels;
-            pixels[static_cast<size_t>(y) * w + x] = index;
+            out[x] = index;
         }
     }
     out.width = w;
@@ -174,6 +177,12 @@ platform::Control bitmapFromPixels(const XpmPixels& picture) {
     return platform::create_bitmap(picture.width, picture.height, xpm_colours(picture));
 }
 
+platform::Control bitmapFromPixels(XpmPixels&& picture) {
+    if (picture.width < 1 || picture.height < 1) return 0;
+    for (int& index : picture.pixels) index = picture.palette[static_cast<size_t>(index)];
+    return platform::create_bitmap(picture.width, picture.height, picture.pixels);
+}
+
 std::string xpm_colour_text(Colour c) {
     static const char digits[] = "0123456789ABCDEF";
     std::string text = "#000000";
@@ -192,39 +201,56 @@ BuiltinImage write_xpm(int w, int h, const std::vector<Colour>& pixels, int char
     const size_t base = alphabet.size();
     const size_t keyCount = charsPerPixel == 1 ? base : base * base;
 
-    std::unordered_map<Colour, int> indexOf;
+    // The palette in order of first appearance, each colour's position
+    // found in an open-addressed table of colours (runs of one colour, common
+    // in the pictures, reuse the position before).
+    // Twice as many slots as the picture can have colours (its keys).
+    size_t slots = 64;
+    while (slots < 2 * std::min(keyCount, pixels.size())) slots *= 2;
+    std::vector<Colour> slotColour(slots, -1);
+    std::vector<int> slotIndex(slots, -1);
     std::vector<Colour> palette;
-    std::vector<int> indices(pixels.size());
+    const auto slot_of = [&](Colour colour) {
+        size_t at = (static_cast<uint32_t>(colour) * 2654435761u) & (slots - 1);
+        while (slotIndex[at] >= 0 && slotColour[at] != colour) at = (at + 1) & (slots - 1);
+        return at;
+    };
     for (size_t i = 0; i < pixels.size(); ++i) {
-        if (i > 0 && pixels[i] == pixels[i - 1]) {  // runs of one colour are common
-            indices[i] = indices[i - 1];
-            continue;
+        if (i > 0 && pixels[i] == pixels[i - 1]) continue;
+        const size_t at = slot_of(pixels[i]);
+        if (slotIndex[at] < 0) {
+            slotColour[at] = pixels[i];
+            slotIndex[at] = static_cast<int>(palette.size());
+            palette.push_back(pixels[i]);
         }
-        auto [it, added] = indexOf.try_emplace(pixels[i], static_cast<int>(palette.size()));
-        if (added) palette.push_back(pixels[i]);
-        indices[i] = it->second;
     }
     if (palette.size() > keyCount) throw std::length_error("picture has more colours than keys");
 
-    std::vector<std::string> keys(palette.size());
+    // The keys, the first character running fastest, back to back.
+    std::vector<char> keys(palette.size() * charsPerPixel);
     for (size_t i = 0; i < palette.size(); ++i) {
-        keys[i] = alphabet[i % base];
-        if (charsPerPixel == 2) keys[i] += alphabet[i / base];
+        keys[i * charsPerPixel] = alphabet[i % base];
+        if (charsPerPixel == 2) keys[i * 2 + 1] = alphabet[i / base];
     }
 
     BuiltinImage rows;
     rows.reserve(1 + palette.size() + h);
     rows.push_back(std::to_string(w) + " " + std::to_string(h) + " " +
                    std::to_string(palette.size()) + " " + std::to_string(charsPerPixel));
-    const char* gap = spacing == KeySpacing::One ? " c " : "        c ";
-    for (size_t i = 0; i < palette.size(); ++i)
-        rows.push_back(keys[i] + gap +
-                       (palette[i] == transparent ? std::string("None")
-                                                  : xpm_colour_text(palette[i])));
+    const std::string_view gap = spacing == KeySpacing::One ? " c " : "        c ";
+    for (size_t i = 0; i < palette.size(); ++i) {
+        std::string row(&keys[i * charsPerPixel], static_cast<size_t>(charsPerPixel));
+        row += gap;
+        row += palette[i] == transparent ? std::string("None") : xpm_colour_text(palette[i]);
+        rows.push_back(std::move(row));
+    }
     for (int y = 0; y < h; ++y) {
         std::string row(static_cast<size_t>(w) * charsPerPixel, ' ');
+        const Colour* colour = pixels.data() + static_cast<size_t>(y) * w;
+        const char* key = nullptr;
         for (int x = 0; x < w; ++x) {
-            const std::string& key = keys[indices[static_cast<size_t>(y) * w + x]];
+            if (x == 0 || colour[x] != colour[x - 1])
+                key = &keys[static_cast<size_t>(slotIndex[slot_of(colour[x])]) * charsPerPixel];
             for (int k = 0; k < charsPerPixel; ++k) row[static_cast<size_t>(x) * charsPerPixel + k] = key[k];
         }
         rows.push_back(std::move(row));

@@ -55,6 +55,9 @@ std::vector<Colour> xpm_colours(const XpmPixels& picture);
 // A bitmap of the picture's size and colours through the window layer;
 // "None" pixels keep the magenta of xpmTransparentColour. 0 for an empty one.
 platform::Control bitmapFromPixels(const XpmPixels& picture);
+// The same from a picture that is not needed afterwards: its palette
+// positions become the colours in place, without a second copy of them.
+platform::Control bitmapFromPixels(XpmPixels&& picture);
 
 // -------------------------------------------------------------- writing
 // How many spaces stand between a colour row's key and its "c".

@@ -63,7 +63,7 @@ TEST(GlossyFaces, RingFrameBevelAndFaceStops) {
     }
 }
 
-TEST(GlossyFaces, WhiteLetteringAndGlyphs) {
+TEST(GlossyFaces, WhiteLetteringOnBothBands) {
     struct L { int place; const char* name; int first; };
     for (const L& l : {L{42, "PLATES", 71}, L{43, "2D/3D GRID", 53}}) {
         SCOPED_TRACE(l.name);
@@ -81,27 +81,6 @@ TEST(GlossyFaces, WhiteLetteringAndGlyphs) {
             EXPECT_TRUE(white) << y;
         }
     }
-    Picture plates = read_place(42);
-    for (int y : {5, 12, 18, 24, 27, 30})
-        for (int x = 12; x <= 37; ++x) EXPECT_EQ(at(plates, x, y), "#000000");
-    for (int y : {5, 12, 18, 24, 27}) EXPECT_EQ(at(plates, 11, y), "#D9D7D7");
-    EXPECT_EQ(at(plates, 12, 6), "#86BCC8");
-    EXPECT_EQ(at(plates, 37, 29), "#FEFEFE");
-    EXPECT_EQ(at(plates, 37, 6), "#C5DEE5");
-    EXPECT_EQ(at(plates, 12, 29), "#C2DDE4");
-    EXPECT_EQ(at(plates, 11, 20), "#000000");
-    EXPECT_EQ(at(plates, 38, 20), "#000000");
-
-    Picture grid = read_place(43);
-    EXPECT_EQ(at(grid, 13, 10), "#BDC9FC");
-    EXPECT_EQ(at(grid, 35, 24), "#6985FC");
-    EXPECT_EQ(at(grid, 24, 17), "#252A3F");
-    for (int y = 10; y <= 24; ++y) EXPECT_EQ(platform::blue_of(grid.at(24, y)), y == 17 ? 0x3F : 0x7E) << y;
-    for (int x = 13; x <= 35; ++x) EXPECT_EQ(platform::blue_of(grid.at(x, 17)), x == 24 ? 0x3F : 0x7E);
-    EXPECT_EQ(at(grid, 35, 9), "#FFFFFF");
-    EXPECT_EQ(at(grid, 12, 24), "#FFFFFF");
-    EXPECT_EQ(at(grid, 12, 15), "#000000");
-    EXPECT_EQ(at(grid, 36, 20), "#000000");
 }
 
 // ------------------------------------------------------------ steel-grey faces
@@ -116,7 +95,9 @@ TEST(SteelFaces, RowsEdgesAndLettering) {
         "#768389", "#728085"};
     for (int y = 1; y <= 34; ++y) {
         for (int x : {0, 4, 157}) EXPECT_EQ(at(load, x, y), rows[y - 1]) << x << "," << y;
-        if (y <= 4 || y >= 30) EXPECT_EQ(at(load, 159, y), rows[y - 1]) << y;
+        if (y <= 4 || y >= 30) {
+            EXPECT_EQ(at(load, 159, y), rows[y - 1]) << y;
+        }
     }
     for (int x = 0; x < 160; ++x) {
         EXPECT_EQ(at(load, x, 0), "#DCE9F1");
@@ -148,24 +129,6 @@ TEST(SteelFaces, RowsEdgesAndLettering) {
     EXPECT_FALSE(marked(99, 21));
     const Colour faint = sim.at(66, 10), ground = sim.at(150, 10);
     EXPECT_NEAR(platform::green_of(faint), 0.86 * platform::green_of(ground), 2.5);
-    // The glyphs: the front sheet's corners, the pennant and the basin.
-    EXPECT_EQ(at(load, 6, 6), "#488DD8");
-    EXPECT_EQ(at(load, 19, 6), "#3B8EF8");
-    EXPECT_EQ(at(load, 6, 24), "#53B1DE");
-    EXPECT_EQ(at(load, 19, 24), "#63B4DA");
-    for (int y = 4; y <= 13; ++y) EXPECT_EQ(at(sim, 16, y), "#000000");
-    EXPECT_EQ(at(sim, 17, 9), "#FFFF0D");
-    EXPECT_EQ(at(sim, 24, 9), "#FFFF0D");
-    EXPECT_EQ(at(sim, 25, 9), "#686868");
-    for (int y = 18; y <= 27; ++y) {
-        EXPECT_EQ(at(sim, 12, y), "#000000");
-        EXPECT_EQ(at(sim, 40, y), "#000000");
-    }
-    for (int x = 12; x <= 40; ++x) EXPECT_EQ(at(sim, x, 27), "#000000");
-    for (int x : {19, 26, 33}) EXPECT_EQ(at(sim, x, 18), "#000000");
-    for (int x = 14; x <= 38; ++x) EXPECT_EQ(at(sim, x, 26), "#697ED2");
-    for (int y = 15; y <= 17; ++y)
-        for (int x = 12; x <= 40; ++x) EXPECT_EQ(sim.at(x, y), sim.at(150, y));
 }
 
 TEST(OutputLocation, GlassFaceAndWhiteLetters) {

@@ -71,7 +71,9 @@ TEST(Splash, TheLinesStandWhereTheyShould) {
     // Everything lettered lies inside the popup's 739 x 330.
     for (int x = 739; x <= 740; ++x)
         for (int y = 0; y < 334; ++y)
-            if (y < 187 || y > 277) EXPECT_EQ(p.at(x, y), kGround) << x << "," << y;
+            if (y < 187 || y > 277) {
+                EXPECT_EQ(p.at(x, y), kGround) << x << "," << y;
+            }
 }
 
 TEST(KeyHelp, HeaderFrameAndTitle) {
@@ -124,7 +126,9 @@ TEST(KeyHelp, TextBoxesTheirFramesAndTheirLines) {
         EXPECT_EQ(at(p, b.x0 + 100, b.y0 + 54), "#0003B7");
         EXPECT_EQ(p.at(b.x0 - 1, y), kGround);
         EXPECT_EQ(p.at(b.x0 + 100, b.y0 - 1), kGround);
-        if (b.light2) EXPECT_EQ(at(p, b.x0 + 4, y), b.light2);
+        if (b.light2) {
+            EXPECT_EQ(at(p, b.x0 + 4, y), b.light2);
+        }
         const Colour ground = hex(std::stoul(b.ground + 1, nullptr, 16));
         EXPECT_EQ(at(p, x1 - 6, y), b.ground);
         // Two lines of text, the second 19 rows below the first.

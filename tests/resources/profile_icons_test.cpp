@@ -150,6 +150,7 @@ TEST(ProfileIcons, OutlineCoversItsRowsInItsLineStyle) {
 
 TEST(ProfileIcons, OutlineFollowsTheProfileTableFittedToTheTile) {
     for (const IconFacts& f : kIcons) {
+        if (f.icon == 10) continue;  // drawn to its plan: IconTenShows...
         SCOPED_TRACE("icon " + std::to_string(f.icon));
         Picture p = read_place(17 + f.icon);
         model::Drawing table = profiles::make_stroke_profile(f.icon);
@@ -172,7 +173,7 @@ TEST(ProfileIcons, OutlineFollowsTheProfileTableFittedToTheTile) {
         // Where the outline's ends stand: on the mark centres, or further in
         // when the outline leaves its ends along the marks' row (beside the
         // dots for the posts of 5, 6 and 10), or half a row below them (7).
-        const double inset = f.icon == 4 ? 1.5 : (f.icon == 5 || f.icon == 6 || f.icon == 10) ? 3 : 0;
+        const double inset = f.icon == 4 ? 1.5 : (f.icon == 5 || f.icon == 6) ? 3 : 0;
         const double endRow = f.markY + (f.icon == 7 ? 0.5 : 0);
         const double sx = (f.rightX - f.leftX - 2 * inset) / (endX1 - endX0);
         const double farRow = endsAtTop ? f.lastRow : f.firstRow;
@@ -183,11 +184,9 @@ TEST(ProfileIcons, OutlineFollowsTheProfileTableFittedToTheTile) {
         // Orientation: a groove opens upwards, an arch rises.
         EXPECT_EQ(endsAtTop, endY == maxY);
         EXPECT_EQ(!endsAtTop, endY == minY);
-        if (f.icon != 10) {
-            double ratio = (sx / sy);
-            EXPECT_GT(ratio, 1 / 1.3);
-            EXPECT_LT(ratio, 1.3);
-        }
+        const double ratio = sx / sy;
+        EXPECT_GT(ratio, 1 / 1.3);
+        EXPECT_LT(ratio, 1.3);
         auto pixels = outline_pixels(p, f);
         Box left = mark_box(f, f.leftX), right = mark_box(f, f.rightX);
         // Every point of the table lies on the drawn outline (or under a mark)...
@@ -208,7 +207,7 @@ TEST(ProfileIcons, OutlineFollowsTheProfileTableFittedToTheTile) {
                 double t = len2 > 0 ? std::clamp(((x - a.x) * vx + (y - a.y) * vy) / len2, 0.0, 1.0) : 0;
                 nearest = std::min(nearest, std::hypot(a.x + t * vx - x, a.y + t * vy - y));
             }
-            EXPECT_LE(nearest, f.line == IconFacts::HardShadowed ? 1.8 : 1.2) << x << "," << y;
+            EXPECT_LE(nearest, 1.2) << x << "," << y;
         }
     }
 }
@@ -221,6 +220,48 @@ TEST(ProfileIcons, TSlotIsDrawnAsTwoLinesWithATwoPixelGap) {
         EXPECT_NE(row.find("#..#"), std::string::npos) << y << ": " << row;
         EXPECT_EQ(std::count(row.begin(), row.end(), '#'), 2) << y << ": " << row;
     }
+}
+
+// Two posts carrying three flat arches separated by two narrow grooves:
+// the arches level, each groove two walls round a slot, the whole drawing
+// its own mirror image about the middle of the marks (x 23).
+TEST(ProfileIcons, IconTenShowsTwoPostsThreeFlatArchesAndTwoNarrowGrooves) {
+    Picture p = read_place(27);
+    const auto black = [&](int x, int y) { return p.at(x, y) == hex(0x000000); };
+    // The top row of the outline, 23: the arches' pixels, level.
+    int level = 0;
+    for (int x = 9; x <= 37; ++x) level += black(x, 23);
+    EXPECT_GE(level, 20);
+    for (int x = 9; x <= 37; ++x)
+        for (int y = 1; y <= 22; ++y) EXPECT_FALSE(black(x, y)) << x << "," << y;
+    // Each groove: two walls with one pixel of the field between them, down
+    // to one floor row.
+    int grooves = 0;
+    for (int x = 12; x <= 34; ++x) {
+        bool wall = true, slot = true;
+        for (int y = 25; y <= 33; ++y) {
+            wall = wall && black(x, y) && black(x + 2, y);
+            slot = slot && !black(x + 1, y);
+        }
+        if (wall && slot) {
+            ++grooves;
+            int floor = 25;
+            while (floor < 44 && !black(x + 1, floor)) ++floor;
+            EXPECT_TRUE(black(x, floor) && black(x + 2, floor)) << x;
+            EXPECT_LT(floor, 38) << x;
+        }
+    }
+    EXPECT_EQ(grooves, 2);
+    // The posts: upright black columns beside the marks, down to row 38.
+    for (int y = 26; y <= 37; ++y) {
+        EXPECT_TRUE(black(10, y)) << y;
+        EXPECT_TRUE(black(36, y)) << y;
+    }
+    for (int y = 1; y <= 44; ++y)
+        for (int x = 1; x <= 44; ++x)
+            if (x != 23 && (black(x, y) || colour_name(p.at(x, y)) == "#D4D2D2")) {
+                EXPECT_EQ(p.at(46 - x, y), p.at(x, y)) << x << "," << y;
+            }
 }
 
 TEST(ProfileIcons, IconTenIsOutOfProportionWithAGreyLineInsideItsRaisedParts) {

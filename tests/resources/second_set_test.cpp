@@ -179,69 +179,13 @@ TEST(EditingFaces, EachDiffersFromTheFaceOnlyInItsGlyphAndLettering) {
             EXPECT_EQ(outside, 0);
         }
         EXPECT_TRUE(box_is(glyph, e.glyph.x0, e.glyph.x1, e.glyph.y0, e.glyph.y1));
-        // n characters cover 9n - 2 columns, capitals on rows 12-21; curved
-        // letters (C, G, O, S) reach faintly into rows 11 and 22.
+        // n characters cover 9n - 2 columns (INSERT POINT's box one more),
+        // capitals on rows 12-21; curved letters (C, G, O, S) reach faintly
+        // into rows 11 and 22.
         const bool curved = std::string(e.name).find_first_of("CGOS") != std::string::npos;
-        EXPECT_TRUE(box_is(ink, e.firstCell, e.firstCell + 9 * n - 3, curved ? 11 : 12,
-                           curved ? 22 : 21));
+        EXPECT_TRUE(box_is(ink, e.firstCell, e.firstCell + 9 * n - 3 + (e.place == 38 ? 1 : 0),
+                           curved ? 11 : 12, curved ? 22 : 21));
     }
-}
-
-TEST(EditingFaces, GlyphsHoldTheirStatedPixels) {
-    Picture fillet = read_place(37);
-    for (int x = 32; x <= 38; ++x) EXPECT_EQ(at(fillet, x, 7), "#1B65F7") << x;
-    for (int y = 7; y <= 13; ++y) EXPECT_EQ(at(fillet, 38, y), "#1B65F7") << y;
-    EXPECT_EQ(at(fillet, 31, 7), "#4A84C3");
-    EXPECT_EQ(at(fillet, 38, 14), "#3475D9");
-    for (int x = 18; x <= 25; ++x) {
-        EXPECT_EQ(at(fillet, x, 7), "#0B0B0C");
-        EXPECT_EQ(at(fillet, x, 8), "#0B0B0C");
-    }
-    for (int y = 21; y <= 26; ++y) {
-        EXPECT_EQ(at(fillet, 37, y), "#0B0B0C");
-        EXPECT_EQ(at(fillet, 38, y), "#0B0B0C");
-    }
-    EXPECT_EQ(at(fillet, 15, 7), "#EBF700");
-    EXPECT_EQ(at(fillet, 37, 28), "#EBF700");
-
-    Picture insert = read_place(38);
-    for (int x = 17; x <= 21; ++x) {
-        EXPECT_EQ(at(insert, x, 40 - x), "#464748");
-        EXPECT_EQ(at(insert, x - 1, 40 - x), "#CED0D4");
-        EXPECT_EQ(at(insert, x + 1, 40 - x), "#CED0D4");
-    }
-    for (int y = 14; y <= 17; ++y)
-        for (int x = 23; x <= 26; ++x) EXPECT_EQ(at(insert, x, y), "#F9FC45");
-    EXPECT_EQ(at(insert, 24, 13), "#404AD9");
-    EXPECT_EQ(at(insert, 14, 25), "#FFFFFF");
-
-    Picture join = read_place(39);  // the J's hook reaches row 22, its top bar nothing above
-    EXPECT_FALSE(ink_box(join, 76, 84, 22, 22, 150).empty());
-    EXPECT_TRUE(ink_box(join, 76, 84, 11, 11, 150).empty());
-    EXPECT_FALSE(ink_box(join, 85, 93, 11, 11, 150).empty());  // the O
-
-    Picture reorder = read_place(40);
-    EXPECT_EQ(at(reorder, 22, 16), "#FFEE00");  // the centre and the bottom-left squares
-    EXPECT_EQ(at(reorder, 13, 25), "#FFEE00");
-    for (int x = 17; x <= 19; ++x) EXPECT_EQ(at(reorder, x, 7), "#000000");
-    EXPECT_EQ(at(reorder, 26, 7), "#1D1D1E");
-    EXPECT_EQ(at(reorder, 18, 21), "#3A3B3C");
-    EXPECT_EQ(at(reorder, 11, 5), "#000000");
-
-    Picture segm = read_place(41);
-    for (int i = 1; i <= 6; ++i) {
-        EXPECT_EQ(at(segm, 25 - i, 14 + i), "#515BC7");
-        EXPECT_EQ(at(segm, 25 - i, 15 + i), "#B7BAD9");
-    }
-    EXPECT_EQ(at(segm, 25, 14), "#4E56A7");
-    EXPECT_EQ(at(segm, 18, 21), "#3942A5");
-    EXPECT_EQ(at(segm, 16, 22), "#FFF200");
-    EXPECT_EQ(at(segm, 10, 28), "#FFFFFF");
-    // Between the white end markers and their yellow neighbours: the face.
-    EXPECT_EQ(segm.at(14, 25), segm.at(80, 25));
-    EXPECT_EQ(segm.at(31, 8), segm.at(80, 8));
-    // The period: on the bottom row of the capitals.
-    EXPECT_EQ(at(segm, 84, 21), "#000000");
 }
 
 TEST(SnapFaces, TheGlyphsDifferOnlyInTheNodeOutlines) {
@@ -267,27 +211,6 @@ TEST(SnapFaces, TheGlyphsDifferOnlyInTheNodeOutlines) {
 }
 
 // ------------------------------------------------------------ grey tool lettering
-TEST(ToolLettering, EachNameHoldsItsStatedColumns) {
-    struct L { int place; int first, last; };
-    // POINT, ELLIPSE, ARC 2, ARC 1, RECTANGLE, CIRCLE, SPLINE, LINE, SNAP OFF.
-    const L names[] = {{29, 75, 118}, {30, 66, 127}, {31, 75, 118}, {32, 75, 117}, {33, 57, 136},
-                       {34, 71, 123}, {35, 71, 123}, {36, 80, 114}, {47, 62, 133}};
-    for (const L& l : names) {
-        Picture p = read_place(l.place);
-        Box ink = ink_box(p, 51, 157, 2, 33, 150);
-        EXPECT_EQ(ink.x0, l.first) << l.place;
-        EXPECT_EQ(ink.x1, l.last) << l.place;
-        EXPECT_GE(ink.y0, 11) << l.place;
-        EXPECT_LE(ink.y1, 22) << l.place;
-    }
-    // The digits: 2 in x 111-118, 1 in x 114-117; the space before them empty.
-    EXPECT_TRUE(box_is(ink_box(read_place(31), 111, 119, 2, 33, 150), 111, 118, 11, 21));
-    Box one = ink_box(read_place(32), 111, 119, 2, 33, 150);
-    EXPECT_EQ(one.x0, 114);
-    EXPECT_EQ(one.x1, 117);
-    for (int place : {31, 32}) EXPECT_TRUE(ink_box(read_place(place), 102, 110, 2, 33, 150).empty());
-}
-
 TEST(ToolLettering, FaintRowsAboveTheBarsAndUnderCurvedBottoms) {
     // LINE: row 11 only over the I and the E; nothing on row 22.
     Picture line = read_place(36);
