@@ -22,6 +22,7 @@ void change_order() {
                                   platform::kStyleNotice);
             return;
         }
+        end_free_tools();
         busyFlag = 1;
         platform::open_window(handles::orderWindow, 0);
         platform::set_text(handles::orderRangeLabel,

@@ -29,6 +29,7 @@ void onclick_scale_dn() {
         platform::message_box("Nothing selected to scale", "Info message", platform::kStyleNotice);
         return;
     }
+    end_free_tools();
     scaleToolMode = kScaleToolBasePoint;
     busyFlag = 1;
     tool::show_status(platform::rgb(255, 255, 0), " SCALE MODE - LMOUSE TO BASE POINT   ");
