@@ -67,7 +67,10 @@ void scale_drag_step() {
     }
     const double f = mouseX <= scalePrevX ? settings::scaleDownFactor : settings::scaleUpFactor;
     scalePrevX = mouseX;
-    const int axes = static_cast<int>(settings::scaleMode);
+    // A mode outside 1 to 3 (as a settings file edited by hand may hold,
+    // beyond the int range too) scales neither axis.
+    const double mode = settings::scaleMode;
+    const int axes = mode >= 1 && mode < 4 ? static_cast<int>(mode) : 0;
     const double bx = scaleBasePoint.x, by = scaleBasePoint.y;
     const bool scaleX = axes == kScaleBoth || axes == kScaleXOnly;
     const bool scaleY = axes == kScaleBoth || axes == kScaleYOnly;
