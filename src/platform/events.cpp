@@ -199,7 +199,7 @@ void fire_timer_now(Control window, int id) {
 }
 
 void clear_timers() {
-    for (auto& [key, t] : state().timers) delete t.timer;
+    for (auto& [key, t] : state().timers) delete t.timer.data();
     state().timers.clear();
 }
 
@@ -317,7 +317,9 @@ void start_timer(Control window, int id, int ms) {
     t.running = true;
     if (st.scripted) return;
     if (!t.timer) {
-        t.timer = new QTimer;
+        Rec* r = rec(window);
+        QObject* owner = r && r->outer ? static_cast<QObject*>(r->outer.data()) : qApp;
+        t.timer = new QTimer(owner);
         QObject::connect(t.timer, &QTimer::timeout, [window, id] { fire_timer_now(window, id); });
     }
     t.timer->start(ms);  // a running timer starts its interval again
