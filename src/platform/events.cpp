@@ -95,14 +95,22 @@ private:
         return result;
     }
 
-    // The wheel goes to the focused window, in whole notches of 120.
+    // A drawing surface that hears the mouse (the drawing area) takes the wheel.
+    static bool takes_wheel(Control c) {
+        Rec* r = rec(c);
+        return r && r->on.mouse && r->surface && r->inner;
+    }
+
+    // The wheel over a drawing area goes to that area, whichever control has
+    // the keyboard focus, as on today's desktops; elsewhere it goes to the
+    // focused window, as on Windows. Always in whole notches of 120.
     bool wheel(QObject* o, QWheelEvent* e) {
         Control under = control_of(o);
         if (!under) return false;  // not one of the program's windows
         State& st = state();
-        Control target = st.focus;
+        Control target = takes_wheel(under) ? under : st.focus;
         Rec* r = rec(target);
-        if (r && r->on.mouse && r->surface && r->inner) {
+        if (takes_wheel(target)) {
             if (target != st.wheelTarget) {
                 st.wheelTarget = target;
                 st.wheelRemainder = 0;
