@@ -36,6 +36,19 @@ bool stop_if_interrupted() {
     return true;
 }
 
+// Breaks the run off at once, as YES in the stop dialog does: the current
+// move ends after this step, and the closing Z move follows.
+void break_off_now() {
+    runEnd = 0;
+    moveStepIndex = moveLength;
+    statusText = " - IDLE - simulation partialy executed !";
+    runBrokenOff = 1;
+    paint_status();
+    draw_toolpath();
+    reset_run_counters();
+    note_own_change();
+}
+
 }  // namespace
 
 void open_run_window() {
@@ -76,6 +89,14 @@ void sim_step_display() {
     // at every step; between two rounds nothing else can run.
     pump_pending_events();
     if (stop_if_interrupted()) return;
+    // The operator closed the run window: nothing of the run would be seen
+    // any more, so it stops as End and YES stop it.
+    if (runWindowClosed) {
+        runWindowClosed = 0;
+        statusColor = rgb(235, 185, 200);
+        break_off_now();
+        return;
+    }
 
     markerStepCount += 1;
     if (markerStepCount >= 5) {
@@ -94,14 +115,7 @@ void sim_step_display() {
     // meanwhile is noted before the answer resets the run's counters.
     const bool changed = run_interrupted();
     if (stopAnswer == platform::IDYES) {
-        runEnd = 0;
-        moveStepIndex = moveLength;
-        statusText = " - IDLE - simulation partialy executed !";
-        runBrokenOff = 1;
-        paint_status();
-        draw_toolpath();
-        reset_run_counters();
-        note_own_change();
+        break_off_now();
     } else if (stopAnswer == platform::IDNO) {
         runEnd = 0;
         statusText = " - IDLE - Job partialy executed 2!";
@@ -134,6 +148,11 @@ void job_interrupt_dialog() {
         current + "\nDestination position   --> " + destination;
     stopAnswer = platform::message_box(text, "SIMULATION HALTED", platform::kStyleYesNoCancel);
     statusColor = rgb(235, 185, 200);
+}
+
+void onClose_runWindow() {
+    platform::close_window(handles::runWindow);
+    if (runActive) runWindowClosed = 1;
 }
 
 void but_simu_sp(platform::Control, int, const std::vector<int>&) {
