@@ -418,8 +418,13 @@ void open_window(Control c, int mode) {
         w->raise();
         return;
     }
-    if (mode == 2) w->showMinimized();
-    else if (mode == 3) show_maximised(*r);
+    if (mode == 2) {
+        // Raising or activating it now would make a window manager bring it
+        // straight back.
+        w->showMinimized();
+        return;
+    }
+    if (mode == 3) show_maximised(*r);
     else w->showNormal();
     w->raise();
     w->activateWindow();
