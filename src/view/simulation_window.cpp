@@ -11,6 +11,7 @@
 #include "settings/settings_state.h"
 #include "view/view.h"
 
+#include <cmath>
 #include <string>
 
 namespace view {
@@ -78,12 +79,12 @@ void open_run_window() {
 
 void sim_step_display() {
     using model::round_half_up;
-    const int mx = static_cast<int>(
-        round_half_up(settings::machinePosX * settings::resolutionX * viewScale) +
-        viewOriginX);
-    const int my = static_cast<int>(
-        825 - round_half_up(settings::machinePosY * settings::resolutionY * viewScale) -
-        viewOriginY);
+    // Cut to whole pixels (the origin may hold a fraction); a marker far off
+    // the screen is held at kFarPixel.
+    const int mx =
+        to_pixel(std::trunc(round_half_up(settings::machinePosX * settings::resolutionX * viewScale) + viewOriginX));
+    const int my = to_pixel(std::trunc(825 - round_half_up(settings::machinePosY * settings::resolutionY * viewScale) -
+                                       viewOriginY));
 
     // Pending events are processed every few milliseconds of the clock, not
     // at every step; between two rounds nothing else can run.
