@@ -115,9 +115,13 @@ TEST_F(Desktop, DialogsStayAboveTheMainWindowWhenItIsClicked) {
         SCOPED_TRACE(c.name);
         pt::send_click(*c.button);
         ASSERT_TRUE(wait_until([&] { return wm_state(xid(*c.dialog)) == "Normal"; }));
-        // A click on the drawing area, far from the dialog, activates the main window.
-        const QPoint p = on_screen(canvas, 20, 800);
+        ASSERT_TRUE(wait_until([&] { return desktop::active_window() == xid(*c.dialog); }));
+        desktop::settle(500);  // the dialog's own activation has come and gone
+        // A click on the main window's status strip, which no dialog covers,
+        // activates the main window.
+        const QPoint p = on_screen(statusStrip, 10, 10);
         desktop::click_at(p.x(), p.y());
+        ASSERT_TRUE(wait_until([] { return desktop::active_window() == xid(mainWindow); }));
         desktop::settle(300);
         EXPECT_GT(stacked_at(xid(*c.dialog)), stacked_at(xid(mainWindow)));
         EXPECT_EQ(wm_state(xid(*c.dialog)), "Normal");

@@ -61,6 +61,13 @@ inline int stacked_at(unsigned long long window) {
     return -1;
 }
 
+// The window the window manager has made active, 0 when none.
+inline unsigned long long active_window() {
+    const std::string out = run("xprop -root _NET_ACTIVE_WINDOW");
+    const size_t at = out.find("0x");
+    return at == std::string::npos ? 0 : std::strtoull(out.c_str() + at, nullptr, 16);
+}
+
 // The pointer moved to (x, y) of the screen, and a left click there, through
 // the X server's input (XTEST), as a real mouse does.
 inline void pointer_to(int x, int y) {
