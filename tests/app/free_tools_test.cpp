@@ -9,6 +9,7 @@
 #include "platform/test_api.h"
 #include "settings/elements.h"
 #include "settings/settings_state.h"
+#include "shown_program.h"
 #include "support/program_fixture.h"
 #include "view/view.h"
 
@@ -30,25 +31,15 @@ struct Px {
     int x, y;
 };
 
-class FreeTools : public kelvortest::ProgramTest {
+class FreeTools : public apptest::ReadyProgram {
 protected:
     void SetUp() override {
-        kelvortest::remove_settings_file();
-        ProgramTest::SetUp();
-        ASSERT_TRUE(kelvortest::start_program());
-        platform::open_window(mainWindow, 3);
-        platform::do_events();
-        editor::popupOpen = 0;  // as after the splash
+        ReadyProgram::SetUp();
         settings::cfg(settings::kElemSnapOn) = 0;
         settings::set_osnapEnd(0);
         settings::set_orthoOn(0);
         platform::set_text(filletRadiusField, "10");
     }
-    void TearDown() override {
-        kelvortest::remove_settings_file();
-        ProgramTest::TearDown();
-    }
-
     static void click(Px p) {
         pt::send_mouse(canvas, WM_MOUSEMOVE, p.x, p.y);
         pt::send_mouse(canvas, WM_LBUTTONDOWN, p.x, p.y);

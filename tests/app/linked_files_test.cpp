@@ -9,6 +9,7 @@
 #include "platform/test_api.h"
 #include "settings/settings.h"
 #include "support/drawing_builders.h"
+#include "shown_program.h"
 #include "support/program_fixture.h"
 
 #include <gtest/gtest.h>
@@ -29,22 +30,17 @@ std::string slurp(const fs::path& p) {
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
-class LinkedFiles : public kelvortest::ProgramTest {
+class LinkedFiles : public apptest::ReadyProgram {
 protected:
     void SetUp() override {
-        kelvortest::remove_settings_file();
-        ProgramTest::SetUp();
-        ASSERT_TRUE(kelvortest::start_program());
-        platform::open_window(mainWindow, 3);
-        platform::do_events();
+        ReadyProgram::SetUp();
         kept = fs::path(std::getenv("KELVOR_ROOT")) / "kept";
         fs::remove_all(kept);
         fs::create_directories(kept);
     }
     void TearDown() override {
         fs::remove_all(kept);
-        kelvortest::remove_settings_file();
-        ProgramTest::TearDown();
+        ReadyProgram::TearDown();
     }
     // `link` made a link to a file of the same name in `kept` holding "old".
     fs::path link_to_kept(const fs::path& link) {

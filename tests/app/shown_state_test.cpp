@@ -9,6 +9,7 @@
 #include "platform/test_api.h"
 #include "settings/elements.h"
 #include "settings/settings_state.h"
+#include "shown_program.h"
 #include "support/program_fixture.h"
 #include "view/view.h"
 
@@ -21,22 +22,12 @@ namespace {
 using namespace handles;
 namespace pt = platform::test;
 
-class ShownState : public kelvortest::ProgramTest {
+class ShownState : public apptest::ReadyProgram {
 protected:
     void SetUp() override {
-        kelvortest::remove_settings_file();
-        ProgramTest::SetUp();
-        ASSERT_TRUE(kelvortest::start_program());
-        platform::open_window(mainWindow, 3);
-        platform::do_events();
-        editor::popupOpen = 0;  // as after the splash
+        ReadyProgram::SetUp();
         settings::cfg(settings::kElemSnapOn) = 0;
     }
-    void TearDown() override {
-        kelvortest::remove_settings_file();
-        ProgramTest::TearDown();
-    }
-
     // Two open lines; SELECT and a click at the second one's start select it.
     static void select_second_of_two() {
         model::drawing.clear();

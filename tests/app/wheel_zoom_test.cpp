@@ -6,6 +6,7 @@
 #include "platform/handles.h"
 #include "platform/platform.h"
 #include "platform/test_api.h"
+#include "shown_program.h"
 #include "support/program_fixture.h"
 #include "view/view.h"
 
@@ -18,20 +19,8 @@ namespace {
 using namespace handles;
 namespace pt = platform::test;
 
-class WheelZoom : public kelvortest::ProgramTest {
+class WheelZoom : public apptest::ReadyProgram {
 protected:
-    void SetUp() override {
-        kelvortest::remove_settings_file();
-        ProgramTest::SetUp();
-        ASSERT_TRUE(kelvortest::start_program());
-        platform::open_window(mainWindow, 3);
-        platform::do_events();
-        editor::popupOpen = 0;  // as after the splash
-    }
-    void TearDown() override {
-        kelvortest::remove_settings_file();
-        ProgramTest::TearDown();
-    }
     static std::vector<platform::Colour> shown() {
         platform::do_events();
         int w = 0, h = 0;
