@@ -54,14 +54,19 @@ for n in ${KELVOR_TEST_DISPLAYS:-$(seq 60 69)}; do
   wait "$xvfb" 2>/dev/null
   xvfb=""
 done
-[ -n "$display" ] || fail "no X display could be started (tried ${KELVOR_TEST_DISPLAYS:-:60 to :69}): $(cat "$logs/xvfb.log")"
+if [ -z "$display" ]; then
+  [ -s "$logs/xvfb.log" ] || echo "every display is in use" >"$logs/xvfb.log"
+  fail "no X display could be started (tried ${KELVOR_TEST_DISPLAYS:-:60 to :69}): $(cat "$logs/xvfb.log")"
+fi
 export DISPLAY=$display
 
 openbox --sm-disable >"$logs/openbox.log" 2>&1 &
 wm=$!
-# The window manager is up once it has named its check window on the root.
-wait_for "xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'" 100 ||
-  fail "openbox did not start on $display: $(cat "$logs/openbox.log")"
+# The window manager is up once it has named its check window on the root;
+# one that has ended is not waited for.
+wm_up="xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'"
+wait_for "$wm_up || ! kill -0 $wm 2>/dev/null" 100
+kill -0 "$wm" 2>/dev/null && eval "$wm_up" || fail "openbox did not start on $display: $(cat "$logs/openbox.log")"
 
 export QT_QPA_PLATFORM=xcb
 timeout -k 5 120 "$suite" "$@"
