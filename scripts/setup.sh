@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libbenchmark-dev
   fonts-dejavu-core fonts-dejavu-extra fonts-urw-base35 locales
   xvfb xauth x11-utils xdotool imagemagick libx11-dev
+  openbox wmctrl
 )
 SUDO=""
 [ "$(id -u)" -ne 0 ] && SUDO=sudo

@@ -20,6 +20,7 @@ void onClick_clea_buff() {
     view::paint_prompt();
     model::selectionActive = 0;
     view::clear_drawing_area();
+    view::set_status_idle();
 }
 
 void min_w() { platform::open_window(handles::mainWindow, kShowMinimised); }

@@ -1,4 +1,5 @@
-// SAVE CNC FILE, SAVE DXF, SIMULATE and the SPEED bar.
+// SAVE CNC FILE, SAVE DXF, SIMULATE with the run window's close box, and the
+// SPEED bar.
 #include "platform/handles.h"
 #include "app/wiring.h"
 #include "path/dxf_output.h"
@@ -13,6 +14,7 @@ void wire_output() {
     platform::on_click(handles::makeNcButton, path::write_nc_program);
     platform::on_click(handles::writeDxfButton, path::write_dxf_drawing);
     platform::on_click(handles::simulateButton, view::onClick_runer);
+    platform::on_close_request(handles::runWindow, view::onClose_runWindow);
     platform::register_scroll(handles::speedBar, view::but_simu_sp);
 }
 

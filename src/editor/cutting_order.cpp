@@ -22,6 +22,7 @@ void change_order() {
                                   platform::kStyleNotice);
             return;
         }
+        end_free_tools();
         busyFlag = 1;
         platform::open_window(handles::orderWindow, 0);
         platform::set_text(handles::orderRangeLabel,
@@ -52,14 +53,17 @@ void accep_order() {
         platform::message_box("NOTHING SELECTED TO CHANGE ORDER ", "Info message", platform::kStyleNotice);
         return;
     }
-    const int n = static_cast<int>(
-        platform::round_half_up(platform::object_from_text(platform::get_text(handles::orderNumberField)).value));
-    if (n < 1 || n > count) {
+    // The range is checked on the number as typed: only a position of the
+    // drawing is ever made a whole number.
+    const double typed =
+        platform::round_half_up(platform::object_from_text(platform::get_text(handles::orderNumberField)).value);
+    if (!(typed >= 1 && typed <= count)) {
         platform::message_box("OUT OF RANGE - VALUE BETWEEN 1 AND " + platform::fmt("%d", count) +
                                   " EXPECTED\nTRY AGAIN",
                               "Illogical Action", platform::kStyleNotice);
         return;
     }
+    const int n = static_cast<int>(typed);
     model::Entity moved = model::drawing[static_cast<std::size_t>(s - 1)];
     model::drawing.erase(model::drawing.begin() + (s - 1));
     model::drawing.insert(model::drawing.begin() + (n - 1), std::move(moved));

@@ -75,6 +75,7 @@ void on_Click_del_sel() {
         // The selection points at an entity that is gone: it is dropped.
         selectionActive = 0;
         selectedIndex = 0;
+        view::set_status_idle();
         return;
     }
     const std::size_t n = s->size();
@@ -104,6 +105,8 @@ void on_Click_del_sel() {
     selectionActive = 0;
     selectedIndex = 0;
     model::newEntityNo = 0;
+    // Nothing is selected any more: the status no longer names the entity.
+    view::set_status_idle();
 }
 
 }  // namespace editor

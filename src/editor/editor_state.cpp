@@ -1,5 +1,8 @@
 #include "editor/editor_state.h"
 
+#include "path/buffer.h"
+#include "platform/handles.h"
+#include "platform/platform.h"
 
 namespace editor {
 
@@ -9,6 +12,20 @@ model::Entity* entity_at(int position) {
     if (position < 1 || position > static_cast<int>(model::drawing.size())) return nullptr;
     model::Entity& e = model::drawing[static_cast<std::size_t>(position - 1)];
     return e.empty() ? nullptr : &e;
+}
+
+void end_free_tools() {
+    filletMode = kFilletOff;
+    startPointMode = kStartPointOff;
+    const bool segmentShown = measureMode == kMeasureSegmentHover;
+    measureMode = kMeasureOff;
+    hoverLength = 0;
+    if (segmentShown) {
+        // Segment measurement drew the path plain: it is shown as it is again.
+        path::rebuild_buffer();
+        view::redrawFlag = 1;
+        platform::repaint(handles::canvas);
+    }
 }
 
 }  // namespace editor

@@ -178,4 +178,10 @@ void reset_editor_state();
 // keeps across events goes through this before it is used.
 model::Entity* entity_at(int position);
 
+// FILLET, SET START PT and the two DISTANCE tools leave busyFlag clear, so
+// that another tool can be armed while one of them is on; their click blocks
+// would then act on the clicks meant for the new tool. Every tool button and
+// SELECT ends them before it arms its own tool (the right button ends them too).
+void end_free_tools();
+
 }  // namespace editor

@@ -69,6 +69,7 @@ model::PointRow arc_row(const model::XY& p) {
 
 void on_but_filleter() {
     if (selectionActive > 0 && busyFlag == 0) {
+        end_free_tools();
         view::statusColor = kFilletBlue;
         view::statusText = " FILLET SELECTION MODE - LMOUSE TO POINT RMOUSE TO EXIT   ";
         view::paint_status();

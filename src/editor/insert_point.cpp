@@ -57,6 +57,7 @@ void end_tool() {
 
 void on_Click_ins_knot() {
     if (selectionActive > 0 && busyFlag == 0) {
+        end_free_tools();
         busyFlag = 1;
         view::statusColor = kToolBlue;
         view::statusText = " POINT INSERT MODE - RIGHT MOUSE TO END ";

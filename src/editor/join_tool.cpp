@@ -141,6 +141,7 @@ void on_Click_join() {
         view::warn_busy();
         return;
     }
+    end_free_tools();
     busyFlag = 1;
     view::statusColor = kJoinBlue;
     view::statusText = " JOIN MODE - LMOUSE TO JOINING POINT OR RIGHT MOUSE TO END ";

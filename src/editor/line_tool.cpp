@@ -164,6 +164,7 @@ void on_Click_but_ip_line() {
         view::warn_busy();
         return;
     }
+    end_free_tools();
     view::statusColor = rgb(255, 255, 0);
     view::statusText = " DRAW LINE MODE - RIGHT MOUSE TO END ";
     view::paint_status();

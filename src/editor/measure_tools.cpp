@@ -54,12 +54,14 @@ void measure2() {
         view::warn_busy();
         return;
     }
+    end_free_tools();
     measureMode = kMeasureFirstPoint;
     tool::show_status(kYellow, "LENGTH MEASUREMENT - LMOUSE SELECT - RMOUSE EXIT  ");
 }
 
 void measure() {
     if (busyFlag != 0) return;
+    end_free_tools();
     view::draw_buffer_plain();
     tool::copy_back_buffer();
     measureMode = kMeasureSegmentHover;

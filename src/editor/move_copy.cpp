@@ -89,6 +89,7 @@ void on_Click_move() {
         platform::message_box("Nothing selected to move", "Info message", platform::kStyleNotice);
         return;
     }
+    end_free_tools();
     moveMode = kMoveCopyReference;
     busyFlag = 1;
     show_armed(" MOVE MODE - PRESS LMOUSE TO REFERENCE POINT OR RMOUSE TO EXIT   ");
@@ -115,6 +116,7 @@ void on_Click_copy() {
         platform::message_box("Nothing selected to copy", "Info message", platform::kStyleNotice);
         return;
     }
+    end_free_tools();
     copyMode = kMoveCopyReference;
     busyFlag = 1;
     copyBuffer = std::move(gathered);

@@ -38,6 +38,8 @@ void onClick_rev_cut() {
     model::push_undo();
     selectionActive = 0;
     reverse_entity();
+    // Nothing is selected any more: the status no longer names the entity.
+    view::set_status_idle();
     path::prepare_path();
     path::rebuild_buffer();
     zoom_in_step();

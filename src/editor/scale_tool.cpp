@@ -29,6 +29,7 @@ void onclick_scale_dn() {
         platform::message_box("Nothing selected to scale", "Info message", platform::kStyleNotice);
         return;
     }
+    end_free_tools();
     scaleToolMode = kScaleToolBasePoint;
     busyFlag = 1;
     tool::show_status(platform::rgb(255, 255, 0), " SCALE MODE - LMOUSE TO BASE POINT   ");
@@ -66,7 +67,10 @@ void scale_drag_step() {
     }
     const double f = mouseX <= scalePrevX ? settings::scaleDownFactor : settings::scaleUpFactor;
     scalePrevX = mouseX;
-    const int axes = static_cast<int>(settings::scaleMode);
+    // A mode outside 1 to 3 (as a settings file edited by hand may hold,
+    // beyond the int range too) scales neither axis.
+    const double mode = settings::scaleMode;
+    const int axes = mode >= 1 && mode < 4 ? static_cast<int>(mode) : 0;
     const double bx = scaleBasePoint.x, by = scaleBasePoint.y;
     const bool scaleX = axes == kScaleBoth || axes == kScaleXOnly;
     const bool scaleY = axes == kScaleBoth || axes == kScaleYOnly;

@@ -69,6 +69,7 @@ void sel_com_ent() {
         view::warn_busy();
         return;
     }
+    end_free_tools();
     const std::size_t n = model::drawing.size();
     if (n == 0) {
         platform::message_box("NO ANY ENTITY TO SELECT", "Info message", platform::kStyleNotice);

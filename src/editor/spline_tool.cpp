@@ -93,6 +93,7 @@ void on_Click_but_ip_spline() {
     }
     // A spline left armed under a keyboard move may be armed again: the new
     // spline starts from no control points.
+    end_free_tools();
     forget_control_points();
     splineMode = kSplineFirstPoint;
     busyFlag = 1;

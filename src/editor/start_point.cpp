@@ -20,6 +20,7 @@ void select_st_pt() {
         return;
     }
     if (selectionActive > 0 && model::selectedClosed == 1) {
+        end_free_tools();
         startPointMode = kStartPointArmed;
         view::statusColor = platform::rgb(255, 255, 0);
         view::statusText = " CHANGE START POINT - RMOUSE TO CANCEL";

@@ -30,6 +30,7 @@ inline void copy_back_buffer() { platform::copy_pixmap(handles::canvas, 0, 0, ha
 // Arms a drawing tool: an undo snapshot of the drawing as it was, the tool's
 // mode 1, busy, and its status text on the tools' blue.
 inline void arm_tool(int& mode, const char* status) {
+    editor::end_free_tools();
     model::push_undo();
     mode = 1;
     editor::busyFlag = 1;

@@ -36,5 +36,9 @@ KELVOR_DECLARE_STATE(KELVOR_IMPORT_STATE)
 
 // Sets every variable above to its start value.
 void reset_import_state();
+// The DXF readers' working values (the version and the counts of the last
+// DXF read) back to 0, as resetting the drawing state does (model/drawing.h's
+// readerValuesReset); the kept drawing and the file name stay.
+void reset_reader_values();
 
 }  // namespace import

@@ -55,6 +55,8 @@ void reset_drawing_state() {
     cloneWorkEntity.clear();
     drawing.clear();
     newEntityNo = 0;
+    importPieces.clear();
+    if (readerValuesReset) readerValuesReset();
 }
 
 void reset_model_state() { KELVOR_RESET_STATE(KELVOR_MODEL_STATE) }

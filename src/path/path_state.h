@@ -71,6 +71,7 @@ using StepAccumulators = std::array<double, 6>;
     X(PathRecord, currentRecord, {})                                                      \
     X(int, runBrokenOff, 0)  /* the operator broke the run off in the stop dialog */      \
     X(int, runActive, 0)     /* a run is in progress (SIMULATE is ignored then) */        \
+    X(int, runWindowClosed, 0)  /* the operator closed the run window during the run */   \
     /* Per-step delay: 5000 at start, SPEED position * 1000 once the bar has moved; */    \
     /* 1000 becomes 100 at the next step. */                                              \
     X(int, simDelay, 5000)                                                                \

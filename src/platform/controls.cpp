@@ -103,7 +103,12 @@ void make_surface_window(Rec& r, QWidget* parentWidget) {
         bool popup = st & WS_POPUP;
         // An overlapped window always has a title bar; a pop-up only with WS_CAPTION.
         bool titled = !popup || (st & WS_CAPTION) == WS_CAPTION;
-        Qt::WindowFlags flags = Qt::Window;
+        QWidget* owner = parentWidget ? parentWidget->window() : nullptr;
+        // A window with an owner is a dialog to the window system: the window
+        // manager then keeps it above its owner (the owner is named in its
+        // WM_TRANSIENT_FOR), as Windows keeps an owned window above its owner,
+        // also when the owner is clicked.
+        Qt::WindowFlags flags = owner ? Qt::Dialog : Qt::Window;
         if (!titled) {
             flags |= Qt::FramelessWindowHint;
             border = (st & (WS_BORDER | WS_DLGFRAME)) ? 1 : 0;
@@ -113,7 +118,6 @@ void make_surface_window(Rec& r, QWidget* parentWidget) {
             if (st & 0x00020000L) flags |= Qt::WindowMinimizeButtonHint;
             if (st & 0x00010000L) flags |= Qt::WindowMaximizeButtonHint;
         }
-        QWidget* owner = parentWidget ? parentWidget->window() : nullptr;
         frame = new FrameWidget(r.id, border, owner, flags);
         frame->setWindowTitle(QString::fromStdString(r.caption));
         frame->move(r.x, r.y);
@@ -418,8 +422,13 @@ void open_window(Control c, int mode) {
         w->raise();
         return;
     }
-    if (mode == 2) w->showMinimized();
-    else if (mode == 3) show_maximised(*r);
+    if (mode == 2) {
+        // Raising or activating it now would make a window manager bring it
+        // straight back.
+        w->showMinimized();
+        return;
+    }
+    if (mode == 3) show_maximised(*r);
     else w->showNormal();
     w->raise();
     w->activateWindow();

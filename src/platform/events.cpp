@@ -95,14 +95,22 @@ private:
         return result;
     }
 
-    // The wheel goes to the focused window, in whole notches of 120.
+    // A drawing surface that hears the mouse (the drawing area) takes the wheel.
+    static bool takes_wheel(Control c) {
+        Rec* r = rec(c);
+        return r && r->on.mouse && r->surface && r->inner;
+    }
+
+    // The wheel over a drawing area goes to that area, whichever control has
+    // the keyboard focus, as on today's desktops; elsewhere it goes to the
+    // focused window, as on Windows. Always in whole notches of 120.
     bool wheel(QObject* o, QWheelEvent* e) {
         Control under = control_of(o);
         if (!under) return false;  // not one of the program's windows
         State& st = state();
-        Control target = st.focus;
+        Control target = takes_wheel(under) ? under : st.focus;
         Rec* r = rec(target);
-        if (r && r->on.mouse && r->surface && r->inner) {
+        if (takes_wheel(target)) {
             if (target != st.wheelTarget) {
                 st.wheelTarget = target;
                 st.wheelRemainder = 0;
@@ -199,7 +207,7 @@ void fire_timer_now(Control window, int id) {
 }
 
 void clear_timers() {
-    for (auto& [key, t] : state().timers) delete t.timer;
+    for (auto& [key, t] : state().timers) delete t.timer.data();
     state().timers.clear();
 }
 
@@ -317,7 +325,9 @@ void start_timer(Control window, int id, int ms) {
     t.running = true;
     if (st.scripted) return;
     if (!t.timer) {
-        t.timer = new QTimer;
+        Rec* r = rec(window);
+        QObject* owner = r && r->outer ? static_cast<QObject*>(r->outer.data()) : qApp;
+        t.timer = new QTimer(owner);
         QObject::connect(t.timer, &QTimer::timeout, [window, id] { fire_timer_now(window, id); });
     }
     t.timer->start(ms);  // a running timer starts its interval again

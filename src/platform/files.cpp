@@ -31,6 +31,25 @@ std::filesystem::path drive_root(char drive) {
 
 char lower(char ch) { return (ch >= 'A' && ch <= 'Z') ? char(ch - 'A' + 'a') : ch; }
 
+// The file a write replaces: `path` itself, or, when it is a symbolic link
+// (or a chain of them), the file the links end at, which need not exist yet.
+// Writing there keeps the link a link and gives its target the new text.
+// False for a loop of links or a link that cannot be read.
+bool write_target(std::filesystem::path path, std::filesystem::path& target) {
+    constexpr int kMaxLinks = 40;  // as the system's own limit on following links
+    for (int i = 0; i < kMaxLinks; ++i) {
+        std::error_code ec;
+        if (!std::filesystem::is_symlink(path, ec)) {
+            target = std::move(path);
+            return true;
+        }
+        std::filesystem::path next = std::filesystem::read_symlink(path, ec);
+        if (ec) return false;
+        path = next.is_absolute() ? next : path.parent_path() / next;
+    }
+    return false;
+}
+
 }  // namespace
 
 std::filesystem::path map_path(std::string_view logical) {
@@ -87,14 +106,17 @@ bool file_entry(std::string_view logical, FileEntry& entry) {
 }
 
 bool write_file(std::string_view logical, std::string_view contents) {
-    auto path = map_path(logical);
+    const auto named = map_path(logical);
     std::error_code ec;
-    if (path.has_parent_path()) {
-        std::filesystem::create_directories(path.parent_path(), ec);
+    if (named.has_parent_path()) {
+        std::filesystem::create_directories(named.parent_path(), ec);
         if (ec) return false;
     }
+    std::filesystem::path path;
+    if (!write_target(named, path)) return false;
     if (std::filesystem::is_directory(path, ec)) return false;
-    // The new text goes to a temporary file beside the old one and replaces it
+    // The new text goes to a temporary file beside the old one (the link's
+    // target, in the target's folder, for a link) and replaces it
     // only when it is on the disk whole: every write, the sync to the disk and
     // the close are checked (a full disk may show only at the sync or the
     // close), and the old file is never truncated first.

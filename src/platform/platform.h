@@ -334,8 +334,9 @@ bool read_file(std::string_view logical, std::string& contents);
 struct FileEntry { long long size = 0; DateTime modified{}; };
 bool file_entry(std::string_view logical, FileEntry& entry);
 // Writes a whole file through a temporary file in the same folder, renamed
-// over the old one; folders are created first. False (the old file kept) on
-// any failure.
+// over the old one; folders are created first. A symbolic link stays a link:
+// the file it points to is replaced, in that file's folder. False (the old
+// file kept) on any failure.
 bool write_file(std::string_view logical, std::string_view contents);
 
 // Names the file that an unrecoverable internal error is reported to. From

@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QImage>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 #include <cstdint>
@@ -18,8 +19,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-class QTimer;
 
 namespace platform::detail {
 
@@ -70,7 +69,9 @@ struct Rec {
 };
 
 struct TimerRec {
-    QTimer* timer = nullptr;        // only outside scripted mode
+    // Only outside scripted mode. Owned by the window's widget (the
+    // application for a control without one), so it goes with the window.
+    QPointer<QTimer> timer;
     int ms = 0;
     bool running = false;
 };

@@ -18,8 +18,7 @@ void enable_scripted() {
     State& st = state();
     st.scripted = true;
     for (auto& [key, t] : st.timers) {
-        delete t.timer;  // from now on only fire_timer ticks
-        t.timer = nullptr;
+        delete t.timer.data();  // from now on only fire_timer ticks
     }
 }
 

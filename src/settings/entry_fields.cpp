@@ -108,8 +108,17 @@ bool on_lost_bloe(int key, int shift) {
 
 void on_lost_snap(int key, int shift) {
     if (key != platform::VK_RETURN) return;
-    const double v = check_number_field(handles::snapField, handles::gridGroup);
-    if (v != 0) cfg(kElemSnapSize) = v;
+    using handles::snapField;
+    const double v = check_number_field(snapField, handles::gridGroup);
+    if (v != 0) {
+        cfg(kElemSnapSize) = v;
+    } else if (!platform::get_text(snapField).empty()) {
+        // Refused: its "ERR" shows in the settings window, which is mostly
+        // hidden, so the field itself goes back to the snap in use, selected
+        // for the next entry, instead of showing a size that is not in use.
+        set_snap_size(cfg(kElemSnapSize));
+        platform::select_all_text(snapField);
+    }
 }
 
 void but_sna_01() { set_snap_size(0.1); }

@@ -87,13 +87,9 @@ void draw_grid(double step) {
 
 }  // namespace
 
-int pixel_col(double x_mm) {
-    return static_cast<int>(model::round_half_up(x_mm * viewScale + viewOriginX));
-}
+int pixel_col(double x_mm) { return to_pixel(x_mm * viewScale + viewOriginX); }
 
-int pixel_row(double y_mm) {
-    return kCanvasHeight - static_cast<int>(model::round_half_up(y_mm * viewScale + viewOriginY));
-}
+int pixel_row(double y_mm) { return kCanvasHeight - to_pixel(y_mm * viewScale + viewOriginY); }
 
 void blit_canvas() {
     if (!platform::exists(canvas) || !platform::exists(canvasPixmap)) return;

@@ -95,6 +95,7 @@ void onClick_runer() {
 
 void run_buffer() {
     runActive = 1;
+    runWindowClosed = 0;
     begin_run_guard();
     auto savedStep = onMoveStep;
     auto savedPlusY = onPlusYIteration;

@@ -21,6 +21,9 @@ void open_run_window();
 void sim_step_display();
 // The stop dialog; leaves its answer in stopAnswer.
 void job_interrupt_dialog();
+// Close request of the run window (its close box): the window is hidden, and
+// a run in progress stops at its next step as End and YES stop it.
+void onClose_runWindow();
 // Scroll handler of the SPEED bar.
 void but_simu_sp(platform::Control c, int kind, const std::vector<int>& values);
 

@@ -11,6 +11,7 @@
 #include "settings/settings_state.h"
 #include "view/view.h"
 
+#include <cmath>
 #include <string>
 
 namespace view {
@@ -34,6 +35,19 @@ bool stop_if_interrupted() {
     moveStepIndex = moveLength;
     runEnd = 0;
     return true;
+}
+
+// Breaks the run off at once, as YES in the stop dialog does: the current
+// move ends after this step, and the closing Z move follows.
+void break_off_now() {
+    runEnd = 0;
+    moveStepIndex = moveLength;
+    statusText = " - IDLE - simulation partialy executed !";
+    runBrokenOff = 1;
+    paint_status();
+    draw_toolpath();
+    reset_run_counters();
+    note_own_change();
 }
 
 }  // namespace
@@ -65,17 +79,25 @@ void open_run_window() {
 
 void sim_step_display() {
     using model::round_half_up;
-    const int mx = static_cast<int>(
-        round_half_up(settings::machinePosX * settings::resolutionX * viewScale) +
-        viewOriginX);
-    const int my = static_cast<int>(
-        825 - round_half_up(settings::machinePosY * settings::resolutionY * viewScale) -
-        viewOriginY);
+    // Cut to whole pixels (the origin may hold a fraction); a marker far off
+    // the screen is held at kFarPixel.
+    const int mx =
+        to_pixel(std::trunc(round_half_up(settings::machinePosX * settings::resolutionX * viewScale) + viewOriginX));
+    const int my = to_pixel(std::trunc(825 - round_half_up(settings::machinePosY * settings::resolutionY * viewScale) -
+                                       viewOriginY));
 
     // Pending events are processed every few milliseconds of the clock, not
     // at every step; between two rounds nothing else can run.
     pump_pending_events();
     if (stop_if_interrupted()) return;
+    // The operator closed the run window: nothing of the run would be seen
+    // any more, so it stops as End and YES stop it.
+    if (runWindowClosed) {
+        runWindowClosed = 0;
+        statusColor = rgb(235, 185, 200);
+        break_off_now();
+        return;
+    }
 
     markerStepCount += 1;
     if (markerStepCount >= 5) {
@@ -94,14 +116,7 @@ void sim_step_display() {
     // meanwhile is noted before the answer resets the run's counters.
     const bool changed = run_interrupted();
     if (stopAnswer == platform::IDYES) {
-        runEnd = 0;
-        moveStepIndex = moveLength;
-        statusText = " - IDLE - simulation partialy executed !";
-        runBrokenOff = 1;
-        paint_status();
-        draw_toolpath();
-        reset_run_counters();
-        note_own_change();
+        break_off_now();
     } else if (stopAnswer == platform::IDNO) {
         runEnd = 0;
         statusText = " - IDLE - Job partialy executed 2!";
@@ -134,6 +149,11 @@ void job_interrupt_dialog() {
         current + "\nDestination position   --> " + destination;
     stopAnswer = platform::message_box(text, "SIMULATION HALTED", platform::kStyleYesNoCancel);
     statusColor = rgb(235, 185, 200);
+}
+
+void onClose_runWindow() {
+    platform::close_window(handles::runWindow);
+    if (runActive) runWindowClosed = 1;
 }
 
 void but_simu_sp(platform::Control, int, const std::vector<int>&) {

@@ -55,8 +55,8 @@ Scale current_scale() {
 }
 
 Px record_px(const PathRecord& r, const Scale& s) {
-    return {static_cast<int>(model::round_half_up(r.x_steps * s.resX * s.scale + s.originX)),
-            kCanvasHeight - static_cast<int>(model::round_half_up(r.y_steps * s.resY * s.scale + s.originY))};
+    return {to_pixel(r.x_steps * s.resX * s.scale + s.originX),
+            kCanvasHeight - to_pixel(r.y_steps * s.resY * s.scale + s.originY)};
 }
 
 // The records to walk: none when the block is missing or the count is not positive.

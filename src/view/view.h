@@ -4,6 +4,7 @@
 // the pan label go straight onto handles::canvas.
 #pragma once
 
+#include "platform/numtext.h"
 #include "view/view_state.h"
 
 #include <string>
@@ -34,6 +35,17 @@ void request_redraw();
 // drawing state (path::reset_drawing_state).
 void clear_drawing_area();
 
+// How far off the screen a pixel position may lie: a point farther out (one
+// kilometres away at a high zoom) is held there, far outside any screen and
+// well inside what the drawing calls take, instead of overflowing an int.
+constexpr double kFarPixel = 1e9;
+// A pixel position made whole as the area draws it: rounded half up, and held
+// within +-kFarPixel.
+inline int to_pixel(double v) {
+    const double r = platform::round_half_up(v);
+    if (r < kFarPixel && r > -kFarPixel) return static_cast<int>(r);
+    return r >= kFarPixel ? static_cast<int>(kFarPixel) : -static_cast<int>(kFarPixel);  // NaN too
+}
 // Pixel column and row of a drawing point (mm), made whole as the area draws them.
 int pixel_col(double x_mm);
 int pixel_row(double y_mm);

@@ -76,4 +76,22 @@ TEST_F(EditWiring, JoinInsertPointAndOrder) {
     EXPECT_EQ(model::drawing[1][0].x, 0);
 }
 
+// An order number typed beyond the int range is refused like any other
+// number outside the drawing, and the dialog stays open for another try.
+TEST_F(EditWiring, OrderNumberBeyondTheIntRangeIsRefused) {
+    press(handles::reorderButton);
+    ASSERT_TRUE(platform::is_visible(handles::orderDialog));
+    for (const char* typed : {"99999999999", "4294967297", "-99999999999"}) {
+        SCOPED_TRACE(typed);
+        pt::clear_boxes();
+        platform::set_text(handles::orderNumberField, "");
+        pt::send_text(handles::orderNumberField, typed);
+        press(handles::orderAcceptButton);
+        ASSERT_EQ(pt::boxes().size(), 1u);
+        EXPECT_EQ(pt::boxes()[0].text, "OUT OF RANGE - VALUE BETWEEN 1 AND 2 EXPECTED\nTRY AGAIN");
+        EXPECT_TRUE(platform::is_visible(handles::orderDialog));
+        EXPECT_EQ(model::drawing[0][0].x, 0);
+    }
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 // IMPORT DXF is reached from its button and from F1 once start-up has wired
 // the program.
 #include "app/startup.h"
+#include "import/import_state.h"
 #include "model/drawing.h"
 #include "platform/handles.h"
 #include "platform/platform.h"
@@ -39,6 +40,34 @@ TEST_F(ImportWiring, F1Imports) {
     pt::key_down(platform::VK_F1);
     ASSERT_EQ(pt::dialogs().size(), 1u);
     EXPECT_EQ(model::drawing.size(), 1u);
+}
+
+// Resetting the drawing state also resets the DXF readers' working values:
+// after CLEAR BUFFER, or the rectangle maker's opening, nothing of the last
+// DXF read is left. Clicked by real Qt mouse events.
+TEST_F(ImportWiring, ClearingTheDrawingResetsTheReadersValues) {
+    platform::open_window(handles::mainWindow, 3);
+    platform::do_events();
+    const std::string r12 = std::string(KELVOR_FIXTURES_DIR) + "/dxf/gen_r12_rounded_rect_lines_arcs_crlf.dxf";
+    const platform::Control clearers[] = {handles::clearBufferButton, handles::rectMakerButton};
+    for (platform::Control clearer : clearers) {
+        SCOPED_TRACE(clearer);
+        pt::queue_file(r12);
+        pt::send_click(handles::importDxfButton);
+        ASSERT_EQ(model::drawing.size(), 1u);
+        ASSERT_EQ(import::dxfVersion, 12);
+        ASSERT_EQ(import::dxfLineCount, 4);
+        ASSERT_EQ(import::dxfArcCount, 4);
+        if (clearer == handles::clearBufferButton) pt::queue_answer(platform::IDYES);  // its question
+        pt::send_click(clearer);
+        EXPECT_TRUE(model::drawing.empty());
+        EXPECT_EQ(import::dxfVersion, 0);
+        EXPECT_EQ(import::dxfLineCount, 0);
+        EXPECT_EQ(import::dxfArcCount, 0);
+        EXPECT_EQ(import::dxfLwPolylineCount, 0);
+        EXPECT_EQ(import::dxfHeavyPolylineCount, 0);
+        EXPECT_TRUE(model::importPieces.empty());
+    }
 }
 
 }  // namespace

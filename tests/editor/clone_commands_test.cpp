@@ -169,7 +169,7 @@ TEST_F(CloneButtons, NothingToCloneIsRefusedWithoutASnapshot) {
 // A count whose copies would not fit in the cutting path is refused before
 // anything changes.
 TEST_F(CloneButtons, CountBeyondTheCuttingPathIsRefused) {
-    for (const char* pcs : {"200000", "1e30"}) {
+    for (const char* pcs : {"200000", "99999999999", "1e30"}) {  // the last two beyond the int range
         SCOPED_TRACE(pcs);
         square_selected();
         model::cloneBuffer.clear();

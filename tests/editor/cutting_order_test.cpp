@@ -48,7 +48,10 @@ TEST_F(Order, MovesTheSelectedEntity) {
 }
 
 TEST_F(Order, OutOfRangeKeepsTheDialogOpen) {
-    for (const char* text : {"0", "5", "abc"}) {
+    // Numbers beyond the int range among them: 2^31 and 2^32 + 1 (which a
+    // wrapping conversion would take for 1), and far beyond.
+    for (const char* text : {"0", "5", "abc", "2147483648", "4294967297", "99999999999", "-99999999999",
+                             "1e300", "1e999"}) {
         SCOPED_TRACE(text);
         abcd();
         platform::test::clear_boxes();

@@ -15,7 +15,7 @@ class Scale : public ReshapeToolTest {
 protected:
     // A 10 x 10 square from (10, 10), selected; the scale tool armed with
     // its base point at (10, 10) and the drag started at (200, 200).
-    static void dragging(int mode = 1) {
+    static void dragging(double mode = 1) {
         editor::scaleToolMode = editor::kScaleToolOff;
         editor::busyFlag = 0;
         model::drawing = {entity(1, {{10, 10}, {20, 10}, {20, 20}, {10, 20}, {10, 10}})};
@@ -83,10 +83,13 @@ TEST_F(Scale, StepsMultiplyAndAMoveWithoutHorizontalComponentReduces) {
 
 TEST_F(Scale, TheScaleModeChoosesTheAxes) {
     struct Case {
-        int mode;
+        double mode;
         bool xChanges, yChanges;
     };
-    for (Case c : {Case{1, true, true}, Case{2, true, false}, Case{3, false, true}}) {
+    // A mode outside 1 to 3 (one a settings file edited by hand holds, far
+    // beyond the int range too) scales nothing.
+    for (Case c : {Case{1, true, true}, Case{2, true, false}, Case{3, false, true}, Case{0, false, false},
+                   Case{2.5, true, false}, Case{99999999999.0, false, false}, Case{-99999999999.0, false, false}}) {
         SCOPED_TRACE(c.mode);
         dragging(c.mode);
         move(300, 200);

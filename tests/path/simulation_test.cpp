@@ -607,6 +607,41 @@ TEST_F(Simulation, SimulateIsIgnoredWhileARunIsActive) {
     EXPECT_EQ(path::runActive, 0);
 }
 
+// The run window's close box (the window manager's close request) during a
+// run stops it as End and YES do; nothing of the run is left to resume.
+TEST_F(Simulation, ClosingTheRunWindowStopsTheRunAsYesDoes) {
+    constexpr int kSteps = 4000;
+    load_steps(1, kSteps);
+    settings::machinePosZ = -3;
+    path::runEventPump = scripted_pump;
+    long long xAtClose = -1;
+    pumpScript.action = [&](int round) {
+        if (round != 3) return;
+        T::close_request(handles::runWindow);
+        xAtClose = settings::machinePosX;
+    };
+    T::click(handles::simulateButton);
+    ASSERT_GT(xAtClose, 0);
+    ASSERT_LT(xAtClose, kSteps);
+    EXPECT_FALSE(platform::is_visible(handles::runWindow));
+    EXPECT_EQ(view::statusText, " - IDLE - simulation partialy executed !");
+    EXPECT_EQ(view::statusColor, rgb(235, 185, 200));
+    EXPECT_TRUE(stop_boxes().empty());
+    EXPECT_EQ(path::runRecordIndex, 0);
+    EXPECT_EQ(settings::machinePosX, 0);
+    EXPECT_EQ(settings::machinePosZ, 0);  // the closing move lifted Z
+    EXPECT_EQ(path::runBrokenOff, 0);
+    EXPECT_EQ(path::runActive, 0);
+    // The next SIMULATE asks nothing, shows the window again and runs to its end.
+    pumpScript = PumpScript{};
+    path::runEventPump = platform::do_events;
+    T::clear_boxes();
+    T::click(handles::simulateButton);
+    EXPECT_TRUE(T::boxes().empty());
+    EXPECT_TRUE(platform::is_visible(handles::runWindow));
+    EXPECT_EQ(view::statusText, kFinished);
+}
+
 TEST_F(Simulation, RunStopsAtOnceWhenThePathChangesUnderIt) {
     struct Case {
         const char* name;

@@ -103,7 +103,9 @@ TEST_F(Events, WheelFractionsAddUpToWholeNotchesForTheFocusedWindow) {
     EXPECT_EQ(mouse.size(), 2u);
 }
 
-TEST_F(Events, WheelGoesToTheFocusNotToTheWindowUnderThePointer) {
+// Over the drawing area the wheel is the area's whatever has the focus;
+// elsewhere it goes to the focused window, never to the control under it.
+TEST_F(Events, WheelOverTheDrawingAreaIsItsOwnElsewhereItGoesToTheFocus) {
     Control button = create(Kind::PushButton, "B", main, 400, 10, 60, 30);
     Control bar = create(Kind::ScrollBar, "", main, 400, 60, 160, 20);
     set_scroll_range(bar, 1, 80);
@@ -113,10 +115,19 @@ TEST_F(Events, WheelGoesToTheFocusNotToTheWindowUnderThePointer) {
     ASSERT_EQ(mouse.size(), 1u);
     EXPECT_EQ(mouse[0].x, 400 + 30 - 6);    // where the pointer is, in the drawing area's pixels
     set_focus(button);
-    test::send_wheel(canvas, 20, 10, 120);
+    test::send_wheel(canvas, 20, 10, 120);  // over the drawing area: it zooms
+    ASSERT_EQ(mouse.size(), 2u);
+    EXPECT_EQ(mouse[1].event, WM_MOUSEWHEEL);
+    EXPECT_EQ(mouse[1].x, 20);
+    EXPECT_EQ(mouse[1].flags, 120 * 65536);
+    EXPECT_EQ(focus(), button);             // the focus stays where it was
     test::send_wheel(bar, 80, 10, 120);
-    EXPECT_EQ(mouse.size(), 1u);      // the drawing area hears nothing
+    EXPECT_EQ(mouse.size(), 2u);      // the drawing area hears nothing
     EXPECT_EQ(scroll_pos(bar), 40);   // nor does the bar under the pointer
+    // Fractions add up over the drawing area as well, with another control focused.
+    for (int i = 0; i < 3; ++i) test::send_wheel(canvas, 20, 10, -40);
+    ASSERT_EQ(mouse.size(), 3u);
+    EXPECT_EQ(mouse[2].flags, -120 * 65536);
 }
 
 class Controls : public Events {

@@ -12,6 +12,8 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 #include <sys/resource.h>
@@ -121,6 +123,58 @@ TEST_F(Files, AFailedWriteReportsItAndKeepsTheOldFile) {
     // A path through a file cannot be written either.
     EXPECT_FALSE(write_file("C:\\kelvor\\kelvor.cfg\\inner.txt", "x"));
     EXPECT_FALSE(write_file("C:\\kelvor", "x"));  // a folder
+}
+
+// A file the operator keeps elsewhere and links to: the link stays a link and
+// the file it points to gets the new text, replaced whole in its own folder
+// (no temporary file is left in either folder).
+TEST_F(Files, WritingThroughASymbolicLinkReplacesItsTargetAndKeepsTheLink) {
+    const fs::path dir = root / "kelvor";
+    const fs::path elsewhere = root / "elsewhere";
+    fs::create_directories(dir);
+    fs::create_directories(elsewhere / "deeper");
+    struct Case {
+        const char* name;
+        fs::path target;  // where the links end
+        std::vector<std::pair<fs::path, fs::path>> links;  // link, what it points to
+    };
+    const Case cases[] = {
+        {"absolute", elsewhere / "kelvor.cfg", {{dir / "kelvor.cfg", elsewhere / "kelvor.cfg"}}},
+        {"relative", elsewhere / "kelvor.cfg", {{dir / "kelvor.cfg", "../elsewhere/kelvor.cfg"}}},
+        {"a chain", elsewhere / "deeper" / "real.cfg",
+         {{dir / "kelvor.cfg", elsewhere / "hop.cfg"}, {elsewhere / "hop.cfg", "deeper/real.cfg"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& [link, to] : c.links) fs::remove(link);
+        fs::remove(c.target);
+        for (const auto& [link, to] : c.links) fs::create_symlink(to, link);
+        // A link to a file not there yet creates that file.
+        ASSERT_TRUE(write_file("C:\\kelvor\\kelvor.cfg", "first"));
+        ASSERT_TRUE(write_file("C:\\kelvor\\kelvor.cfg", "second"));
+        for (const auto& [link, to] : c.links) {
+            EXPECT_TRUE(fs::is_symlink(link));
+            EXPECT_EQ(fs::read_symlink(link), to);
+        }
+        std::string back;
+        ASSERT_TRUE(read_file("C:\\kelvor\\kelvor.cfg", back));
+        EXPECT_EQ(back, "second");
+        std::ifstream in(c.target);
+        std::string inTarget((std::istreambuf_iterator<char>(in)), {});
+        EXPECT_EQ(inTarget, "second");
+        for (const fs::path& folder : {dir, elsewhere, elsewhere / "deeper"})
+            for (const auto& entry : fs::directory_iterator(folder))
+                EXPECT_NE(entry.path().filename().string().front(), '.') << entry.path();
+    }
+    // A loop of links names no file: the write fails and the links stay.
+    fs::remove(dir / "kelvor.cfg");
+    fs::create_symlink(dir / "loop.cfg", dir / "kelvor.cfg");
+    fs::create_symlink(dir / "kelvor.cfg", dir / "loop.cfg");
+    EXPECT_FALSE(write_file("C:\\kelvor\\kelvor.cfg", "x"));
+    EXPECT_TRUE(fs::is_symlink(dir / "kelvor.cfg"));
+    EXPECT_TRUE(fs::is_symlink(dir / "loop.cfg"));
+    fs::remove(dir / "loop.cfg");
+    fs::remove_all(elsewhere);
 }
 
 TEST_F(Files, OnAFullDiskTheWriteFailsAndTheOldFileStays) {

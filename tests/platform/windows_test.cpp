@@ -4,6 +4,7 @@
 #include "platform/test_api.h"
 #include "platform/qt_internal.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QImage>
@@ -234,6 +235,34 @@ TEST_F(RealMode, TimersTickOnTheirOwnAndRestartWhenStartedAgain) {
         sleep_ms(5);
     }
     EXPECT_EQ(ticks.size(), 1u);  // stopped at its first tick
+}
+
+// A timer belongs to the window it ticks for: it goes when the window goes,
+// so none is left unowned when the program ends.
+TEST_F(RealMode, EveryTimerIsOwnedByItsWindow) {
+    Control main = create(Kind::Window, "m", 0, 0, 0, 200, 200, WS_POPUP);
+    Control group = create(Kind::GroupBox, " GRID ", main, 10, 10, 100, 100);
+    Control dialog = create(Kind::Window, "", main, 30, 30, 100, 100, WS_BORDER);
+    std::vector<QPointer<QTimer>> timers;
+    for (Control c : {main, group, dialog}) {
+        start_timer(c, 1, 100000);
+        start_timer(c, 2, 100000);
+        for (int id : {1, 2}) {
+            QPointer<QTimer> t = detail::state().timers.at({c, id}).timer;
+            ASSERT_TRUE(t);
+            EXPECT_EQ(t->parent(), outer(c)) << c << " " << id;
+            timers.push_back(t);
+        }
+    }
+    // A control that is not there: the application holds the timer.
+    start_timer(4711, 1, 100000);
+    QPointer<QTimer> orphan = detail::state().timers.at({Control(4711), 1}).timer;
+    ASSERT_TRUE(orphan);
+    EXPECT_EQ(orphan->parent(), qApp);
+    delete outer(main);  // its group and its dialog go with it
+    for (const QPointer<QTimer>& t : timers) EXPECT_TRUE(t.isNull());
+    start_timer(group, 1, 30);  // its window gone: the timer is made again, held by the application
+    EXPECT_TRUE(detail::state().timers.at({group, 1}).timer);
 }
 
 TEST_F(RealMode, ClosingTheMainWindowInsideALongLoopEndsTheProcess) {

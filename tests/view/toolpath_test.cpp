@@ -107,6 +107,31 @@ TEST_F(ToolpathTest, RecordLandsOnThePixelOfItsMillimetres) {
     EXPECT_EQ(px(963, 697), kEndGrey);
 }
 
+// A pixel position beyond the int range (a point kilometres away at a high
+// zoom) is held far off the screen on its own side, never wrapped round.
+TEST_F(ToolpathTest, PixelsFarOffTheScreenAreHeldOnTheirSide) {
+    const struct {
+        double v;
+        int want;
+    } cases[] = {
+        {0.4, 0}, {0.5, 1}, {-0.5, 0}, {-2.6, -3}, {999999999.0, 999999999},
+        {2147483648.0, 1000000000}, {1e10, 1000000000}, {-1e10, -1000000000},
+        {1e300, 1000000000}, {-1e300, -1000000000}, {HUGE_VAL, 1000000000},
+    };
+    for (const auto& c : cases) EXPECT_EQ(view::to_pixel(c.v), c.want) << c.v;
+    view::viewScale = 200;
+    view::viewOriginX = view::viewOriginY = 50;
+    EXPECT_EQ(view::pixel_col(50000000), 1000000000);
+    EXPECT_EQ(view::pixel_row(-50000000), 825 - -1000000000);
+    // 50 km along X from (1, 1) mm at the largest zoom: the first segment
+    // runs to the right edge, from (250, 575).
+    use_buffer({rec(1, 1, 1, 1), rec(1, 2, 50000000, 1, true)});
+    paint();
+    EXPECT_EQ(px(1000, 575), kRed);
+    EXPECT_EQ(px(1695, 575), kRed);
+    EXPECT_FALSE(any_pixel(handles::canvasPixmap, 0, 570, 240, 580, kRed));
+}
+
 TEST_F(ToolpathTest, TwoPointEntityHasStartSquareLabelsAndRedFirstSegment) {
     use_buffer({rec(1, 1, 300, 300), rec(1, 2, 600, 300, true)});
     paint();

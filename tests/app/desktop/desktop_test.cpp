@@ -1,0 +1,197 @@
+// The windows under a real window manager (openbox on an Xvfb display of
+// their own; run_on_xvfb.sh starts both): what only shows there, and never on
+// the offscreen platform of the other suites. MINIMIZE iconifies the main
+// window, a pointer move closes the picture pop-ups, the dialogs stay above
+// the main window, the run window's close box stops a run, and the program
+// itself, started as the operator starts it, ends cleanly by EXIT.
+#include "x_display.h"
+
+#include "editor/editor_state.h"
+#include "model/drawing.h"
+#include "path/buffer.h"
+#include "path/path_state.h"
+#include "platform/handles.h"
+#include "platform/platform.h"
+#include "platform/qt_internal.h"
+#include "platform/test_api.h"
+#include "settings/settings.h"
+#include "support/drawing_builders.h"
+#include "support/program_fixture.h"
+#include "view/view_state.h"
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace {
+
+using namespace handles;
+namespace pt = platform::test;
+using desktop::stacked_at;
+using desktop::wait_until;
+using desktop::wm_state;
+
+// The X window of a window of its own.
+unsigned long long xid(platform::Control c) { return platform::detail::rec(c)->outer->winId(); }
+
+// A point of a control's client area on the screen.
+QPoint on_screen(platform::Control c, int x, int y) { return platform::detail::rec(c)->inner->mapToGlobal(QPoint(x, y)); }
+
+class Desktop : public kelvortest::ProgramTest {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(platform::detail::state().scripted, true);
+        ASSERT_STREQ(std::getenv("QT_QPA_PLATFORM"), "xcb") << "run by run_on_xvfb.sh";
+        kelvortest::remove_settings_file();
+        ProgramTest::SetUp();
+        ASSERT_TRUE(kelvortest::start_program());
+        platform::open_window(mainWindow, 3);
+        ASSERT_TRUE(wait_until([] { return wm_state(xid(mainWindow)) == "Normal"; }))
+            << "the window manager never mapped the main window";
+    }
+    void TearDown() override {
+        kelvortest::remove_settings_file();
+        ProgramTest::TearDown();
+    }
+};
+
+TEST_F(Desktop, MinimizeIconifiesTheMainWindow) {
+    pt::send_click(minimizeButton);
+    EXPECT_TRUE(wait_until([] { return wm_state(xid(mainWindow)) == "Iconic"; }));
+    desktop::settle(500);  // and it stays so: nothing brings it back
+    EXPECT_EQ(wm_state(xid(mainWindow)), "Iconic");
+    EXPECT_TRUE(pt::minimised(mainWindow));
+    // Restored as a task bar restores it (asking the window manager to
+    // activate it), it is shown again.
+    desktop::run("xdotool windowactivate " + desktop::hex(xid(mainWindow)));
+    EXPECT_TRUE(wait_until([] { return wm_state(xid(mainWindow)) == "Normal" && !pt::minimised(mainWindow); }));
+}
+
+TEST_F(Desktop, APointerMoveOverAPopupClosesIt) {
+    struct Case {
+        const char* name;
+        Control* button;
+        Control* popup;
+    };
+    const Case cases[] = {
+        {"splash", &aboutButton, &splashPopup},
+        {"key help", &helpButton, &keyHelpPopup},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        desktop::pointer_to(1900, 1070);  // away from the pop-ups first
+        pt::send_click(*c.button);
+        ASSERT_TRUE(platform::is_visible(*c.popup));
+        ASSERT_EQ(editor::popupOpen, 1);
+        desktop::settle(200);
+        EXPECT_TRUE(platform::is_visible(*c.popup)) << "shown until the pointer comes";
+        const QPoint p = on_screen(*c.popup, 100, 100);
+        desktop::pointer_to(p.x(), p.y());
+        EXPECT_TRUE(wait_until([&] { return !platform::is_visible(*c.popup); }));
+        EXPECT_EQ(editor::popupOpen, 0);
+    }
+}
+
+TEST_F(Desktop, DialogsStayAboveTheMainWindowWhenItIsClicked) {
+    struct Case {
+        const char* name;
+        Control* button;
+        Control* dialog;
+    };
+    const Case cases[] = {
+        {"SETINGS", &settingsButton, &controllerWindow},
+        {"SHEETS CALC", &sheetCalcButton, &sheetCalcWindow},
+        {"RECTANGLES", &rectMakerButton, &rectMakerWindow},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        pt::send_click(*c.button);
+        ASSERT_TRUE(wait_until([&] { return wm_state(xid(*c.dialog)) == "Normal"; }));
+        ASSERT_TRUE(wait_until([&] { return desktop::active_window() == xid(*c.dialog); }));
+        desktop::settle(500);  // the dialog's own activation has come and gone
+        // A click on the main window's status strip, which no dialog covers,
+        // activates the main window.
+        const QPoint p = on_screen(statusStrip, 10, 10);
+        desktop::click_at(p.x(), p.y());
+        ASSERT_TRUE(wait_until([] { return desktop::active_window() == xid(mainWindow); }));
+        desktop::settle(300);
+        EXPECT_GT(stacked_at(xid(*c.dialog)), stacked_at(xid(mainWindow)));
+        EXPECT_EQ(wm_state(xid(*c.dialog)), "Normal");
+        platform::close_window(*c.dialog);
+        editor::busyFlag = 0;  // the rectangle maker's CLOSE would clear it
+        ASSERT_TRUE(wait_until([&] { return wm_state(xid(*c.dialog)) != "Normal"; }));
+    }
+}
+
+TEST_F(Desktop, TheRunWindowsCloseBoxStopsTheRun) {
+    using testsupport::XY;
+    // 50 m along X: two million steps, far longer than the close takes.
+    model::drawing = {testsupport::entity(1, std::vector<XY>{{0, 0}, {50000, 0}})};
+    path::rebuild_buffer();
+    ASSERT_EQ(path::masterRecordCount, 2);
+    // The close box is used a few event rounds into the run, when the run
+    // window is shown.
+    static int rounds = 0;
+    rounds = 0;
+    path::runEventPump = [] {
+        platform::do_events();
+        if (++rounds == 5) desktop::close_box(xid(runWindow));
+    };
+    pt::send_click(simulateButton);
+    path::runEventPump = platform::do_events;
+    EXPECT_GE(rounds, 5);
+    EXPECT_EQ(view::statusText, " - IDLE - simulation partialy executed !");
+    EXPECT_FALSE(platform::is_visible(runWindow));
+    EXPECT_EQ(path::runRecordIndex, 0);
+    EXPECT_EQ(settings::machinePosX, 0);
+    EXPECT_EQ(path::runActive, 0);
+}
+
+// The program itself under the window manager, with its real timers: EXIT,
+// clicked through the X server, writes the settings and ends the process with
+// 0 (under the sanitizers also with no leak reported).
+TEST(DesktopProgram, ExitEndsTheStartedProgramCleanly) {
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const std::filesystem::path cfg = std::filesystem::path(root.path().toStdString()) / "kelvor" / "kelvor.cfg";
+    std::filesystem::create_directories(cfg.parent_path());
+    const std::string settingsLine = settings::join_default_config_line();
+    std::ofstream(cfg) << settingsLine;
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("KELVOR_ROOT", root.path());
+    program.setProcessEnvironment(env);
+    program.setProgram(KELVOR_PROGRAM);
+    program.start();
+    ASSERT_TRUE(program.waitForStarted(5000));
+    unsigned long long window = 0;
+    const bool shown = wait_until(
+        [&] {
+            const std::string ids =
+                desktop::run("xdotool search --pid " + std::to_string(program.processId()) + " --name '^KELVor v3'");
+            window = std::strtoull(ids.c_str(), nullptr, 10);
+            return window != 0 && wm_state(window) == "Normal";
+        },
+        20000);
+    ASSERT_TRUE(shown) << program.readAllStandardError().toStdString();
+    desktop::settle(1000);  // the first tick and the splash's timer have run
+    std::filesystem::remove(cfg);
+    desktop::click_at(1554 + 50, 1043 + 17);  // EXIT
+    const bool ended = program.waitForFinished(20000);
+    if (!ended) program.kill();
+    ASSERT_TRUE(ended) << "EXIT did not end the program";
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
+    std::ifstream in(cfg);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), settingsLine);
+}
+
+}  // namespace

@@ -1,0 +1,94 @@
+// What the strips and fields show after a command must be the state the
+// program is in: no selected entity named once nothing is selected, no snap
+// size shown that is not the one in use. Driven by real Qt events on the
+// buttons, the drawing area and the snap field of the started program.
+#include "editor/editor_state.h"
+#include "model/drawing.h"
+#include "platform/handles.h"
+#include "platform/platform.h"
+#include "platform/test_api.h"
+#include "settings/elements.h"
+#include "settings/settings_state.h"
+#include "shown_program.h"
+#include "support/program_fixture.h"
+#include "view/view.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using namespace handles;
+namespace pt = platform::test;
+
+class ShownState : public apptest::ReadyProgram {
+protected:
+    void SetUp() override {
+        ReadyProgram::SetUp();
+        settings::cfg(settings::kElemSnapOn) = 0;
+    }
+    // Two open lines; SELECT and a click at the second one's start select it.
+    static void select_second_of_two() {
+        model::drawing.clear();
+        for (int e = 1; e <= 2; ++e) {
+            const double y = 100.0 * e;
+            model::drawing.push_back({model::PointRow{e, 1, 100, y}, model::PointRow{e, 2, 300, y}});
+        }
+        pt::send_click(selectButton);
+        const int col = view::pixel_col(100), row = view::pixel_row(200);
+        pt::send_mouse(canvas, platform::WM_MOUSEMOVE, col, row);
+        pt::send_mouse(canvas, platform::WM_LBUTTONDOWN, col, row);
+        pt::send_mouse(canvas, platform::WM_LBUTTONUP, col, row);
+        ASSERT_EQ(model::selectionActive, 1);
+        ASSERT_EQ(model::selectedIndex, 2);
+        ASSERT_EQ(view::statusText, "OPEN ENTITY No: 2 SELECTED");
+    }
+};
+
+TEST_F(ShownState, CommandsThatDropTheSelectionShowTheIdleStatus) {
+    struct Case {
+        const char* name;
+        Control* button;
+        int answer;  // queued for a question the command asks, 0 for none
+    };
+    const Case cases[] = {
+        {"CHANGE DIR", &changeDirButton, 0},
+        {"DELETE", &deleteButton, 0},
+        {"CLEAR BUFFER", &clearBufferButton, platform::IDYES},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        select_second_of_two();
+        if (c.answer) pt::queue_answer(c.answer);
+        pt::send_click(*c.button);
+        EXPECT_EQ(model::selectionActive, 0);
+        EXPECT_EQ(view::statusText, view::kIdleStatus);
+    }
+}
+
+TEST_F(ShownState, ARefusedSnapSizeLeavesTheSnapInUseInTheField) {
+    pt::send_click(snapSizeButton5);
+    ASSERT_EQ(platform::get_text(snapField), "5.0000");
+    for (const char* typed : {"99999999999999999999", "-5", "0", "abc"}) {
+        SCOPED_TRACE(typed);
+        platform::set_text(snapField, "");
+        pt::send_text(snapField, typed);
+        pt::send_key(snapField, platform::VK_RETURN);
+        EXPECT_EQ(settings::cfg(settings::kElemSnapSize), 5);
+        EXPECT_EQ(platform::get_text(snapField), "5.0000");
+        EXPECT_EQ(platform::get_text(gridGroup), "ERR");
+    }
+    // What is typed next replaces the shown size: it was left selected.
+    pt::send_text(snapField, "2.5");
+    pt::send_key(snapField, platform::VK_RETURN);
+    EXPECT_EQ(platform::get_text(snapField), "2.500");
+    EXPECT_EQ(settings::cfg(settings::kElemSnapSize), 2.5);
+    // An empty field and Enter changes nothing and shows nothing.
+    platform::set_text(snapField, "");
+    pt::send_key(snapField, platform::VK_RETURN);
+    EXPECT_EQ(platform::get_text(snapField), "");
+    EXPECT_EQ(settings::cfg(settings::kElemSnapSize), 2.5);
+}
+
+}  // namespace
