@@ -40,13 +40,19 @@ void onClick_but_op_cnc() { open_nc_file(); }
 
 void open_nc_file() {
     boxAnswer = platform::IDYES;
-    confirm_clear(OnNo::LeaveAlone);
+    const ClearChoice choice = ask_clear(OnNo::LeaveAlone);
     if (boxAnswer != platform::IDYES) return;
     currentFileName = platform::open_file_dialog(
         handles::importDxfWindow, "Open NC file", "*.nc",
         {{"NC File", "*.nc"}, {"Text File", "*.txt"}, {"Any Files", "*.*"}});
-    std::string text;
-    if (currentFileName.empty() || !platform::read_file(currentFileName, text)) return;
+    if (currentFileName.empty()) return;
+    // The drawing is cleared only once the file has been read.
+    std::string text, reason;
+    if (!platform::read_file(currentFileName, text, &reason)) {
+        show_unreadable_file(currentFileName, reason);
+        return;
+    }
+    clear_for_import(choice);
     show_file_name(currentFileName);
     platform::set_text(handles::fileNameField, currentFileName);
     view::redrawFlag = 1;

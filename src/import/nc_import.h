@@ -19,8 +19,9 @@ std::string nc_loading_caption(std::string_view path);
 // Click handler of the OPEN NC FILE button: open_nc_file.
 void onClick_but_op_cnc();
 // Asks whether loaded objects are cleared (a NO ends the import and leaves
-// the drawing as it is), asks for the file and loads it. A cancelled dialog
-// or a file that cannot be read ends the import without a message.
+// the drawing as it is), asks for the file, reads it, clears as answered and
+// loads it. A cancelled dialog ends the import without a message; a file
+// that cannot be read gets a box naming it and the reason. Neither clears.
 void open_nc_file();
 // Loads `text`, the whole content of currentFileName: shows the loading
 // window with the information line while reading, then either replaces the

@@ -209,15 +209,33 @@ TEST_F(NcImport, YesToTheClearingQuestionReplacesTheDrawingAndEmptiesUndo) {
     EXPECT_EQ(model::undo_depth(), 0u);
 }
 
-TEST_F(NcImport, CancelledDialogOrUnreadableFileEndsSilently) {
+TEST_F(NcImport, CancelledDialogEndsSilentlyAndAnUnreadableFileIsNamed) {
     open_nc("");
     EXPECT_EQ(import::currentFileName, "");
-    open_nc((dir / "missing.nc").string());
     EXPECT_TRUE(pt::boxes().empty());
+    const std::string gone = (dir / "missing.nc").string();
+    open_nc(gone);
+    ASSERT_EQ(pt::boxes().size(), 1u);
+    EXPECT_EQ(pt::boxes()[0].text, "The file cannot be read:\n" + gone + "\n\nThe file does not exist.");
+    EXPECT_EQ(pt::boxes()[0].title, "Error ");
     EXPECT_TRUE(model::drawing.empty());
     EXPECT_FALSE(platform::is_visible(ncLoadWindow));
     EXPECT_EQ(platform::get_text(fileNameField), "No file loaded");
     EXPECT_EQ(platform::get_text(mainWindow), "KELVor v3.03 KV ., 1/2024");
+
+    // After YES to the clearing question neither clears: the drawing, its
+    // cutting path and its undo history stay.
+    for (const std::string& chosen : {std::string(), gone}) {
+        SCOPED_TRACE(chosen);
+        load_drawing();
+        const auto steps = buffer_steps();
+        pt::queue_answer(platform::IDYES);
+        open_nc(chosen);
+        EXPECT_EQ(model::drawing.size(), 2u);
+        EXPECT_EQ(buffer_steps(), steps);
+        EXPECT_EQ(model::undo_depth(), 1u);
+        model::clear_undo();
+    }
 }
 
 TEST_F(NcImport, FileWithoutAxisDataAsksAndNoLoadsNothing) {
