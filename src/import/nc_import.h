@@ -27,7 +27,11 @@ void open_nc_file();
 // window with the information line while reading, then either replaces the
 // drawing with the file's one contour and rebuilds the cutting path, or, when
 // no line holds G, X and Y, says so and on YES shows the text in the viewer.
-// The loading window is closed on both paths.
+// Lines whose X or Y the machine cannot reach (too large for a double, or
+// beyond the steps of the cutting path) give no point; one box at the end
+// tells how many. A file of more points than the cutting path holds is
+// refused whole. The loading window is closed and the status strip idle
+// again on every path.
 void load_nc_file(std::string_view text);
 // Click handler of the viewer's CLOSE button: hides the viewer.
 void onClick_nc_viewer_close();

@@ -303,6 +303,24 @@ TEST_F(Import, CoordinatesTooLargeForTheDrawingAreRefused) {
     }
 }
 
+TEST_F(Import, APointBeyondTheMachinesRangeRefusesTheFile) {
+    // 0.025 mm a step: a signed 32-bit step count ends near 53,687 m. The
+    // cutting path would end before such a point, and nothing drawn after it
+    // would ever show, so the file is refused and the kept drawing stays.
+    settings::resolutionX = settings::resolutionY = 0.025;
+    const model::Drawing kept = {testsupport::entity(1, {{0, 0}, {5, 5}})};
+    for (const auto& far : {r12_line(0, 0, 6e7, 0), r12_line(0, 0, 0, -6e7), r12_line(0, 0, 1e300, 1)}) {
+        const auto r = import_dxf(lines(dxf_file("AC1009", {r12_line(0, 0, 10, 0), far})), kept, 5);
+        EXPECT_FALSE(r.loaded);
+        ASSERT_EQ(r.messages.size(), 1u);
+        EXPECT_EQ(r.messages[0].text,
+                  "DXF file out of range\n\nThe drawing reaches beyond the machine's range.\nNo object loaded.\n");
+        EXPECT_EQ(r.messages[0].title, "Error in DXF file");
+        EXPECT_TRUE(same_drawing(model::drawing, kept));
+    }
+    EXPECT_TRUE(import_dxf(lines(dxf_file("AC1009", {r12_line(0, 0, 5e7, 0)})), {}, 0).loaded);
+}
+
 TEST_F(Import, KindsLeftOutAreNamedAfterASuccessfulImport) {
     const std::vector<std::string> circle = {"  0", "CIRCLE", "  8", "0", " 10", "1", " 20", "1", " 40", "3"};
     const std::vector<std::string> text = {"  0", "TEXT", "  8", "0", "  1", "hello"};
