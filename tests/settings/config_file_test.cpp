@@ -144,14 +144,11 @@ TEST_F(ReadConfig, OneUnreadableTokenCostsOnlyItsElement) {
     for (const std::string& token : bad) {
         SCOPED_TRACE("token \"" + token + "\"");
         platform::test::clear_boxes();
-        std::vector<std::string> tokens;
-        for (double v : kDefaults) tokens.push_back(platform::fmt("%1.4f", v));
+        std::vector<std::string> tokens = default_tokens();
         tokens[13] = "2500.0000";
         tokens[54] = "25.0000";
         tokens[14] = token;
-        std::string line;
-        for (const auto& t : tokens) line += t + "@";
-        put_config(line);
+        put_config(line_of_tokens(tokens));
         settings::read_config_file();
 
         std::vector<double> want(kDefaults);
@@ -292,13 +289,10 @@ TEST_F(ReadConfig, ValuesTheProgramCannotUseTakeTheirDefaultsAndAreNamed) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.token + " in " + std::to_string(c.element));
         platform::test::clear_boxes();
-        std::vector<std::string> tokens;
-        for (double v : kDefaults) tokens.push_back(platform::fmt("%1.4f", v));
+        std::vector<std::string> tokens = default_tokens();
         if (c.element == 93) tokens.push_back(c.token);
         else tokens[size_t(c.element - 1)] = c.token;
-        std::string line;
-        for (const auto& t : tokens) line += t + "@";
-        put_config(line);
+        put_config(line_of_tokens(tokens));
         settings::read_config_file();
         const size_t k = size_t(c.element - 1);
         ASSERT_GT(settings::configRecord.size(), k);

@@ -78,14 +78,12 @@ TEST_F(StartUp, MissingOrDamagedFileStartsOnTheDefaultsAndExitWritesThem) {
 TEST_F(StartUp, OneUnreadableTokenIsNamedAndExitWritesBackTheRest) {
     // The operator's own speeds and grid, and one token that is no number
     // in the pause: only the pause takes its default.
-    std::vector<std::string> tokens;
-    for (double v : kDefaults) tokens.push_back(platform::fmt("%1.4f", v));
+    std::vector<std::string> tokens = default_tokens();
     tokens[13] = "2500.0000";  // 14 STRAIGHT cutting speed
     tokens[14] = "1500.0000";  // 15 CURVED cutting speed
     tokens[54] = "25.0000";    // 55 Grid spacing
     tokens[20] = "inf";        // 21 Pause (mSec)
-    std::string line;
-    for (const auto& t : tokens) line += t + "@";
+    const std::string line = line_of_tokens(tokens);
     start(line.c_str());
 
     const std::string notice = settings::kUnusableFileText + "\n  21 Pause (mSec): ?\n" + settings::kUnusableFileEnd;
@@ -102,9 +100,7 @@ TEST_F(StartUp, OneUnreadableTokenIsNamedAndExitWritesBackTheRest) {
     platform::test::click(exitButton);
     EXPECT_TRUE(boxes().empty());
     tokens[20] = "600.0000";
-    std::string want;
-    for (const auto& t : tokens) want += t + "@";
-    EXPECT_EQ(slurp(config_file()), want);
+    EXPECT_EQ(slurp(config_file()), line_of_tokens(tokens));
 }
 
 TEST_F(StartUp, ExitFileReadsBackToTheSameRecord) {
