@@ -82,8 +82,13 @@ void on_Click_but_ip_hpgl() { platform::open_window(sheetCalcWindow, 0); }
 void on_Click_but_zt_calc() { platform::close_window(sheetCalcWindow); }
 
 void on_Click_but_od_calc() {
-    platform::set_text(sheetHeightField,
-                       platform::fmt("%1.2f", path::sheet_block_height(sheet_entries())));
+    const path::SheetEntries e = sheet_entries();
+    if (const auto refusal = path::sheet_count_refusal(e)) {
+        platform::set_text(sheetHeightField, "");
+        show(*refusal);
+        return;
+    }
+    platform::set_text(sheetHeightField, platform::fmt("%1.2f", path::sheet_block_height(e)));
 }
 
 void on_Click_but_pl_calc() {
@@ -113,6 +118,12 @@ void on_Click_msh_zt_calc() {
 
 void on_Click_msh_od_calc() {
     const path::RectAnalysis a = path::analyze_rectangles(rect_entries());
+    if (a.refusal) {
+        for (platform::Control f : {rectWidthResultField, rectHeightResultField, rectWidth2ResultField})
+            platform::set_text(f, "");
+        show(*a.refusal);
+        return;
+    }
     platform::set_text(rectWidthResultField, platform::fmt("%1.2f", a.width));
     platform::set_text(rectHeightResultField, platform::fmt("%1.2f", a.height));
     platform::set_text(rectWidth2ResultField, platform::fmt("%1.2f", a.width2));

@@ -11,12 +11,17 @@
 
 namespace import {
 
-void confirm_clear(OnNo onNo) {
-    if (path::masterRecordCount <= 0) return;
+ClearChoice ask_clear(OnNo onNo) {
+    if (path::masterRecordCount <= 0) return ClearChoice::Nothing;
     boxAnswer = platform::message_box(" Already have loaded OBJECT'S, wants to clear  ? ", "CAUTION",
                                       platform::kStyleYesNo);
-    if (boxAnswer != platform::IDYES) {
-        if (onNo == OnNo::LeaveAlone) return;
+    if (boxAnswer == platform::IDYES) return ClearChoice::Clear;
+    return onNo == OnNo::SetAside ? ClearChoice::SetAside : ClearChoice::Keep;
+}
+
+void clear_for_import(ClearChoice choice) {
+    if (choice == ClearChoice::Nothing || choice == ClearChoice::Keep) return;
+    if (choice == ClearChoice::SetAside) {
         keptDrawing = model::drawing;
         keptMaxY = 0;
         for (const model::Entity& e : keptDrawing)
@@ -25,6 +30,11 @@ void confirm_clear(OnNo onNo) {
     // Clearing the drawing area also resets the drawing state, undo list included.
     view::clear_drawing_area();
     model::drop_stale_selection();
+}
+
+void show_unreadable_file(std::string_view path, const std::string& reason) {
+    platform::message_box("The file cannot be read:\n" + std::string(path) + "\n\n" + reason, "Error ",
+                          platform::kStyleError);
 }
 
 }  // namespace import

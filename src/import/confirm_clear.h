@@ -1,5 +1,9 @@
-// The question an import asks before it replaces objects already loaded.
+// The question an import asks before it replaces objects already loaded, and
+// the clearing it stands for, done only once the import has a file to read.
 #pragma once
+
+#include <string>
+#include <string_view>
 
 namespace import {
 
@@ -9,10 +13,25 @@ enum class OnNo {
     LeaveAlone  // leave the drawing, the cutting path and the undo list as they are
 };
 
+// What the question decided.
+enum class ClearChoice {
+    Nothing,   // nothing was loaded: no question, nothing to clear
+    Clear,     // YES: clear the drawing area and the drawing state
+    SetAside,  // NO with OnNo::SetAside: keep the drawing aside, then clear
+    Keep,      // NO with OnNo::LeaveAlone: leave everything as it is
+};
+
 // When the cutting path holds records, asks " Already have loaded OBJECT'S,
-// wants to clear  ? " (Yes/No) and stores the answer in boxAnswer. YES clears
-// the drawing area and the drawing state (undo list included); NO does what
-// `onNo` says. With nothing loaded it asks nothing and changes nothing.
-void confirm_clear(OnNo onNo = OnNo::SetAside);
+// wants to clear  ? " (Yes/No) and stores the answer in boxAnswer. Changes
+// nothing else: the caller clears with clear_for_import once it has read its
+// file, so that a cancelled dialog or an unreadable file loses nothing.
+ClearChoice ask_clear(OnNo onNo = OnNo::SetAside);
+// Carries out the choice: Clear empties the drawing area and resets the
+// drawing state (undo list included); SetAside first copies the drawing into
+// keptDrawing with its highest Y (at least 0) in keptMaxY.
+void clear_for_import(ClearChoice choice);
+
+// The box for a chosen file that cannot be read: the path and the reason.
+void show_unreadable_file(std::string_view path, const std::string& reason);
 
 }  // namespace import

@@ -37,22 +37,19 @@ void remember_counts(const DxfRead& read) {
 
 }  // namespace
 
-void put_back_kept_drawing() {
-    if (keptDrawing.empty()) return;
-    model::drawing = std::move(keptDrawing);
-    keptDrawing.clear();
-    keptMaxY = 0;
-    path::prepare_path();
-    path::rebuild_buffer();
-    view::request_redraw();
-}
-
 bool open_dxf_file(std::string& text) {
-    confirm_clear();
+    const ClearChoice choice = ask_clear(OnNo::SetAside);
     const std::string file = platform::open_file_dialog(
         handles::importDxfWindow, "Import DXF file", "*.dxf", {{"data exchange file", "*.dxf"}});
-    // The file is read whole and closed at once.
-    if (file.empty() || !platform::read_file(file, text)) return false;
+    if (file.empty()) return false;
+    // The file is read whole and closed at once; the loaded objects are
+    // cleared only once there is something to import instead.
+    std::string reason;
+    if (!platform::read_file(file, text, &reason)) {
+        show_unreadable_file(file, reason);
+        return false;
+    }
+    clear_for_import(choice);
     platform::set_text(handles::fileNameField, file);
     return true;
 }
@@ -60,7 +57,6 @@ bool open_dxf_file(std::string& text) {
 void on_Click_but_ip_dxf() {
     std::string text;
     if (!open_dxf_file(text)) {
-        put_back_kept_drawing();
         show_status(kCanceledStatus, false);
         return;
     }

@@ -1,6 +1,5 @@
 // The IMPORT DXF command: the clearing question, the file dialog, the import
-// and the rebuilt, home-positioned drawing. put_back_kept_drawing serves every
-// import that sets a drawing aside (confirm_clear.h).
+// and the rebuilt, home-positioned drawing.
 #pragma once
 
 #include <string>
@@ -10,12 +9,11 @@ namespace import {
 
 // Click handler of IMPORT DXF (also the F1 key).
 void on_Click_but_ip_dxf();
-// The file dialog and the read of the whole file; false when the dialog was
-// cancelled or the file could not be read (the status strip then says so).
+// The clearing question, the file dialog and the read of the whole file,
+// then the clearing the answer asked for; false when the dialog was cancelled
+// or the file could not be read (a box names it and the reason), and then
+// nothing is cleared.
 bool open_dxf_file(std::string& text);
-// Puts a kept drawing back as the drawing at once and rebuilds the path (an
-// import that ended before placing anything).
-void put_back_kept_drawing();
 // Sets the main window's caption to the file name of `path` and the title.
 void show_file_name(std::string_view path);
 

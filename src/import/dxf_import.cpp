@@ -6,6 +6,7 @@
 #include "model/assemble.h"
 #include "model/nest.h"
 #include "model/queries.h"
+#include "path/buffer.h"
 #include "path/path_buffer.h"
 #include "path/prepare.h"
 #include "settings/settings_state.h"
@@ -122,6 +123,21 @@ bool all_finite(const model::Drawing& d) {
     return true;
 }
 
+// Whether every point has a machine position at the axis resolutions: the
+// cutting path would end before the first one that has none, and whatever is
+// drawn after it would never show.
+bool all_reachable(const model::Drawing& d) {
+    for (const model::Entity& e : d)
+        for (const model::PointRow& p : e)
+            if (!path::has_machine_position(p.x, p.y)) return false;
+    return true;
+}
+
+DxfMessage out_of_range() {
+    return {"DXF file out of range\n\nThe drawing reaches beyond the machine's range.\nNo object loaded.\n",
+            "Error in DXF file", kWarningBox};
+}
+
 std::size_t point_count(const model::Drawing& d) {
     std::size_t n = 0;
     for (const model::Entity& e : d) n += e.size();
@@ -219,6 +235,10 @@ DxfImport import_dxf(std::string_view text, const model::Drawing& kept, double k
     assemble(result.driver, kept, keptMaxY);
     if (!all_finite(model::drawing)) {
         result.messages.push_back(no_object_loaded(read));
+        return fail(result);
+    }
+    if (!all_reachable(model::drawing)) {
+        result.messages.push_back(out_of_range());
         return fail(result);
     }
     if (const std::size_t n = point_count(model::drawing);

@@ -7,11 +7,13 @@
 #include "model/drawing.h"
 #include "model/queries.h"
 #include "path/buffer.h"
+#include "path/path_buffer.h"
 #include "path/prepare.h"
 #include "platform/handles.h"
 #include "platform/numtext.h"
 #include "view/view.h"
 
+#include <string>
 #include <utility>
 
 namespace import {
@@ -20,6 +22,30 @@ namespace {
 constexpr int kYesNoError = platform::MB_YESNO | platform::MB_ICONHAND;  // 20
 
 const char* const kLoadingStatus = "               ... loadig NC file ...                    ";
+
+// Leaves out the points that have no machine position at the axis
+// resolutions: the cutting path could not hold them, and would end before
+// them. The rest are numbered again. Returns how many were left out.
+int drop_unreachable_points(model::Entity& e) {
+    std::size_t kept = 0;
+    for (const model::PointRow& p : e) {
+        if (!path::has_machine_position(p.x, p.y)) continue;
+        e[kept] = p;
+        e[kept].point_no = static_cast<int>(kept) + 1;
+        ++kept;
+    }
+    const int dropped = static_cast<int>(e.size() - kept);
+    e.resize(kept);
+    return dropped;
+}
+
+void tell_left_out_lines(int lines) {
+    if (lines <= 0) return;
+    const std::string text =
+        lines == 1 ? "1 line of the file was not loaded:\nthe number after its X or Y"
+                   : platform::fmt("%d", lines) + " lines of the file were not loaded:\nthe number after their X or Y";
+    platform::message_box(text + " lies beyond the machine's range.", "Info message", platform::kStyleNotice);
+}
 
 }  // namespace
 
@@ -40,13 +66,19 @@ void onClick_but_op_cnc() { open_nc_file(); }
 
 void open_nc_file() {
     boxAnswer = platform::IDYES;
-    confirm_clear(OnNo::LeaveAlone);
+    const ClearChoice choice = ask_clear(OnNo::LeaveAlone);
     if (boxAnswer != platform::IDYES) return;
     currentFileName = platform::open_file_dialog(
         handles::importDxfWindow, "Open NC file", "*.nc",
         {{"NC File", "*.nc"}, {"Text File", "*.txt"}, {"Any Files", "*.*"}});
-    std::string text;
-    if (currentFileName.empty() || !platform::read_file(currentFileName, text)) return;
+    if (currentFileName.empty()) return;
+    // The drawing is cleared only once the file has been read.
+    std::string text, reason;
+    if (!platform::read_file(currentFileName, text, &reason)) {
+        show_unreadable_file(currentFileName, reason);
+        return;
+    }
+    clear_for_import(choice);
     show_file_name(currentFileName);
     platform::set_text(handles::fileNameField, currentFileName);
     view::redrawFlag = 1;
@@ -66,11 +98,26 @@ void load_nc_file(std::string_view text) {
     view::statusText = kLoadingStatus;
     view::paint_status();
 
-    model::workEntity = nc_entity(text);
+    int leftOut = 0;
+    model::workEntity = nc_entity(text, &leftOut);
+    leftOut += drop_unreachable_points(model::workEntity);
     platform::set_focus(mainWindow);
     platform::close_window(ncLoadWindow);
+    // The load has ended, whichever way it goes on.
+    view::set_status_idle();
 
-    if (!model::workEntity.empty()) {
+    const std::size_t points = model::workEntity.size();
+    if (points > static_cast<std::size_t>(path::kMaxRecords)) {
+        // Only part of it would reach the cutting path, and whatever is drawn
+        // after it would never show: the file is refused whole.
+        model::workEntity.clear();
+        platform::message_box("NC file too large\n\nThe file holds " + std::to_string(points) +
+                                  " points; the cutting path holds at most " +
+                                  std::to_string(path::kMaxRecords) + ".\n",
+                              "File error message", platform::kStyleNotice);
+        return;
+    }
+    if (points > 0) {
         model::drawing.clear();
         model::drawing.push_back(std::move(model::workEntity));
         model::workEntity.clear();
@@ -78,15 +125,18 @@ void load_nc_file(std::string_view text) {
         path::prepare_path();
         path::rebuild_buffer();
         view::request_redraw();
+        tell_left_out_lines(leftOut);
         return;
     }
     model::workEntity.clear();
     boxAnswer = platform::message_box(
         "File does not have any Axis data ! \n\nWant to see file content ? ", "File error message",
         kYesNoError);
-    if (boxAnswer != platform::IDYES) return;
-    platform::set_text(ncViewerText, text);
-    platform::open_window(ncFileViewer, 0);
+    if (boxAnswer == platform::IDYES) {
+        platform::set_text(ncViewerText, text);
+        platform::open_window(ncFileViewer, 0);
+    }
+    tell_left_out_lines(leftOut);
 }
 
 void onClick_nc_viewer_close() { platform::close_window(handles::ncFileViewer); }

@@ -19,14 +19,19 @@ std::string nc_loading_caption(std::string_view path);
 // Click handler of the OPEN NC FILE button: open_nc_file.
 void onClick_but_op_cnc();
 // Asks whether loaded objects are cleared (a NO ends the import and leaves
-// the drawing as it is), asks for the file and loads it. A cancelled dialog
-// or a file that cannot be read ends the import without a message.
+// the drawing as it is), asks for the file, reads it, clears as answered and
+// loads it. A cancelled dialog ends the import without a message; a file
+// that cannot be read gets a box naming it and the reason. Neither clears.
 void open_nc_file();
 // Loads `text`, the whole content of currentFileName: shows the loading
 // window with the information line while reading, then either replaces the
 // drawing with the file's one contour and rebuilds the cutting path, or, when
 // no line holds G, X and Y, says so and on YES shows the text in the viewer.
-// The loading window is closed on both paths.
+// Lines whose X or Y the machine cannot reach (too large for a double, or
+// beyond the steps of the cutting path) give no point; one box at the end
+// tells how many. A file of more points than the cutting path holds is
+// refused whole. The loading window is closed and the status strip idle
+// again on every path.
 void load_nc_file(std::string_view text);
 // Click handler of the viewer's CLOSE button: hides the viewer.
 void onClick_nc_viewer_close();

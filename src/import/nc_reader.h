@@ -33,20 +33,28 @@ void for_each_line(std::string_view text, F&& f) {
 // The number of lines of `text` as for_each_line counts them.
 int count_lines(std::string_view text);
 
+// What one line gives.
+enum class NcLine {
+    Skipped,  // a comment line, or one without G, X or Y
+    Point,    // a point
+    LeftOut,  // G, X and Y, but a number too large for a double: no point
+};
+
 // The line rule for one line (without its line end; `ended` as for_each_line
-// gives it). A line is skipped (false, x and y untouched) when it begins with
-// "(" or lacks any of the capital letters G, X and Y. Otherwise x and y become
-// the numbers that follow the first X and the first Y, read up to the next
-// blank or the line's end; a text that holds no number, or one too large for
-// a double, gives 0. When the X or Y is the very last character of a text that ends without a line end, that
-// coordinate keeps the value it came in with.
-bool nc_line_point(std::string_view line, bool ended, double& x, double& y);
+// gives it). A line is skipped when it begins with "(" or lacks any of the
+// capital letters G, X and Y. Otherwise x and y become the numbers that follow
+// the first X and the first Y, read up to the next blank or the line's end; a
+// text that holds no number gives 0, while one too large for a double leaves
+// the line out. When the X or Y is the very last character of a text that
+// ends without a line end, that coordinate keeps the value it came in with.
+// x and y change only for a Point.
+NcLine nc_line_point(std::string_view line, bool ended, double& x, double& y);
 
 // The contour of a whole NC program: one point per accepted line, numbered
 // {entity 1, point k} from 1, closed flag, direction and selection 0; X and Y
 // as they stand in the file (mm, not rounded). Repeated points are kept.
 // The coordinates carry over from line to line, starting at 0. Empty when no
-// line holds G, X and Y.
-model::Entity nc_entity(std::string_view text);
+// line holds G, X and Y. `leftOut`, when given, counts the lines left out.
+model::Entity nc_entity(std::string_view text, int* leftOut = nullptr);
 
 }  // namespace import

@@ -49,9 +49,25 @@ void reverse_pairs(ImportPiece& p) {
 // at every step; dropped after a call on more than kKeepPositions pieces.
 constexpr std::size_t kKeepPositions = std::size_t(1) << 18;
 
+// What became of a piece in the joining at the ends.
+constexpr char kLoose = 0;   // still to be joined or to grow
+constexpr char kJoined = 1;  // joined to a head: it leaves the drawing
+constexpr char kHead = 2;    // grows, or has grown: it stays
+
+// One head's chain: the pieces it took, w.chain[begin..end), and where it
+// turned to grow from its other end.
+struct Run {
+    std::size_t head;
+    std::size_t begin, end;
+    std::size_t turn;  // the first piece taken after the turn (end: none after it)
+    bool reversed;     // whether it turned
+    std::size_t joinedSize;  // what the taken pieces add to the head
+};
+
 struct Work {
-    std::vector<char> gone;
+    std::vector<char> gone;       // kLoose, kJoined or kHead per position
     std::vector<uint32_t> chain;  // joined positions, kReversedJoin when taken reversed
+    std::vector<Run> runs;
     EndIndex index;
     std::vector<KeyedPosition> keys;
     std::vector<uint64_t> xKeys;
@@ -94,11 +110,65 @@ void append_joined(ImportPiece& to, const ImportPiece& p, bool reversedJoin) {
     }
 }
 
-// Moves the pieces that are not gone to the front, in their order.
+// Grows the piece at `head` at its end from the loose pieces (those that
+// start there first, else those that end there, taken reversed; of several
+// the highest position), then once from its other end, as long as any piece
+// is loose; a closed head followed by a closed piece does not grow. The
+// search follows the chain's two end points only: the pieces taken are
+// listed in w.chain and copied onto the head afterwards.
+Run grow_head(const std::vector<ImportPiece>& pieces, std::size_t head, std::size_t& loose, Work& w) {
+    EndIndex& index = w.index;
+    const std::size_t n = pieces.size();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const ImportPiece& h = pieces[head];
+    const bool headHasPoint = has_point(h);
+    double sx = headHasPoint ? first_x(h) : nan, sy = headHasPoint ? first_y(h) : nan;
+    double ex = headHasPoint ? last_x(h) : nan, ey = headHasPoint ? last_y(h) : nan;
+    uint32_t endPoint = index.point_at(ex, ey);
+    std::size_t second = head + 1;  // the first loose piece behind the head
+    Run run{head, w.chain.size(), 0, 0, false, 0};
+    while (loose >= 1) {
+        while (second < n && w.gone[second] != kLoose) ++second;
+        if (sx == ex && sy == ey && is_closed_piece(pieces[second])) break;
+        uint32_t joined = 0;
+        uint32_t other = EndIndex::kNone;  // the joined piece's far end
+        if (const uint32_t p = index.last_start(endPoint, w.gone, other)) {
+            joined = p;
+        } else if (const uint32_t q = index.last_end(endPoint, w.gone, other)) {
+            joined = q | kReversedJoin;
+        }
+        if (joined) {
+            endPoint = other;
+            // An end with a coordinate that is not a number meets nothing,
+            // whatever its other coordinate.
+            ex = endPoint == EndIndex::kNone ? nan : index.x_of(endPoint);
+            ey = endPoint == EndIndex::kNone ? nan : index.y_of(endPoint);
+            w.gone[joined & ~kReversedJoin] = kJoined;
+            w.chain.push_back(joined);
+            run.joinedSize += joined_size(pieces[joined & ~kReversedJoin], joined & kReversedJoin);
+            --loose;
+            continue;
+        }
+        if (run.reversed) break;
+        run.reversed = true;
+        run.turn = w.chain.size();
+        std::swap(sx, ex);
+        std::swap(sy, ey);
+        endPoint = index.point_at(ex, ey);
+    }
+    run.end = w.chain.size();
+    // A later head that took nothing stays as the file has it: only the
+    // first piece turns without growing, as it always has.
+    if (head > 0 && run.begin == run.end) run.reversed = false;
+    if (!run.reversed) run.turn = run.end;
+    return run;
+}
+
+// Moves the pieces that were not joined to a head to the front, in their order.
 void drop_gone(std::vector<ImportPiece>& pieces, const std::vector<char>& gone) {
     std::size_t kept = 0;
     for (std::size_t i = 0; i < pieces.size(); ++i) {
-        if (gone[i]) continue;
+        if (gone[i] == kJoined) continue;
         if (kept != i) pieces[kept] = std::move(pieces[i]);
         ++kept;
     }
@@ -153,66 +223,39 @@ void join_pieces_at_ends() {
     // The other pieces (positions 1..n-1, 0-based) by their start and end points.
     EndIndex& index = w.index;
     index.build(pieces);
-    w.gone.assign(n, 0);
+    w.gone.assign(n, kLoose);
     w.chain.clear();
+    w.runs.clear();
 
-    // The search follows the chain's two end points only; the joined pieces
-    // are copied onto the first one once the chain is known.
-    const double nan = std::numeric_limits<double>::quiet_NaN();
-    const bool headHasPoint = has_point(pieces[0]);
-    double sx = headHasPoint ? first_x(pieces[0]) : nan, sy = headHasPoint ? first_y(pieces[0]) : nan;
-    double ex = headHasPoint ? last_x(pieces[0]) : nan, ey = headHasPoint ? last_y(pieces[0]) : nan;
-    uint32_t endPoint = index.point_at(ex, ey);
-    std::size_t second = 1;  // the first piece still in the drawing after piece 1
-    std::size_t left = n;
-    bool reversed = false;
-    std::size_t joinedBeforeTurn = 0;
-    std::size_t joinedSize = 0;  // what the joined pieces add to the first
-    while (left >= 2) {
-        while (second < n && w.gone[second]) ++second;
-        if (sx == ex && sy == ey && is_closed_piece(pieces[second])) break;
-        uint32_t joined = 0;
-        uint32_t other = EndIndex::kNone;  // the joined piece's far end
-        if (const uint32_t p = index.last_start(endPoint, w.gone, other)) {
-            joined = p;
-        } else if (const uint32_t q = index.last_end(endPoint, w.gone, other)) {
-            joined = q | kReversedJoin;
-        }
-        if (joined) {
-            endPoint = other;
-            // An end with a coordinate that is not a number meets nothing,
-            // whatever its other coordinate.
-            ex = endPoint == EndIndex::kNone ? nan : index.x_of(endPoint);
-            ey = endPoint == EndIndex::kNone ? nan : index.y_of(endPoint);
-            w.gone[joined & ~kReversedJoin] = 1;
-            w.chain.push_back(joined);
-            joinedSize += joined_size(pieces[joined & ~kReversedJoin], joined & kReversedJoin);
-            --left;
-            continue;
-        }
-        if (reversed) break;
-        reversed = true;
-        joinedBeforeTurn = w.chain.size();
-        std::swap(sx, ex);
-        std::swap(sy, ey);
-        endPoint = index.point_at(ex, ey);
+    // Piece 1 grows first; once it can grow no more, the first piece still
+    // loose grows the same way, and so on. Every loose piece lies behind the
+    // head that grows, since each head is the first loose piece.
+    std::size_t loose = n - 1;
+    for (std::size_t head = 0; head < n;) {
+        w.gone[head] = kHead;
+        w.runs.push_back(grow_head(pieces, head, loose, w));
+        do ++head;
+        while (head < n && w.gone[head] != kLoose);
+        if (head < n) --loose;
     }
-    if (!reversed) joinedBeforeTurn = w.chain.size();
 
-    ImportPiece& head = pieces[0];
-    head.reserve(head.size() + joinedSize);
-    // The joined pieces lie anywhere in memory; the chain is known, so they
-    // are fetched a few joins ahead: first the piece, then its points.
+    // The joined pieces are copied onto their heads once the chains are
+    // known. They lie anywhere in memory, so they are fetched a few joins
+    // ahead: first the piece, then its points.
     constexpr std::size_t kAhead = 8;
     const std::size_t links = w.chain.size();
-    for (std::size_t k = 0; k < links; ++k) {
-        if (k + 2 * kAhead < links) __builtin_prefetch(&pieces[w.chain[k + 2 * kAhead] & ~kReversedJoin]);
-        if (k + kAhead < links) __builtin_prefetch(pieces[w.chain[k + kAhead] & ~kReversedJoin].data());
-        if (k == joinedBeforeTurn) reverse_pairs(head);
-        const uint32_t c = w.chain[k];
-        append_joined(head, pieces[c & ~kReversedJoin], c & kReversedJoin);
+    for (const Run& run : w.runs) {
+        ImportPiece& head = pieces[run.head];
+        head.reserve(head.size() + run.joinedSize);
+        for (std::size_t k = run.begin; k < run.end; ++k) {
+            if (k + 2 * kAhead < links) __builtin_prefetch(&pieces[w.chain[k + 2 * kAhead] & ~kReversedJoin]);
+            if (k + kAhead < links) __builtin_prefetch(pieces[w.chain[k + kAhead] & ~kReversedJoin].data());
+            if (k == run.turn) reverse_pairs(head);
+            const uint32_t c = w.chain[k];
+            append_joined(head, pieces[c & ~kReversedJoin], c & kReversedJoin);
+        }
+        if (run.reversed && run.turn == run.end) reverse_pairs(head);
     }
-    if (reversed && joinedBeforeTurn == w.chain.size()) reverse_pairs(head);
 
     drop_gone(pieces, w.gone);
     trim_work();

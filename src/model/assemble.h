@@ -16,8 +16,10 @@ namespace model {
 // Joins each piece to the next when the first ends exactly where the next starts.
 void join_consecutive_entities();
 // Grows the first piece at its end from the other pieces (reversing those that
-// end there), then once more from its other end. End points are looked up in
-// an index, so the whole join is about linear in the number of pieces.
+// end there), then once more from its other end; then the first piece still
+// loose grows the same way from the pieces still loose, and so on, so that
+// every chain of pieces becomes one piece. End points are looked up in an
+// index, so the whole join is about linear in the number of pieces.
 void join_pieces_at_ends();
 // For exactly one piece: moves it to the origin, starts a closed piece at its
 // leftmost point, records its extents (zoom box, object and bounds sizes).

@@ -73,6 +73,11 @@ bool mm_to_steps(double mm, double resolution, int& steps) {
     return true;
 }
 
+bool has_machine_position(double x, double y) {
+    int steps = 0;
+    return mm_to_steps(x, settings::resolutionX, steps) && mm_to_steps(y, settings::resolutionY, steps);
+}
+
 void rebuild_buffer() {
     ++bufferGeneration;
     // The block is allocated once and reused by every later rebuild.

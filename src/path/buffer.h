@@ -36,5 +36,8 @@ void reset_run_counters();
 // (and leaves `steps` alone) when the value is not finite or does not fit in
 // a signed 32-bit integer.
 bool mm_to_steps(double mm, double resolution, int& steps);
+// Whether a drawing point (mm) has a machine position at the current axis
+// resolutions, so that the cutting path can hold it.
+bool has_machine_position(double x, double y);
 
 }  // namespace path

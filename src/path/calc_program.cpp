@@ -2,7 +2,9 @@
 
 #include "path/buffer.h"
 #include "path/path_buffer.h"
+#include "platform/numtext.h"
 
+#include <cmath>
 #include <string>
 
 namespace path {
@@ -32,6 +34,17 @@ bool check_program_fits(CalcProgram& p, const StepScale& scale) {
     p.refusal = {text, "ATTENTION", kCalcBoxStyle};
     p.points.clear();
     return false;
+}
+
+std::optional<CalcMessage> piece_count_refusal(double count, const std::string& caption) {
+    if (count >= 0 && count == std::trunc(count)) return std::nullopt;
+    return CalcMessage{"\"" + caption + "\" holds " + platform::fmt("%g", count) +
+                           "\n\nThe number of pieces must be a whole number, 0 or more.",
+                       "ATTENTION", kCalcBoxStyle};
+}
+
+int piece_count(double count) {
+    return count > kMaxRecords ? kMaxRecords + 1 : static_cast<int>(count);
 }
 
 model::Entity program_entity(const model::PointList& points) {

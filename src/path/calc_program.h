@@ -5,6 +5,7 @@
 
 #include "model/drawing.h"
 
+#include <optional>
 #include <string>
 
 namespace path {
@@ -41,6 +42,15 @@ struct StepScale {
 // cutting-path buffer has records, or a point has no machine position in
 // 32-bit steps at `scale`. Returns p.made.
 bool check_program_fits(CalcProgram& p, const StepScale& scale);
+
+// The refusal of a piece count that is not a whole number of 0 or more (a
+// fraction, a negative number, no number at all); `caption` names its field.
+// Empty for a count the generators can cut.
+std::optional<CalcMessage> piece_count_refusal(double count, const std::string& caption);
+// A count that piece_count_refusal let pass, as the loops count it: one
+// beyond what the cutting path could ever hold stops there, so that the size
+// check refuses it without every piece being made.
+int piece_count(double count);
 
 // Whether a generator should stop adding points: the list already holds more
 // than the buffer can take, so the program is refused whatever follows.

@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 namespace path {
 namespace {
@@ -210,6 +211,19 @@ std::vector<model::XY> drawing_points_of(const PathRecord* records, int count, c
     return out;
 }
 
+std::string nc_feed_refusal(const NcSettings& s) {
+    const std::pair<double, const char*> feeds[] = {{s.straightSpeed, "STRAIGHT cutting speed [mm/min]"},
+                                                    {s.curvedSpeed, "CURVED cutting speed [mm/min]"}};
+    for (const auto& [speed, caption] : feeds) {
+        // F is written as a whole number: below half a millimetre a minute it reads F0.
+        if (std::isfinite(speed) && std::llround(speed) > 0) continue;
+        return "NO NC PROGRAM WITHOUT A FEED\n\n\"" + std::string(caption) + "\" is " +
+               platform::fmt("%g", speed) +
+               ": the machine would not cut.\n\nEnter a speed of at least 1 in the settings window.";
+    }
+    return "";
+}
+
 std::string incomplete_path_question(long long leftOut) {
     return "THE CUTTING PATH IS INCOMPLETE\n\n" + platform::fmt("%d", leftOut) +
            " points of the drawing are not in it: the NC program would end before the drawing does."
@@ -221,11 +235,16 @@ void write_nc_program() {
         platform::message_box("Empty buffer, load data first", "Info message", platform::kStyleNotice);
         return;
     }
+    if (const std::string refusal = nc_feed_refusal(current_nc_settings()); !refusal.empty()) {
+        platform::message_box(refusal, "ATTENTION", platform::kStyleNotice);
+        return;
+    }
     // A cutting path that the last rebuild cut short would make a program that
-    // stops before the drawing ends: the operator decides first.
+    // stops before the drawing ends: the operator decides first, and Enter
+    // answers NO.
     if (bufferLeftOut > 0 &&
         platform::message_box(incomplete_path_question(bufferLeftOut), "ATTENTION",
-                              platform::kStyleYesNo) != platform::IDYES)
+                              platform::kStyleYesNo | platform::MB_DEFBUTTON2) != platform::IDYES)
         return;
     std::string file = platform::save_file_dialog(handles::mainWindow, "Save NC program", "*.nc",
                                                   {{"NC File", "*.nc"}});

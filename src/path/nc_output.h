@@ -40,8 +40,12 @@ std::vector<model::XY> drawing_points_of(const PathRecord* records, int count, c
                                          double resolutionX, double resolutionY);
 
 // Click handler of SAVE CNC FILE: asks for a "*.nc" file and writes the
-// current cutting path into it.
+// current cutting path into it. A program whose feed would be 0 or below is
+// refused before the file is asked for.
 void write_nc_program();
+// The message that refuses a program with `s`: a straight or curved cutting
+// speed that writes as F0 or below; "" when both feeds can be written.
+std::string nc_feed_refusal(const NcSettings& s);
 // The question SAVE CNC FILE asks when the cutting path lacks `leftOut` points.
 std::string incomplete_path_question(long long leftOut);
 

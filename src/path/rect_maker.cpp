@@ -22,6 +22,11 @@ struct Lines {
     double YT, YB;  // travel lines above and below the grid
 };
 
+std::optional<CalcMessage> count_refusal(const RectEntries& e) {
+    if (auto refusal = piece_count_refusal(e.countX, "Pcs along X")) return refusal;
+    return piece_count_refusal(e.countY, "Pcs along Y");
+}
+
 Lines lines_of(const RectEntries& e) {
     Lines l;
     l.W = e.lengthX * e.countX + e.xStart;
@@ -36,8 +41,9 @@ Lines lines_of(const RectEntries& e) {
 }  // namespace
 
 RectAnalysis analyze_rectangles(const RectEntries& e) {
-    const Lines l = lines_of(e);
     RectAnalysis a;
+    if ((a.refusal = count_refusal(e))) return a;
+    const Lines l = lines_of(e);
     a.width = l.W;
     a.height = l.H;
     a.width2 = l.XR;
@@ -51,6 +57,10 @@ RectAnalysis analyze_rectangles(const RectEntries& e) {
 CalcProgram make_rect_program(const RectEntries& e, RectMode mode, const StepScale& scale) {
     CalcProgram p;
     const bool cycle = mode == RectMode::VerticalCycle;
+    if (auto refusal = count_refusal(e)) {
+        p.refusal = *refusal;
+        return p;
+    }
     if (e.overrunV > e.yStart) {
         p.refusal = {cycle ? kYStartCycle : kYStartGrid, kTitle, kCalcBoxStyle};
         p.correct = StartField::Y;
@@ -75,11 +85,12 @@ CalcProgram make_rect_program(const RectEntries& e, RectMode mode, const StepSca
     add(l.XL, ys);
     add(l.XR, ys);
     bool onRight = true;
-    for (double r = 1; r <= e.countY && !program_overflows(pts); ++r) {
+    const int rows = piece_count(e.countY), columns = piece_count(e.countX);
+    for (int r = 1; r <= rows && !program_overflows(pts); ++r) {
         const double y = ys + r * e.lengthY;
         if (onRight) {
             add(l.XR, y);
-            add(r == e.countY ? xs : l.XL, y);
+            add(r == rows ? xs : l.XL, y);
         } else {
             add(l.XL, y);
             add(l.XR, y);
@@ -108,7 +119,7 @@ CalcProgram make_rect_program(const RectEntries& e, RectMode mode, const StepSca
     // The columns: alternately up and down (grid), or each one downwards after
     // a return along the outside of the block (vertical cycle).
     bool below = true;
-    for (double c = 1; c <= e.countX && !program_overflows(pts); ++c) {
+    for (int c = 1; c <= columns && !program_overflows(pts); ++c) {
         const double x = xs + c * e.lengthX;
         if (cycle) {
             add(l.XL - 0.5, l.YB);

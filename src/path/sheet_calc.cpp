@@ -10,7 +10,15 @@ constexpr const char* kNoInputText =
     " No input data !  \n EditBox of first |Ticknes| and |Pcs| must be entered";
 constexpr const char* kNoInputTitle = "Caution ";
 
+const char* const kCountCaptions[3] = {"Pcs (Thicknes - 1)", "Pcs (Thicknes - 2)", "Pcs (Thicknes - 3)"};
+
 }  // namespace
+
+std::optional<CalcMessage> sheet_count_refusal(const SheetEntries& e) {
+    for (int g = 0; g < 3; ++g)
+        if (auto refusal = piece_count_refusal(e.pieces[g], kCountCaptions[g])) return refusal;
+    return std::nullopt;
+}
 
 double sheet_block_height(const SheetEntries& e) {
     return e.thickness[0] * e.pieces[0] + e.thickness[1] * e.pieces[1] +
@@ -23,6 +31,10 @@ CalcProgram make_sheet_program(const SheetEntries& e, const StepScale& scale) {
     const double t1 = e.thickness[0];
     if (!(t1 > 0) || !(e.pieces[0] > 0)) {
         p.refusal = {kNoInputText, kNoInputTitle, kCalcBoxStyle};
+        return p;
+    }
+    if (auto refusal = sheet_count_refusal(e)) {
+        p.refusal = *refusal;
         return p;
     }
     p.made = true;
@@ -43,9 +55,9 @@ CalcProgram make_sheet_program(const SheetEntries& e, const StepScale& scale) {
     // with both a thickness and a piece count.
     for (int g = 0; g < 3; ++g) {
         const double t = e.thickness[g];
-        const double count = g == 0 ? e.pieces[0] - 1 : e.pieces[g];
+        const int count = g == 0 ? piece_count(e.pieces[0]) - 1 : piece_count(e.pieces[g]);
         if (g > 0 && !(t > 0 && count > 0)) continue;
-        for (double i = 1; i <= count && !program_overflows(pts); ++i) {
+        for (int i = 1; i <= count && !program_overflows(pts); ++i) {
             level = std::trunc(level + t);
             const double from = atLeft ? xs : xe, to = atLeft ? xe : xs;
             add(from, level);

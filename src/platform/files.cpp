@@ -8,8 +8,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
+#include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -82,16 +81,39 @@ std::filesystem::path map_path(std::string_view logical) {
     return out;
 }
 
-bool read_file(std::string_view logical, std::string& contents) {
+namespace {
+
+// Why a file could not be read, in the operator's words.
+std::string read_failure(int error) {
+    switch (error) {
+    case ENOENT: return "The file does not exist.";
+    case EACCES:
+    case EPERM: return "There is no permission to read it.";
+    case EISDIR: return "It is a folder, not a file.";
+    default: return std::strerror(error);
+    }
+}
+
+}  // namespace
+
+bool read_file(std::string_view logical, std::string& contents, std::string* reason) {
     auto path = map_path(logical);
+    auto fail = [&](int error) {
+        if (reason) *reason = read_failure(error);
+        return false;
+    };
     std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) return false;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream buf;
-    buf << in.rdbuf();
-    if (in.bad()) return false;
-    contents = std::move(buf).str();
+    if (std::filesystem::is_directory(path, ec)) return fail(EISDIR);
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return fail(errno);
+    std::string text;
+    char buf[1 << 16];
+    std::size_t got;
+    while ((got = std::fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, got);
+    const int error = std::ferror(f) ? (errno ? errno : EIO) : 0;
+    std::fclose(f);
+    if (error) return fail(error);
+    contents = std::move(text);
     return true;
 }
 

@@ -327,8 +327,9 @@ void shell_open(std::string_view address);
 // folder "x" beside drive C's folder. A path without a drive is taken as it is
 // (relative paths stay relative, with `\` read as `/`).
 std::filesystem::path map_path(std::string_view logical);
-// Reads a whole file; false when it cannot be opened.
-bool read_file(std::string_view logical, std::string& contents);
+// Reads a whole file; false when it cannot be opened or read, with the
+// reason in `reason` when given ("The file does not exist." and the like).
+bool read_file(std::string_view logical, std::string& contents, std::string* reason = nullptr);
 // The directory entry of a file: its size in bytes and its last-write date
 // and time (local time). False (the entry untouched) when there is no such file.
 struct FileEntry { long long size = 0; DateTime modified{}; };

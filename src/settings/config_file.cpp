@@ -5,12 +5,15 @@
 #include "platform/platform.h"
 
 #include <cmath>
+#include <limits>
 
 namespace settings {
 
 namespace {
 
 constexpr size_t kMaxTokenChars = 14;
+// The place of a token that is no number: it takes its element's default.
+constexpr double kUnreadableToken = std::numeric_limits<double>::quiet_NaN();
 
 // The characters a token keeps: "+" to "9" in character code.
 bool is_token_char(char c) { return c >= '+' && c <= '9'; }
@@ -26,18 +29,26 @@ std::string_view first_line(std::string_view text) {
 LineStatus parse_config_line(std::string_view line, ConfigRecord& record) {
     record.clear();
     std::string token;
+    bool tooLong = false;
+    std::size_t unreadable = 0;
     for (char c : line) {
         if (c == '$') break;
-        if (is_token_char(c)) token += c;
-        if (token.size() > kMaxTokenChars) return LineStatus::Damaged;
+        if (is_token_char(c)) {
+            if (token.size() < kMaxTokenChars) token += c;
+            else tooLong = true;
+        }
         if (c == '@') {
-            platform::Parsed p = platform::object_from_text(token);
-            if (p.status != 0) return LineStatus::Damaged;
-            record.push_back(p.value);
+            // One token that is no number (empty, as "nan" or "inf" leave it,
+            // a sign alone, too long) costs only its own element.
+            const platform::Parsed p = platform::object_from_text(token);
+            const bool readable = !tooLong && p.status == 0;
+            record.push_back(readable ? p.value : kUnreadableToken);
+            if (!readable) ++unreadable;
             token.clear();
+            tooLong = false;
         }
     }
-    return LineStatus::Ok;
+    return !record.empty() && unreadable == record.size() ? LineStatus::Damaged : LineStatus::Ok;
 }
 
 std::string format_config_line(const ConfigRecord& record) {

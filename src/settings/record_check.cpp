@@ -1,6 +1,9 @@
 // Which values of the settings record the program can use: every value must
-// survive the file (EXIT writes it back), and the view and the curve routines
-// need their elements within the range they can work with.
+// survive the file (EXIT writes it back); the view and the curve routines
+// need their elements within the range they can work with; a cutting speed
+// must make the machine move and a pause cannot be negative; a choice (the
+// machine type, the scale precision and mode) must be one of its values. The
+// switches need no check: the program takes their whole part.
 #include "settings/elements.h"
 #include "settings/settings.h"
 
@@ -19,21 +22,34 @@ constexpr double kLargestBlockMm = 100000;
 constexpr double kSmallestGridMm = 0.01;
 // The largest zoom the wheel reaches is about 201 pixels per millimetre.
 constexpr double kLargestViewScale = 250;
+// A cutting speed is written into the NC program as a whole feed: below
+// 1 mm/min it would read F0, and the machine would not move.
+constexpr double kSlowestSpeed = 1;
+// Above this nothing fits the file anyway.
+constexpr double kNoUpperLimit = 1e9;
 
 struct Range {
     int element;
     double lo, hi;
     bool aboveLo;      // lo itself is not usable
+    bool whole;        // a choice: only whole numbers
     const char* name;  // the caption the operator knows it by
 };
 
 const Range kRanges[] = {
-    {kElemViewScale, 0, kLargestViewScale, true, "zoom"},
-    {kElemGridSpacing, kSmallestGridMm, kLargestBlockMm, false, "Grid spacing"},
-    {kElemGridMajorEvery, 1, kLargestBlockMm, false, "Major lines every"},
-    {kElemBlockStart, -kLargestBlockMm, kLargestBlockMm, false, "Start position"},
-    {kElemBlockLengthX, 0, kLargestBlockMm, true, "Length X"},
-    {kElemBlockHeightY, 0, kLargestBlockMm, true, "Height Y"},
+    {kElemViewScale, 0, kLargestViewScale, true, false, "zoom"},
+    {kElemGridSpacing, kSmallestGridMm, kLargestBlockMm, false, false, "Grid spacing"},
+    {kElemGridMajorEvery, 1, kLargestBlockMm, false, false, "Major lines every"},
+    {kElemBlockStart, -kLargestBlockMm, kLargestBlockMm, false, false, "Start position"},
+    {kElemBlockLengthX, 0, kLargestBlockMm, true, false, "Length X"},
+    {kElemBlockHeightY, 0, kLargestBlockMm, true, false, "Height Y"},
+    {kElemStraightSpeed, kSlowestSpeed, kNoUpperLimit, false, false, "STRAIGHT cutting speed [mm/min]"},
+    {kElemCurvedSpeed, kSlowestSpeed, kNoUpperLimit, false, false, "CURVED cutting speed [mm/min]"},
+    {kElemHeadRotationSpeed, kSlowestSpeed, kNoUpperLimit, false, false, "HEAD rotation speed [mm/min]"},
+    {kElemPauseMs, 0, kNoUpperLimit, false, false, "Pause (mSec)"},
+    {kElemMachineType, 1, 4, false, true, "Machine type"},
+    {kElemScalePrecision, 1, 3, false, true, "SCALE precision"},
+    {kElemScaleMode, 1, 3, false, true, "SCALE mode"},
 };
 
 const Range* range_of(int element) {
@@ -49,6 +65,7 @@ bool usable_element(int element, double v) {
     if (element == kElemCurveAngle) return usable_curve_angle(v);
     const Range* r = range_of(element);
     if (!r) return true;
+    if (r->whole && v != std::trunc(v)) return false;
     return (r->aboveLo ? v > r->lo : v >= r->lo) && v <= r->hi;
 }
 

@@ -14,13 +14,14 @@ namespace settings {
 // ------------------------------------------------------------ the file
 // What parse_config_line found.
 enum class LineStatus {
-    Ok,       // every "@"-terminated token converted
-    Damaged,  // a token longer than 14 characters, or one that does not convert
+    Ok,       // at least one "@"-terminated token converted, or there was none
+    Damaged,  // not one token converted: this is no settings line
 };
 
 // Parses a configuration line into `record` (emptied first): one number per
-// "@"-terminated token; "$" ends the line. On Damaged, `record` holds what
-// was read before the fault.
+// "@"-terminated token; "$" ends the line. A token that does not convert
+// (empty, a sign alone, no digit at its start, longer than 14 characters)
+// gives NaN in its place, which the reader replaces by the element's default.
 LineStatus parse_config_line(std::string_view line, ConfigRecord& record);
 
 // The file form of a record: every element "%1.4f" followed by "@", no line end.
@@ -52,7 +53,8 @@ ConfigNotice read_config_text(std::string_view contents, ConfigRecord& record,
 // Whether element k (1-based) can hold v: it survives the file, and the
 // elements the view and the curve routines read lie within what they can
 // work with (grid spacing, major lines, block start and size, zoom, curve
-// angle).
+// angle); the cutting speeds are at least 1 mm/min and the pause at least 0;
+// the machine type and the scale precision and mode are one of their values.
 bool usable_element(int element, double v);
 // Gives every unusable element of the record its default (0 beyond the
 // default record) and lists what it replaced.
@@ -88,7 +90,9 @@ void show_machine_type();
 // ------------------------------------------------------------ settings window
 void onclick_main_cfg();      // SETINGS: opens controllerWindow
 // CLOSE: takes the window's settings over and closes it (app's handler then
-// repaints the drawing area).
+// repaints the drawing area). A speed or pause field it cannot use keeps its
+// element and shows it again; the group caption then reads "ERR" and the
+// window stays open.
 void onClick_cntrl_update();
 void smothies();              // Change of curveAngleCombo
 void on_lost_curve_angle(int key, int shift);  // KeyUp of curveAngleCombo: Enter ends the entry

@@ -7,6 +7,8 @@
 #include "platform/numtext.h"
 #include "platform/platform.h"
 
+#include <utility>
+
 namespace settings {
 
 namespace {
@@ -18,19 +20,27 @@ const char* const kMachineTypeCaptions[4] = {
     "Machine type: Cutting wire - PU Foam - zEZUV",
 };
 
+const char* const kSpeedGroupCaption = " CUTTING SPEED and STRATEGY ";
+constexpr platform::Colour kSpeedGroupBack = platform::rgb(255, 255, 0);
+constexpr platform::Colour kRefusedBack = platform::rgb(255, 0, 0);
+
 double number_in(platform::Control c) {
     return c ? platform::object_from_text(platform::get_text(c)).value : 0.0;
 }
 
-// Element k := the number in `field`. A number the file could not hold keeps
-// the element as it was, and the field shows the kept value again.
-void take_field(platform::Control field, int k) {
-    double v = number_in(field);
-    if (fits_config_file(v)) {
-        cfg(k) = v;
-    } else if (field) {
-        platform::set_text(field, platform::fmt("%d ", cfg(k)));
+// Element k := the number in `field`. A text that does not start with a
+// number, or a number the element cannot use (a speed below 1 mm/min, a
+// negative pause, one the file could not hold), is refused: the element
+// keeps its value and the field shows it again. False when refused.
+bool take_field(platform::Control field, int k) {
+    if (!field) return true;
+    const platform::Parsed p = platform::object_from_text(platform::get_text(field));
+    if (p.status == 0 && usable_element(k, p.value)) {
+        cfg(k) = p.value;
+        return true;
     }
+    platform::set_text(field, platform::fmt("%d ", cfg(k)));
+    return false;
 }
 
 // The curve step typed or chosen in the combo box; an angle the curve
@@ -73,19 +83,31 @@ void onClick_cntrl_update() {
     take_curve_angle(true);
     show_machine_type();
 
-    take_field(straightSpeedField, kElemStraightSpeed);
-    take_field(curvedSpeedField, kElemCurvedSpeed);
-    take_field(headRotationSpeedField, kElemHeadRotationSpeed);
-    take_field(straightThresholdField, kElemStraightThreshold);
-    take_field(interpolationLimitField, kElemInterpolationLimit);
-    take_field(pauseMsField, kElemPauseMs);
-    take_field(pauseTriggerAngleField, kElemPauseTriggerAngle);
+    // Every field is taken on its own; a refused one does not stop the others.
+    bool taken = true;
+    const std::pair<platform::Control, int> fields[] = {
+        {straightSpeedField, kElemStraightSpeed},
+        {curvedSpeedField, kElemCurvedSpeed},
+        {headRotationSpeedField, kElemHeadRotationSpeed},
+        {straightThresholdField, kElemStraightThreshold},
+        {interpolationLimitField, kElemInterpolationLimit},
+        {pauseMsField, kElemPauseMs},
+        {pauseTriggerAngleField, kElemPauseTriggerAngle},
+    };
+    for (const auto& [field, element] : fields) taken = take_field(field, element) && taken;
     take_cutting_elements();
 
     const bool pause = pauseEnabledCheck && platform::is_checked(pauseEnabledCheck);
     cfg(kElemPauseEnabled) = pause ? 1 : 0;
     pauseEnabled = pause ? 1 : 0;
 
+    // A refused entry is shown in the group's caption, as the grid and block
+    // fields show theirs, and the window stays open so that it is seen.
+    if (speedGroup) {
+        platform::set_background(speedGroup, taken ? kSpeedGroupBack : kRefusedBack);
+        platform::set_text(speedGroup, taken ? kSpeedGroupCaption : "ERR");
+    }
+    if (!taken) return;
     platform::close_window(controllerWindow);
     if (mainWindow) platform::set_focus(mainWindow);
 }

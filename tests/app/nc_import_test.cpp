@@ -33,7 +33,6 @@ using namespace handles;
 namespace pt = platform::test;
 namespace fs = std::filesystem;
 
-const std::string kLoadingStatus = std::string(15, ' ') + "... loadig NC file ..." + std::string(20, ' ');
 const std::string kClearQuestion = " Already have loaded OBJECT'S, wants to clear  ? ";
 const std::string kNoDataQuestion = "File does not have any Axis data ! \n\nWant to see file content ? ";
 
@@ -111,7 +110,7 @@ TEST_F(NcImport, FileReplacesTheEmptyDrawingWithOneOpenContour) {
     EXPECT_EQ(platform::get_text(ncLoadWindow),
               "File - " + path + "        . . .   loading and calculating   . . .");
     EXPECT_EQ(platform::get_text(infoLabel), "File info : 12 lines - 0.000 MByts - Date 3/2/2025  - Time 4:5");
-    EXPECT_EQ(view::statusText, kLoadingStatus);
+    EXPECT_EQ(view::statusText, view::kIdleStatus);  // the load has ended
     EXPECT_FALSE(platform::is_visible(ncLoadWindow));
     EXPECT_FALSE(platform::is_visible(ncFileViewer));
     EXPECT_EQ(model::undo_depth(), 0u);
@@ -209,15 +208,33 @@ TEST_F(NcImport, YesToTheClearingQuestionReplacesTheDrawingAndEmptiesUndo) {
     EXPECT_EQ(model::undo_depth(), 0u);
 }
 
-TEST_F(NcImport, CancelledDialogOrUnreadableFileEndsSilently) {
+TEST_F(NcImport, CancelledDialogEndsSilentlyAndAnUnreadableFileIsNamed) {
     open_nc("");
     EXPECT_EQ(import::currentFileName, "");
-    open_nc((dir / "missing.nc").string());
     EXPECT_TRUE(pt::boxes().empty());
+    const std::string gone = (dir / "missing.nc").string();
+    open_nc(gone);
+    ASSERT_EQ(pt::boxes().size(), 1u);
+    EXPECT_EQ(pt::boxes()[0].text, "The file cannot be read:\n" + gone + "\n\nThe file does not exist.");
+    EXPECT_EQ(pt::boxes()[0].title, "Error ");
     EXPECT_TRUE(model::drawing.empty());
     EXPECT_FALSE(platform::is_visible(ncLoadWindow));
     EXPECT_EQ(platform::get_text(fileNameField), "No file loaded");
     EXPECT_EQ(platform::get_text(mainWindow), "KELVor v3.03 KV ., 1/2024");
+
+    // After YES to the clearing question neither clears: the drawing, its
+    // cutting path and its undo history stay.
+    for (const std::string& chosen : {std::string(), gone}) {
+        SCOPED_TRACE(chosen);
+        load_drawing();
+        const auto steps = buffer_steps();
+        pt::queue_answer(platform::IDYES);
+        open_nc(chosen);
+        EXPECT_EQ(model::drawing.size(), 2u);
+        EXPECT_EQ(buffer_steps(), steps);
+        EXPECT_EQ(model::undo_depth(), 1u);
+        model::clear_undo();
+    }
 }
 
 TEST_F(NcImport, FileWithoutAxisDataAsksAndNoLoadsNothing) {
@@ -241,6 +258,42 @@ TEST_F(NcImport, FileWithoutAxisDataAsksAndNoLoadsNothing) {
     EXPECT_EQ(path::masterRecordCount, 0);
     EXPECT_TRUE(model::workEntity.empty());
     EXPECT_EQ(platform::get_text(infoLabel), "File info : 4 lines - 0.000 MByts - Date 3/2/2025  - Time 4:5");
+}
+
+TEST_F(NcImport, LinesBeyondTheMachineAreLeftOutAndToldInOneBoxAtTheEnd) {
+    // Beyond a double, and beyond the 32-bit steps of 0.025 mm (53,687 m).
+    open_nc(file("far.nc", "G01 X1 Y1\nG01 X1e400 Y2\nG01 X2 Y-6e7\nG01 X1e308 Y-1e308\nG01 X3 Y3\n"));
+    ASSERT_EQ(pt::boxes().size(), 1u);
+    EXPECT_EQ(pt::boxes()[0].text,
+              "3 lines of the file were not loaded:\nthe number after their X or Y lies beyond the machine's range.");
+    EXPECT_EQ(pt::boxes()[0].title, "Info message");
+    ASSERT_EQ(model::drawing.size(), 1u);
+    EXPECT_EQ(buffer_steps(), (std::vector<XYSteps>{{40, 40}, {120, 120}}));
+    EXPECT_EQ(model::drawing[0][1].point_no, 2);
+    EXPECT_EQ(path::bufferLeftOut, 0);
+
+    // No line left: the no-data question first, then the count.
+    pt::clear_boxes();
+    pt::queue_answer(platform::IDYES);  // clear
+    pt::queue_answer(platform::IDNO);   // do not show the file
+    open_nc(file("only-far.nc", "G01 X1e308 Y-1e308\n"));
+    ASSERT_EQ(pt::boxes().size(), 3u);
+    EXPECT_EQ(pt::boxes()[1].text, kNoDataQuestion);
+    EXPECT_EQ(pt::boxes()[2].text.rfind("1 line of the file was not loaded:", 0), 0u);
+    EXPECT_EQ(view::statusText, view::kIdleStatus);
+}
+
+TEST_F(NcImport, AFileOfMorePointsThanTheCuttingPathHoldsIsRefusedWhole) {
+    std::string text;
+    for (int k = 0; k <= path::kMaxRecords; ++k) text += "G1X1Y1\n";
+    open_nc(file("many.nc", text));
+    ASSERT_EQ(pt::boxes().size(), 1u);
+    EXPECT_EQ(pt::boxes()[0].text, "NC file too large\n\nThe file holds 1142858 points; the cutting path holds at most "
+                                   "1142857.\n");
+    EXPECT_EQ(pt::boxes()[0].title, "File error message");
+    EXPECT_TRUE(model::drawing.empty());
+    EXPECT_TRUE(model::workEntity.empty());
+    EXPECT_FALSE(platform::is_visible(ncLoadWindow));
 }
 
 TEST_F(NcImport, ViewerShowsTheWholeFileAsPlainTextAndCloseHidesIt) {

@@ -208,9 +208,11 @@ TEST_F(StartUpSequence, FirstTickWritesTheSettingsIntoTheControls) {
         double curve, precision, mode;
         const char *curveText, *precisionText, *modeText;
     };
+    // A precision or mode outside its list is no setting the program can use:
+    // it takes its default.
     for (Case c : {Case{4, 3, 1, "4", "high", "2D"}, Case{1, 1, 2, "1", "low", "1D H"},
-                   Case{135, 2, 3, "135", "medium", "1D V"}, Case{10, 0, 4, "10", "", ""},
-                   Case{20, 4, 0, "20", "", ""}}) {
+                   Case{135, 2, 3, "135", "medium", "1D V"}, Case{10, 0, 4, "10", "high", "2D"},
+                   Case{20, 4, 0, "20", "high", "2D"}, Case{30, 2.5, 1.5, "30", "high", "2D"}}) {
         SCOPED_TRACE("curve angle " + platform::fmt("%1.1f", c.curve));
         pt::reset();
         write_config({{50, c.curve}, {23, c.precision}, {24, c.mode}, {58, 2.5}, {26, 12}});

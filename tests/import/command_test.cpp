@@ -4,6 +4,7 @@
 #include "import/dxf_command.h"
 
 #include "import/import_state.h"
+#include "model/undo_stack.h"
 #include "path/buffer.h"
 #include "path/path_buffer.h"
 #include "path/prepare.h"
@@ -16,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
@@ -70,36 +72,68 @@ TEST_F(Command, ImportIntoAnEmptyAreaAsksNothingAndShowsTheRebuiltDrawing) {
     EXPECT_EQ(import::dxfArcCount, 4);
 }
 
-TEST_F(Command, CancellingAfterYesLeavesAnEmptyArea) {
-    load_drawing(100);
-    pt::queue_answer(platform::IDYES);
-    pt::queue_file("");
-    import::on_Click_but_ip_dxf();
-    ASSERT_EQ(pt::boxes().size(), 1u);
-    EXPECT_EQ(pt::boxes()[0].text, kQuestion);
-    EXPECT_EQ(pt::boxes()[0].title, "CAUTION");
-    EXPECT_EQ(pt::boxes()[0].style, 36);
-    EXPECT_EQ(import::boxAnswer, platform::IDYES);
-    EXPECT_TRUE(model::drawing.empty());
-    EXPECT_EQ(path::masterRecordCount, 0);
-    EXPECT_EQ(view::statusText, "DXF file - importing canceled ");
+TEST_F(Command, CancellingOrAnUnreadableFileKeepsTheDrawingWhateverTheAnswer) {
+    // The loaded objects are cleared only once a file has been read: a
+    // cancelled dialog, a file that is gone and a folder lose nothing, after
+    // YES as after NO, and leave no drawing set aside.
+    const std::filesystem::path dir = std::filesystem::path(std::getenv("KELVOR_ROOT")) / "unreadable";
+    std::filesystem::create_directories(dir);
+    struct Case {
+        std::string chosen;
+        std::string reason;  // "" for a cancelled dialog: no box
+    };
+    const Case cases[] = {
+        {"", ""},
+        {(dir / "gone.dxf").string(), "The file does not exist."},
+        {dir.string(), "It is a folder, not a file."},
+    };
+    for (int answer : {platform::IDYES, platform::IDNO})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.chosen + (answer == platform::IDYES ? " after YES" : " after NO"));
+            load_drawing(100);
+            model::push_undo();
+            const model::Drawing before = model::drawing;
+            pt::clear_boxes();
+            pt::queue_answer(answer);
+            pt::queue_file(c.chosen);
+            import::on_Click_but_ip_dxf();
+            ASSERT_EQ(pt::boxes().size(), c.reason.empty() ? 1u : 2u);
+            EXPECT_EQ(pt::boxes()[0].text, kQuestion);
+            if (!c.reason.empty()) {
+                EXPECT_EQ(pt::boxes()[1].text, "The file cannot be read:\n" + c.chosen + "\n\n" + c.reason);
+                EXPECT_EQ(pt::boxes()[1].title, "Error ");
+                EXPECT_EQ(pt::boxes()[1].style, platform::kStyleError);
+            }
+            EXPECT_TRUE(same_drawing(model::drawing, before));
+            EXPECT_EQ(path::masterRecordCount, 3);
+            EXPECT_EQ(model::undo_depth(), 1u);
+            EXPECT_TRUE(import::keptDrawing.empty());
+            EXPECT_EQ(view::statusText, "DXF file - importing canceled ");
+            EXPECT_EQ(platform::get_text(handles::fileNameField), "No file loaded");
+            model::clear_undo();
+        }
+    std::filesystem::remove_all(dir);
 }
 
-TEST_F(Command, CancellingAfterNoPutsTheKeptDrawingBackAtOnce) {
+TEST_F(Command, AFileWithoutReadPermissionIsNamedWithItsReason) {
+    const std::filesystem::path file = std::filesystem::path(std::getenv("KELVOR_ROOT")) / "locked.dxf";
+    ASSERT_TRUE(platform::write_file(file.string(), "  0\r\nEOF\r\n"));
+    std::filesystem::permissions(file, std::filesystem::perms::none);
+    if (FILE* f = std::fopen(file.c_str(), "rb")) {  // the superuser reads it anyway
+        std::fclose(f);
+        std::filesystem::remove(file);
+        GTEST_SKIP() << "running with the right to read every file";
+    }
     load_drawing(100);
     const model::Drawing before = model::drawing;
-    pt::queue_answer(platform::IDNO);
-    pt::queue_file("");
+    pt::queue_answer(platform::IDYES);
+    pt::queue_file(file.string());
     import::on_Click_but_ip_dxf();
+    ASSERT_EQ(pt::boxes().size(), 2u);
+    EXPECT_EQ(pt::boxes()[1].text,
+              "The file cannot be read:\n" + file.string() + "\n\nThere is no permission to read it.");
     EXPECT_TRUE(same_drawing(model::drawing, before));
-    EXPECT_EQ(path::masterRecordCount, 3);
-    EXPECT_TRUE(import::keptDrawing.empty());
-    // A file that cannot be read is a cancel too.
-    pt::queue_answer(platform::IDNO);
-    pt::queue_file((std::filesystem::temp_directory_path() / "no-such-file.dxf").string());
-    import::on_Click_but_ip_dxf();
-    EXPECT_TRUE(same_drawing(model::drawing, before));
-    EXPECT_EQ(view::statusText, "DXF file - importing canceled ");
+    std::filesystem::remove(file);
 }
 
 TEST_F(Command, AfterNoTheImportGoesAboveTheKeptDrawing) {

@@ -1,4 +1,5 @@
-// The clearing question an import asks before it replaces loaded objects.
+// The clearing question an import asks before it replaces loaded objects, and
+// the clearing it stands for.
 #include "import/confirm_clear.h"
 #include "import/import_state.h"
 #include "model/drawing.h"
@@ -39,7 +40,7 @@ protected:
 TEST_F(ConfirmClear, NothingLoadedAsksNothingAndKeepsNothing) {
     import::boxAnswer = platform::IDYES;
     for (auto onNo : {import::OnNo::SetAside, import::OnNo::LeaveAlone}) {
-        import::confirm_clear(onNo);
+        EXPECT_EQ(import::ask_clear(onNo), import::ClearChoice::Nothing);
         EXPECT_TRUE(pt::boxes().empty());
         EXPECT_EQ(import::boxAnswer, platform::IDYES);
         EXPECT_TRUE(import::keptDrawing.empty());
@@ -49,7 +50,12 @@ TEST_F(ConfirmClear, NothingLoadedAsksNothingAndKeepsNothing) {
 TEST_F(ConfirmClear, YesClearsTheDrawingThePathAndTheUndoList) {
     load({{{1, 2}, {3, 4}}});
     pt::queue_answer(platform::IDYES);
-    import::confirm_clear(import::OnNo::LeaveAlone);
+    const import::ClearChoice choice = import::ask_clear(import::OnNo::LeaveAlone);
+    EXPECT_EQ(choice, import::ClearChoice::Clear);
+    // The question alone clears nothing: that waits until the import has read its file.
+    EXPECT_EQ(model::drawing.size(), 1u);
+    EXPECT_EQ(model::undo_depth(), 1u);
+    import::clear_for_import(choice);
     ASSERT_EQ(pt::boxes().size(), 1u);
     EXPECT_EQ(pt::boxes()[0].text, " Already have loaded OBJECT'S, wants to clear  ? ");
     EXPECT_EQ(pt::boxes()[0].title, "CAUTION");
@@ -70,7 +76,12 @@ TEST_F(ConfirmClear, NoSetsTheDrawingAsideWithItsHighestYOrLeavesItAlone) {
                           Case{{{{0, -5}, {10, -0.5}}}, 0.0}}) {  // all below 0: 0
         load(c.drawing);
         pt::queue_answer(platform::IDNO);
-        import::confirm_clear(import::OnNo::SetAside);
+        import::keptDrawing.clear();
+        const import::ClearChoice choice = import::ask_clear(import::OnNo::SetAside);
+        EXPECT_EQ(choice, import::ClearChoice::SetAside);
+        EXPECT_TRUE(import::keptDrawing.empty());
+        EXPECT_EQ(model::drawing.size(), c.drawing.size());
+        import::clear_for_import(choice);
         EXPECT_EQ(import::boxAnswer, platform::IDNO);
         EXPECT_EQ(import::keptDrawing.size(), c.drawing.size());
         EXPECT_EQ(import::keptMaxY, c.maxY);
@@ -81,7 +92,9 @@ TEST_F(ConfirmClear, NoSetsTheDrawingAsideWithItsHighestYOrLeavesItAlone) {
     import::keptDrawing.clear();
     load({{{1, 2}, {3, 4}}});
     pt::queue_answer(platform::IDNO);
-    import::confirm_clear(import::OnNo::LeaveAlone);
+    const import::ClearChoice keep = import::ask_clear(import::OnNo::LeaveAlone);
+    EXPECT_EQ(keep, import::ClearChoice::Keep);
+    import::clear_for_import(keep);
     EXPECT_EQ(import::boxAnswer, platform::IDNO);
     EXPECT_TRUE(import::keptDrawing.empty());
     EXPECT_EQ(model::drawing.size(), 1u);

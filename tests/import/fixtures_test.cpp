@@ -2,11 +2,10 @@
 // independent reader wrote: the entities read (in file order, end points and
 // vertices within the two-decimal rounding), every arc and bulged segment
 // through the right side of its chord, the kinds left out, and the number of
-// closed and open contours after joining.
+// closed and open contours after joining, as the fixtures' README and JSON
+// describe them.
 #include "import/dxf_import.h"
 #include "import/dxf_reader.h"
-#include "model/assemble.h"
-#include "model/geometry.h"
 #include "settings/settings_state.h"
 
 #include "import/import_fixture.h"
@@ -174,55 +173,72 @@ std::vector<Expected> expected_entities(const Value& d) {
     return out;
 }
 
-// The program's joining over pieces made of the expected points alone, in
-// the order the driver takes them, with the ARC order rule.
-std::pair<int, int> expected_contours(const Value& d, const std::vector<Expected>& ex) {
-    // Near-ties go away from zero, as the program rounds them.
-    auto r2 = [](double v) { return model::round_decimals(v, 2); };
-    std::vector<model::ImportPiece> polylines, linesArcs;
-    bool lineArcRead = false;
-    double previousEndY = 0;
-    for (const Expected& x : ex) {
-        model::ImportPiece p{0, 1};
-        for (Pt q : x.points) {
-            p.push_back(r2(q.x));
-            p.push_back(r2(q.y));
-        }
-        if (x.type == "ARC") {
-            if (!lineArcRead) previousEndY = p[3];
-            if (std::fabs(p[3]) - previousEndY > 0.2) {
-                std::swap(p[2], p[4]);
-                std::swap(p[3], p[5]);
-            }
-        }
-        if (x.type == "LINE" || x.type == "ARC") {
-            previousEndY = p.back();
-            lineArcRead = true;
-            linesArcs.push_back(p);
-        } else {
-            polylines.push_back(p);
-        }
-    }
-    model::importPieces.clear();
-    if (is_2000(d)) {
-        // File order.
-        std::size_t li = 0, pi = 0;
-        for (const Expected& x : ex)
-            model::importPieces.push_back(x.type == "LINE" || x.type == "ARC" ? linesArcs[li++]
-                                                                               : polylines[pi++]);
-    } else {
-        model::importPieces = polylines;
-        model::importPieces.insert(model::importPieces.end(), linesArcs.begin(), linesArcs.end());
-    }
-    if (model::importPieces.size() > 1) model::join_consecutive_entities();
-    if (model::importPieces.size() > 1) model::join_pieces_at_ends();
-    int closed = 0;
-    for (const auto& p : model::importPieces)
-        if (p[2] == p[p.size() - 2] && p[3] == p[p.size() - 1]) ++closed;
-    const int open = static_cast<int>(model::importPieces.size()) - closed;
-    model::importPieces.clear();
-    return {closed, open};
-}
+// The contours each file holds once every chain of pieces is joined, closed
+// and open, as the fixtures' README and the JSON readings describe them.
+struct Contours {
+    int closed, open;
+};
+const std::map<std::string, Contours> kContours = {
+    // One heavy POLYLINE, flags 1: a 1 x 1 square.
+    {"bjnortier_1x1rectangle.dxf", {1, 0}},
+    // Two slots of an ARC and three LINEs each, the closed POLYLINE, and the
+    // outline of four LINEs and four ARCs (drawn in a mirrored plane).
+    {"bjnortier_issue42.dxf", {4, 0}},
+    // One LWPOLYLINE with flags 1, one open one.
+    {"bjnortier_lwpolylines.dxf", {1, 1}},
+    // A single ARC.
+    {"dxfparser_arc1.dxf", {0, 1}},
+    // Eight LINEs, each starting where the one before ends, from (-10, -10)
+    // to (10, -10).
+    {"dxfparser_extendeddata.dxf", {0, 1}},
+    // Twelve 3D POLYLINEs whose last vertex repeats the first.
+    {"dxfparser_polylines.dxf", {12, 0}},
+    // Thirteen LINEs and nine ARCs whose ends meet in fours at (3.5, 1.5)
+    // and (2.05, 0.75): the join, followed by hand through the pieces in file
+    // order, closes one contour and leaves the rest as one open one.
+    {"ezdxf_AC1003_LINE_Example.dxf", {1, 1}},
+    // Two LINEs, the second starting where the first ends.
+    {"ezdxf_ASCII_R12.dxf", {0, 1}},
+    // 30 2D POLYLINEs: 14 with flags 1, and 6 open ones whose last vertex
+    // carries a bulge and so closes with an arc; the other 10 stay open.
+    {"ezdxf_POLI-ALL210_12.DXF", {20, 10}},
+    // Nothing the importer reads.
+    {"ezdxf_R12_with_trash_beyond_EOF.dxf", {0, 0}},
+    // One 3D POLYLINE whose last vertex repeats the first.
+    {"ezdxf_cc_dxflib.dxf", {1, 0}},
+    // An empty ENTITIES section.
+    {"ezdxf_small_r14.dxf", {0, 0}},
+    // An open POLYLINE, an ARC and two LINEs forming one closed contour.
+    {"gen_r12_mixed_polyline_arc_lines.dxf", {1, 0}},
+    {"gen_r12_mixed_polyline_arc_lines_crlf.dxf", {1, 0}},
+    // A slot of four vertices with flags 1.
+    {"gen_r12_polyline_bulge_closed_flag1.dxf", {1, 0}},
+    {"gen_r12_polyline_bulge_closed_flag1_crlf.dxf", {1, 0}},
+    // Flags 129: the JSON reads it closed, and so does the importer.
+    {"gen_r12_polyline_bulge_flag129.dxf", {1, 0}},
+    {"gen_r12_polyline_bulge_flag129_crlf.dxf", {1, 0}},
+    // One rounded rectangle of four LINEs and four ARCs, in contour order.
+    {"gen_r12_rounded_rect_lines_arcs.dxf", {1, 0}},
+    {"gen_r12_rounded_rect_lines_arcs_crlf.dxf", {1, 0}},
+    // One heavy POLYLINE with flags 1.
+    {"gen_r2000_heavy_polyline_bulge_closed.dxf", {1, 0}},
+    {"gen_r2000_heavy_polyline_bulge_closed_crlf.dxf", {1, 0}},
+    // A triangle of three LINEs (the CIRCLE, SPLINE and TEXT are not read).
+    {"gen_r2000_line_contour_with_circle_spline_text.dxf", {1, 0}},
+    {"gen_r2000_line_contour_with_circle_spline_text_crlf.dxf", {1, 0}},
+    // One closed LWPOLYLINE each.
+    {"gen_r2000_lwpolyline_10_vertices.dxf", {1, 0}},
+    {"gen_r2000_lwpolyline_10_vertices_crlf.dxf", {1, 0}},
+    {"gen_r2000_lwpolyline_70_vertices.dxf", {1, 0}},
+    {"gen_r2000_lwpolyline_70_vertices_crlf.dxf", {1, 0}},
+    // A closed rounded rectangle and an open wave.
+    {"gen_r2000_lwpolyline_bulges.dxf", {1, 1}},
+    {"gen_r2000_lwpolyline_bulges_crlf.dxf", {1, 1}},
+    // Contour A (an open LWPOLYLINE and a LINE), contour B (two LINEs and an
+    // open LWPOLYLINE) and a closed LWPOLYLINE square.
+    {"gen_r2000_mixed_lines_lwpolylines.dxf", {3, 0}},
+    {"gen_r2000_mixed_lines_lwpolylines_crlf.dxf", {3, 0}},
+};
 
 void check_entity(const Expected& x, const std::vector<Pt>& got, const std::string& where) {
     ASSERT_FALSE(got.empty()) << where;
@@ -303,9 +319,9 @@ TEST_P(Fixtures, ReadsWhatTheDescriptionHolds) {
     int closed = 0, open = 0;
     for (const model::Entity& e : model::drawing)
         (e.front().x == e.back().x && e.front().y == e.back().y ? closed : open)++;
-    const auto [wantClosed, wantOpen] = expected_contours(d, ex);
-    EXPECT_EQ(closed, wantClosed);
-    EXPECT_EQ(open, wantOpen);
+    ASSERT_EQ(kContours.count(GetParam()), 1u) << "no contour count for " << GetParam();
+    EXPECT_EQ(closed, kContours.at(GetParam()).closed);
+    EXPECT_EQ(open, kContours.at(GetParam()).open);
 }
 
 std::vector<std::string> fixture_names() {
@@ -326,6 +342,9 @@ INSTANTIATE_TEST_SUITE_P(Dxf, Fixtures, ::testing::ValuesIn(fixture_names()),
                              return n;
                          });
 
-TEST(FixtureSet, HoldsEveryDescribedFile) { EXPECT_EQ(fixture_names().size(), 32u); }
+TEST(FixtureSet, HoldsEveryDescribedFile) {
+    EXPECT_EQ(fixture_names().size(), 32u);
+    for (const std::string& n : fixture_names()) EXPECT_EQ(kContours.count(n), 1u) << n;
+}
 
 }  // namespace

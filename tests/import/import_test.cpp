@@ -11,7 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <random>
 
 namespace {
 
@@ -66,6 +68,102 @@ TEST_F(Import, TwoSquaresInBothOrders) {
     // Two lines that follow on share their meeting point once.
     ASSERT_TRUE(import_dxf(lines(dxf_file("AC1009", {r12_line(0, 0, 10, 0), r12_line(10, 0, 10, 10)})), {}, 0).loaded);
     EXPECT_EQ(entity_points(0).size(), 3u);
+}
+
+// Zig-zag chains of LINEs, every line drawn in a random direction and all of
+// them shuffled: chain c runs from (0, 100c) in steps of 10 mm along X,
+// alternately 5 mm up and down.
+std::vector<std::vector<std::string>> shuffled_chains(int chains, int linesEach, unsigned seed) {
+    std::vector<std::vector<std::string>> body;
+    std::mt19937 rng(seed);
+    for (int c = 0; c < chains; ++c)
+        for (int k = 0; k < linesEach; ++k) {
+            double x1 = 10.0 * k, y1 = 100.0 * c + (k % 2) * 5;
+            double x2 = 10.0 * (k + 1), y2 = 100.0 * c + ((k + 1) % 2) * 5;
+            if (rng() % 2) std::swap(x1, x2), std::swap(y1, y2);
+            body.push_back(r12_line(x1, y1, x2, y2));
+        }
+    std::shuffle(body.begin(), body.end(), rng);
+    return body;
+}
+
+TEST_F(Import, EveryChainOfPiecesBecomesOneContour) {
+    struct Case {
+        const char* what;
+        std::string file;
+        int closed, open;
+        std::size_t points;  // of every contour
+    };
+    // Two 50 mm squares whose sides alternate in the file: A1, B1, A2, B2, ...
+    const auto squares = dxf_file("AC1009", {r12_line(0, 0, 50, 0), r12_line(100, 0, 150, 0),
+                                             r12_line(50, 0, 50, 50), r12_line(150, 0, 150, 50),
+                                             r12_line(50, 50, 0, 50), r12_line(150, 50, 100, 50),
+                                             r12_line(0, 50, 0, 0), r12_line(100, 50, 100, 0)});
+    const Case cases[] = {
+        {"interleaved squares", lines(squares), 2, 0, 5},
+        {"5 shuffled chains of 2000 lines", lines(dxf_file("AC1009", shuffled_chains(5, 2000, 7))), 0, 5, 2001},
+        {"issue42", read_bytes(fixtures_dir() + "/dxf/bjnortier_issue42.dxf"), 4, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto r = import_dxf(c.file, {}, 0);
+        ASSERT_TRUE(r.loaded);
+        int closed = 0, open = 0;
+        for (const model::Entity& e : model::drawing) {
+            (e.front().x == e.back().x && e.front().y == e.back().y ? closed : open)++;
+            if (c.points) EXPECT_EQ(e.size(), c.points);
+        }
+        EXPECT_EQ(closed, c.closed);
+        EXPECT_EQ(open, c.open);
+    }
+    // Each zig-zag chain comes whole: its points are its corners in order,
+    // from one end to the other, in its own row.
+    ASSERT_TRUE(import_dxf(lines(dxf_file("AC1009", shuffled_chains(3, 50, 11))), {}, 0).loaded);
+    ASSERT_EQ(model::drawing.size(), 3u);
+    for (const model::Entity& e : model::drawing) {
+        ASSERT_EQ(e.size(), 51u);
+        const double step = e[1].x - e[0].x;
+        EXPECT_EQ(std::fabs(step), 10);
+        for (std::size_t k = 1; k < e.size(); ++k) {
+            EXPECT_DOUBLE_EQ(e[k].x - e[k - 1].x, step);
+            EXPECT_DOUBLE_EQ(std::fabs(e[k].y - e[k - 1].y), 5);
+            EXPECT_LE(std::fabs(e[k].y - e.front().y), 5);  // in its own row
+        }
+    }
+}
+
+TEST_F(Import, AFileThatWasOneChainImportsAsBefore) {
+    // Pieces that the first piece's growth alone joins into one chain: the
+    // chain, its order and its start are those of the first piece growing
+    // at its end, turning, and growing from its other end.
+    struct Case {
+        const char* what;
+        std::vector<std::vector<std::string>> body;
+        std::vector<Pt> want;
+        int closedFlag;
+    };
+    const Case cases[] = {
+        // (10,0)-(20,5) grows by (20,5)-(30,0), by (30,0)-(40,5) taken reversed,
+        // turns, and takes (0,0)-(10,0) reversed: (40,5) .. (0,0), open, so it
+        // keeps that start; placed at X 55, Y 5.
+        {"open chain grown at both ends",
+         {r12_line(10, 0, 20, 5), r12_line(40, 5, 30, 0), r12_line(0, 0, 10, 0), r12_line(20, 5, 30, 0)},
+         {{95, 10}, {85, 5}, {75, 10}, {65, 5}, {55, 5}},
+         0},
+        // (10,0)-(10,10) takes (0,0)-(10,10) reversed, then (0,0)-(10,0):
+        // closed, and turned to start at its leftmost point (0, 0).
+        {"closed chain",
+         {r12_line(10, 0, 10, 10), r12_line(0, 0, 10, 0), r12_line(0, 0, 10, 10)},
+         {{55, 5}, {65, 5}, {65, 15}, {55, 5}},
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(import_dxf(lines(dxf_file("AC1009", c.body)), {}, 0).loaded);
+        ASSERT_EQ(model::drawing.size(), 1u);
+        expect_points(entity_points(0), c.want);
+        EXPECT_EQ(model::drawing[0][0].closed_flag, c.closedFlag);
+    }
 }
 
 TEST_F(Import, NewObjectsGoAboveAndAfterAKeptDrawing) {
@@ -203,6 +301,24 @@ TEST_F(Import, CoordinatesTooLargeForTheDrawingAreRefused) {
         EXPECT_TRUE(starts_with(r.messages[0].text, kNoObject));
         EXPECT_TRUE(same_drawing(model::drawing, kept));
     }
+}
+
+TEST_F(Import, APointBeyondTheMachinesRangeRefusesTheFile) {
+    // 0.025 mm a step: a signed 32-bit step count ends near 53,687 m. The
+    // cutting path would end before such a point, and nothing drawn after it
+    // would ever show, so the file is refused and the kept drawing stays.
+    settings::resolutionX = settings::resolutionY = 0.025;
+    const model::Drawing kept = {testsupport::entity(1, {{0, 0}, {5, 5}})};
+    for (const auto& far : {r12_line(0, 0, 6e7, 0), r12_line(0, 0, 0, -6e7), r12_line(0, 0, 1e300, 1)}) {
+        const auto r = import_dxf(lines(dxf_file("AC1009", {r12_line(0, 0, 10, 0), far})), kept, 5);
+        EXPECT_FALSE(r.loaded);
+        ASSERT_EQ(r.messages.size(), 1u);
+        EXPECT_EQ(r.messages[0].text,
+                  "DXF file out of range\n\nThe drawing reaches beyond the machine's range.\nNo object loaded.\n");
+        EXPECT_EQ(r.messages[0].title, "Error in DXF file");
+        EXPECT_TRUE(same_drawing(model::drawing, kept));
+    }
+    EXPECT_TRUE(import_dxf(lines(dxf_file("AC1009", {r12_line(0, 0, 5e7, 0)})), {}, 0).loaded);
 }
 
 TEST_F(Import, KindsLeftOutAreNamedAfterASuccessfulImport) {

@@ -40,46 +40,63 @@ std::vector<Pt> points_of(const Entity& e) {
 std::ostream& operator<<(std::ostream& os, const Pt& p) { return os << "(" << p.x << ", " << p.y << ")"; }
 
 // ------------------------------------------------------------ one line
+using import::NcLine;
+
 struct LineCase {
-    const char* line;
-    bool accepted;
-    Pt point;  // when accepted
+    std::string line;
+    NcLine kind;
+    Pt point;  // for a Point
 };
 
 TEST(NcLineRule, LinesGiveThePointsOfTheirFirstXAndY) {
     const LineCase cases[] = {
-        {"G01 X10.5 Y20.25", true, {10.5, 20.25}},
-        {"G01 X10.5 Y20.25 F1000", true, {10.5, 20.25}},
-        {"N10 G01 X1.0000 Y2.0000 Z2.000", true, {1, 2}},
-        {"G02 X30 Y40 I5 J0", true, {30, 40}},           // an arc: its end point only
-        {"G00 X0 Y0", true, {0, 0}},                      // rapid moves count too
-        {" (G01 X5 Y6)", true, {5, 6}},                   // a blank before "(": not a comment
-        {"G01 X 10 Y 20", true, {0, 0}},                  // blank after the letter: empty number
-        {"G01 X10 Y20 (X99 Y99)", true, {10, 20}},        // only the first X and Y count
-        {"G0X-5Y0Z0F200", true, {-5, 0}},                 // words without blanks
-        {"N8 G1 X3.0 Y3.0*30 ; checksum", true, {3, 3}},  // the number ends where digits end
-        {"G01 Y7 X8", true, {8, 7}},                      // order of the words does not matter
-        {"X1 Y2 (G)", true, {1, 2}},                      // any capital G counts
-        {"G01 Xabc Y-2.5e1", true, {0, -25}},             // unreadable X gives 0; exponent read
-        {"G01 X.5 Y-.25", true, {0.5, -0.25}},
-        {"G01 X1e400 Y-5E999", true, {0, 0}},            // beyond a double: no number, 0
-        {"G01 X10 Y", true, {10, 0}},                     // a letter at a line's end: empty number
-        {"(G01 X5 Y6)", false, {}},                       // a comment line
-        {"g01 x1 y1", false, {}},                         // lower case does not count
-        {"G01 X5", false, {}},                            // no Y
-        {"X5 Y6", false, {}},                             // no G (modal moves are not read)
-        {"", false, {}},
+        {"G01 X10.5 Y20.25", NcLine::Point, {10.5, 20.25}},
+        {"G01 X10.5 Y20.25 F1000", NcLine::Point, {10.5, 20.25}},
+        {"N10 G01 X1.0000 Y2.0000 Z2.000", NcLine::Point, {1, 2}},
+        {"G02 X30 Y40 I5 J0", NcLine::Point, {30, 40}},           // an arc: its end point only
+        {"G00 X0 Y0", NcLine::Point, {0, 0}},                      // rapid moves count too
+        {" (G01 X5 Y6)", NcLine::Point, {5, 6}},                   // a blank before "(": not a comment
+        {"G01 X 10 Y 20", NcLine::Point, {0, 0}},                  // blank after the letter: empty number
+        {"G01 X10 Y20 (X99 Y99)", NcLine::Point, {10, 20}},        // only the first X and Y count
+        {"G0X-5Y0Z0F200", NcLine::Point, {-5, 0}},                 // words without blanks
+        {"N8 G1 X3.0 Y3.0*30 ; checksum", NcLine::Point, {3, 3}},  // the number ends where digits end
+        {"G01 Y7 X8", NcLine::Point, {8, 7}},                      // order of the words does not matter
+        {"X1 Y2 (G)", NcLine::Point, {1, 2}},                      // any capital G counts
+        {"G01 Xabc Y-2.5e1", NcLine::Point, {0, -25}},             // unreadable X gives 0; exponent read
+        {"G01 X.5 Y-.25", NcLine::Point, {0.5, -0.25}},
+        {"G01 X10 Y", NcLine::Point, {10, 0}},                     // a letter at a line's end: empty number
+        {"G01 X1e308 Y-1e308", NcLine::Point, {1e308, -1e308}},    // large, but a number
+        // Beyond a double: no number at all, and the line gives no point.
+        {"G01 X1e400 Y20", NcLine::LeftOut, {}},
+        {"G01 X10 Y-5E999", NcLine::LeftOut, {}},
+        {"G01 X" + std::string(400, '9') + " Y20", NcLine::LeftOut, {}},
+        {"(G01 X5 Y6)", NcLine::Skipped, {}},                      // a comment line
+        {"g01 x1 y1", NcLine::Skipped, {}},                        // lower case does not count
+        {"G01 X5", NcLine::Skipped, {}},                           // no Y
+        {"X5 Y6", NcLine::Skipped, {}},                            // no G (modal moves are not read)
+        {"", NcLine::Skipped, {}},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.line);
+        SCOPED_TRACE(c.line.substr(0, 40));
         double x = 111, y = 222;
-        EXPECT_EQ(import::nc_line_point(c.line, true, x, y), c.accepted);
-        if (c.accepted) {
+        EXPECT_EQ(import::nc_line_point(c.line, true, x, y), c.kind);
+        if (c.kind == NcLine::Point) {
             EXPECT_EQ((Pt{x, y}), c.point);
         } else {
             EXPECT_EQ((Pt{x, y}), (Pt{111, 222}));
         }
     }
+}
+
+TEST(NcLineRule, LinesLeftOutAreCountedAndTheirNumbersDoNotCarryOver) {
+    int leftOut = -1;
+    // The left-out line's X does not become the current X of the next line.
+    const Entity e = import::nc_entity("G01 X4 Y5\nG01 X1e400 Y6\nG01 Y7 X", &leftOut);
+    EXPECT_EQ(points_of(e), (std::vector<Pt>{{4, 5}, {4, 7}}));
+    EXPECT_EQ(e[1].point_no, 2);
+    EXPECT_EQ(leftOut, 1);
+    import::nc_entity("G01 X1 Y1\n(G01 X1e400 Y1)\nG01 X2 Y2\n", &leftOut);
+    EXPECT_EQ(leftOut, 0);  // a comment is not left out, it is no move
 }
 
 TEST(NcLineRule, LetterThatEndsTheFileKeepsTheCoordinateAndLineEndsAreNotPartOfNumbers) {

@@ -32,43 +32,56 @@ ImportPiece piece(const std::vector<P>& pts, double tag1 = 0, double tag2 = 1) {
     return p;
 }
 
-// The joining at the ends as the plain search over all pieces.
+// The joining at the ends as the plain search over all pieces: piece 1
+// grows, then the first piece still loose, and so on. The pieces taken are
+// erased at once, so the heads that have grown are d[0..h) and the loose
+// pieces lie behind d[h].
 void reference_join_at_ends(std::vector<ImportPiece>& d) {
     auto closed = [](const ImportPiece& p) {
         return p[2] == p[p.size() - 2] && p[3] == p[p.size() - 1];
     };
-    bool reversed = false;
-    for (;;) {
-        if (d.size() < 2) return;
-        if (closed(d[0]) && closed(d[1])) return;
-        const double ex = d[0][d[0].size() - 2], ey = d[0][d[0].size() - 1];
-        std::size_t starts = 0, ends = 0;
-        for (std::size_t i = 1; i < d.size(); ++i) {
-            if (d[i][2] == ex && d[i][3] == ey) starts = i;
-            if (d[i][d[i].size() - 2] == ex && d[i][d[i].size() - 1] == ey) ends = i;
-        }
-        if (starts) {
-            d[0].insert(d[0].end(), d[starts].begin() + 4, d[starts].end());
-            d.erase(d.begin() + static_cast<std::ptrdiff_t>(starts));
-            continue;
-        }
-        if (ends) {
-            const ImportPiece q = d[ends];
-            for (std::size_t k = q.size() - 4; k >= 2; k -= 2) {
-                d[0].push_back(q[k]);
-                d[0].push_back(q[k + 1]);
+    for (std::size_t h = 0; h + 1 < d.size(); ++h) {
+        bool reversed = false, took = false;
+        ImportPiece beforeTurn;
+        for (;;) {
+            if (d.size() - h < 2) break;
+            if (closed(d[h]) && closed(d[h + 1])) break;
+            const double ex = d[h][d[h].size() - 2], ey = d[h][d[h].size() - 1];
+            std::size_t starts = 0, ends = 0;
+            for (std::size_t i = h + 1; i < d.size(); ++i) {
+                if (d[i][2] == ex && d[i][3] == ey) starts = i;
+                if (d[i][d[i].size() - 2] == ex && d[i][d[i].size() - 1] == ey) ends = i;
             }
-            d.erase(d.begin() + static_cast<std::ptrdiff_t>(ends));
-            continue;
+            if (starts) {
+                d[h].insert(d[h].end(), d[starts].begin() + 4, d[starts].end());
+                d.erase(d.begin() + static_cast<std::ptrdiff_t>(starts));
+                took = true;
+                continue;
+            }
+            if (ends) {
+                const ImportPiece q = d[ends];
+                for (std::size_t k = q.size() - 4; k >= 2; k -= 2) {
+                    d[h].push_back(q[k]);
+                    d[h].push_back(q[k + 1]);
+                }
+                d.erase(d.begin() + static_cast<std::ptrdiff_t>(ends));
+                took = true;
+                continue;
+            }
+            if (reversed) {
+                // A later head that took nothing keeps its direction and tags.
+                if (h > 0 && !took) d[h] = beforeTurn;
+                break;
+            }
+            beforeTurn = d[h];
+            ImportPiece r{0, 1};
+            for (std::size_t k = d[h].size() - 2; k >= 2; k -= 2) {
+                r.push_back(d[h][k]);
+                r.push_back(d[h][k + 1]);
+            }
+            d[h] = r;
+            reversed = true;
         }
-        if (reversed) return;
-        ImportPiece r{0, 1};
-        for (std::size_t k = d[0].size() - 2; k >= 2; k -= 2) {
-            r.push_back(d[0][k]);
-            r.push_back(d[0][k + 1]);
-        }
-        d[0] = r;
-        reversed = true;
     }
 }
 
@@ -185,7 +198,7 @@ TEST_F(Assemble, JoiningAtTheEnds) {
         {"a piece starting there beats a later one ending there",
          {piece({{0, 0}, {1, 0}}), piece({{1, 0}, {5, 5}}), piece({{2, 0}, {1, 0}})},
          {piece({{5, 5}, {1, 0}, {0, 0}}), piece({{2, 0}, {1, 0}})}},
-        {"two closed pieces at the head stop at once",
+        {"two closed pieces at the head: the first takes nothing, not even a piece at its end",
          {piece({{0, 0}, {1, 0}, {0, 0}}), piece({{5, 5}, {6, 5}, {5, 5}}),
           piece({{0, 0}, {9, 9}})},
          {piece({{0, 0}, {1, 0}, {0, 0}}), piece({{5, 5}, {6, 5}, {5, 5}}),
@@ -198,6 +211,19 @@ TEST_F(Assemble, JoiningAtTheEnds) {
           piece({{40, 40}, {41, 40}})},
          {piece({{2, 0}, {1, 0}, {0, 0}}), piece({{50, 50}, {51, 50}}),
           piece({{40, 40}, {41, 40}})}},
+        {"every chain grows, not only the first: two squares whose sides alternate",
+         {piece({{0, 0}, {50, 0}}), piece({{100, 0}, {150, 0}}), piece({{50, 0}, {50, 50}}),
+          piece({{150, 0}, {150, 50}}), piece({{50, 50}, {0, 50}}), piece({{150, 50}, {100, 50}}),
+          piece({{0, 50}, {0, 0}}), piece({{100, 50}, {100, 0}})},
+         {piece({{0, 0}, {0, 50}, {50, 50}, {50, 0}, {0, 0}}),
+          // The last chain stops once no piece is loose, before any turn.
+          piece({{100, 0}, {150, 0}, {150, 50}, {100, 50}, {100, 0}})}},
+        {"a later chain turns to grow from its start",
+         {piece({{0, 0}, {1, 0}}), piece({{10, 0}, {11, 0}}), piece({{9, 0}, {10, 0}})},
+         {piece({{1, 0}, {0, 0}}), piece({{11, 0}, {10, 0}, {9, 0}})}},
+        {"a later piece that takes nothing keeps its direction and tags",
+         {piece({{0, 0}, {1, 0}}), piece({{5, 5}, {6, 6}}, 3, 4), piece({{20, 20}, {21, 21}})},
+         {piece({{1, 0}, {0, 0}}), piece({{5, 5}, {6, 6}}, 3, 4), piece({{20, 20}, {21, 21}})}},
     };
     for (const Case& c : cases) {
         model::importPieces = c.in;

@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include <string>
 #include <vector>
 
@@ -137,7 +140,7 @@ TEST(SheetCalc, GroupWithoutThicknessOrCountIsLeftOut) {
     const CalcProgram base = path::make_sheet_program(sheet_defaults(), kScale);
     struct Case {
         double t2, p2, t3, p3;
-    } cases[] = {{5, 0, 0, 0}, {0, 3, 0, 0}, {-5, 3, 0, 0}, {5, -3, 0, 0}, {0, 0, 4, 0}, {0, 0, 5, 0.5}};
+    } cases[] = {{5, 0, 0, 0}, {0, 3, 0, 0}, {-5, 3, 0, 0}, {0, 0, 4, 0}};
     for (const Case& c : cases) {
         SheetEntries e = sheet_defaults();
         e.thickness[1] = c.t2;
@@ -150,10 +153,104 @@ TEST(SheetCalc, GroupWithoutThicknessOrCountIsLeftOut) {
     }
 }
 
-TEST(SheetCalc, FractionalCountCutsItsWholePieces) {
-    SheetEntries e = sheet_defaults();
-    e.pieces[0] = 10.9;
-    EXPECT_EQ(path::make_sheet_program(e, kScale).points.size(), 28u);
+// ------------------------------------------------------------ piece counts
+
+// A count the operator typed, and what both calculators make of it: refused
+// with the count named (not a whole number of 0 or more), refused as too
+// many points (whole, but more than the cutting path can ever hold; far
+// beyond the int range too), or taken.
+struct CountCase {
+    double count;
+    const char* refusal;  // the start of the refusal's text; nullptr: taken
+};
+const CountCase kCountCases[] = {
+    {3.5, "holds 3.5\n\nThe number of pieces must be a whole number, 0 or more."},
+    {10.9, "holds 10.9\n"},
+    {-1, "holds -1\n"},
+    {-3e9, "holds -3e+09\n"},  // below the int range
+    {NAN, "holds nan\n"},
+    {3e9, "THE PROGRAM WOULD HAVE MORE POINTS"},  // beyond the int range
+    {1e300, "THE PROGRAM WOULD HAVE MORE POINTS"},
+    {INFINITY, "THE PROGRAM WOULD HAVE MORE POINTS"},
+    {3, nullptr},
+};
+
+void expect_refusal(const path::CalcMessage& m, const char* caption, const char* start) {
+    EXPECT_EQ(m.title, "ATTENTION");
+    EXPECT_EQ(m.style, 0x2030);
+    const std::string named = "\"" + std::string(caption) + "\" " + start;
+    EXPECT_TRUE(m.text.rfind(named, 0) == 0 || m.text.rfind(start, 0) == 0) << m.text;
+}
+
+TEST(PieceCounts, SheetCountsMustBeWholeNumbersForAnalyzeAndMake) {
+    for (int g = 0; g < 3; ++g)
+        for (const CountCase& c : kCountCases) {
+            SCOPED_TRACE("group " + std::to_string(g + 1) + ": " + std::to_string(c.count));
+            SheetEntries e = sheet_defaults();
+            e.thickness[g] = 10;
+            e.pieces[g] = c.count;
+            const auto refusal = path::sheet_count_refusal(e);
+            const CalcProgram p = path::make_sheet_program(e, kScale);
+            if (!c.refusal) {
+                EXPECT_FALSE(refusal);
+                EXPECT_TRUE(p.made);
+                continue;
+            }
+            EXPECT_FALSE(p.made);
+            EXPECT_TRUE(p.points.empty());
+            const std::string caption = "Pcs (Thicknes - " + std::to_string(g + 1) + ")";
+            if (g == 0 && !(c.count > 0))
+                EXPECT_EQ(p.refusal.title, "Caution ");  // no first group: " No input data !  "
+            else
+                expect_refusal(p.refusal, caption.c_str(), c.refusal);
+            // ANALYZE refuses what MAKE refuses for the count itself, and
+            // reports no height for it.
+            const bool named = std::string(c.refusal).rfind("holds", 0) == 0;
+            EXPECT_EQ(refusal.has_value(), named);
+            if (named) expect_refusal(*refusal, caption.c_str(), c.refusal);
+        }
+}
+
+TEST(PieceCounts, RectangleCountsMustBeWholeNumbersForAnalyzeAndMake) {
+    for (RectMode mode : {RectMode::Grid, RectMode::VerticalCycle})
+        for (bool alongX : {true, false})
+            for (const CountCase& c : kCountCases) {
+                SCOPED_TRACE(std::string(alongX ? "X " : "Y ") + std::to_string(c.count));
+                RectEntries e = rect_defaults();
+                (alongX ? e.countX : e.countY) = c.count;
+                const char* caption = alongX ? "Pcs along X" : "Pcs along Y";
+                const path::RectAnalysis a = path::analyze_rectangles(e);
+                const CalcProgram p = path::make_rect_program(e, mode, kScale);
+                if (!c.refusal) {
+                    EXPECT_FALSE(a.refusal);
+                    EXPECT_TRUE(p.made);
+                    continue;
+                }
+                EXPECT_FALSE(p.made);
+                expect_refusal(p.refusal, caption, c.refusal);
+                EXPECT_EQ(p.correct, StartField::None);
+                const bool named = std::string(c.refusal).rfind("holds", 0) == 0;
+                EXPECT_EQ(a.refusal.has_value(), named);
+                if (named) expect_refusal(*a.refusal, caption, c.refusal);
+            }
+}
+
+TEST(PieceCounts, AnalyzeAndMakeAgreeOnTheGridTheyCut) {
+    // Xs 100, Ys 10, Lx 180, Ly 80, nX 2, nY 3, hO 20, vO 4: the rows reach
+    // H = 250 and the vertical cuts overrun it by vO, to 254.
+    const RectEntries e{100, 10, 180, 80, 2, 3, 20, 4};
+    const path::RectAnalysis a = path::analyze_rectangles(e);
+    EXPECT_DOUBLE_EQ(a.width, 460);
+    EXPECT_DOUBLE_EQ(a.height, 250);
+    const CalcProgram p = path::make_rect_program(e, RectMode::Grid, kScale);
+    ASSERT_TRUE(p.made);
+    double top = 0, right = 0;
+    for (const model::XY& q : p.points) {
+        top = std::max(top, q.y);
+        right = std::max(right, q.x);
+    }
+    EXPECT_DOUBLE_EQ(top, 254);
+    EXPECT_DOUBLE_EQ(right, a.width2);
 }
 
 TEST(SheetCalc, MissingFirstGroupIsRefused) {

@@ -456,7 +456,8 @@ TEST_F(OutputFiles, ACutShortPathAsksFirstAndNoWritesNothing) {
         EXPECT_EQ(box.text, path::incomplete_path_question(4));
         EXPECT_NE(box.text.find("4 points of the drawing are not in it"), std::string::npos);
         EXPECT_EQ(box.title, "ATTENTION");
-        EXPECT_EQ(box.style, platform::kStyleYesNo);
+        // NO is the default button: Enter writes nothing.
+        EXPECT_EQ(box.style, platform::kStyleYesNo | platform::MB_DEFBUTTON2);
         EXPECT_EQ(std::filesystem::exists(file), answer == platform::IDYES);
         EXPECT_EQ(platform::test::dialogs().size(), answer == platform::IDYES ? 1u : 0u);
     }
@@ -468,6 +469,52 @@ TEST_F(OutputFiles, ACutShortPathAsksFirstAndNoWritesNothing) {
     platform::test::queue_file(file.string());
     path::write_nc_program();
     EXPECT_TRUE(platform::test::boxes().empty());
+}
+
+TEST_F(OutputFiles, AFeedOfZeroOrBelowIsRefusedBeforeTheFileIsAskedFor) {
+    // F is written as a whole number, so a speed below half a millimetre a
+    // minute is F0 as well.
+    struct Case {
+        int element;  // 14 straight, 15 curved
+        double speed;
+        bool refused;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {14, 0, true, "\"STRAIGHT cutting speed [mm/min]\" is 0:"},
+        {14, -2700, true, "\"STRAIGHT cutting speed [mm/min]\" is -2700:"},
+        {15, 0.4, true, "\"CURVED cutting speed [mm/min]\" is 0.4:"},
+        {15, -1700, true, "\"CURVED cutting speed [mm/min]\" is -1700:"},
+        {14, NAN, true, "\"STRAIGHT cutting speed [mm/min]\" is nan:"},
+        {15, 0.5, false, nullptr},  // F1
+        {14, 1, false, nullptr},
+    };
+    load({entity({{0, 0}, {100, 0}, {100, 0.5}}, 1, 0)});
+    const auto file = dir / "feed.nc";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.element) + ": " + std::to_string(c.speed));
+        settings::configRecord[13] = 2700;
+        settings::configRecord[14] = 1700;
+        settings::configRecord[size_t(c.element - 1)] = c.speed;
+        std::filesystem::remove(file);
+        platform::test::clear_boxes();
+        const size_t dialogs = platform::test::dialogs().size();
+        if (!c.refused) platform::test::queue_file(file.string());
+        path::write_nc_program();
+        EXPECT_EQ(std::filesystem::exists(file), !c.refused);
+        if (!c.refused) {
+            EXPECT_TRUE(platform::test::boxes().empty());
+            for (const Move& m : read_gcode(read(file)).moves)
+                if (m.feed != 0) EXPECT_GE(m.feed, 1);
+            continue;
+        }
+        EXPECT_EQ(platform::test::dialogs().size(), dialogs);  // no file was asked for
+        ASSERT_EQ(platform::test::boxes().size(), 1u);
+        const auto& box = platform::test::boxes()[0];
+        EXPECT_EQ(box.title, "ATTENTION");
+        EXPECT_EQ(box.text.rfind("NO NC PROGRAM WITHOUT A FEED\n\n", 0), 0u) << box.text;
+        EXPECT_NE(box.text.find(c.shown), std::string::npos) << box.text;
+    }
 }
 
 TEST_F(OutputFiles, ASmallFineCircleHasNoFalseCornersNorZeroMoves) {

@@ -91,11 +91,17 @@ TEST_F(ApplyConfig, DefaultRecordFillsEveryControl) {
 TEST_F(ApplyConfig, RecordValuesShownAsTheyAre) {
     using namespace handles;
     const std::string line = line_with({{5, 100.025}, {6, -2.5}, {14, 2700.9}, {19, 0}, {20, 0},
-                                        {23, 7}, {24, 9}, {25, 2}, {50, 0.5}, {51, 9}, {54, 0},
-                                        {57, 2}, {92, 0}});
+                                        {25, 2}, {50, 0.5}, {54, 0}, {57, 2}, {92, 0}});
     platform::set_text(scalePrecisionCombo, "left alone");
     platform::set_text(scaleModeCombo, "left too");
-    start_with(&line);
+    put_config(line);
+    settings::read_config_file();
+    // Choices outside their lists: the file reader gives them their defaults,
+    // but a record that holds them is still applied as it stands.
+    settings::cfg(23) = 7;
+    settings::cfg(24) = 9;
+    settings::cfg(51) = 9;
+    app::apply_config();
 
     EXPECT_EQ(settings::machinePosX, 4001);
     EXPECT_EQ(settings::machinePosY, -100);

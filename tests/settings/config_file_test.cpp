@@ -51,6 +51,7 @@ TEST(DefaultLine, Holds92ValuesIn717CharactersAndRoundTrips) {
 }
 
 TEST(ParseConfigLine, TokensAndTerminators) {
+    constexpr double kNo = NAN;  // a token that is no number keeps its place
     struct Case {
         const char* line;
         LineStatus status;
@@ -66,15 +67,22 @@ TEST(ParseConfigLine, TokensAndTerminators) {
         {"1@2$3@", LineStatus::Ok, {1}},             // "$" ends the line
         {"1@2$@@@garbage", LineStatus::Ok, {1}},
         {"1@2@3", LineStatus::Ok, {1, 2}},           // an unterminated tail is dropped
+        {"1@2@123456789012345", LineStatus::Ok, {1, 2}},  // however long
         {"", LineStatus::Ok, {}},
         {"999999999.9999@", LineStatus::Ok, {999999999.9999}},  // 14 characters
         {"-99999999.9999@", LineStatus::Ok, {-99999999.9999}},
-        {"1@@2@", LineStatus::Damaged, {}},          // two terminators in a row
+        // Tokens that are no number cost only their own element.
+        {"1@@2@", LineStatus::Ok, {1, kNo, 2}},       // two terminators in a row
+        {"1@nan@3@", LineStatus::Ok, {1, kNo, 3}},    // letters leave an empty token
+        {"inf@2@", LineStatus::Ok, {kNo, 2}},
+        {"1@-@", LineStatus::Ok, {1, kNo}},           // a lone sign
+        {"/5@1@", LineStatus::Ok, {kNo, 1}},          // a slash before the digits
+        {"1@1000000000.0000@", LineStatus::Ok, {1, kNo}},     // 15 characters
+        {"1@1234567890123456@2@", LineStatus::Ok, {1, kNo, 2}},  // 16 characters
+        // Not one number: no settings line at all.
         {"@", LineStatus::Damaged, {}},
-        {"-@", LineStatus::Damaged, {}},             // a lone sign
-        {"/5@", LineStatus::Damaged, {}},            // a slash before the digits
-        {"1000000000.0000@", LineStatus::Damaged, {}},  // 15 characters
-        {"1@2@123456789012345", LineStatus::Damaged, {}},  // too long even without "@"
+        {"nan@inf@-@/5@", LineStatus::Damaged, {}},
+        {"1000000000.0000@", LineStatus::Damaged, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
@@ -82,7 +90,10 @@ TEST(ParseConfigLine, TokensAndTerminators) {
         EXPECT_EQ(settings::parse_config_line(c.line, r), c.status);
         if (c.status != LineStatus::Ok) continue;
         ASSERT_EQ(r.size(), c.values.size());
-        for (size_t i = 0; i < r.size(); ++i) EXPECT_DOUBLE_EQ(r[i], c.values[i]);
+        for (size_t i = 0; i < r.size(); ++i) {
+            if (std::isnan(c.values[i])) EXPECT_TRUE(std::isnan(r[i])) << "element " << i + 1;
+            else EXPECT_DOUBLE_EQ(r[i], c.values[i]);
+        }
     }
 }
 
@@ -125,20 +136,41 @@ TEST_F(ReadConfig, MissingFileGivesDefaultsWithTheNotice) {
     EXPECT_EQ(settings::kMissingFileTitle.size(), 8u + 34u);
 }
 
-TEST_F(ReadConfig, EachDamagedKindGivesDefaultsWithTheWarning) {
-    const std::string good = line_of(std::vector<double>(92, 7));
-    const std::string damaged[] = {
-        "1.0000@@2.0000@" + good,                 // empty token
-        good.substr(0, 30) + "1000000000.0000@" + good,  // token of 15 characters
-        "-@" + good,                              // a sign alone
-        "/5.0000@" + good,                        // no number at the start
-        good.substr(0, 100) + "@@",               // terminators in a row at the end
-    };
+TEST_F(ReadConfig, OneUnreadableTokenCostsOnlyItsElement) {
+    // The defaults with two elements of the operator's own (14 and 55), and
+    // element 15 spoilt: only element 15 takes its default, the notice names
+    // it, and EXIT writes the operator's values back.
+    const std::string bad[] = {"nan", "inf", "", "-", "/5.0000", "1000000000.0000", "1234567890123456"};
+    for (const std::string& token : bad) {
+        SCOPED_TRACE("token \"" + token + "\"");
+        platform::test::clear_boxes();
+        std::vector<std::string> tokens = default_tokens();
+        tokens[13] = "2500.0000";
+        tokens[54] = "25.0000";
+        tokens[14] = token;
+        put_config(line_of_tokens(tokens));
+        settings::read_config_file();
+
+        std::vector<double> want(kDefaults);
+        want[13] = 2500;
+        want[54] = 25;
+        EXPECT_EQ(settings::configRecord, ConfigRecord(want.begin(), want.end()));
+        expect_boxes(boxes(),
+                     settings::kUnusableFileText + "\n  15 CURVED cutting speed [mm/min]: ?\n" +
+                         settings::kUnusableFileEnd,
+                     settings::kMissingFileTitle, 0x2030);
+        ASSERT_TRUE(settings::write_config_file(settings::configPath, settings::configRecord));
+        EXPECT_EQ(slurp(config_file()), line_of(want));
+    }
+}
+
+TEST_F(ReadConfig, ALineWithoutOneNumberGivesDefaultsWithTheWarning) {
+    const std::string damaged[] = {"@", "nan@inf@", "-@/5.0000@", "1000000000.0000@12345678901234567@"};
     const std::string text = std::string(19, ' ') + "W A R N N I N G  ! \n\n" +
                              std::string(14, ' ') + "Configuration file demaged \n\n" +
                              "System will be initialized with default parameters";
     for (const std::string& contents : damaged) {
-        SCOPED_TRACE(contents.substr(0, 40));
+        SCOPED_TRACE(contents);
         platform::test::clear_boxes();
         put_config(contents);
         settings::read_config_file();
@@ -171,7 +203,9 @@ TEST_F(ReadConfig, ShortLineIsCompletedFromTheDefaults) {
 }
 
 TEST_F(ReadConfig, OnlyTheFirstLineCountsWhateverItsEnd) {
-    std::vector<double> values(92, 3.5);
+    std::vector<double> values(kDefaults);
+    values[13] = 3.5;
+    values[54] = 3.5;
     const std::string line = line_of(values);
     for (const char* end : {"\n", "\r\n", "\r"}) {
         SCOPED_TRACE(testing::PrintToString(std::string(end)));
@@ -221,7 +255,7 @@ TEST_F(ReadConfig, ValuesTheProgramCannotUseTakeTheirDefaultsAndAreNamed) {
     struct Case { int element; std::string token; bool usable; const char* named; };
     const Case cases[] = {
         {5, "12345678901234", false, "\n  5: 12345678901234.0000"},  // EXIT could not write it back
-        {14, "1000000000", false, "\n  14: 1000000000.0000"},
+        {14, "1000000000", false, "\n  14 STRAIGHT cutting speed [mm/min]: 1000000000.0000"},
         {90, "999999999", false, "\n  90 Length X: 999999999.0000"},  // no screen draws that block
         {91, "0", false, "\n  91 Height Y: 0.0000"},
         {89, "-200000", false, "\n  89 Start position: -200000.0000"},
@@ -233,18 +267,32 @@ TEST_F(ReadConfig, ValuesTheProgramCannotUseTakeTheirDefaultsAndAreNamed) {
         {90, "100000", true, nullptr},  // the largest block
         {55, "0.01", true, nullptr},    // the finest grid
         {89, "-5", true, nullptr},
-        {51, "7", true, nullptr},       // codes out of their list are kept: they do no harm
+        // Feeds no machine can run, and choices outside their lists.
+        {14, "-2700", false, "\n  14 STRAIGHT cutting speed [mm/min]: -2700.0000"},
+        {15, "-1700", false, "\n  15 CURVED cutting speed [mm/min]: -1700.0000"},
+        {16, "-600", false, "\n  16 HEAD rotation speed [mm/min]: -600.0000"},
+        {14, "0", false, "\n  14 STRAIGHT cutting speed [mm/min]: 0.0000"},
+        {15, "0.5", false, "\n  15 CURVED cutting speed [mm/min]: 0.5000"},  // F0 in the program
+        {21, "-1", false, "\n  21 Pause (mSec): -1.0000"},
+        {51, "99", false, "\n  51 Machine type: 99.0000"},
+        {51, "0", false, "\n  51 Machine type: 0.0000"},
+        {51, "2.5", false, "\n  51 Machine type: 2.5000"},
+        {23, "4", false, "\n  23 SCALE precision: 4.0000"},
+        {24, "99", false, "\n  24 SCALE mode: 99.0000"},
+        {14, "1", true, nullptr},       // the slowest speed
+        {21, "0", true, nullptr},       // no pause
+        {51, "4", true, nullptr},
+        {23, "1", true, nullptr},
+        {24, "3", true, nullptr},
+        {17, "-5", true, nullptr},      // a threshold below 0 only makes every segment straight
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.token + " in " + std::to_string(c.element));
         platform::test::clear_boxes();
-        std::vector<std::string> tokens;
-        for (double v : kDefaults) tokens.push_back(platform::fmt("%1.4f", v));
+        std::vector<std::string> tokens = default_tokens();
         if (c.element == 93) tokens.push_back(c.token);
         else tokens[size_t(c.element - 1)] = c.token;
-        std::string line;
-        for (const auto& t : tokens) line += t + "@";
-        put_config(line);
+        put_config(line_of_tokens(tokens));
         settings::read_config_file();
         const size_t k = size_t(c.element - 1);
         ASSERT_GT(settings::configRecord.size(), k);

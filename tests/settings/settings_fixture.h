@@ -30,6 +30,20 @@ inline const std::vector<double> kDefaults = {
 
 inline std::filesystem::path config_file() { return platform::map_path(settings::kConfigPath); }
 
+// The default record as the file writes it, one token an element, so that a
+// test can put any text in an element's place.
+inline std::vector<std::string> default_tokens() {
+    std::vector<std::string> tokens;
+    for (double v : kDefaults) tokens.push_back(platform::fmt("%1.4f", v));
+    return tokens;
+}
+// A file line of the tokens, each followed by "@".
+inline std::string line_of_tokens(const std::vector<std::string>& tokens) {
+    std::string line;
+    for (const auto& t : tokens) line += t + "@";
+    return line;
+}
+
 inline std::string slurp(const std::filesystem::path& p) {
     std::ifstream in(p, std::ios::binary);
     std::stringstream ss;

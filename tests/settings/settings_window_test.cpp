@@ -9,6 +9,12 @@ using namespace settings_test;
 
 class SettingsWindow : public ControlsFixture {
 protected:
+    // The colour of the speed group where none of its controls lies.
+    static platform::Colour speed_group_back() {
+        int w = 0, h = 0;
+        const std::vector<platform::Colour> px = platform::test::grab(handles::speedGroup, w, h);
+        return h > 245 ? px[size_t(245 * w + 140)] : -1;
+    }
     void SetUp() override {
         ControlsFixture::SetUp();
         start_with_defaults();
@@ -49,20 +55,68 @@ TEST_F(SettingsWindow, CloseWithTheDefaultFieldsStoresTheDefaults) {
     EXPECT_GT(canvasPaints, 0);
 }
 
-TEST_F(SettingsWindow, SpeedFieldsTakeTheLeadingNumber) {
+TEST_F(SettingsWindow, SpeedFieldsTakeTheLeadingNumberAndRefuseWhatNoMachineRuns) {
     using namespace handles;
-    struct Case { const char* typed; double stored; };
+    struct Case {
+        platform::Control field;
+        int element;
+        const char* typed;
+        bool taken;
+        double stored;  // the element afterwards
+    };
     const Case cases[] = {
-        {"1500 mm/min", 1500}, {"abc", 0}, {"", 0}, {"  2100.5", 2100.5}, {"-40", -40},
+        {straightSpeedField, 14, "1500 mm/min", true, 1500},
+        {straightSpeedField, 14, "  2100.5", true, 2100.5},
+        {straightSpeedField, 14, "1", true, 1},  // the slowest feed, F1
+        {straightSpeedField, 14, "abc", false, 1},
+        {straightSpeedField, 14, "", false, 1},
+        {straightSpeedField, 14, "-40", false, 1},
+        {straightSpeedField, 14, "0", false, 1},
+        {curvedSpeedField, 15, "0.4", false, 1700},  // would be F0
+        {headRotationSpeedField, 16, "-600", false, 600},
+        {pauseMsField, 21, "-1", false, 600},
+        {pauseMsField, 21, "0", true, 0},
+        {straightThresholdField, 17, "x70", false, 70},
+        {straightThresholdField, 17, "0", true, 0},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.typed);
-        platform::test::type_text(straightSpeedField, c.typed);
+        SCOPED_TRACE(std::to_string(c.element) + " \"" + c.typed + "\"");
+        platform::test::click(settingsButton);
+        platform::test::type_text(c.field, c.typed);
         platform::test::click(settingsCloseButton);
-        EXPECT_DOUBLE_EQ(settings::cfg(14), c.stored);
-        EXPECT_DOUBLE_EQ(settings::straightSpeed, c.stored);
-        EXPECT_EQ(text(straightSpeedField), c.typed);  // not rewritten
+        EXPECT_DOUBLE_EQ(settings::cfg(c.element), c.stored);
+        if (c.element == 14) EXPECT_DOUBLE_EQ(settings::straightSpeed, c.stored);
+        if (c.taken) {
+            EXPECT_EQ(text(c.field), c.typed);  // not rewritten
+            EXPECT_EQ(text(speedGroup), " CUTTING SPEED and STRATEGY ");
+            EXPECT_FALSE(platform::is_visible(controllerWindow));
+            continue;
+        }
+        // Refused as the grid fields refuse: the old value stays and is
+        // shown, the group says "ERR" in red, and the window stays open.
+        EXPECT_EQ(text(c.field), platform::fmt("%d ", c.stored));
+        EXPECT_EQ(text(speedGroup), "ERR");
+        EXPECT_EQ(speed_group_back(), platform::rgb(255, 0, 0));
+        EXPECT_TRUE(platform::is_visible(controllerWindow));
+        // The field as it shows now is taken: CLOSE again closes.
+        platform::test::click(settingsCloseButton);
+        EXPECT_EQ(text(speedGroup), " CUTTING SPEED and STRATEGY ");
+        EXPECT_EQ(speed_group_back(), platform::rgb(255, 255, 0));
+        EXPECT_FALSE(platform::is_visible(controllerWindow));
     }
+}
+
+TEST_F(SettingsWindow, ARefusedFieldDoesNotStopTheOthers) {
+    using namespace handles;
+    platform::test::click(settingsButton);
+    platform::test::type_text(straightSpeedField, "abc");
+    platform::test::type_text(curvedSpeedField, "1234");
+    platform::test::click(machineTypeRadio4);
+    platform::test::click(settingsCloseButton);
+    EXPECT_DOUBLE_EQ(settings::cfg(14), 2700);
+    EXPECT_DOUBLE_EQ(settings::cfg(15), 1234);
+    EXPECT_DOUBLE_EQ(settings::cfg(51), 4);
+    EXPECT_EQ(text(speedGroup), "ERR");
 }
 
 TEST_F(SettingsWindow, SpeedTakesEffectOnlyAtClose) {
@@ -115,15 +169,12 @@ TEST_F(SettingsWindow, MachineTypeChangesOnlyAtClose) {
 
 TEST_F(SettingsWindow, NoRadioTickedLeavesTheMachineType) {
     using namespace handles;
-    const std::string line = [] {
-        std::vector<double> v(kDefaults);
-        v[50] = 9;
-        return settings::format_config_line(v);
-    }();
-    // Radio buttons of one group cannot all be unticked by a click; start from
-    // a record whose type has no radio button.
+    // Radio buttons of one group cannot all be unticked by a click, and the
+    // file reader gives a type outside 1 to 4 its default; a record whose
+    // type has no radio button is set here.
+    settings::cfg(51) = 9;
+    settings::machineType = 9;
     platform::set_check(machineTypeRadio2, false);
-    start_with(&line);
     platform::test::click(settingsCloseButton);
     EXPECT_EQ(settings::machineType, 9);
     EXPECT_DOUBLE_EQ(settings::cfg(51), 9);

@@ -32,10 +32,8 @@ protected:
 TEST_F(StartUp, MissingOrDamagedFileStartsOnTheDefaultsAndExitWritesThem) {
     const StartCase cases[] = {
         {"missing", nullptr, &settings::kMissingFileText},
-        {"empty token", "1.0000@@2.0000@", &settings::kDamagedFileText},
         {"too long", "12345678901234567@", &settings::kDamagedFileText},
-        {"sign alone", "5.0000@-@", &settings::kDamagedFileText},
-        {"no number at the start", "5.0000@/5.0000@", &settings::kDamagedFileText},
+        {"not one number", "nan@@-@/5.0000@", &settings::kDamagedFileText},
     };
     for (const StartCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -75,6 +73,34 @@ TEST_F(StartUp, MissingOrDamagedFileStartsOnTheDefaultsAndExitWritesThem) {
         EXPECT_EQ(written.size(), 717u);
         EXPECT_EQ(written, settings::defaultConfigLine);
     }
+}
+
+TEST_F(StartUp, OneUnreadableTokenIsNamedAndExitWritesBackTheRest) {
+    // The operator's own speeds and grid, and one token that is no number
+    // in the pause: only the pause takes its default.
+    std::vector<std::string> tokens = default_tokens();
+    tokens[13] = "2500.0000";  // 14 STRAIGHT cutting speed
+    tokens[14] = "1500.0000";  // 15 CURVED cutting speed
+    tokens[54] = "25.0000";    // 55 Grid spacing
+    tokens[20] = "inf";        // 21 Pause (mSec)
+    const std::string line = line_of_tokens(tokens);
+    start(line.c_str());
+
+    const std::string notice = settings::kUnusableFileText + "\n  21 Pause (mSec): ?\n" + settings::kUnusableFileEnd;
+    ASSERT_EQ(boxes().size(), 2u);  // at stage 1 and again at the first tick
+    EXPECT_EQ(boxes()[0].text, notice);
+    EXPECT_EQ(boxes()[1].text, notice);
+    using namespace handles;
+    EXPECT_EQ(platform::get_text(straightSpeedField), "2500 ");
+    EXPECT_EQ(platform::get_text(curvedSpeedField), "1500 ");
+    EXPECT_EQ(platform::get_text(pauseMsField), "600 ");
+    EXPECT_EQ(platform::get_text(gridSpacingField), "25.000");
+
+    platform::test::clear_boxes();
+    platform::test::click(exitButton);
+    EXPECT_TRUE(boxes().empty());
+    tokens[20] = "600.0000";
+    EXPECT_EQ(slurp(config_file()), line_of_tokens(tokens));
 }
 
 TEST_F(StartUp, ExitFileReadsBackToTheSameRecord) {
