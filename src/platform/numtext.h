@@ -54,4 +54,11 @@ inline int round_half_up_to_int(double x) {
 // Two numbers in one format ("%d x %d", "Dist:%1.2f Angle:%1.2f").
 std::string fmt(std::string_view format, double a, double b);
 
+// Writes what fmt("%1.3f", v) gives at `first` and returns the end, for the
+// million coordinates of a long NC program: no allocation, and for the values
+// a drawing holds, whole-number digits instead of the general conversion.
+// The room up to `last` must hold kFixed3Room characters.
+constexpr size_t kFixed3Room = 320;  // "-", 309 digits of the largest double, ".", 3 decimals
+char* put_fixed3(char* first, char* last, double v);
+
 }  // namespace platform
