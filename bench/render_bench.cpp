@@ -3,7 +3,7 @@
 // QPainter polyline and a bare integer line walk through the same pixel
 // points (the travel between entities included) into an image of the same
 // size. The ratios ours / polyline and ours / line walk are printed at the
-// end.
+// end, and the goal's line "limit ratio paint_1M: ..." (ours / line walk).
 #include "platform/handles.h"
 #include "model/drawing.h"
 #include "path/path_buffer.h"
@@ -11,6 +11,8 @@
 #include "settings/settings_state.h"
 #include "view/view.h"
 #include "platform/test_api.h"
+
+#include "limit_ratio.h"
 
 #include <QImage>
 #include <QPainter>
@@ -142,31 +144,6 @@ BENCHMARK(BM_DrawToolpath)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisec
 BENCHMARK(BM_QPainterPolyline)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareLineWalk)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
-// Keeps the real time per iteration of every run for the ratios; with
-// repetitions, the median of them.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs) {
-            if (r.run_type == Run::RT_Iteration && r.iterations > 0)
-                all[r.run_name.str()].push_back(r.real_accumulated_time / r.iterations);
-            else if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
-                medians[r.run_name.str()] = r.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    double median(const std::string& name) {
-        if (auto m = medians.find(name); m != medians.end()) return m->second;
-        auto it = all.find(name);
-        if (it == all.end() || it->second.empty()) return 0;
-        std::vector<double> v = it->second;
-        std::sort(v.begin(), v.end());
-        return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
-    }
-    std::map<std::string, std::vector<double>> all;
-    std::map<std::string, double> medians;  // in the runs' time unit
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -184,7 +161,7 @@ int main(int argc, char** argv) {
     view::viewOriginX = view::viewOriginY = 50;
 
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    benchlimit::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     for (const char* n : {"100000", "1000000"}) {
         const double ours = reporter.median(std::string("BM_DrawToolpath/") + n);
@@ -195,6 +172,8 @@ int main(int argc, char** argv) {
         if (ours > 0 && walk > 0)
             std::printf("ratio draw_toolpath / bare line walk, %s records: %.3f\n", n, ours / walk);
     }
+    // The goal: a paint of a million records within twice the bare line walk.
+    benchlimit::print_limit_ratio(reporter, "paint_1M", "BM_DrawToolpath/1000000", "BM_BareLineWalk/1000000");
     path::masterBufferAddr = nullptr;
     path::masterRecordCount = path::masterDrawCount = 0;
     benchmark::Shutdown();

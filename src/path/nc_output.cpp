@@ -18,8 +18,11 @@
 #include "settings/settings_state.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstring>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace path {
@@ -27,6 +30,14 @@ namespace {
 
 constexpr double kPi = 3.141592653589793;
 constexpr int kOpeningBlocks = 3;
+// What the opening adds to the header at most: the three comments (a piece
+// count and hours of up to 19 digits, an angle of 0 to 180) and the three
+// opening blocks.
+constexpr size_t kOpeningRoom = 160;
+// A move block of four-digit millimetres and a seven-digit block number
+// ("N1000000 G01 X2100.000 Y1250.000"), with room for an occasional feed: the
+// text is reserved for this many bytes a record and grows beyond if need be.
+constexpr size_t kTypicalMoveBytes = 36;
 
 double config_element(int k) {
     const auto& rec = settings::configRecord;
@@ -40,25 +51,68 @@ double turn_angle(double ax, double ay, double bx, double by) {
     return std::atan2(std::fabs(cross), dot) * 180.0 / kPi;
 }
 
-struct Writer {
-    std::string text;
-    int block = 0;
+// Room for any block the writer makes: two coordinates of up to 309 digits
+// each ("%1.3f" of the largest double), a feed and the words around them.
+constexpr size_t kXYRoom = 2 * platform::kFixed3Room + 8;
+constexpr size_t kBlockRoom = kXYRoom + 64;
 
-    void line(const std::string& words) {
-        ++block;
-        text += "N";
-        text += platform::fmt("%d ", block);
-        text += words;
-        text += '\n';
+char* put_text(char* p, std::string_view text) {
+    return std::copy(text.begin(), text.end(), p);
+}
+
+// A move's coordinate words, " X<x> Y<y>"; two moves with the same words are
+// the same machine position.
+struct XYWords {
+    char text[kXYRoom];
+    size_t size = 0;
+
+    void set(double x, double y) {
+        char* const end = text + kXYRoom;
+        char* p = put_text(text, " X");
+        p = platform::put_fixed3(p, end, x);
+        p = put_text(p, " Y");
+        p = platform::put_fixed3(p, end, y);
+        size = static_cast<size_t>(p - text);
     }
-    static std::string xy(double x, double y) {
-        return " X" + platform::fmt("%1.3f", x) + " Y" + platform::fmt("%1.3f", y);
+    bool operator==(const XYWords& o) const {
+        return size == o.size && std::memcmp(text, o.text, size) == 0;
     }
 };
 
-std::string feed_word(double feed) {
-    return " F" + platform::fmt("%d", static_cast<long long>(std::llround(feed)));
-}
+// The numbered blocks of a program, written into one text: each block is
+// put together in a small buffer and appended in one piece.
+class Blocks {
+public:
+    std::string text;
+    int number = 0;
+
+    // "N<number> " opens a block; the words follow, the line feed ends it.
+    Blocks& open() {
+        ++number;
+        at_ = put_text(line_, "N");
+        at_ = std::to_chars(at_, line_ + kBlockRoom, number).ptr;
+        *at_++ = ' ';
+        return *this;
+    }
+    Blocks& word(std::string_view w) {
+        at_ = put_text(at_, w);
+        return *this;
+    }
+    Blocks& words(const XYWords& xy) { return word({xy.text, xy.size}); }
+    Blocks& whole(long long v) {
+        at_ = std::to_chars(at_, line_ + kBlockRoom, v).ptr;
+        return *this;
+    }
+    void close() {
+        *at_++ = '\n';
+        text.append(line_, at_);
+    }
+    void line(std::string_view w) { open().word(w).close(); }
+
+private:
+    char line_[kBlockRoom];
+    char* at_ = line_;
+};
 
 std::string time_text(double seconds) {
     long long total = std::llround(seconds);
@@ -84,10 +138,16 @@ NcSettings current_nc_settings() {
 
 std::string nc_program_text(const PathRecord* records, int count, const NcSettings& s,
                             const std::string& header, const std::vector<model::XY>& drawingPoints) {
-    // The moves are built first: the comments before them carry the piece
-    // count, the cutting time and the sharpest corner of the whole path.
-    Writer moves;
-    moves.block = kOpeningBlocks;
+    // The moves are written first, behind room for what opens the program:
+    // the comments before them carry the piece count, the cutting time and the
+    // sharpest corner of the whole path. The opening then takes that room, in
+    // the same text: the moves shift to meet it instead of being copied into
+    // a second text of their size.
+    const size_t openingRoom = header.size() + kOpeningRoom;
+    Blocks moves;
+    moves.text.reserve(openingRoom + static_cast<size_t>(std::max(count, 0)) * kTypicalMoveBytes);
+    moves.text.assign(openingRoom, ' ');
+    moves.number = kOpeningBlocks;
     int pieces = 0;
     double cutMinutes = 0.0;
     double dwellMs = 0.0;
@@ -105,25 +165,29 @@ std::string nc_program_text(const PathRecord* records, int count, const NcSettin
                                                                : machine(k);
     };
 
-    // A cutting move to (x, y); none when it would not move the machine (the
-    // same coordinates as the last move block).
-    std::string lastXY;
+    // A cutting move of `length` to (x, y); none when it would not move the
+    // machine (the same coordinates as the last move block). The words of the
+    // last move and of this one take turns in two buffers.
+    XYWords xy[2];
+    int last = 0;
     model::XY at{0, 0};
     long long lastFeed = -1;
-    auto cut_to = [&](model::XY to, double feed) {
-        const std::string xy = Writer::xy(to.x, to.y);
-        if (xy == lastXY) return;
+    auto cut_to = [&](model::XY to, double length, double feed) {
+        XYWords& words = xy[last ^ 1];
+        words.set(to.x, to.y);
+        if (words == xy[last]) return;
         const long long f = std::llround(feed);
-        std::string words = "G01" + xy;
+        moves.open().word("G01").words(words);
         if (f != lastFeed) {
-            words += feed_word(feed);
+            moves.word(" F").whole(f);
             lastFeed = f;
         }
-        moves.line(words);
-        if (f > 0) cutMinutes += std::hypot(to.x - at.x, to.y - at.y) / static_cast<double>(f);
-        lastXY = xy;
+        moves.close();
+        if (f > 0) cutMinutes += length / static_cast<double>(f);
+        last ^= 1;
         at = to;
     };
+    auto length_to = [&](model::XY to) { return std::hypot(to.x - at.x, to.y - at.y); };
 
     int i = 0;
     while (i < count) {
@@ -135,12 +199,13 @@ std::string nc_program_text(const PathRecord* records, int count, const NcSettin
         if (i == 0) {
             // To the first entity's start at the rapid rate: the tool is not in the foam yet.
             at = machine(0);
-            lastXY = Writer::xy(at.x, at.y);
-            moves.line("G00" + lastXY);
+            xy[last].set(at.x, at.y);
+            moves.open().word("G00").words(xy[last]).close();
         } else {
             // Between two entities the blade or the wire stays in the foam
             // block: the way to the next start is cut, at the straight speed.
-            cut_to(machine(i), s.straightSpeed);
+            const model::XY start = machine(i);
+            cut_to(start, length_to(start), s.straightSpeed);
         }
 
         bool haveDir = false;
@@ -154,7 +219,7 @@ std::string nc_program_text(const PathRecord* records, int count, const NcSettin
                     const double turn = turn_angle(dirX, dirY, dx, dy);
                     minAngle = std::min(minAngle, 180.0 - turn);
                     if (s.pauseEnabled && pauseMs > 0 && turn > s.pauseTriggerAngle) {
-                        moves.line("G04 P" + platform::fmt("%d", pauseMs));
+                        moves.open().word("G04 P").whole(pauseMs).close();
                         dwellMs += static_cast<double>(pauseMs);
                     }
                 }
@@ -164,33 +229,33 @@ std::string nc_program_text(const PathRecord* records, int count, const NcSettin
             }
             previous = here;
             const model::XY to = machine(k);
-            const double len = std::hypot(to.x - at.x, to.y - at.y);
-            cut_to(to, len >= s.straightThreshold ? s.straightSpeed : s.curvedSpeed);
+            const double len = length_to(to);
+            cut_to(to, len, len >= s.straightThreshold ? s.straightSpeed : s.curvedSpeed);
         }
         i = end + 1;
     }
+    moves.line("M5");
+    moves.line("M30");
 
-    std::string out = header;
-    if (!out.empty() && out.back() != '\n') out += '\n';
-    out += platform::fmt("( PCS - %d )", pieces) + "\n";
+    std::string opening = header;
+    if (!opening.empty() && opening.back() != '\n') opening += '\n';
+    opening += platform::fmt("( PCS - %d )", pieces) + "\n";
     const double openingDwellMs = 3000.0;
-    out += "( TIME - " + time_text(cutMinutes * 60.0 + (dwellMs + openingDwellMs) / 1000.0) +
-           " )\n";
-    out += "( MIN ANGLE:" + platform::fmt("%1.2f ", minAngle) + ")\n";
+    opening += "( TIME - " + time_text(cutMinutes * 60.0 + (dwellMs + openingDwellMs) / 1000.0) +
+               " )\n";
+    opening += "( MIN ANGLE:" + platform::fmt("%1.2f ", minAngle) + ")\n";
 
     // Opening blocks: blade on, let it come up to speed, then the modes
     // (millimetres, absolute coordinates, XY plane). The moves were numbered
     // on from them.
-    Writer open;
+    Blocks open;
     open.line("M03");
     open.line("G04 P3000");
     open.line("G21 G90 G17");
-    out += open.text;
-    out += moves.text;
-    moves.text.clear();
-    moves.line("M5");
-    moves.line("M30");
-    out += moves.text;
+    opening += open.text;
+
+    std::string out = std::move(moves.text);
+    out.replace(0, openingRoom, opening);
     return out;
 }
 

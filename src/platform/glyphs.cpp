@@ -42,6 +42,21 @@ struct Glyph {
     bool rendered = false;
     std::vector<Run> runs;
     int top = 0, bottom = 0, left = 0, right = 0;  // the runs' extent (bottom, right exclusive)
+    // The runs' pixels as offsets from the glyph's origin in an image of
+    // `offsetsStride` pixels a line, for copying a glyph that lies wholly
+    // inside: one store a pixel, nothing else to work out.
+    std::vector<qsizetype> offsets;
+    qsizetype offsetsStride = -1;
+
+    const std::vector<qsizetype>& offsets_for(qsizetype stride) {
+        if (offsetsStride != stride) {
+            offsets.clear();
+            for (const Run& r : runs)
+                for (int x = r.x1; x < r.x2; ++x) offsets.push_back(r.dy * stride + x);
+            offsetsStride = stride;
+        }
+        return offsets;
+    }
 };
 
 struct Face {
@@ -51,7 +66,7 @@ struct Face {
     int advance64[kChars] = {};  // advances in 64ths of a pixel
     std::vector<Glyph> glyphs = std::vector<Glyph>(size_t(kChars) * kPhases);
 
-    const Glyph& glyph(char c, int phase) {
+    Glyph& glyph(char c, int phase) {
         Glyph& g = glyphs[size_t(c - kFirstChar) * kPhases + phase];
         if (!g.rendered) render(g, c, phase);
         return g;
@@ -100,13 +115,14 @@ void copy_glyphs(Face& f, QImage& image, int x, int y, std::string_view text, ui
     const int w = image.width(), h = image.height();
     long long at64 = 0;
     for (char c : text) {
-        const Glyph& g = f.glyph(c, static_cast<int>(at64 % kPhases));
+        Glyph& g = f.glyph(c, static_cast<int>(at64 % kPhases));
         const long long left = x + at64 / kPhases;
         at64 += f.advance64[c - kFirstChar];
+        if (g.runs.empty()) continue;
         if (left + g.left >= 0 && left + g.right <= w && y + g.top >= 0 && y + g.bottom <= h) {
             // Wholly inside: no clipping.
             uint32_t* origin = bits + (y * stride + left);
-            for (const Run& r : g.runs) std::fill(origin + r.dy * stride + r.x1, origin + r.dy * stride + r.x2, value);
+            for (const qsizetype at : g.offsets_for(stride)) origin[at] = value;
             continue;
         }
         for (const Run& r : g.runs) {

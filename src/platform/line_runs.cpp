@@ -80,6 +80,14 @@ struct Walk {
 // A segment with the thin pen: steps 0 .. n-1.
 template <bool Xor>
 void thin_segment(const Target& t, long long x1, long long y1, long long x2, long long y2) {
+    // A segment to a neighbouring pixel is its first pixel alone (one to the
+    // same pixel has none): the common case of a curve's many short
+    // segments, taken before the walk is set up.
+    if (x2 - x1 >= -1 && x2 - x1 <= 1 && y2 - y1 >= -1 && y2 - y1 <= 1) {
+        if ((x1 != x2 || y1 != y2) && x1 >= 0 && y1 >= 0 && x1 < t.w && y1 < t.h)
+            put<Xor>(t.bits[y1 * t.stride + x1], t.value);
+        return;
+    }
     if (std::max(x1, x2) < 0 || std::min(x1, x2) >= t.w || std::max(y1, y2) < 0 || std::min(y1, y2) >= t.h)
         return;
     const Walk wk(x1, y1, x2, y2);

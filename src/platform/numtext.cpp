@@ -117,6 +117,34 @@ std::string fmt(std::string_view format, long long value) {
     return c_printf(format, static_cast<double>(value));
 }
 
+char* put_fixed3(char* first, char* last, double v) {
+    // Below 2^40 thousandths, a * 1000 lies within 2^-14 of the exact
+    // thousandfold: the nearest whole number to it is the exact value's
+    // rounded thousandths, unless it lies so near a half that the error could
+    // cross it, which the general conversion (exact, halves to even as printf
+    // rounds) decides. Not-a-number and the infinities take that way too.
+    constexpr double kFastBelow = 1099511627776.0 / 1000;
+    const double a = std::fabs(v);
+    if (a < kFastBelow) {
+        const double scaled = a * 1000;
+        const long long whole = static_cast<long long>(scaled);
+        const double fraction = scaled - static_cast<double>(whole);  // exact
+        if (std::fabs(fraction - 0.5) > 1.0 / 4096) {
+            const long long thousandths = whole + (fraction > 0.5 ? 1 : 0);
+            char* p = first;
+            if (std::signbit(v)) *p++ = '-';  // as printf: "-0.000" for a negative that rounds to 0
+            p = std::to_chars(p, last, thousandths / 1000).ptr;
+            const int decimals = static_cast<int>(thousandths % 1000);
+            p[0] = '.';
+            p[1] = static_cast<char>('0' + decimals / 100);
+            p[2] = static_cast<char>('0' + decimals / 10 % 10);
+            p[3] = static_cast<char>('0' + decimals % 10);
+            return p + 4;
+        }
+    }
+    return std::to_chars(first, last, v, std::chars_format::fixed, 3).ptr;
+}
+
 std::string fmt(std::string_view format, double a, double b) {
     // Each conversion decides its own type.
     size_t p = format.find('%');

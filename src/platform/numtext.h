@@ -41,8 +41,24 @@ inline double round_half_up(double x) {
     // decides the halves of values such as 2.4995 the same way every time.
     return f + static_cast<double>(x * 1000 - f * 1000 >= 500);
 }
+// round_half_up(x) made an int, for an x whose result fits in one (a pixel
+// position): the same result without a branch, so that a loop over many
+// points keeps the processor's pipeline full. Truncating to an int is exact
+// for every such x.
+inline int round_half_up_to_int(double x) {
+    const double t = static_cast<double>(static_cast<int>(x));
+    const double f = t - static_cast<double>(t > x);
+    return static_cast<int>(f + static_cast<double>(x * 1000 - f * 1000 >= 500));
+}
 
 // Two numbers in one format ("%d x %d", "Dist:%1.2f Angle:%1.2f").
 std::string fmt(std::string_view format, double a, double b);
+
+// Writes what fmt("%1.3f", v) gives at `first` and returns the end, for the
+// million coordinates of a long NC program: no allocation, and for the values
+// a drawing holds, whole-number digits instead of the general conversion.
+// The room up to `last` must hold kFixed3Room characters.
+constexpr size_t kFixed3Room = 320;  // "-", 309 digits of the largest double, ".", 3 decimals
+char* put_fixed3(char* first, char* last, double v);
 
 }  // namespace platform

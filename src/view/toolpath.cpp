@@ -9,8 +9,10 @@
 #include "platform/numtext.h"
 #include "settings/settings_state.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cstdlib>
-#include <vector>
+#include <string_view>
 
 namespace view {
 
@@ -42,10 +44,10 @@ struct Px {
     int col, row;
 };
 
-// The records' pixel positions, converted once per record: steps to
-// millimetres first, then to pixels, so that a record lands on the same pixel
-// as the same point drawn from millimetres (a half-pixel case such as 1250 mm
-// at scale 0.73 otherwise rounds the other way).
+// The records' pixel positions: steps to millimetres first, then to pixels,
+// so that a record lands on the same pixel as the same point drawn from
+// millimetres (a half-pixel case such as 1250 mm at scale 0.73 otherwise
+// rounds the other way).
 struct Scale {
     double resX, resY, scale, originX, originY;
 };
@@ -54,10 +56,35 @@ Scale current_scale() {
     return {settings::resolutionX, settings::resolutionY, viewScale, viewOriginX, viewOriginY};
 }
 
-Px record_px(const PathRecord& r, const Scale& s) {
+inline Px record_px(const PathRecord& r, const Scale& s) {
     return {to_pixel(r.x_steps * s.resX * s.scale + s.originX),
             kCanvasHeight - to_pixel(r.y_steps * s.resY * s.scale + s.originY)};
 }
+
+// The pixel positions of a stretch of records, converted together in one
+// tight loop, as column, row pairs that a polyline takes as they are. Point 0
+// is the last record of the stretch before (the walk's prev).
+class PixelStretch {
+public:
+    static constexpr int kRecords = 512;
+
+    void convert(const PathRecord* r, int n, const Scale& s) {
+        xy_[0] = xy_[2 * last_];
+        xy_[1] = xy_[2 * last_ + 1];
+        for (int k = 0; k < n; ++k) {
+            const Px p = record_px(r[k], s);
+            xy_[2 * k + 2] = p.col;
+            xy_[2 * k + 3] = p.row;
+        }
+        last_ = n;
+    }
+    Px at(int k) const { return {xy_[2 * k], xy_[2 * k + 1]}; }
+    const int* from(int k) const { return xy_ + 2 * k; }
+
+private:
+    int xy_[2 * (kRecords + 1)] = {};
+    int last_ = 0;
+};
 
 // The records to walk: none when the block is missing or the count is not positive.
 int walk_count() {
@@ -77,47 +104,56 @@ void segment(Px from, Px to) {
     platform::draw_polyline(canvasPixmap, xy, 2);
 }
 
-void label(Colour c, int col, int row, const std::string& text) {
+void label(Colour c, int col, int row, std::string_view text) {
     platform::set_text_color(canvasPixmap, c);
     platform::set_pen_pos(canvasPixmap, col, row);
     platform::draw_text(canvasPixmap, text);
 }
 
-// Consecutive segments of one pen drawn as one polyline. Anything else drawn
-// in between flushes first, so the pixels come out in the same order as
-// segment-by-segment drawing.
+// A label's text, a number between a leading blank and a letter (" 12S",
+// " R3"): what " %dS" writes, without a format to read.
+class LabelText {
+public:
+    LabelText(std::string_view before, int number, std::string_view after) {
+        char* p = std::copy(before.begin(), before.end(), text_);
+        p = std::to_chars(p, text_ + sizeof text_, number).ptr;
+        size_ = static_cast<size_t>(std::copy(after.begin(), after.end(), p) - text_);
+    }
+    operator std::string_view() const { return {text_, size_}; }
+
+private:
+    char text_[24];
+    size_t size_ = 0;
+};
+
+// Consecutive segments of one pen, points `first` .. `last` of the stretch,
+// drawn as one polyline. Anything else drawn in between flushes first, so the
+// pixels come out in the same order as segment-by-segment drawing (each
+// segment of a polyline has the pixels it has alone, so where a run is cut
+// changes none of them).
 class SegmentRun {
 public:
-    void add(Px from, Px to, Colour colour, int width) {
-        size_t n = xy_.size();
-        if (n == 0 || colour != colour_ || width != width_ || xy_[n - 2] != from.col ||
-            xy_[n - 1] != from.row) {
-            flush();
+    void add(int from, Colour colour, int width, const PixelStretch& px) {
+        if (last_ != from || colour != colour_ || width != width_) {
+            flush(px);
+            first_ = from;
             colour_ = colour;
             width_ = width;
-            xy_.push_back(from.col);
-            xy_.push_back(from.row);
         }
-        xy_.push_back(to.col);
-        xy_.push_back(to.row);
+        last_ = from + 1;
     }
-    void flush() {
-        if (xy_.size() >= 4) {
+    void flush(const PixelStretch& px) {
+        if (last_ > first_) {
             platform::set_pen_color(canvasPixmap, colour_);
             if (width_ != 1) platform::set_pen_width(canvasPixmap, width_);
-            platform::draw_polyline(canvasPixmap, xy_.data(), static_cast<int>(xy_.size() / 2));
+            platform::draw_polyline(canvasPixmap, px.from(first_), last_ - first_ + 1);
             if (width_ != 1) platform::set_pen_width(canvasPixmap, 1);
         }
-        xy_.clear();
-    }
-    void release() {
-        xy_.clear();
-        if (xy_.capacity() > kKeep) std::vector<int>().swap(xy_);
+        first_ = last_ = -1;
     }
 
 private:
-    static constexpr size_t kKeep = 1 << 16;
-    std::vector<int> xy_;
+    int first_ = -1, last_ = -1;
     Colour colour_ = 0;
     int width_ = 1;
 };
@@ -141,57 +177,65 @@ void draw_toolpath() {
     const PathRecord* rec = path::masterBufferAddr;
     const Scale scale = current_scale();
     const double limit = settings::interpolationLimit;
+    // The walk goes through the buffer a stretch at a time: the stretch's
+    // records are made pixels first, then drawn. Point k of the stretch is
+    // record base + k (counted from 1), point 0 the record before it.
+    PixelStretch px;
     SegmentRun run;
     int turns = 0;
     int P = 0;
     bool selectedSegment = false;
-    Px prevPx{0, 0};
-    for (int i = 1; i <= count; ++i) {
-        const PathRecord& cur = rec[i - 1];
-        const Px curPx = record_px(cur, scale);
-        const int D = cur.direction;
-        if (i >= 2) {
-            const PathRecord& prev = rec[i - 2];
-            if (cur.point_no > 2) {
-                if (selectedSegment)
-                    run.add(prevPx, curPx, kCyan, 3);
-                else
-                    run.add(prevPx, curPx, entity_colour(cur.entity_no), 1);
-            }
-            if (cur.point_no == 2) {
-                run.flush();
-                square(prev.flag != 0 ? kCyan : kRed, false, prevPx, 7);
-                label(rgb(0, 255, 0), prevPx.col, prevPx.row, platform::fmt(" %dS", prev.entity_no));
-                run.add(prevPx, curPx, prev.flag != 0 ? kBlue : kRed, 1);
-            }
-            const long long X = std::llabs(static_cast<long long>(D) - P);
-            const bool turn = X > 180;
-            const bool beyondLimit = X > limit && i > 2;
-            if (turn || beyondLimit || prev.flag == 1) {
-                run.flush();
-                if (turn) {
-                    square(kRed, true, prevPx, 4);
-                    ++turns;
-                    label(kRed, prevPx.col, prevPx.row - 5, platform::fmt(" R%d", turns));
+    for (int base = 0; base < count; base += PixelStretch::kRecords) {
+        const int n = std::min(PixelStretch::kRecords, count - base);
+        run.flush(px);
+        px.convert(rec + base, n, scale);
+        for (int k = 1; k <= n; ++k) {
+            const int i = base + k;
+            const PathRecord& cur = rec[i - 1];
+            const Px curPx = px.at(k);
+            const int D = cur.direction;
+            if (i >= 2) {
+                const PathRecord& prev = rec[i - 2];
+                const Px prevPx = px.at(k - 1);
+                if (cur.point_no > 2) {
+                    if (selectedSegment)
+                        run.add(k - 1, kCyan, 3, px);
+                    else
+                        run.add(k - 1, entity_colour(cur.entity_no), 1, px);
                 }
-                if (beyondLimit) square(rgb(85, 170, 238), false, prevPx, 3);
-                if (prev.flag == 1) {
-                    square(kWhite, true, prevPx, 3);
-                    square(kBlack, true, prevPx, 2);
+                if (cur.point_no == 2) {
+                    run.flush(px);
+                    square(prev.flag != 0 ? kCyan : kRed, false, prevPx, 7);
+                    label(rgb(0, 255, 0), prevPx.col, prevPx.row, LabelText(" ", prev.entity_no, "S"));
+                    run.add(k - 1, prev.flag != 0 ? kBlue : kRed, 1, px);
+                }
+                const long long X = std::llabs(static_cast<long long>(D) - P);
+                const bool turn = X > 180;
+                const bool beyondLimit = X > limit && i > 2;
+                if (turn || beyondLimit || prev.flag == 1) {
+                    run.flush(px);
+                    if (turn) {
+                        square(kRed, true, prevPx, 4);
+                        ++turns;
+                        label(kRed, prevPx.col, prevPx.row - 5, LabelText(" R", turns, ""));
+                    }
+                    if (beyondLimit) square(rgb(85, 170, 238), false, prevPx, 3);
+                    if (prev.flag == 1) {
+                        square(kWhite, true, prevPx, 3);
+                        square(kBlack, true, prevPx, 2);
+                    }
                 }
             }
+            if (cur.z_steps == path::kEntityEndMark) {
+                run.flush(px);
+                square(rgb(224, 224, 224), false, curPx, 5);
+                label(kWhite, curPx.col, curPx.row - 25, LabelText(" ", cur.entity_no, "E"));
+            }
+            P = D;
+            selectedSegment = i < count && cur.flag != 0 && rec[i].flag != 0;
         }
-        if (cur.z_steps == path::kEntityEndMark) {
-            run.flush();
-            square(rgb(224, 224, 224), false, curPx, 5);
-            label(kWhite, curPx.col, curPx.row - 25, platform::fmt(" %dE", cur.entity_no));
-        }
-        P = D;
-        selectedSegment = i < count && cur.flag != 0 && rec[i].flag != 0;
-        prevPx = curPx;
     }
-    run.flush();
-    run.release();
+    run.flush(px);
     if (!model::polylineInProgress.empty()) draw_current_polyline();
     platform::set_pen_mix_mode(canvasPixmap, platform::R2_COPYPEN);
 }

@@ -7,6 +7,7 @@
 #include "platform/numtext.h"
 #include "view/view_state.h"
 
+#include <cmath>
 #include <string>
 
 namespace view {
@@ -41,10 +42,10 @@ void clear_drawing_area();
 constexpr double kFarPixel = 1e9;
 // A pixel position made whole as the area draws it: rounded half up, and held
 // within +-kFarPixel.
+// Branch-free, for the million records of a long cutting path: fmax takes a
+// NaN to -kFarPixel.
 inline int to_pixel(double v) {
-    const double r = platform::round_half_up(v);
-    if (r < kFarPixel && r > -kFarPixel) return static_cast<int>(r);
-    return r >= kFarPixel ? static_cast<int>(kFarPixel) : -static_cast<int>(kFarPixel);  // NaN too
+    return platform::round_half_up_to_int(std::fmin(std::fmax(v, -kFarPixel), kFarPixel));
 }
 // Pixel column and row of a drawing point (mm), made whole as the area draws them.
 int pixel_col(double x_mm);

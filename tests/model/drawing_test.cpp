@@ -59,15 +59,26 @@ TEST(RoundHalfUp, FloorAndRoundingGiveTheLibraryFloorsResultsBitForBit) {
         const double f = std::floor(x);
         return x * 1000 - f * 1000 >= 500 ? f + 1 : f;
     };
+    // The int form, wherever the rounded value is an int (the ends of the
+    // range included).
+    auto expect_int_form = [&](double x) {
+        const double w = reference_round(x);
+        if (w >= -2147483648.0 && w <= 2147483647.0)
+            EXPECT_EQ(platform::round_half_up_to_int(x), static_cast<int>(w)) << "x = " << x;
+    };
+    for (double x : {2147483646.5, 2147483647.25, -2147483648.25, -2147483647.5, -2147483648.5})
+        expect_int_form(x);
     for (double x : xs) {
         const double want = std::floor(x), got = platform::floor_of(x);
         EXPECT_EQ(std::memcmp(&want, &got, sizeof want), 0) << "x = " << x;
         const double wantRound = reference_round(x), gotRound = round_half_up(x);
         EXPECT_EQ(std::memcmp(&wantRound, &gotRound, sizeof wantRound), 0) << "x = " << x;
+        expect_int_form(x);
         const double half = platform::floor_of(x) + 0.5;  // the halves and their neighbours too
         for (double h : {half, std::nextafter(half, 0.0), std::nextafter(half, 1e300)}) {
             const double w = reference_round(h), g = round_half_up(h);
             EXPECT_EQ(std::memcmp(&w, &g, sizeof w), 0) << "x = " << h;
+            expect_int_form(h);
         }
     }
 }

@@ -14,6 +14,7 @@
 #include "settings/settings_state.h"
 #include "platform/test_api.h"
 #include "support/full_disk.h"
+#include "output_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -31,6 +32,7 @@
 namespace {
 
 using path::PathRecord;
+using pathtest::OutputFiles;
 
 // ------------------------------------------------------------ G-code reader
 // Reads the subset the writer emits: N, G0/G1/G4, X, Y, F, P, M words;
@@ -224,6 +226,21 @@ TEST(NcProgram, CoordinatesUseThreeDecimalsOfMillimetres) {
         EXPECT_NE(t.find(std::string("G00 X") + c.text + " Y0.000"), std::string::npos)
             << c.steps;
     }
+    // Other resolutions put points between the thousandths: "%1.3f" rounds
+    // the exact value, a half of the last digit to the even one, and keeps
+    // the sign of a negative value that rounds to zero.
+    struct Fine { double resolution; int steps; const char* text; };
+    const Fine fine[] = {{0.0625, 1, "0.062"},   {0.0625, 3, "0.188"},   {0.0625, 5, "0.312"},
+                         {0.0625, -1, "-0.062"}, {0.0625, -3, "-0.188"}, {0.0001, -1, "-0.000"},
+                         {0.0001, 5, "0.001"},   {0.0001, 4, "0.000"},   {0.0001, 99995, "10.000"},
+                         {1.0 / 3, 1, "0.333"},  {1.0 / 3, 2, "0.667"},  {1e6, 123456, "123456000000.000"}};
+    for (const Fine& c : fine) {
+        auto s = test_settings();
+        s.resolutionX = c.resolution;
+        std::string t = nc(records_of({{{c.steps, 0}}}), s);
+        EXPECT_NE(t.find(std::string("G00 X") + c.text + " Y0.000\n"), std::string::npos)
+            << c.resolution << " x " << c.steps;
+    }
 }
 
 TEST(NcProgram, FeedFollowsTheSegmentLengthAgainstTheThreshold) {
@@ -372,45 +389,6 @@ TEST(NcProgram, HeaderWithoutLineFeedGetsOne) {
 }
 
 // ----------------------------------------------------- the SAVE CNC FILE button
-class OutputFiles : public ::testing::Test {
-protected:
-    void SetUp() override {
-        kelvortest::reset_program();
-        settings::resolutionX = settings::resolutionY = settings::resolutionZ = 0.025;
-        settings::configRecord.assign(92, 0.0);
-        settings::configRecord[13] = 2700;
-        settings::configRecord[14] = 1700;
-        settings::configRecord[16] = 70;
-        settings::configRecord[19] = 1;
-        settings::configRecord[20] = 600;
-        settings::configRecord[21] = 88;
-        dir = std::filesystem::path(std::getenv("KELVOR_ROOT")) / "out";
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-    }
-    void TearDown() override {
-        model::drawing.clear();
-        path::rebuild_buffer();
-    }
-    static model::Entity entity(std::vector<std::pair<double, double>> pts, int no, int closed) {
-        model::Entity e;
-        int k = 0;
-        for (auto [x, y] : pts) e.push_back({no, ++k, x, y, 0.0, closed, 0});
-        return e;
-    }
-    void load(const model::Drawing& d) {
-        model::drawing = d;
-        path::prepare_path();
-        path::rebuild_buffer();
-    }
-    static std::string read(const std::filesystem::path& f) {
-        std::ifstream in(f, std::ios::binary);
-        std::stringstream ss;
-        ss << in.rdbuf();
-        return ss.str();
-    }
-    std::filesystem::path dir;
-};
 
 TEST_F(OutputFiles, NcProgramIsWrittenToTheChosenFile) {
     load({entity({{0, 0}, {100, 0}, {100, 50}}, 1, 0)});

@@ -266,11 +266,14 @@ TEST_F(Drawing, TextIsPlacedByItsTopLeftAndIgnoresTheMixMode) {
 TEST_F(Drawing, TextFromRenderedGlyphsHasThePixelsOfTheToolkitsText) {
     // Every printable character in the faces the program uses, at sizes,
     // weights and positions partly off the surface, with the XOR pen set
-    // (text ignores it): written once from rendered glyphs, once laid out by
-    // the toolkit.
+    // (text ignores it), on surfaces of two widths in turn (their lines lie
+    // apart by different strides): written once from rendered glyphs, once
+    // laid out by the toolkit.
     std::mt19937 rng(7);
-    const Control a = create(Kind::Pixmap, "", 0, 0, 0, 300, 60);
-    const Control b = create(Kind::Pixmap, "", 0, 0, 0, 300, 60);
+    const int widths[] = {300, 173};
+    const Control surfaces[2][2] = {
+        {create(Kind::Pixmap, "", 0, 0, 0, widths[0], 60), create(Kind::Pixmap, "", 0, 0, 0, widths[0], 60)},
+        {create(Kind::Pixmap, "", 0, 0, 0, widths[1], 60), create(Kind::Pixmap, "", 0, 0, 0, widths[1], 60)}};
     struct FontCase {
         const char* face;
         int points, attrs;
@@ -279,15 +282,18 @@ TEST_F(Drawing, TextFromRenderedGlyphsHasThePixelsOfTheToolkitsText) {
                                          {"Anka/coder", 11, 2}, {"Anka/coder", 14, 4}, {"DejaVu Sans", 12, 0}};
     for (int round = 0; round < 240; ++round) {
         const FontCase& f = fonts[round % fonts.size()];
+        const size_t which = (round / fonts.size()) % 2;  // each face on both widths in turn
+        const int width = widths[which];
+        const Control a = surfaces[which][0], b = surfaces[which][1];
         std::string text;
         const int len = 1 + static_cast<int>(rng() % 14);
         for (int k = 0; k < len; ++k) text += static_cast<char>(32 + rng() % 95);
-        const int x = static_cast<int>(rng() % 340) - 30, y = static_cast<int>(rng() % 90) - 30;
+        const int x = static_cast<int>(rng() % (width + 40)) - 30, y = static_cast<int>(rng() % 90) - 30;
         const Colour colour = rgb(rng() % 256, rng() % 256, rng() % 256);
         for (Control s : {a, b}) {
             set_pen_mix_mode(s, R2_COPYPEN);
             set_pen_color(s, rgb(20, 40, 60));
-            draw_rectangle(s, true, 0, 0, 300, 60);
+            draw_rectangle(s, true, 0, 0, width, 60);
             set_pen_mix_mode(s, R2_XORPEN);
             set_font(s, f.face, f.points, f.attrs);
             set_text_color(s, colour);

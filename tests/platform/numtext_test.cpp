@@ -4,6 +4,12 @@
 
 #include <clocale>
 #include <cmath>
+#include <cstdio>
+#include <limits>
+#include <locale.h>
+#include <random>
+#include <string>
+#include <vector>
 
 using platform::fmt;
 using platform::object_from_text;
@@ -36,4 +42,41 @@ TEST(Fmt, PrintsWithoutTheLocale) {
     EXPECT_EQ(fmt("%d", 1e300), "9223372036854775807");
     EXPECT_EQ(fmt("Dist:%1.2f Angle:%1.2f", 3.14159, 90.0), "Dist:3.14 Angle:90.00");
     if (old) std::setlocale(LC_NUMERIC, "C");
+}
+
+TEST(PutFixed3, WritesWhatPrintfWritesForThreeDecimals) {
+    // The C library's "%.3f" is the reference: values a drawing holds
+    // (multiples of machine steps), the neighbours of every kind of half
+    // (where rounding to even and the product's error matter), every
+    // magnitude up to and beyond where whole-number digits stop, negatives,
+    // zeros and the values that are no numbers.
+    std::vector<double> xs = {0.0, -0.0, 0.0005, -0.0005, 0.0625, 0.1875, -0.3125, 1e-300, -1e-300,
+                              1099511627.776, 1099511627.7755, 1e9, 1e12, 1e15, 1e300, -1.7976931348623157e308,
+                              std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                              std::numeric_limits<double>::quiet_NaN(), -std::numeric_limits<double>::quiet_NaN()};
+    std::mt19937_64 rng(34);
+    const double resolutions[] = {0.025, 0.01, 0.0625, 0.001, 1.0 / 3, 0.0001, 7.77e-7};
+    for (int i = 0; i < 60000; ++i) {
+        const long long steps = static_cast<long long>(rng() % 200000001) - 100000000;
+        xs.push_back(static_cast<double>(steps) * resolutions[i % 7]);
+        const double half = (static_cast<double>(rng() % 2000000001) - 1000000000 + 0.5) / 1000;
+        xs.push_back(half);
+        xs.push_back(std::nextafter(half, 0.0));
+        xs.push_back(std::nextafter(half, 1e300));
+        const double scale = std::pow(10.0, static_cast<int>(rng() % 22) - 9);
+        xs.push_back((static_cast<double>(rng() % 2000001) - 1000000) * scale / 997);
+    }
+    for (const double edge : {1099511627.776, 1e9, 4503599627370.496})
+        for (double x = edge, k = 0; k < 40; ++k, x = std::nextafter(x, 0.0)) xs.push_back(x);
+    char want[400], got[platform::kFixed3Room + 1];
+    const locale_t c = newlocale(LC_NUMERIC_MASK, "C", nullptr);
+    const locale_t old = uselocale(c);
+    for (const double x : xs) {
+        std::snprintf(want, sizeof want, "%.3f", x);
+        char* end = platform::put_fixed3(got, got + platform::kFixed3Room, x);
+        EXPECT_EQ(std::string(got, end), want) << std::hexfloat << x;
+        if (std::string(got, end) != want) break;
+    }
+    uselocale(old);
+    freelocale(c);
 }

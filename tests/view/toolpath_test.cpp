@@ -256,6 +256,47 @@ TEST_F(ToolpathTest, DrawingOrderOfSegmentsAndMarksIsKept) {
     EXPECT_EQ(px(302, 425), kYellow);
 }
 
+TEST_F(ToolpathTest, ALongEntityIsOneUnbrokenLineThroughEveryRecord) {
+    // A spiral of 1,500 points, each a pixel or two from the last, drawn in
+    // pieces of the buffer at a time: away from its start and end marks it
+    // must have exactly the pixels of one polyline through all its points
+    // (the first segment red, the rest in the entity's yellow).
+    constexpr int kPoints = 1500;
+    std::vector<path::PathRecord> r;
+    std::vector<int> xy;
+    for (int k = 0; k < kPoints; ++k) {
+        const double a = k * 0.006, radius = 60 + k * 0.2;
+        const int col = 800 + static_cast<int>(std::lround(radius * std::cos(a)));
+        const int row = 412 + static_cast<int>(std::lround(radius * std::sin(a)));
+        r.push_back(rec(1, k + 1, col, 825 - row, k == kPoints - 1));
+        xy.push_back(col);
+        xy.push_back(row);
+    }
+    use_buffer(r);
+    paint();
+    platform::Control ref = platform::create(platform::Kind::Pixmap, "", 0, 0, 0, 1700, 825);
+    platform::set_pen_color(ref, kBack);
+    platform::draw_rectangle(ref, true, 0, 0, 1700, 825);
+    platform::set_pen_color(ref, kRed);
+    platform::draw_polyline(ref, xy.data(), 2);
+    platform::set_pen_color(ref, kYellow);
+    platform::draw_polyline(ref, xy.data() + 2, kPoints - 1);
+    auto near_an_end = [&](int x, int y) {
+        for (int k : {0, kPoints - 1})
+            if (std::abs(x - xy[2 * k]) < 130 && std::abs(y - xy[2 * k + 1]) < 130) return true;
+        return false;
+    };
+    int compared = 0, differing = 0;
+    for (int y = 20; y < 805; ++y)
+        for (int x = 20; x < 1680; ++x) {
+            if (near_an_end(x, y)) continue;
+            ++compared;
+            differing += px(x, y) != platform::get_pixel(ref, x, y);
+        }
+    EXPECT_EQ(differing, 0) << "of " << compared;
+    EXPECT_TRUE(any_pixel(handles::canvasPixmap, 1050, 380, 1130, 450, kYellow));  // the outer turns are there
+}
+
 TEST_F(ToolpathTest, LongPathShowsTheWaitNoticeOnTheScreen) {
     struct Case {
         int records;
