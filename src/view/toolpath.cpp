@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <string_view>
 
@@ -48,17 +49,38 @@ struct Px {
 // so that a record lands on the same pixel as the same point drawn from
 // millimetres (a half-pixel case such as 1250 mm at scale 0.73 otherwise
 // rounds the other way).
+// `near` says that every step count a record can hold lands well inside
+// +-kFarPixel at this view, so that its pixels need no holding there.
 struct Scale {
     double resX, resY, scale, originX, originY;
+    bool near;
 };
 
+bool within_far_pixels(double res, double origin) {
+    const double farthest = 2147483648.0 * std::fabs(res * viewScale) + std::fabs(origin) + 1;
+    return farthest < kFarPixel / 2;  // false for a NaN too
+}
+
 Scale current_scale() {
-    return {settings::resolutionX, settings::resolutionY, viewScale, viewOriginX, viewOriginY};
+    return {settings::resolutionX, settings::resolutionY, viewScale, viewOriginX, viewOriginY,
+            within_far_pixels(settings::resolutionX, viewOriginX) &&
+                within_far_pixels(settings::resolutionY, viewOriginY)};
+}
+
+template <bool Near>
+inline int record_coord(double v) {
+    if constexpr (Near) return platform::round_half_up_to_int(v);
+    return to_pixel(v);
+}
+
+template <bool Near>
+inline Px record_px(const PathRecord& r, const Scale& s) {
+    return {record_coord<Near>(r.x_steps * s.resX * s.scale + s.originX),
+            kCanvasHeight - record_coord<Near>(r.y_steps * s.resY * s.scale + s.originY)};
 }
 
 inline Px record_px(const PathRecord& r, const Scale& s) {
-    return {to_pixel(r.x_steps * s.resX * s.scale + s.originX),
-            kCanvasHeight - to_pixel(r.y_steps * s.resY * s.scale + s.originY)};
+    return s.near ? record_px<true>(r, s) : record_px<false>(r, s);
 }
 
 // The pixel positions of a stretch of records, converted together in one
@@ -71,17 +93,25 @@ public:
     void convert(const PathRecord* r, int n, const Scale& s) {
         xy_[0] = xy_[2 * last_];
         xy_[1] = xy_[2 * last_ + 1];
-        for (int k = 0; k < n; ++k) {
-            const Px p = record_px(r[k], s);
-            xy_[2 * k + 2] = p.col;
-            xy_[2 * k + 3] = p.row;
-        }
+        if (s.near)
+            convert_as<true>(r, n, s);
+        else
+            convert_as<false>(r, n, s);
         last_ = n;
     }
     Px at(int k) const { return {xy_[2 * k], xy_[2 * k + 1]}; }
     const int* from(int k) const { return xy_ + 2 * k; }
 
 private:
+    template <bool Near>
+    void convert_as(const PathRecord* r, int n, const Scale& s) {
+        for (int k = 0; k < n; ++k) {
+            const Px p = record_px<Near>(r[k], s);
+            xy_[2 * k + 2] = p.col;
+            xy_[2 * k + 3] = p.row;
+        }
+    }
+
     int xy_[2 * (kRecords + 1)] = {};
     int last_ = 0;
 };

@@ -7,7 +7,6 @@
 #include "platform/numtext.h"
 #include "view/view_state.h"
 
-#include <cmath>
 #include <string>
 
 namespace view {
@@ -42,10 +41,11 @@ void clear_drawing_area();
 constexpr double kFarPixel = 1e9;
 // A pixel position made whole as the area draws it: rounded half up, and held
 // within +-kFarPixel.
-// Branch-free, for the million records of a long cutting path: fmax takes a
-// NaN to -kFarPixel.
+// Branch-free, for the million records of a long cutting path (the two
+// compares become a max and a min); a NaN goes to -kFarPixel.
 inline int to_pixel(double v) {
-    return platform::round_half_up_to_int(std::fmin(std::fmax(v, -kFarPixel), kFarPixel));
+    const double low = v > -kFarPixel ? v : -kFarPixel;
+    return platform::round_half_up_to_int(low < kFarPixel ? low : kFarPixel);
 }
 // Pixel column and row of a drawing point (mm), made whole as the area draws them.
 int pixel_col(double x_mm);
