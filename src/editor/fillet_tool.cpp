@@ -117,7 +117,7 @@ bool fillet_click() {
 
     double radius = read_radius();
     model::filletArc.clear();
-    model::make_fillet(radius, settings::curveStepRad);
+    if (const auto refusal = model::make_fillet(radius, settings::curveStepRad)) platform::message_box(*refusal);
     if (model::filletArc.empty()) return false;
     settings::filletRadius = radius;
 

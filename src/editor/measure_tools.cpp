@@ -136,7 +136,7 @@ void segment_click() {
     measureMode = kMeasureOff;
     selectMode = kSelectOff;
     model::selection_bounds();
-    model::entity_poly_type();
+    if (const auto fault = model::entity_poly_type()) platform::message_box(*fault);
     const double length = hoverLength;
     hoverLength = 0;
     tool::show_prompt(platform::fmt("SEGMENT: Length:%1.2f", length) + platform::fmt(" Angle:%1.2f", rubberAngle));
