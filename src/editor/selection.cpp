@@ -7,11 +7,11 @@
 #include "editor/tool_support.h"
 #include "model/drawing.h"
 #include "model/queries.h"
-#include "path/buffer.h"
 #include "platform/handles.h"
 #include "platform/numtext.h"
 #include "platform/platform.h"
 #include "view/view.h"
+#include "windows/buffer.h"
 
 #include <cmath>
 #include <string>
@@ -37,7 +37,7 @@ void show_selected_colour() {
 }
 
 void show_selection_on_canvas() {
-    path::rebuild_buffer();
+    windows::rebuild_buffer();
     view::redrawFlag = 1;
     platform::repaint(canvas);
 }
