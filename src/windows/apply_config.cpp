@@ -9,9 +9,6 @@ namespace windows {
 
 namespace {
 
-using settings::cfg;
-using settings::whole_element;
-
 void show(platform::Control c, std::string_view format, double v) {
     if (c) platform::set_text(c, platform::fmt(format, v));
 }
