@@ -12,7 +12,7 @@ import re
 import sys
 
 RANK = {'platform': 0, 'settings': 1, 'model': 2, 'profiles': 3, 'resources': 4, 'path': 4,
-        'view': 5, 'editor': 6, 'import': 6, 'app': 7}
+        'windows': 5, 'view': 6, 'editor': 7, 'import': 7, 'app': 8}
 LOCAL = re.compile(r'\s*#\s*include\s+"([A-Za-z_0-9]+)/')
 QT = re.compile(r'\s*#\s*include\s+<Q')
 

@@ -5,6 +5,7 @@
 #include "platform/platform.h"
 #include "settings/elements.h"
 #include "settings/settings.h"
+#include "windows/settings_controls.h"
 
 namespace app {
 
@@ -29,7 +30,7 @@ void onClick_go_exit() {
         store_position(kElemSavedPosZ, machinePosZ, resolutionZ);
     }
     fileOutData = configRecord;
-    if (configRecord.size() > 10) write_config_file(configPath, fileOutData);
+    if (configRecord.size() > 10) windows::write_config_file(configPath, fileOutData);
     platform::close_window(handles::mainWindow);
 }
 

@@ -4,26 +4,27 @@
 #include "settings/elements.h"
 #include "settings/settings.h"
 #include "view/view.h"
+#include "windows/settings_controls.h"
 
 namespace app {
 
 void apply_config() {
-    settings::apply_config();
+    windows::apply_config();
     view::viewScale = settings::cfg(settings::kElemViewScale);
     editor::show_toggle_faces();
     view::clear_drawing_area();
 }
 
 void on_lost_grid(int key, int shift) {
-    if (settings::on_lost_grid(key, shift)) view::request_redraw();
+    if (windows::on_lost_grid(key, shift)) view::request_redraw();
 }
 
 void on_lost_bloe(int key, int shift) {
-    if (settings::on_lost_bloe(key, shift)) view::request_redraw();
+    if (windows::on_lost_bloe(key, shift)) view::request_redraw();
 }
 
 void onClick_cntrl_update() {
-    settings::onClick_cntrl_update();
+    windows::onClick_cntrl_update();
     view::request_redraw();
 }
 

@@ -5,7 +5,7 @@
 
 namespace app {
 
-// settings::apply_config, the toggle faces, the zoom (element 40), and
+// windows::apply_config, the toggle faces, the zoom (element 40), and
 // derive_machine_params' empty drawing area.
 void apply_config();
 // KeyUp of the grid and foam-block fields; Click of the settings window's CLOSE.

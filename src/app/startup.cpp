@@ -21,6 +21,7 @@
 #include "profiles/profiles.h"
 #include "settings/elements.h"
 #include "settings/settings.h"
+#include "windows/settings_controls.h"
 #include "view/view.h"
 
 #include <cmath>
@@ -51,7 +52,7 @@ void startup_settings() {
     model::zoomBox = {0.0, 0.0, 0.0, 0.0};
     path::importFileHandle = 0;
 
-    settings::read_config_file();
+    windows::read_config_file();
 
     settings::machinePosX = settings::machinePosY = settings::machinePosZ = 0;
     settings::machinePos4 = 0;
@@ -171,7 +172,7 @@ bool screen_check() {
 void onTimer_KV_WIN1(int) {
     platform::stop_timer(mainWindow, 1);
     view::clear_drawing_area();
-    settings::read_config_file();
+    windows::read_config_file();
     app::apply_config();
     platform::set_pen_mix_mode(canvas, platform::R2_XORPEN);
     view::redrawFlag = 1;

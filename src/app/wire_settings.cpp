@@ -2,7 +2,7 @@
 #include "app/settings_handlers.h"
 #include "platform/handles.h"
 #include "app/wiring.h"
-#include "settings/settings.h"
+#include "windows/settings_controls.h"
 
 namespace app {
 
@@ -10,7 +10,7 @@ namespace app {
 // controls, the caption timers and EXIT.
 void wire_settings() {
     using namespace handles;
-    using namespace settings;
+    using namespace windows;
     platform::on_click(settingsButton, onclick_main_cfg);
     platform::on_click(settingsCloseButton, app::onClick_cntrl_update);
     platform::on_change(curveAngleCombo, smothies);

@@ -2,7 +2,6 @@
 
 #include "editor/editor_state.h"
 #include "model/drawing.h"
-#include "path/buffer.h"
 #include "path/prepare.h"
 #include "path/rect_maker.h"
 #include "path/sheet_calc.h"
@@ -11,6 +10,7 @@
 #include "platform/platform.h"
 #include "settings/settings_state.h"
 #include "view/view.h"
+#include "windows/buffer.h"
 
 namespace editor {
 
@@ -44,7 +44,7 @@ void replace_drawing(const path::CalcProgram& p) {
     model::drawing.clear();
     model::drawing.push_back(path::program_entity(p.points));
     path::prepare_path();
-    path::rebuild_buffer();
+    windows::rebuild_buffer();
     view::onclick_z2b();
 }
 

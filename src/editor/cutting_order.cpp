@@ -2,12 +2,12 @@
 // position in the cutting order.
 #include "editor/editor.h"
 #include "model/drawing.h"
-#include "path/buffer.h"
 #include "path/prepare.h"
 #include "platform/handles.h"
 #include "platform/numtext.h"
 #include "platform/platform.h"
 #include "view/view.h"
+#include "windows/buffer.h"
 
 #include <cstddef>
 
@@ -79,7 +79,7 @@ void accep_order() {
     // The selection follows the entity to its new place.
     selectedIndex = n;
     path::prepare_path();
-    path::rebuild_buffer();
+    windows::rebuild_buffer();
     view::redrawFlag = 1;
     platform::repaint(handles::canvas);
 }

@@ -4,11 +4,11 @@
 #include "editor/editor.h"
 #include "model/drawing.h"
 #include "model/undo_stack.h"
-#include "path/buffer.h"
 #include "path/prepare.h"
 #include "platform/handles.h"
 #include "platform/platform.h"
 #include "view/view.h"
+#include "windows/buffer.h"
 
 #include <cstddef>
 
@@ -99,7 +99,7 @@ void on_Click_del_sel() {
         model::delete_entity(selectedIndex);
     }
     path::prepare_path();
-    path::rebuild_buffer();
+    windows::rebuild_buffer();
     view::redrawFlag = 1;
     platform::repaint(handles::canvas);
     selectionActive = 0;

@@ -1,8 +1,8 @@
 #include "editor/editor_state.h"
 
-#include "path/buffer.h"
 #include "platform/handles.h"
 #include "platform/platform.h"
+#include "windows/buffer.h"
 
 namespace editor {
 
@@ -22,7 +22,7 @@ void end_free_tools() {
     hoverLength = 0;
     if (segmentShown) {
         // Segment measurement drew the path plain: it is shown as it is again.
-        path::rebuild_buffer();
+        windows::rebuild_buffer();
         view::redrawFlag = 1;
         platform::repaint(handles::canvas);
     }

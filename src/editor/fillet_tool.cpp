@@ -11,6 +11,7 @@
 #include "settings/elements.h"
 #include "settings/settings_state.h"
 #include "view/view.h"
+#include "windows/buffer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -38,7 +39,7 @@ void refuse_end_point() {
     filletMode = kFilletOff;
     selectionActive = 0;
     model::clear_marks();
-    path::rebuild_buffer();
+    windows::rebuild_buffer();
     view::redrawFlag = 1;
     platform::repaint(canvas);
     view::set_status_idle();
@@ -117,7 +118,7 @@ bool fillet_click() {
 
     double radius = read_radius();
     model::filletArc.clear();
-    model::make_fillet(radius, settings::curveStepRad);
+    if (const auto refusal = model::make_fillet(radius, settings::curveStepRad)) platform::message_box(*refusal);
     if (model::filletArc.empty()) return false;
     settings::filletRadius = radius;
 
@@ -151,7 +152,7 @@ bool fillet_click() {
     *e = std::move(work);
 
     path::prepare_path();
-    path::rebuild_buffer();
+    windows::rebuild_buffer();
     view::redrawFlag = 1;
     platform::repaint(canvas);
     tool::show_prompt(" FILLET CREATED WITH RADIUS : " + platform::fmt("%1.2f", radius) + " mm");

@@ -11,6 +11,7 @@
 #include "platform/numtext.h"
 #include "platform/platform.h"
 #include "view/view.h"
+#include "windows/buffer.h"
 
 namespace editor {
 
@@ -30,7 +31,7 @@ void onClick_final_update() {
     model::push_undo();
     model::move_to_start_fields(number_in(handles::xStartField), number_in(handles::yStartField));
     path::prepare_path();
-    path::rebuild_buffer();
+    windows::rebuild_buffer();
     view::reset_view();
 }
 

@@ -7,11 +7,11 @@
 #include "model/drawing.h"
 #include "model/queries.h"
 #include "model/undo_stack.h"
-#include "path/buffer.h"
 #include "path/prepare.h"
 #include "platform/handles.h"
 #include "platform/platform.h"
 #include "view/view.h"
+#include "windows/buffer.h"
 
 #include <algorithm>
 
@@ -41,7 +41,7 @@ Extent extent_of(const model::Entity& e) {
 
 void finish() {
     path::prepare_path();
-    path::rebuild_buffer();
+    windows::rebuild_buffer();
     view::redrawFlag = 1;
     platform::repaint(handles::canvas);
 }

@@ -9,6 +9,7 @@
 #include "settings/elements.h"
 #include "settings/settings_state.h"
 #include "view/view.h"
+#include "windows/buffer.h"
 
 namespace editor {
 
@@ -58,7 +59,7 @@ void clear_selection_by_esc() {
     if (model::drawing.empty()) return;
     model::clear_marks();
     view::set_status_idle();
-    path::rebuild_buffer();
+    windows::rebuild_buffer();
     view::redrawFlag = 1;
     platform::repaint(handles::canvas);
 }

@@ -4,13 +4,13 @@
 #include "model/geometry.h"
 #include "model/transform.h"
 #include "model/undo_stack.h"
-#include "path/buffer.h"
 #include "path/prepare.h"
 #include "platform/handles.h"
 #include "platform/platform.h"
 #include "settings/elements.h"
 #include "settings/settings_state.h"
 #include "view/view.h"
+#include "windows/buffer.h"
 
 #include <cstddef>
 #include <string_view>
@@ -35,7 +35,7 @@ void move_marked(int& dir, int towardsPlus, double dx, double dy) {
                 lastEditedIndex = static_cast<int>(i) + 1;
             }
     if (!model::drawing.empty()) {
-        path::rebuild_buffer();
+        windows::rebuild_buffer();
         view::redrawFlag = 1;
         platform::repaint(handles::canvas);
     }
@@ -67,7 +67,7 @@ void rotate_selected(double angle, std::string_view nothingSelected) {
         (*e)[k].y = turned[k].y;
     }
     path::prepare_path();
-    path::rebuild_buffer();
+    windows::rebuild_buffer();
     view::redrawFlag = 1;
     platform::repaint(handles::canvas);
 }

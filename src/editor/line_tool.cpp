@@ -12,13 +12,13 @@
 #include "model/drawing.h"
 #include "model/geometry.h"
 #include "model/queries.h"
-#include "path/buffer.h"
 #include "path/prepare.h"
 #include "platform/numtext.h"
 #include "platform/platform.h"
 #include "settings/elements.h"
 #include "settings/settings_state.h"
 #include "view/view.h"
+#include "windows/buffer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -76,7 +76,7 @@ void renumber_drawing() {
 
 void rebuild_and_repaint() {
     path::prepare_path();
-    path::rebuild_buffer();
+    windows::rebuild_buffer();
     view::redrawFlag = 1;
     platform::repaint(canvas);
 }
@@ -382,7 +382,7 @@ void line_end() {
     view::set_status_idle();
     show_prompt(" - ");
     path::prepare_path();
-    path::rebuild_buffer();
+    windows::rebuild_buffer();
     // The polyline the tool drew into becomes the selection; a selection
     // that would name no entity (nothing drawn, the picked one deleted) is
     // dropped, so no command works on an entity that is not there.

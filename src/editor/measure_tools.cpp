@@ -10,6 +10,7 @@
 #include "platform/numtext.h"
 #include "platform/platform.h"
 #include "view/view.h"
+#include "windows/buffer.h"
 
 #include <cmath>
 #include <cstddef>
@@ -136,13 +137,13 @@ void segment_click() {
     measureMode = kMeasureOff;
     selectMode = kSelectOff;
     model::selection_bounds();
-    model::entity_poly_type();
+    if (const auto fault = model::entity_poly_type()) platform::message_box(*fault);
     const double length = hoverLength;
     hoverLength = 0;
     tool::show_prompt(platform::fmt("SEGMENT: Length:%1.2f", length) + platform::fmt(" Angle:%1.2f", rubberAngle));
     view::set_status_idle();
     path::prepare_path();
-    path::rebuild_buffer();
+    windows::rebuild_buffer();
     view::redrawFlag = 1;
     platform::repaint(canvas);
 }
@@ -159,7 +160,7 @@ void segment_end() {
     hoverLength = 0;
     busyFlag = 0;
     view::set_status_idle();
-    path::rebuild_buffer();
+    windows::rebuild_buffer();
     view::redrawFlag = 1;
     platform::repaint(canvas);
 }

@@ -8,12 +8,12 @@
 #include "editor/reshape_tools.h"
 #include "model/drawing.h"
 #include "model/queries.h"
-#include "path/buffer.h"
 #include "platform/numtext.h"
 #include "platform/platform.h"
 #include "settings/elements.h"
 #include "settings/settings_state.h"
 #include "view/view.h"
+#include "windows/buffer.h"
 
 namespace editor {
 
@@ -103,7 +103,7 @@ void clear_selection_by_right_button() {
     busyFlag = 0;
     model::clear_marks();
     view::set_status_idle();
-    path::rebuild_buffer();
+    windows::rebuild_buffer();
     view::redrawFlag = 1;
     platform::repaint(canvas);
 }

@@ -8,10 +8,10 @@
 #include "editor/tool_support.h"
 #include "model/drawing.h"
 #include "model/undo_stack.h"
-#include "path/buffer.h"
 #include "platform/handles.h"
 #include "platform/platform.h"
 #include "view/view.h"
+#include "windows/buffer.h"
 
 #include <utility>
 
@@ -73,7 +73,7 @@ void follow_pointer() {
 }
 
 void redraw_path() {
-    path::rebuild_buffer();
+    windows::rebuild_buffer();
     view::redrawFlag = 1;
     platform::repaint(canvas);
 }

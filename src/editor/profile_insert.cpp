@@ -9,12 +9,12 @@
 #include "model/assemble.h"
 #include "model/drawing.h"
 #include "model/undo_stack.h"
-#include "path/buffer.h"
 #include "path/prepare.h"
 #include "platform/handles.h"
 #include "platform/platform.h"
 #include "profiles/profiles.h"
 #include "view/view.h"
+#include "windows/buffer.h"
 
 #include <cmath>
 
@@ -70,7 +70,7 @@ void insert_stroke_profile(const model::Drawing& table) {
         model::drawing.push_back(profileWork);
     }
     path::prepare_path();
-    path::rebuild_buffer();
+    windows::rebuild_buffer();
     view::redrawFlag = 1;
     platform::repaint(handles::canvas);
 }

@@ -3,11 +3,11 @@
 #include "editor/editor.h"
 #include "model/drawing.h"
 #include "model/undo_stack.h"
-#include "path/buffer.h"
 #include "path/prepare.h"
 #include "platform/handles.h"
 #include "platform/platform.h"
 #include "view/view.h"
+#include "windows/buffer.h"
 
 #include <algorithm>
 
@@ -41,7 +41,7 @@ void onClick_rev_cut() {
     // Nothing is selected any more: the status no longer names the entity.
     view::set_status_idle();
     path::prepare_path();
-    path::rebuild_buffer();
+    windows::rebuild_buffer();
     zoom_in_step();
 }
 

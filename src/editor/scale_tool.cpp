@@ -8,6 +8,7 @@
 #include "platform/platform.h"
 #include "settings/settings_state.h"
 #include "view/view.h"
+#include "windows/buffer.h"
 
 namespace editor {
 
@@ -78,7 +79,7 @@ void scale_drag_step() {
         if (scaleX) p.x = (p.x - bx) * f + bx;
         if (scaleY) p.y = (p.y - by) * f + by;
     }
-    path::rebuild_buffer();
+    windows::rebuild_buffer();
     view::redrawFlag = 1;
     platform::repaint(canvas);
     model::lastEditedEntity = *e;

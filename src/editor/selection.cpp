@@ -7,11 +7,11 @@
 #include "editor/tool_support.h"
 #include "model/drawing.h"
 #include "model/queries.h"
-#include "path/buffer.h"
 #include "platform/handles.h"
 #include "platform/numtext.h"
 #include "platform/platform.h"
 #include "view/view.h"
+#include "windows/buffer.h"
 
 #include <cmath>
 #include <string>
@@ -37,7 +37,7 @@ void show_selected_colour() {
 }
 
 void show_selection_on_canvas() {
-    path::rebuild_buffer();
+    windows::rebuild_buffer();
     view::redrawFlag = 1;
     platform::repaint(canvas);
 }
@@ -47,7 +47,7 @@ void auto_select(model::Entity& e) {
     selectedIndex = 1;
     selectionActive = 1;
     model::selection_bounds();
-    model::entity_poly_type();
+    if (const auto fault = model::entity_poly_type()) platform::message_box(*fault);
     mark_entity(e);
     model::selectedClosed = e.front().closed_flag;
     model::selectedPolyType = model::selectedClosed != 0 ? "CLOSED" : "OPEN";
@@ -113,7 +113,7 @@ void entity_pick_click() {
     selectedIndex = picked;
     selectionActive = 1;
     model::selection_bounds();
-    model::entity_poly_type();
+    if (const auto fault = model::entity_poly_type()) platform::message_box(*fault);
     show_selected_colour();
     view::statusText = model::selectedPolyType + " ENTITY No: " + platform::fmt("%d", selectedIndex) + " SELECTED";
     view::paint_status();
@@ -178,7 +178,7 @@ void area_finish() {
     selectedIndex = lastEditedIndex;
     model::lastEditedEntity = model::drawing[static_cast<std::size_t>(lastEditedIndex - 1)];
     view::show_new_size();
-    model::entity_poly_type();
+    if (const auto fault = model::entity_poly_type()) platform::message_box(*fault);
     view::set_status_idle();
     show_prompt("FOUNDED " + platform::fmt("%d", markedPointCount) + " POINTS IN SELECTED AREA INSIDE " +
                 model::selectedPolyType + " ENTITY No: " + platform::fmt("%d", selectedIndex));

@@ -15,10 +15,10 @@
 #include "model/drawing.h"
 #include "model/spline.h"
 #include "model/undo_stack.h"
-#include "path/buffer.h"
 #include "platform/platform.h"
 #include "settings/settings_state.h"
 #include "view/view.h"
+#include "windows/buffer.h"
 
 #include <cmath>
 #include <cstddef>
@@ -63,7 +63,7 @@ void recompute_curve(model::Entity& e) {
 
 void show_changed_curve() {
     model::polylineInProgress = splinePoints;
-    path::rebuild_buffer();
+    windows::rebuild_buffer();
     view::redrawFlag = 1;
     platform::repaint(canvas);
 }
@@ -212,7 +212,7 @@ void spline_end() {
     splineMode = kSplineOff;
     busyFlag = 0;
     forget_control_points();
-    path::rebuild_buffer();
+    windows::rebuild_buffer();
     view::redrawFlag = 1;
     platform::repaint(canvas);
     view::set_status_idle();

@@ -2,12 +2,12 @@
 // point nearest the pointer its start (and closing) point.
 #include "editor/editor.h"
 #include "model/drawing.h"
-#include "path/buffer.h"
 #include "path/prepare.h"
 #include "platform/handles.h"
 #include "platform/numtext.h"
 #include "platform/platform.h"
 #include "view/view.h"
+#include "windows/buffer.h"
 
 #include <cmath>
 #include <cstddef>
@@ -88,7 +88,7 @@ void start_point_click() {
     end_tool();
     path::drop_duplicate_points();
     path::prepare_path();
-    path::rebuild_buffer();
+    windows::rebuild_buffer();
     view::redrawFlag = 1;
     platform::repaint(handles::canvas);
 }

@@ -5,10 +5,10 @@
 #include "editor/editor_state.h"
 #include "model/undo_stack.h"
 #include "platform/handles.h"
-#include "path/buffer.h"
 #include "path/prepare.h"
 #include "platform/platform.h"
 #include "view/view.h"
+#include "windows/buffer.h"
 
 #include <string>
 
@@ -60,7 +60,7 @@ inline void place_rubber_label(int x, int y) {
 // directions and the cutting path rebuilt, the drawing area repainted.
 inline void refresh_path() {
     path::prepare_path();
-    path::rebuild_buffer();
+    windows::rebuild_buffer();
     view::redrawFlag = 1;
     platform::repaint(handles::canvas);
 }

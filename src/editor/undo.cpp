@@ -4,10 +4,10 @@
 #include "editor/editor_state.h"
 #include "model/drawing.h"
 #include "model/undo_stack.h"
-#include "path/buffer.h"
 #include "path/prepare.h"
 #include "platform/platform.h"
 #include "view/view.h"
+#include "windows/buffer.h"
 
 
 namespace editor {
@@ -31,7 +31,7 @@ void onClick_undobuff() {
     model::cloneBuffer.clear();
     view::set_status_idle();
     path::prepare_path();
-    path::rebuild_buffer();
+    windows::rebuild_buffer();
     view::redrawFlag = 1;
     platform::repaint(handles::canvas);
 }

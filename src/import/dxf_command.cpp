@@ -11,6 +11,7 @@
 #include "platform/platform.h"
 #include "view/view.h"
 #include "view/view_state.h"
+#include "windows/buffer.h"
 
 #include <utility>
 
@@ -69,7 +70,7 @@ void on_Click_but_ip_dxf() {
     model::drop_stale_selection();
     if (!result.status.empty()) show_status(result.status, true);
     path::prepare_path();
-    path::rebuild_buffer();
+    windows::rebuild_buffer();
     if (result.loaded)
         view::reset_view();
     else

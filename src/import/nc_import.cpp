@@ -12,6 +12,7 @@
 #include "platform/handles.h"
 #include "platform/numtext.h"
 #include "view/view.h"
+#include "windows/buffer.h"
 
 #include <string>
 #include <utility>
@@ -123,7 +124,7 @@ void load_nc_file(std::string_view text) {
         model::workEntity.clear();
         model::drop_stale_selection();
         path::prepare_path();
-        path::rebuild_buffer();
+        windows::rebuild_buffer();
         view::request_redraw();
         tell_left_out_lines(leftOut);
         return;

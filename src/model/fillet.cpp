@@ -2,20 +2,18 @@
 
 #include "model/curves.h"
 #include "model/geometry.h"
-#include "platform/platform.h"
 
 #include <cmath>
 
 namespace model {
 
 namespace {
-void refuse() {
-    platform::message_box("IT IS NOT POSSIBLE TO CREATE FILLET AT THE GIVEN POSITION", "FAULT ACTION",
-                          platform::kStyleError);
+platform::Message refuse() {
+    return {"IT IS NOT POSSIBLE TO CREATE FILLET AT THE GIVEN POSITION", "FAULT ACTION", platform::kStyleError};
 }
 }  // namespace
 
-void make_fillet(double& R, double curveStep) {
+std::optional<platform::Message> make_fillet(double& R, double curveStep) {
     const XY B = filletCorner, A = filletPrev, C = filletNext;
 
     // Vectors pointing into the corner along each segment, and the tangent of
@@ -87,6 +85,7 @@ void make_fillet(double& R, double curveStep) {
     }
 
     filletArc = arc_points(O, R, start * radPerDeg, sweep * radPerDeg, curveStep);
+    return std::nullopt;
 }
 
 }  // namespace model

@@ -4,6 +4,9 @@
 #pragma once
 
 #include "model/drawing.h"
+#include "platform/platform.h"
+
+#include <optional>
 
 namespace model {
 
@@ -12,9 +15,10 @@ namespace model {
 // points (model state, model/drawing.h).
 
 // Builds filletArc from the inputs and the radius R (mm; lowered in place when
-// it had to be clamped), its points spaced by curveStep (radians). When no arc can be built it shows
-// "IT IS NOT POSSIBLE TO CREATE FILLET AT THE GIVEN POSITION" and leaves
-// filletArc as it was (callers empty it first and test it afterwards).
-void make_fillet(double& R, double curveStep);
+// it had to be clamped), its points spaced by curveStep (radians). When no arc
+// can be built it returns the refusal ("IT IS NOT POSSIBLE TO CREATE FILLET AT
+// THE GIVEN POSITION") for the caller to show and leaves filletArc as it was
+// (callers empty it first and test it afterwards).
+std::optional<platform::Message> make_fillet(double& R, double curveStep);
 
 }  // namespace model

@@ -1,7 +1,6 @@
 #include "model/queries.h"
 
 #include "platform/numtext.h"
-#include "platform/platform.h"
 
 #include <cmath>
 
@@ -22,13 +21,11 @@ Entity* selected_entity() {
 }
 }  // namespace
 
-void entity_poly_type() {
-    if (selectionActive <= 0) {
-        platform::message_box("ERROR IN POLTYP [shape_ID]", "UNEXPECTED EVENT", platform::kStyleNotice);
-        return;
-    }
+std::optional<platform::Message> entity_poly_type() {
+    if (selectionActive <= 0)
+        return platform::Message{"ERROR IN POLTYP [shape_ID]", "UNEXPECTED EVENT", platform::kStyleNotice};
     Entity* e = selected_entity();
-    if (!e) return;
+    if (!e) return std::nullopt;
     if (is_closed(*e)) {
         selectedClosed = 1;
         selectedPolyType = "CLOSED";
@@ -38,6 +35,7 @@ void entity_poly_type() {
         selectedPolyType = "OPEN";
         e->front().closed_flag = 0;
     }
+    return std::nullopt;
 }
 
 void mark_closed_entities() {
@@ -55,7 +53,7 @@ void selection_bounds() {
     boundsMaxY = 0;
     cloneEndX = 0;
     if (selectionActive > 0 && selectedIndex > 0) {
-        entity_poly_type();
+        entity_poly_type();  // with a selection it has nothing to tell
         if (const Entity* e = selected_entity()) {
             for (const PointRow& p : *e) {
                 if (p.x < boundsMinX) boundsMinX = p.x;

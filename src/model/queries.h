@@ -4,7 +4,9 @@
 #pragma once
 
 #include "model/drawing.h"
+#include "platform/platform.h"
 
+#include <optional>
 #include <string>
 
 namespace model {
@@ -18,9 +20,10 @@ bool is_closed(const Entity& e);
 
 // Classifies the selected entity (selectedIndex): sets selectedClosed,
 // selectedPolyType and the closed_flag of its first point. Without a selection
-// it shows "ERROR IN POLTYP [shape_ID]"; an index outside the drawing or an
-// empty entity changes nothing.
-void entity_poly_type();
+// it changes nothing and returns the fault to show ("ERROR IN POLTYP
+// [shape_ID]"); an index outside the drawing or an empty entity changes
+// nothing either.
+std::optional<platform::Message> entity_poly_type();
 // entityCount := number of entities; the closed_flag of every entity's first
 // point := 1 when the entity is closed, else 0 (empty entities are skipped).
 void mark_closed_entities();

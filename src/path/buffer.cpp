@@ -6,7 +6,6 @@
 #include "path/prepare.h"
 #include "path/simulation_guard.h"
 #include "platform/numtext.h"
-#include "platform/platform.h"
 #include "settings/settings_state.h"
 
 #include <cmath>
@@ -37,26 +36,28 @@ long long drawing_points() {
     return n;
 }
 
-void report(int fault, const model::PointRow* at) {
-    // One message per new reason: a drawing that stays too large is not
-    // announced again at every selection change or keyboard move.
-    if (fault == bufferFault) return;
+// The notice of a rebuild that stopped early, once per new reason: a drawing
+// that stays too large is not announced again at every selection change or
+// keyboard move.
+std::optional<platform::Message> report(int fault, const model::PointRow* at) {
+    if (fault == bufferFault) return std::nullopt;
     bufferFault = fault;
     if (fault == kFull) {
-        platform::message_box(
+        return platform::Message{
             "THE DRAWING HAS MORE POINTS THAN THE CUTTING PATH CAN HOLD\n\nOnly the first " +
-                platform::fmt("%d", kMaxRecords) +
-                " points are shown, simulated and written out.",
-            "ATTENTION", platform::kStyleNotice);
-    } else if (fault == kOutOfRange && at) {
-        platform::message_box(
+                platform::fmt("%d", kMaxRecords) + " points are shown, simulated and written out.",
+            "ATTENTION", platform::kStyleNotice};
+    }
+    if (fault == kOutOfRange && at) {
+        return platform::Message{
             "POINT OUT OF RANGE: entity " + platform::fmt("%d", at->entity_no) + ", point " +
                 platform::fmt("%d", at->point_no) +
                 " has no valid machine position.\n\nThe cutting path ends before this point.",
-            "ATTENTION", platform::kStyleNotice);
-    } else if (fault == kNoMemory) {
-        platform::message_box("NOT ENOUGH MEMORY FOR THE CUTTING PATH", "Error ", platform::kStyleError);
+            "ATTENTION", platform::kStyleNotice};
     }
+    if (fault == kNoMemory)
+        return platform::Message{"NOT ENOUGH MEMORY FOR THE CUTTING PATH", "Error ", platform::kStyleError};
+    return std::nullopt;
 }
 
 }  // namespace
@@ -78,7 +79,7 @@ bool has_machine_position(double x, double y) {
     return mm_to_steps(x, settings::resolutionX, steps) && mm_to_steps(y, settings::resolutionY, steps);
 }
 
-void rebuild_buffer() {
+std::optional<platform::Message> rebuild_buffer() {
     ++bufferGeneration;
     // The block is allocated once and reused by every later rebuild.
     if (!masterBufferAddr) masterBufferAddr = new (std::nothrow) PathRecord[kMaxRecords];
@@ -87,8 +88,7 @@ void rebuild_buffer() {
     masterBytePos = 0;
     if (!masterBufferAddr) {
         bufferLeftOut = drawing_points();
-        report(kNoMemory, nullptr);
-        return;
+        return report(kNoMemory, nullptr);
     }
 
     const double rx = settings::resolutionX, ry = settings::resolutionY;
@@ -122,7 +122,7 @@ void rebuild_buffer() {
     masterDrawCount = count;
     masterBytePos = static_cast<long long>(count) * static_cast<long long>(sizeof(PathRecord));
     bufferLeftOut = fault == kNone ? 0 : drawing_points() - count;
-    report(fault, faultPoint);
+    return report(fault, faultPoint);
 }
 
 bool clear_path_buffer() {

@@ -4,6 +4,9 @@
 
 #include "path/path_buffer.h"
 #include "path/simulation.h"
+#include "platform/platform.h"
+
+#include <optional>
 
 namespace path {
 
@@ -13,9 +16,11 @@ namespace path {
 
 // Rewrites the buffer from model::drawing: one record per point, in cutting
 // order. The block (kMaxRecords records) is allocated by the first rebuild
-// and reused by every later one. Stops (with a message) before a point that
-// does not fit or has no valid step count; never writes past the block.
-void rebuild_buffer();
+// and reused by every later one. Stops before a point that does not fit or
+// has no valid step count; never writes past the block. Returns the notice
+// of such a stop, only when its reason is new (windows::rebuild_buffer shows
+// it).
+std::optional<platform::Message> rebuild_buffer();
 
 // The path's part of clearing the drawing area (view::clear_drawing_area):
 // when the buffer holds records, empties it, the drawing and the work lists,

@@ -253,6 +253,13 @@ constexpr int kStylePlain = MB_OK;                                      // 0 no 
 // Answers: the button the operator pressed.
 constexpr int IDOK = 1, IDCANCEL = 2, IDABORT = 3, IDRETRY = 4, IDIGNORE = 5, IDYES = 6, IDNO = 7;
 int message_box(std::string_view text, std::string_view title, int style);
+// A box as a value: code that shows nothing itself hands on what a box would
+// say in this form, and the code that shows boxes shows it.
+struct Message {
+    std::string text, title;
+    int style = 0;
+};
+inline int message_box(const Message& m) { return message_box(m.text, m.title, m.style); }
 
 // ------------------------------------------------------------ file dialogs
 // A filter is {name, pattern}, e.g. {"NC File", "*.nc"}. The result is the

@@ -22,7 +22,7 @@ bool scripted();
 // Destroys every control and handler and clears the queues and records.
 void reset();
 
-struct Box { std::string text, title; int style; };
+using Box = Message;  // text, title, style
 void queue_answer(int answer);
 const std::vector<Box>& boxes();
 void clear_boxes();

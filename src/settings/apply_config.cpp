@@ -1,10 +1,8 @@
-// Carrying the settings record into the working values and onto the controls.
+// Carrying the settings record into the working values.
 #include "settings/elements.h"
 #include "settings/settings.h"
 
-#include "platform/handles.h"
 #include "platform/numtext.h"
-#include "platform/platform.h"
 
 #include <cmath>
 #include <iterator>
@@ -19,9 +17,8 @@ constexpr double kPi = 3.141592653589793;
 // curve routines cannot work with.
 constexpr double kDefaultCurveAngle = 4.0;
 
-void show(platform::Control c, std::string_view format, double v) {
-    if (c) platform::set_text(c, platform::fmt(format, v));
-}
+// The code (1 to 3) of a value, or 0 when it is none.
+int code_of(double v) { return v == 1 ? 1 : v == 2 ? 2 : v == 3 ? 3 : 0; }
 
 }  // namespace
 
@@ -52,93 +49,79 @@ void take_cutting_elements() {
     pauseTriggerAngle = cfg(kElemPauseTriggerAngle) / 10;
 }
 
-void show_curve_angle() {
-    show(handles::curveAngleCombo, "%g", curveAngle);
+void set_machine_type(int k) {
+    if (k < 1 || k > 4) return;
+    cfg(kElemMachineType) = k;
+    machineType = k;
+    machineTypeText = kMachineTypeCaptions[k - 1];
+}
+
+int scale_precision_code(std::string_view text) {
+    for (int k = 1; k <= 3; ++k)
+        if (text == kScalePrecisions[k - 1].text) return k;
+    return 0;
+}
+
+int scale_mode_code(std::string_view text) {
+    for (int k = 1; k <= 3; ++k)
+        if (text == kScaleModeTexts[k - 1]) return k;
+    return 0;
+}
+
+const char* scale_precision_text(double code) {
+    const int k = code_of(code);
+    return k ? kScalePrecisions[k - 1].text : nullptr;
+}
+
+const char* scale_mode_text(double code) {
+    const int k = code_of(code);
+    return k ? kScaleModeTexts[k - 1] : nullptr;
+}
+
+void set_scale_precision(int code) {
+    if (code < 1 || code > 3) return;
+    cfg(kElemScalePrecision) = code;
+    scalePrecision = code;
+    scaleUpFactor = kScalePrecisions[code - 1].up;
+    scaleDownFactor = kScalePrecisions[code - 1].down;
+}
+
+void set_scale_mode(int code) {
+    if (code < 1 || code > 3) return;
+    cfg(kElemScaleMode) = code;
+    scaleMode = code;
 }
 
 void apply_config() {
-    using namespace handles;
-
-    // 1. Machine position: millimetres to whole steps.
+    // Machine position: millimetres to whole steps.
     machinePosX = static_cast<long long>(platform::round_half_up(cfg(kElemSavedPosX) / kStepMm));
     machinePosY = static_cast<long long>(platform::round_half_up(cfg(kElemSavedPosY) / kStepMm));
     machinePosZ = static_cast<long long>(platform::round_half_up(cfg(kElemSavedPosZ) / kStepMm));
     machinePos4 = cfg(kElemSavedPos4);
 
-    // 2-4. Speeds, interpolation limit and the pause rule.
-    show(straightSpeedField, "%d ", cfg(kElemStraightSpeed));
-    show(curvedSpeedField, "%d ", cfg(kElemCurvedSpeed));
-    show(headRotationSpeedField, "%d ", cfg(kElemHeadRotationSpeed));
-    show(straightThresholdField, "%d ", cfg(kElemStraightThreshold));
-    show(interpolationLimitField, "%d ", cfg(kElemInterpolationLimit));
-    show(pauseTriggerAngleField, "%d ", cfg(kElemPauseTriggerAngle));
+    // Speeds, interpolation limit and the pause rule.
     take_cutting_elements();
     pauseEnabled = whole_element(kElemPauseEnabled);
-    if (pauseEnabledCheck) platform::set_check(pauseEnabledCheck, whole_element(kElemPauseEnabled) == 1);
-    show(pauseMsField, "%d ", cfg(kElemPauseMs));
 
-    // 5. End-point snap: its switch is element 19 itself; the toggle faces
-    // are put on by the caller (app::apply_config).
-
-    // 6. Scale precision.
-    const double precision = cfg(kElemScalePrecision);
-    const char* precisionText = nullptr;
-    if (precision == 1) {
-        scaleUpFactor = 1.01, scaleDownFactor = 0.99, precisionText = "low";
-    } else if (precision == 2) {
-        scaleUpFactor = 1.001, scaleDownFactor = 0.999, precisionText = "medium";
-    } else if (precision == 3) {
-        scaleUpFactor = 1.0001, scaleDownFactor = 0.9999, precisionText = "high";
-    }
-    if (precisionText) {
-        scalePrecision = static_cast<int>(precision);
-        if (scalePrecisionCombo) platform::set_text(scalePrecisionCombo, precisionText);
-    }
-
-    // 7. Scale mode.
+    // End-point snap, orthogonal mode, the grid and its snap are their
+    // elements themselves (19, 25, 54, 57); the zoom (40) is the view's.
+    set_scale_precision(code_of(cfg(kElemScalePrecision)));
     scaleMode = cfg(kElemScaleMode);
-    const char* modeText = scaleMode == 1 ? "2D" : scaleMode == 2 ? "1D H" : scaleMode == 3 ? "1D V" : nullptr;
-    if (modeText && scaleModeCombo) platform::set_text(scaleModeCombo, modeText);
 
-    // 8. Orthogonal mode: element 25.
-
-    // 9-11. Fillet radius, F7 flag (the zoom, element 40, is the view's).
     filletRadius = cfg(kElemFilletRadius);
-    show(filletRadiusField, "%1.2f", filletRadius);
     keyF7Flag = whole_element(kElemKeyF7Flag);
 
-    // 12. Curve step. An angle of 0 or below, or above a full turn, would stall
-    // the curve routines; the default step is used instead.
+    // An angle of 0 or below, or above a full turn, would stall the curve
+    // routines; the default step is used instead.
     if (!usable_curve_angle(cfg(kElemCurveAngle))) cfg(kElemCurveAngle) = kDefaultCurveAngle;
     set_curve_angle(cfg(kElemCurveAngle));
-    // Written as the combo box's own items write it, so a half degree reads
-    // "0.5" and not "0" (the whole-number format would show an angle that is
-    // not the one in use).
-    show_curve_angle();
 
-    // 13-14. Machine type.
     machineType = whole_element(kElemMachineType);
-    const platform::Control radios[4] = {machineTypeRadio1, machineTypeRadio2, machineTypeRadio3,
-                                         machineTypeRadio4};
-    if (machineType >= 1 && machineType <= 4 && radios[machineType - 1])
-        platform::set_check(radios[machineType - 1], true);
-    show_machine_type();
+    set_machine_type(machineType);
 
-    // 15. Grid: element 54.
-
-    // 16-17. Grid and foam-block fields; their working copies were set at start.
-    show(gridSpacingField, "%1.3f", cfg(kElemGridSpacing));
-    show(gridMajorEveryField, "%1.3f", cfg(kElemGridMajorEvery));
-    show(blockStartField, "%1.3f", cfg(kElemBlockStart));
-    show(blockLengthXField, "%1.3f", cfg(kElemBlockLengthX));
-    show(blockHeightYField, "%1.3f", cfg(kElemBlockHeightY));
+    // The grid and foam-block working copies were set at start.
     blockShow = whole_element(kElemBlockShow);
-    if (blockShowCheck) platform::set_check(blockShowCheck, cfg(kElemBlockShow) == 1);
 
-    // 18-19. Grid snap (element 57) and its size.
-    show(snapField, "%1.4f", cfg(kElemSnapSize));
-
-    // 20.
     derive_machine_params();
 }
 

@@ -94,35 +94,34 @@ ConfigNotice read_config_text(std::string_view contents, ConfigRecord& record,
     return ConfigNotice::None;
 }
 
-void read_config_file() {
+std::vector<platform::Message> read_config_file() {
+    std::vector<platform::Message> notices;
     configPath = kConfigPath;
     std::string contents;
     if (!platform::read_file(configPath, contents)) {
-        platform::message_box(kMissingFileText, kMissingFileTitle, platform::kStyleError);
+        notices.push_back({kMissingFileText, kMissingFileTitle, platform::kStyleError});
         contents = defaultConfigLine;
     }
     configLine = std::string(first_line(contents));
     std::vector<ReplacedElement> replaced;
     switch (read_config_text(contents, configRecord, &replaced)) {
     case ConfigNotice::Damaged:
-        platform::message_box(kDamagedFileText, kDamagedFileTitle, platform::kStylePlain);
+        notices.push_back({kDamagedFileText, kDamagedFileTitle, platform::kStylePlain});
         break;
     case ConfigNotice::Short:
-        platform::message_box(kShortFileText, kMissingFileTitle, platform::kStyleNotice);
+        notices.push_back({kShortFileText, kMissingFileTitle, platform::kStyleNotice});
         break;
     case ConfigNotice::None:
         break;
     }
     if (!replaced.empty())
-        platform::message_box(unusable_settings_text(replaced), kMissingFileTitle, platform::kStyleNotice);
+        notices.push_back({unusable_settings_text(replaced), kMissingFileTitle, platform::kStyleNotice});
+    return notices;
 }
 
-bool write_config_file(const std::string& path, const ConfigRecord& record) {
-    if (!platform::write_file(path, format_config_line(record))) {
-        platform::message_box(kSaveErrorText, kSaveErrorTitlePrefix + path, platform::kStyleError);
-        return false;
-    }
-    return true;
+std::optional<platform::Message> write_config_file(const std::string& path, const ConfigRecord& record) {
+    if (platform::write_file(path, format_config_line(record))) return std::nullopt;
+    return platform::Message{kSaveErrorText, kSaveErrorTitlePrefix + path, platform::kStyleError};
 }
 
 }  // namespace settings

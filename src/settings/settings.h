@@ -1,10 +1,13 @@
-// The settings record's file, applying the record to the program, and the
-// handlers of the controls that write the record.
+// The settings record's file, carrying the record into the working values,
+// and checking the values the operator types for the record. Nothing here
+// shows a box or touches a control: what the operator must be told comes
+// back as a message, and the windows layer shows it.
 #pragma once
 
 #include "platform/platform.h"
 #include "settings/settings_state.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -63,67 +66,88 @@ std::vector<ReplacedElement> replace_unusable(ConfigRecord& record);
 std::string unusable_settings_text(const std::vector<ReplacedElement>& replaced);
 
 // Sets configPath, reads the file's first line (or defaultConfigLine when the
-// file cannot be read) into configRecord, and shows the missing-file,
-// damaged-file or incomplete-file notice. configRecord always ends up with at
-// least 92 elements.
-void read_config_file();
+// file cannot be read) into configRecord and returns the notices to show, in
+// order: the missing-file, damaged-file or incomplete-file notice, then the
+// one naming the unusable elements. configRecord always ends up with at least
+// 92 elements.
+std::vector<platform::Message> read_config_file();
 
-// Writes `record` to the file at `path` (replacing it whole); on failure shows
-// the "Save File Error" box and leaves the old file. True when written.
-bool write_config_file(const std::string& path, const ConfigRecord& record);
+// Writes `record` to the file at `path` (replacing it whole). On failure the
+// old file stays and the "Save File Error" notice comes back; nothing when
+// written.
+std::optional<platform::Message> write_config_file(const std::string& path, const ConfigRecord& record);
 
 // ------------------------------------------------------------ applying
-// Copies configRecord into the working values and onto the controls, then
-// derive_machine_params. Needs the controls of the main and settings windows.
-// The toggle faces, the zoom and the cleared drawing area that complete it are
-// app::apply_config's.
+// Copies configRecord into the working values, then derive_machine_params. A
+// curve angle the curve routines cannot use takes the default step. What the
+// controls show of it is windows::apply_config's.
 void apply_config();
 // The working copies of the speed, interpolation and pause elements (all
 // but pauseEnabled, which each caller takes from its own source).
 void take_cutting_elements();
 // Axis resolutions 0.025.
 void derive_machine_params();
-// Reads the machine-type radio buttons into element 51 and machineType and
-// paints the machine-type caption strip.
-void show_machine_type();
+// Element 51, machineType and machineTypeText for machine type k (1 to 4);
+// another k changes nothing.
+void set_machine_type(int k);
 
-// ------------------------------------------------------------ settings window
-void onclick_main_cfg();      // SETINGS: opens controllerWindow
-// CLOSE: takes the window's settings over and closes it (app's handler then
-// repaints the drawing area). A speed or pause field it cannot use keeps its
-// element and shows it again; the group caption then reads "ERR" and the
-// window stays open.
-void onClick_cntrl_update();
-void smothies();              // Change of curveAngleCombo
-void on_lost_curve_angle(int key, int shift);  // KeyUp of curveAngleCombo: Enter ends the entry
+// ------------------------------------------------------------ scale tool
+// The scale precisions, codes 1 to 3: their combo-box text and the factors
+// of one scaling step.
+struct ScalePrecision {
+    const char* text;
+    double up, down;
+};
+inline constexpr ScalePrecision kScalePrecisions[3] = {
+    {"low", 1.01, 0.99}, {"medium", 1.001, 0.999}, {"high", 1.0001, 0.9999}};
+// The scale modes, codes 1 to 3, as their combo box writes them.
+inline constexpr const char* kScaleModeTexts[3] = {"2D", "1D H", "1D V"};
 
-// ------------------------------------------------------------ entry fields
-// Checks an entry field; the accepted value, or 0 (refused or empty). With an
-// element, a value that element cannot use is refused too.
-double check_number_field(platform::Control field, platform::Control group, int element = 0);
-// Enter in the grid or foam-block fields: takes the entries over. True when
-// the drawing area must be drawn again.
-bool on_lost_grid(int key, int shift);
-bool on_lost_bloe(int key, int shift);
-void on_lost_snap(int key, int shift);
-void but_sna_01();
-void but_sna_1();
-void but_sna_5();
-void but_sna_10();
-void on_lost_scale();
-void on_lost_scaltyp();
-void onTimer_sgTimer(int id);
-void onTimer_sclTimer(int id);
+// The code of a precision or mode text; 0 for a text that is none of them.
+int scale_precision_code(std::string_view text);
+int scale_mode_code(std::string_view text);
+// The text of a precision or mode code; nullptr for a value that is no code.
+const char* scale_precision_text(double code);
+const char* scale_mode_text(double code);
+// Element 23, scalePrecision and the step factors from precision code 1 to 3.
+void set_scale_precision(int code);
+// Element 24 and scaleMode from mode code 1 to 3.
+void set_scale_mode(int code);
+
+// ------------------------------------------------------------ entries
+// What an entry field's text gives.
+enum class EntryStatus {
+    Empty,     // nothing typed
+    Refused,   // not a plain positive number, or one the element cannot use
+    Accepted,  // value holds it
+};
+struct NumberEntry {
+    EntryStatus status;
+    double value;  // 0 unless accepted
+};
+// Checks an entry field's text: only ".", "/" and the digits, not starting
+// with "."; not 0; a value the file can hold. With an element, a value that
+// element cannot use is refused too.
+NumberEntry check_number_text(std::string_view text, int element = 0);
+// Element k := the number `text` starts with, when it starts with one the
+// element can use (a speed of at least 1 mm/min, a pause not negative, a
+// value the file can hold). False, and the element unchanged, otherwise.
+bool take_element_text(int k, std::string_view text);
 
 // ------------------------------------------------------------ shared helpers
 // Whether the curve routines can work with this step: above 0, at most 360 degrees.
 bool usable_curve_angle(double degrees);
 // curveAngle, curveAngleRad, curveStepRad and element 50 from an angle in degrees.
 void set_curve_angle(double degrees);
-// Writes curveAngle into curveAngleCombo as its items write it ("0.5", "4").
-void show_curve_angle();
+// The machine-type captions, types 1 to 4.
+inline const char* const kMachineTypeCaptions[4] = {
+    "Machine type: Oscillating - PU Foam CNC ",
+    "Machine type: Endless 540\u00B0- PU Foam CNC",
+    "Machine type: Endless 720\u00B0- PU Foam CNC",
+    "Machine type: Cutting wire - PU Foam - zEZUV",
+};
 
-// The texts the handlers show.
+// The notices of the file.
 inline const std::string kMissingFileText =
     "Unable to find Kelvor.cfg file \nInitializing with default parameters";
 inline const std::string kMissingFileTitle = " Caution" + std::string(34, ' ');
@@ -138,8 +162,5 @@ inline const std::string kUnusableFileText = "Kelvor.cfg holds settings the prog
 inline const std::string kUnusableFileEnd = "They were initialized with default parameters";
 inline const std::string kSaveErrorText = "Save File Error";
 inline const std::string kSaveErrorTitlePrefix = "Unable to create the file ";
-
-inline const std::string kGridGroupCaption = " GRID / SNAP ";
-inline const std::string kBlockGroupCaption = " FOAM BLOCK DIMENSION ";
 
 }  // namespace settings

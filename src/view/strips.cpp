@@ -8,6 +8,7 @@
 #include "platform/numtext.h"
 #include "settings/settings_state.h"
 #include "settings/settings.h"
+#include "windows/settings_controls.h"
 
 namespace view {
 
@@ -70,7 +71,7 @@ void Painx(int, int, int, int) {
 }
 
 void onPaint_mtyp(int, int, int, int) {
-    if (settings::machineType > 0) settings::show_machine_type();
+    if (settings::machineType > 0) windows::show_machine_type();
 }
 
 void move_pen(platform::Control control, int x, int y) { platform::set_pen_pos(control, x, y); }

@@ -19,6 +19,7 @@
 #include "platform/handles.h"
 #include "platform/test_api.h"
 #include "settings/settings.h"
+#include "windows/settings_controls.h"
 #include "support/program_fixture.h"
 #include "view/simulation.h"
 #include "view/view.h"
@@ -80,15 +81,15 @@ const std::vector<Binding>& table() {
         bound(openNcButton, Click, "onClick_but_op_cnc", import::onClick_but_op_cnc),
         bound(writeDxfButton, Click, "write_dxf_drawing", path::write_dxf_drawing),
         bound(makeNcButton, Click, "write_nc_program", path::write_nc_program),
-        bound(settingsButton, Click, "onclick_main_cfg", settings::onclick_main_cfg),
+        bound(settingsButton, Click, "onclick_main_cfg", windows::onclick_main_cfg),
         bound(simulateButton, Click, "onClick_runer", view::onClick_runer),
         bound(speedBar, Scroll, "but_simu_sp", view::but_simu_sp),
         bound(sheetCalcButton, Click, "on_Click_but_ip_hpgl", editor::on_Click_but_ip_hpgl),
         bound(rectMakerButton, Click, "on_Click_but_cube", editor::on_Click_but_cube),
-        bound(snapSizeButton01, Click, "but_sna_01", settings::but_sna_01),
-        bound(snapSizeButton1, Click, "but_sna_1", settings::but_sna_1),
-        bound(snapSizeButton5, Click, "but_sna_5", settings::but_sna_5),
-        bound(snapSizeButton10, Click, "but_sna_10", settings::but_sna_10),
+        bound(snapSizeButton01, Click, "but_sna_01", windows::but_sna_01),
+        bound(snapSizeButton1, Click, "but_sna_1", windows::but_sna_1),
+        bound(snapSizeButton5, Click, "but_sna_5", windows::but_sna_5),
+        bound(snapSizeButton10, Click, "but_sna_10", windows::but_sna_10),
         bound(clearBufferButton, Click, "onClick_clea_buff", app::onClick_clea_buff),
         bound(exitButton, Click, "onClick_go_exit", app::onClick_go_exit),
         // The three rows of editing buttons.
@@ -169,15 +170,15 @@ const std::vector<Binding>& table() {
         bound(blockStartField, KeyUp, "on_lost_bloe", app::on_lost_bloe),
         bound(blockLengthXField, KeyUp, "on_lost_bloe", app::on_lost_bloe),
         bound(blockHeightYField, KeyUp, "on_lost_bloe", app::on_lost_bloe),
-        bound(snapField, KeyUp, "on_lost_snap", settings::on_lost_snap),
-        bound(curveAngleCombo, Change, "smothies", settings::smothies),
-        bound(scalePrecisionCombo, Change, "on_lost_scale", settings::on_lost_scale),
-        bound(scaleModeCombo, Change, "on_lost_scaltyp", settings::on_lost_scaltyp),
+        bound(snapField, KeyUp, "on_lost_snap", windows::on_lost_snap),
+        bound(curveAngleCombo, Change, "smothies", windows::smothies),
+        bound(scalePrecisionCombo, Change, "on_lost_scale", windows::on_lost_scale),
+        bound(scaleModeCombo, Change, "on_lost_scaltyp", windows::on_lost_scaltyp),
         bound(mainWindow, Timer, "onTimer_KV_WIN1", app::onTimer_KV_WIN1),
         bound(splashPopup, Timer, "on_Timer_Lstart", app::on_Timer_Lstart),
-        bound(gridGroup, Timer, "onTimer_sgTimer", settings::onTimer_sgTimer),
-        bound(foamBlockGroup, Timer, "onTimer_sgTimer", settings::onTimer_sgTimer),
-        bound(scaleModeCombo, Timer, "onTimer_sclTimer", settings::onTimer_sclTimer),
+        bound(gridGroup, Timer, "onTimer_sgTimer", windows::onTimer_sgTimer),
+        bound(foamBlockGroup, Timer, "onTimer_sgTimer", windows::onTimer_sgTimer),
+        bound(scaleModeCombo, Timer, "onTimer_sclTimer", windows::onTimer_sclTimer),
         bound(canvas, Paint, "Paint", view::Paint),
         bound(mainWindow, Paint, "Painx", view::Painx),
         bound(statusStrip, Paint, "onPaint_Ixax", view::onPaint_Ixax),
@@ -186,7 +187,7 @@ const std::vector<Binding>& table() {
         bound(kScreen, Event, "screen_onEvent", app::on_key_hook),
         // Ours: the curve angle typed and ended by Enter, the viewer's CLOSE,
         // and the pop-ups painting their pictures again.
-        ours(curveAngleCombo, KeyUp, "on_lost_curve_angle", settings::on_lost_curve_angle),
+        ours(curveAngleCombo, KeyUp, "on_lost_curve_angle", windows::on_lost_curve_angle),
         ours(ncViewerCloseButton, Click, "onClick_nc_viewer_close", import::onClick_nc_viewer_close),
         ours(splashPopup, Paint, "onPaint_splash", app::onPaint_splash),
         ours(keyHelpPopup, Paint, "onPaint_keyhelp", app::onPaint_keyhelp),

@@ -6,6 +6,7 @@
 #include "editor/editor_state.h"
 #include "platform/platform.h"
 #include "settings/settings.h"
+#include "windows/settings_controls.h"
 #include "view/view.h"
 #include "platform/test_api.h"
 
@@ -130,7 +131,7 @@ TEST_F(StartUp, FirstTickAppliesTheSettingsAndGoesIdle) {
 }
 
 TEST_F(StartUp, ViewOfTheFileHoldsOnlyUntilTheFirstTickButTheGridStays) {
-    settings::read_config_file();  // the defaults
+    windows::read_config_file();  // the defaults
     settings::cfg(40) = 2.0;
     settings::cfg(52) = 120.0;
     settings::cfg(55) = 20.0;

@@ -2,7 +2,6 @@
 
 #include "model/fillet.h"
 #include "model/geometry.h"
-#include "platform/test_api.h"
 
 #include <cmath>
 
@@ -36,8 +35,7 @@ double turn(XY o, XY p, XY q) {
 
 TEST_F(Fillet, RightAngleCornerGivesTheQuarterArc) {
     corner({-10, 0}, {0, 0}, {0, 10}, 2);
-    make_fillet(settings::filletRadius, settings::curveStepRad);
-    EXPECT_TRUE(platform::test::boxes().empty());
+    EXPECT_FALSE(make_fillet(settings::filletRadius, settings::curveStepRad));
     EXPECT_EQ(settings::filletRadius, 2);
     ASSERT_EQ(filletArc.size(), 24u) << "23 pieces of a 90 degree sweep at 4 degrees";
     EXPECT_EQ(filletArc.front().x, 0);
@@ -74,7 +72,7 @@ TEST_F(Fillet, ARadiusTooLargeForTheShorterSegmentIsLowered) {
     };
     for (const Case& c : cases) {
         corner(c.a, c.b, c.c, c.radius);
-        make_fillet(settings::filletRadius, settings::curveStepRad);
+        EXPECT_FALSE(make_fillet(settings::filletRadius, settings::curveStepRad)) << c.what;
         EXPECT_NEAR(settings::filletRadius, c.used, 1e-12) << c.what;
         ASSERT_FALSE(filletArc.empty()) << c.what;
         EXPECT_NEAR(filletArc.front().x, c.first.x, 0.005) << c.what;
@@ -84,7 +82,6 @@ TEST_F(Fillet, ARadiusTooLargeForTheShorterSegmentIsLowered) {
         for (const XY& p : filletArc)
             EXPECT_NEAR(std::hypot(p.x - c.centre.x, p.y - c.centre.y), c.used, 0.01) << c.what;
     }
-    EXPECT_TRUE(platform::test::boxes().empty());
 }
 
 TEST_F(Fillet, TheSweepIsClockwiseAndTheShorterWay) {
@@ -118,7 +115,7 @@ TEST_F(Fillet, TheSweepIsClockwiseAndTheShorterWay) {
     }
 }
 
-TEST_F(Fillet, RefusalsShowTheirBoxInOrderAndLeaveTheArcAlone) {
+TEST_F(Fillet, RefusalsGiveTheirBoxInOrderAndLeaveTheArcAlone) {
     struct Case { const char* what; XY a, b, c; double radius, radiusAfter; };
     const Case cases[] = {
         {"radius 0", {-10, 0}, {0, 0}, {0, 10}, 0, 0},
@@ -132,12 +129,11 @@ TEST_F(Fillet, RefusalsShowTheirBoxInOrderAndLeaveTheArcAlone) {
     for (const Case& c : cases) {
         corner(c.a, c.b, c.c, c.radius);
         filletArc = {{123, 456}};
-        platform::test::clear_boxes();
-        make_fillet(settings::filletRadius, settings::curveStepRad);
-        ASSERT_EQ(platform::test::boxes().size(), 1u) << c.what;
-        EXPECT_EQ(platform::test::boxes()[0].text, "IT IS NOT POSSIBLE TO CREATE FILLET AT THE GIVEN POSITION");
-        EXPECT_EQ(platform::test::boxes()[0].title, "FAULT ACTION");
-        EXPECT_EQ(platform::test::boxes()[0].style, 0x2010);
+        const auto refusal = make_fillet(settings::filletRadius, settings::curveStepRad);
+        ASSERT_TRUE(refusal) << c.what;
+        EXPECT_EQ(refusal->text, "IT IS NOT POSSIBLE TO CREATE FILLET AT THE GIVEN POSITION");
+        EXPECT_EQ(refusal->title, "FAULT ACTION");
+        EXPECT_EQ(refusal->style, 0x2010);
         ASSERT_EQ(filletArc.size(), 1u) << c.what;
         EXPECT_EQ(filletArc[0].x, 123) << c.what;
         EXPECT_EQ(settings::filletRadius, c.radiusAfter) << c.what;

@@ -2,7 +2,6 @@
 
 #include "model/queries.h"
 #include "view/view.h"
-#include "platform/test_api.h"
 
 namespace {
 using namespace model;
@@ -32,30 +31,29 @@ TEST(ClosedEntity, FirstAndLastPointDecideExactly) {
 TEST_F(EntityQueries, PolyTypeClassifiesTheSelectedEntity) {
     drawing = {entity(1, {{0, 0}, {5, 0}}), entity(2, {{0, 0}, {5, 0}, {5, 5}, {0, 0}})};
     select(2);
-    entity_poly_type();
+    EXPECT_FALSE(entity_poly_type());
     EXPECT_EQ(selectedClosed, 1);
     EXPECT_EQ(selectedPolyType, "CLOSED");
     EXPECT_EQ(drawing[1][0].closed_flag, 1);
 
     drawing[0][0].closed_flag = 1;
     select(1);
-    entity_poly_type();
+    EXPECT_FALSE(entity_poly_type());
     EXPECT_EQ(selectedClosed, 0);
     EXPECT_EQ(selectedPolyType, "OPEN");
     EXPECT_EQ(drawing[0][0].closed_flag, 0);
-    EXPECT_TRUE(platform::test::boxes().empty());
 }
 
-TEST_F(EntityQueries, PolyTypeWithoutSelectionShowsItsBoxAndKeepsTheState) {
+TEST_F(EntityQueries, PolyTypeWithoutSelectionGivesItsBoxAndKeepsTheState) {
     drawing = {entity(1, {{0, 0}, {5, 0}, {0, 0}})};
     editor::selectionActive = 0;
     editor::selectedIndex = 1;
     selectedClosed = 0;
-    entity_poly_type();
-    ASSERT_EQ(platform::test::boxes().size(), 1u);
-    EXPECT_EQ(platform::test::boxes()[0].text, "ERROR IN POLTYP [shape_ID]");
-    EXPECT_EQ(platform::test::boxes()[0].title, "UNEXPECTED EVENT");
-    EXPECT_EQ(platform::test::boxes()[0].style, 0x2030);
+    const auto fault = entity_poly_type();
+    ASSERT_TRUE(fault);
+    EXPECT_EQ(fault->text, "ERROR IN POLTYP [shape_ID]");
+    EXPECT_EQ(fault->title, "UNEXPECTED EVENT");
+    EXPECT_EQ(fault->style, 0x2030);
     EXPECT_EQ(selectedClosed, 0);
     EXPECT_EQ(drawing[0][0].closed_flag, 0);
 }
@@ -66,11 +64,10 @@ TEST_F(EntityQueries, PolyTypeOnAnIndexOutsideTheDrawingOrAnEmptyEntityDoesNothi
         selectedClosed = 7;
         selectedPolyType = "unchanged";
         select(index);
-        entity_poly_type();
+        EXPECT_FALSE(entity_poly_type()) << "index " << index;
         EXPECT_EQ(selectedClosed, 7) << "index " << index;
         EXPECT_EQ(selectedPolyType, "unchanged") << "index " << index;
     }
-    EXPECT_TRUE(platform::test::boxes().empty());
 }
 
 TEST_F(EntityQueries, MarkClosedEntitiesFlagsEveryFirstPoint) {

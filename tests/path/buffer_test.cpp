@@ -47,6 +47,11 @@ protected:
         path::runRecordIndex = 0;
     }
     void TearDown() override { model::drawing.clear(); }
+    // Rebuilds, keeping the notice the rebuild gave.
+    void rebuild() {
+        if (auto n = path::rebuild_buffer()) notices.push_back(*n);
+    }
+    std::vector<platform::Message> notices;
 };
 
 TEST_F(Buffer, RecordsFollowTheDrawingInCuttingOrder) {
@@ -142,7 +147,7 @@ TEST_F(Buffer, MorePointsThanTheBlockHoldsKeepWhatFitsAndTellOnce) {
     big.reserve(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i) big.push_back(row(1, i + 1, (i % 1000) * 0.1, i / 1000));
     model::drawing = {std::move(big), {row(2, 1, 1, 1)}};
-    path::rebuild_buffer();
+    rebuild();
     EXPECT_EQ(path::masterRecordCount, path::kMaxRecords);
     EXPECT_EQ(path::masterDrawCount, path::kMaxRecords);
     EXPECT_EQ(path::masterBytePos, 28LL * path::kMaxRecords);
@@ -150,30 +155,30 @@ TEST_F(Buffer, MorePointsThanTheBlockHoldsKeepWhatFitsAndTellOnce) {
     const path::PathRecord& last = path::masterBufferAddr[path::kMaxRecords - 1];
     EXPECT_EQ(last.point_no, path::kMaxRecords);
     EXPECT_EQ(last.z_steps, 0);  // the entity goes on beyond the block
-    ASSERT_EQ(platform::test::boxes().size(), 1u);
-    EXPECT_NE(platform::test::boxes()[0].text.find("1142857"), std::string::npos);
-    EXPECT_EQ(platform::test::boxes()[0].style, 0x2030);
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_NE(notices[0].text.find("1142857"), std::string::npos);
+    EXPECT_EQ(notices[0].style, 0x2030);
 
     // The same drawing again (a selection change): not announced again.
-    path::rebuild_buffer();
-    EXPECT_EQ(platform::test::boxes().size(), 1u);
+    rebuild();
+    EXPECT_EQ(notices.size(), 1u);
 
     // Once it fits, a later overflow is announced again.
     model::drawing[0].resize(10);
-    path::rebuild_buffer();
+    rebuild();
     EXPECT_EQ(path::masterRecordCount, 11);
     EXPECT_EQ(path::bufferFault, 0);
     model::drawing[0].resize(static_cast<std::size_t>(n), row(1, 0, 0, 0));
     const model::Drawing big2 = model::drawing;
-    path::rebuild_buffer();
+    rebuild();
     EXPECT_EQ(path::masterRecordCount, path::kMaxRecords);
-    EXPECT_EQ(platform::test::boxes().size(), 2u);
+    EXPECT_EQ(notices.size(), 2u);
 
     // Cleared and loaded again: announced again.
     view::clear_drawing_area();
     model::drawing = big2;
-    path::rebuild_buffer();
-    EXPECT_EQ(platform::test::boxes().size(), 3u);
+    rebuild();
+    EXPECT_EQ(notices.size(), 3u);
 }
 
 TEST_F(Buffer, CoordinatesWithoutA32BitStepCountStopTheRebuild) {
@@ -192,27 +197,27 @@ TEST_F(Buffer, CoordinatesWithoutA32BitStepCountStopTheRebuild) {
     };
     settings::resolutionX = settings::resolutionY = 1.0;
     for (const Case& c : cases) {
-        platform::test::clear_boxes();
+        notices.clear();
         path::bufferFault = 0;
         model::drawing = {{row(1, 1, 1, 1), row(1, 2, c.x, c.y), row(1, 3, 2, 2)},
                           {row(2, 1, 3, 3)}};
-        path::rebuild_buffer();
+        rebuild();
         if (c.fits) {
             EXPECT_EQ(path::masterRecordCount, 4) << c.x << " " << c.y;
-            EXPECT_TRUE(platform::test::boxes().empty());
+            EXPECT_TRUE(notices.empty());
         } else {
             // Stops before the point: what came before it stays.
             EXPECT_EQ(path::masterRecordCount, 1) << c.x << " " << c.y;
             EXPECT_EQ(path::masterBytePos, 28);
-            ASSERT_EQ(platform::test::boxes().size(), 1u) << c.x << " " << c.y;
-            EXPECT_NE(platform::test::boxes()[0].text.find("point 2"), std::string::npos);
+            ASSERT_EQ(notices.size(), 1u) << c.x << " " << c.y;
+            EXPECT_NE(notices[0].text.find("point 2"), std::string::npos);
         }
     }
     // A resolution of 0 gives no step count either.
     settings::resolutionX = 0;
     path::bufferFault = 0;
     model::drawing = {{row(1, 1, 1, 1)}};
-    path::rebuild_buffer();
+    rebuild();
     EXPECT_EQ(path::masterRecordCount, 0);
 }
 

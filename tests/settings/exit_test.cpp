@@ -1,6 +1,6 @@
 // EXIT: the machine position into the record, the file written whole, and
 // the main window closed whatever the outcome.
-#include "controls_fixture.h"
+#include "windows/controls_fixture.h"
 #include "app/settings_handlers.h"
 #include "platform/test_api.h"
 
@@ -9,7 +9,7 @@ using namespace settings_test;
 using ExitCommand = ControlsFixture;
 
 TEST_F(ExitCommand, WithoutAFileDefaultsAreWrittenAndReadBack) {
-    settings::read_config_file();
+    windows::read_config_file();
     ASSERT_EQ(boxes().size(), 1u);
     EXPECT_EQ(boxes()[0].text, settings::kMissingFileText);
     app::apply_config();
@@ -25,13 +25,13 @@ TEST_F(ExitCommand, WithoutAFileDefaultsAreWrittenAndReadBack) {
 
     const settings::ConfigRecord before = settings::configRecord;
     settings::reset_settings_state();
-    settings::read_config_file();
+    windows::read_config_file();
     EXPECT_TRUE(boxes().empty());
     EXPECT_EQ(settings::configRecord, before);
 }
 
 TEST_F(ExitCommand, StoresTheMachinePositionInMillimetres) {
-    settings::read_config_file();
+    windows::read_config_file();
     app::apply_config();
     settings::machinePosX = 4000;
     settings::machinePosY = -41;
@@ -47,7 +47,7 @@ TEST_F(ExitCommand, StoresTheMachinePositionInMillimetres) {
 
     // The next start turns the millimetres back into the same steps.
     settings::reset_settings_state();
-    settings::read_config_file();
+    windows::read_config_file();
     app::apply_config();
     EXPECT_EQ(settings::machinePosX, 4000);
     EXPECT_EQ(settings::machinePosY, -41);
@@ -69,7 +69,7 @@ TEST_F(ExitCommand, ShortRecordWritesNothing) {
 }
 
 TEST_F(ExitCommand, FailedWriteIsReportedAndTheProgramStillEnds) {
-    settings::read_config_file();
+    windows::read_config_file();
     app::apply_config();
     platform::test::clear_boxes();
     std::filesystem::create_directories(config_file());  // the file's place is taken
@@ -85,7 +85,7 @@ TEST_F(ExitCommand, FailedWriteIsReportedAndTheProgramStillEnds) {
 
 TEST_F(ExitCommand, SettingsChangedDuringTheRunAreSaved) {
     using namespace handles;
-    settings::read_config_file();
+    windows::read_config_file();
     app::apply_config();
     type_enter(gridSpacingField, "20");
     platform::test::click(snapSizeButton1);
@@ -95,7 +95,7 @@ TEST_F(ExitCommand, SettingsChangedDuringTheRunAreSaved) {
     app::onClick_go_exit();
 
     settings::reset_settings_state();
-    settings::read_config_file();
+    windows::read_config_file();
     EXPECT_DOUBLE_EQ(settings::cfg(55), 20);
     EXPECT_DOUBLE_EQ(settings::cfg(58), 1);
     EXPECT_DOUBLE_EQ(settings::cfg(24), 3);

@@ -44,6 +44,13 @@ inline std::string line_of_tokens(const std::vector<std::string>& tokens) {
     return line;
 }
 
+// A file line of the values, each "%1.4f" followed by "@".
+inline std::string line_of(const std::vector<double>& values) {
+    std::string s;
+    for (double v : values) s += platform::fmt("%1.4f", v) + "@";
+    return s;
+}
+
 inline std::string slurp(const std::filesystem::path& p) {
     std::ifstream in(p, std::ios::binary);
     std::stringstream ss;

@@ -95,7 +95,7 @@ TEST_F(ApplyConfig, RecordValuesShownAsTheyAre) {
     platform::set_text(scalePrecisionCombo, "left alone");
     platform::set_text(scaleModeCombo, "left too");
     put_config(line);
-    settings::read_config_file();
+    windows::read_config_file();
     // Choices outside their lists: the file reader gives them their defaults,
     // but a record that holds them is still applied as it stands.
     settings::cfg(23) = 7;

@@ -3,13 +3,14 @@
 // with the settings handlers attached.
 #pragma once
 
-#include "settings_fixture.h"
+#include "settings/settings_fixture.h"
 #include "app/settings_handlers.h"
 
 #include "app/exit.h"
 #include "platform/handles.h"
 #include "resources/picture_faces.h"
 #include "app/settings_window.h"
+#include "windows/settings_controls.h"
 #include "app/wiring.h"
 #include "view/view_state.h"
 #include "platform/test_api.h"
@@ -64,7 +65,7 @@ protected:
     // The settings as the first timer tick leaves them.
     void start_with(const std::string* fileContents) {
         if (fileContents) put_config(*fileContents);
-        settings::read_config_file();
+        windows::read_config_file();
         app::apply_config();
         platform::test::clear_boxes();
     }

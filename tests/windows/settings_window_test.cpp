@@ -212,7 +212,7 @@ TEST_F(SettingsWindow, MachineTypeStripIsFilledAndLettered) {
     const platform::Colour fill = platform::rgb(10, 20, 30);
     platform::set_pen_color(machineTypeLabel, fill);
     platform::set_text_color(machineTypeLabel, platform::rgb(255, 255, 255));
-    settings::show_machine_type();
+    windows::show_machine_type();
 
     EXPECT_EQ(platform::get_pixel(machineTypeLabel, 0, 3), fill);
     EXPECT_EQ(platform::get_pixel(machineTypeLabel, 419, 31), fill);

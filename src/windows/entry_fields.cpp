@@ -1,13 +1,12 @@
 // Entry fields of the grid, the foam block and the snap size, the snap-size
 // buttons, the two scale combo boxes and the caption timers.
-#include "settings/elements.h"
-#include "settings/settings.h"
+#include "windows/settings_controls.h"
 
 #include "platform/handles.h"
 #include "platform/numtext.h"
-#include "platform/platform.h"
+#include "settings/elements.h"
 
-namespace settings {
+namespace windows {
 
 namespace {
 
@@ -24,13 +23,7 @@ constexpr platform::Colour kScaleLabelBack = rgb(224, 224, 224);
 constexpr platform::Colour kPrecisionChanged = rgb(200, 255, 200);
 constexpr platform::Colour kModeChanged = rgb(180, 255, 200);
 
-// Only "." to "9" in character code: ".", "/" and the digits.
-bool plain_number_text(const std::string& text) {
-    if (text.front() == '.') return false;
-    for (char c : text)
-        if (c < '.' || c > '9') return false;
-    return true;
-}
+using namespace settings;
 
 void refuse(platform::Control field, platform::Control group) {
     platform::select_all_text(field);
@@ -52,20 +45,13 @@ void scale_label_updated(platform::Control label, platform::Colour back) {
 }  // namespace
 
 double check_number_field(platform::Control field, platform::Control group, int element) {
-    const std::string text = platform::get_text(field);
-    if (text.empty()) return 0;
-    if (!plain_number_text(text)) {
+    const NumberEntry entry = check_number_text(platform::get_text(field), element);
+    if (entry.status == EntryStatus::Empty) return 0;
+    if (entry.status == EntryStatus::Refused) {
         refuse(field, group);
         return 0;
     }
-    const double v = platform::object_from_text(text).value;
-    // A value the configuration file could not hold would make the next start
-    // throw the whole file away, and one the element cannot be used with would
-    // be replaced at the next start: both are refused here.
-    if (v == 0 || !fits_config_file(v) || (element && !usable_element(element, v))) {
-        refuse(field, group);
-        return 0;
-    }
+    const double v = entry.value;
     platform::set_text(field, platform::fmt("%1.3f", v));
     platform::set_background(group, kAccepted);
     platform::set_text(group, "UPDATED ");
@@ -127,28 +113,12 @@ void but_sna_5() { set_snap_size(5); }
 void but_sna_10() { set_snap_size(10); }
 
 void on_lost_scale() {
-    const std::string text = platform::get_text(handles::scalePrecisionCombo);
-    int code = 0;
-    double up = 0, down = 0;
-    if (text == "low") code = 1, up = 1.01, down = 0.99;
-    else if (text == "medium") code = 2, up = 1.001, down = 0.999;
-    else if (text == "high") code = 3, up = 1.0001, down = 0.9999;
-    if (code) {
-        cfg(kElemScalePrecision) = code;
-        scalePrecision = code;
-        scaleUpFactor = up;
-        scaleDownFactor = down;
-    }
+    set_scale_precision(scale_precision_code(platform::get_text(handles::scalePrecisionCombo)));
     scale_label_updated(handles::scalePrecisionLabel, kPrecisionChanged);
 }
 
 void on_lost_scaltyp() {
-    const std::string text = platform::get_text(handles::scaleModeCombo);
-    int code = text == "2D" ? 1 : text == "1D H" ? 2 : text == "1D V" ? 3 : 0;
-    if (code) {
-        cfg(kElemScaleMode) = code;
-        scaleMode = code;
-    }
+    set_scale_mode(scale_mode_code(platform::get_text(handles::scaleModeCombo)));
     scale_label_updated(handles::scaleModeLabel, kModeChanged);
 }
 
@@ -173,4 +143,4 @@ void onTimer_sclTimer(int id) {
     platform::set_text(scalePrecisionLabel, "SCALE precision");
 }
 
-}  // namespace settings
+}  // namespace windows

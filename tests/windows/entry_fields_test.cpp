@@ -69,7 +69,7 @@ TEST_F(EntryFields, RefusedTextsShowErrAndStoreNothing) {
     };
     for (const char* t : refused) {
         SCOPED_TRACE(t);
-        settings::onTimer_sgTimer(1);  // a clean caption first
+        windows::onTimer_sgTimer(1);  // a clean caption first
         platform::set_text(gridMajorEveryField, "7");
         canvasPaints = 0;
         type_enter(gridSpacingField, t);
@@ -104,7 +104,7 @@ TEST_F(EntryFields, AcceptedTextsAreReadUpToTheFirstNonNumber) {
 
 TEST_F(EntryFields, EmptyFieldOrAnotherKeyChangesNothing) {
     using namespace handles;
-    settings::onTimer_sgTimer(1);
+    windows::onTimer_sgTimer(1);
     platform::set_text(gridMajorEveryField, "0");  // would be refused if it were checked
     type_enter(gridSpacingField, "");
     EXPECT_EQ(text(gridGroup), " GRID / SNAP ");
@@ -320,7 +320,7 @@ TEST_F(EntryFields, RefusedOverlongEntryKeepsTheFileReadable) {
 
     app::onClick_go_exit();
     platform::test::clear_boxes();
-    settings::read_config_file();
+    windows::read_config_file();
     EXPECT_TRUE(boxes().empty());
     EXPECT_DOUBLE_EQ(settings::cfg(91), 1250);
 }

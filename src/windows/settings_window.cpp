@@ -1,24 +1,18 @@
 // The settings window's handlers, the curve-angle combo box and the
 // machine-type caption strip.
-#include "settings/elements.h"
-#include "settings/settings.h"
+#include "windows/settings_controls.h"
 
 #include "platform/handles.h"
 #include "platform/numtext.h"
-#include "platform/platform.h"
+#include "settings/elements.h"
 
 #include <utility>
 
-namespace settings {
+namespace windows {
 
 namespace {
 
-const char* const kMachineTypeCaptions[4] = {
-    "Machine type: Oscillating - PU Foam CNC ",
-    "Machine type: Endless 540\u00B0- PU Foam CNC",
-    "Machine type: Endless 720\u00B0- PU Foam CNC",
-    "Machine type: Cutting wire - PU Foam - zEZUV",
-};
+using namespace settings;
 
 const char* const kSpeedGroupCaption = " CUTTING SPEED and STRATEGY ";
 constexpr platform::Colour kSpeedGroupBack = platform::rgb(255, 255, 0);
@@ -28,17 +22,12 @@ double number_in(platform::Control c) {
     return c ? platform::object_from_text(platform::get_text(c)).value : 0.0;
 }
 
-// Element k := the number in `field`. A text that does not start with a
-// number, or a number the element cannot use (a speed below 1 mm/min, a
-// negative pause, one the file could not hold), is refused: the element
-// keeps its value and the field shows it again. False when refused.
+// Element k := the number in `field` (settings::take_element_text). A
+// refused text leaves the element as it was, and the field shows it again.
+// False when refused.
 bool take_field(platform::Control field, int k) {
     if (!field) return true;
-    const platform::Parsed p = platform::object_from_text(platform::get_text(field));
-    if (p.status == 0 && usable_element(k, p.value)) {
-        cfg(k) = p.value;
-        return true;
-    }
+    if (take_element_text(k, platform::get_text(field))) return true;
     platform::set_text(field, platform::fmt("%d ", cfg(k)));
     return false;
 }
@@ -62,9 +51,7 @@ void show_machine_type() {
                                          machineTypeRadio4};
     for (int k = 1; k <= 4; ++k) {
         if (radios[k - 1] && platform::is_checked(radios[k - 1])) {
-            cfg(kElemMachineType) = k;
-            machineType = k;
-            machineTypeText = kMachineTypeCaptions[k - 1];
+            set_machine_type(k);
             break;
         }
     }
@@ -126,4 +113,4 @@ void on_lost_curve_angle(int key, int) {
     if (handles::canvas) platform::set_focus(handles::canvas);
 }
 
-}  // namespace settings
+}  // namespace windows

@@ -1,0 +1,66 @@
+// The settings record shown on the controls of the main and settings windows.
+#include "windows/settings_controls.h"
+
+#include "platform/handles.h"
+#include "platform/numtext.h"
+#include "settings/elements.h"
+
+namespace windows {
+
+namespace {
+
+void show(platform::Control c, std::string_view format, double v) {
+    if (c) platform::set_text(c, platform::fmt(format, v));
+}
+
+void show_text(platform::Control c, const char* text) {
+    if (text && c) platform::set_text(c, text);
+}
+
+}  // namespace
+
+void show_curve_angle() {
+    show(handles::curveAngleCombo, "%g", settings::curveAngle);
+}
+
+void apply_config() {
+    using namespace handles;
+    using namespace settings;
+    settings::apply_config();
+
+    show(straightSpeedField, "%d ", cfg(kElemStraightSpeed));
+    show(curvedSpeedField, "%d ", cfg(kElemCurvedSpeed));
+    show(headRotationSpeedField, "%d ", cfg(kElemHeadRotationSpeed));
+    show(straightThresholdField, "%d ", cfg(kElemStraightThreshold));
+    show(interpolationLimitField, "%d ", cfg(kElemInterpolationLimit));
+    show(pauseTriggerAngleField, "%d ", cfg(kElemPauseTriggerAngle));
+    if (pauseEnabledCheck) platform::set_check(pauseEnabledCheck, whole_element(kElemPauseEnabled) == 1);
+    show(pauseMsField, "%d ", cfg(kElemPauseMs));
+
+    show_text(scalePrecisionCombo, scale_precision_text(cfg(kElemScalePrecision)));
+    show_text(scaleModeCombo, scale_mode_text(scaleMode));
+
+    show(filletRadiusField, "%1.2f", filletRadius);
+
+    // Written as the combo box's own items write it, so a half degree reads
+    // "0.5" and not "0" (the whole-number format would show an angle that is
+    // not the one in use).
+    show_curve_angle();
+
+    const platform::Control radios[4] = {machineTypeRadio1, machineTypeRadio2, machineTypeRadio3,
+                                         machineTypeRadio4};
+    if (machineType >= 1 && machineType <= 4 && radios[machineType - 1])
+        platform::set_check(radios[machineType - 1], true);
+    show_machine_type();
+
+    show(gridSpacingField, "%1.3f", cfg(kElemGridSpacing));
+    show(gridMajorEveryField, "%1.3f", cfg(kElemGridMajorEvery));
+    show(blockStartField, "%1.3f", cfg(kElemBlockStart));
+    show(blockLengthXField, "%1.3f", cfg(kElemBlockLengthX));
+    show(blockHeightYField, "%1.3f", cfg(kElemBlockHeightY));
+    if (blockShowCheck) platform::set_check(blockShowCheck, cfg(kElemBlockShow) == 1);
+
+    show(snapField, "%1.4f", cfg(kElemSnapSize));
+}
+
+}  // namespace windows

@@ -1,0 +1,12 @@
+// The cutting path rebuilt where the operator sees it: its notice, when the
+// rebuild has one, shown as a box.
+#pragma once
+
+namespace windows {
+
+// path::rebuild_buffer, then the box of a rebuild that stopped early (the
+// drawing holds more points than the path, a point has no machine position,
+// no memory for the block), once per new reason.
+void rebuild_buffer();
+
+}  // namespace windows

@@ -1,0 +1,16 @@
+// The configuration file's notices shown as boxes.
+#include "windows/settings_controls.h"
+
+namespace windows {
+
+void read_config_file() {
+    for (const platform::Message& notice : settings::read_config_file()) platform::message_box(notice);
+}
+
+bool write_config_file(const std::string& path, const settings::ConfigRecord& record) {
+    const auto failure = settings::write_config_file(path, record);
+    if (failure) platform::message_box(*failure);
+    return !failure;
+}
+
+}  // namespace windows

@@ -1,0 +1,121 @@
+// The settings used without any window: the file's notices and a failed
+// write come back as values, the typed numbers are checked from their text,
+// and none of it shows a box.
+#include "settings_fixture.h"
+#include "settings/elements.h"
+
+#include <filesystem>
+
+using namespace settings_test;
+
+using Alone = SettingsFixture;
+
+TEST_F(Alone, TheFileNoticesComeBackInOrderAndNoBoxIsShown) {
+    // A missing file gives only its own notice; a damaged line the warning; a
+    // short line with an unusable curve angle the incomplete-file notice first,
+    // then the one naming the element.
+    {
+        const auto notices = settings::read_config_file();
+        ASSERT_EQ(notices.size(), 1u);
+        EXPECT_EQ(notices[0].text, "Unable to find Kelvor.cfg file \nInitializing with default parameters");
+        EXPECT_EQ(notices[0].style, 0x2010);
+        EXPECT_EQ(settings::configRecord.size(), 92u);
+    }
+    {
+        put_config("no numbers here@");
+        const auto notices = settings::read_config_file();
+        ASSERT_EQ(notices.size(), 1u);
+        EXPECT_EQ(notices[0].title, "  KELVOR.,        Error initializing  ");
+        EXPECT_EQ(notices[0].style, 0);
+        EXPECT_EQ(settings::configRecord, std::vector<double>(kDefaults.begin(), kDefaults.end()));
+    }
+    {
+        std::vector<double> values(kDefaults.begin(), kDefaults.begin() + 60);
+        values[settings::kElemCurveAngle - 1] = 0;
+        put_config(line_of(values));
+        const auto notices = settings::read_config_file();
+        ASSERT_EQ(notices.size(), 2u);
+        EXPECT_EQ(notices[0].text, settings::kShortFileText);
+        EXPECT_EQ(notices[1].text, settings::kUnusableFileText + "\n  50 Curve angle: 0.0000\n" +
+                                       settings::kUnusableFileEnd);
+        EXPECT_DOUBLE_EQ(settings::cfg(settings::kElemCurveAngle), 4);
+    }
+    EXPECT_TRUE(boxes().empty());
+}
+
+TEST_F(Alone, AFailedWriteComesBackAsTheSaveErrorAndNoBoxIsShown) {
+    std::filesystem::create_directories(config_file() / "inner");
+    const auto failure = settings::write_config_file(settings::kConfigPath, {1, 2, 3});
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_EQ(failure->text, "Save File Error");
+    EXPECT_EQ(failure->title, "Unable to create the file C:\\kelvor\\kelvor.cfg");
+    EXPECT_EQ(failure->style, 0x2010);
+    EXPECT_TRUE(boxes().empty());
+
+    std::filesystem::remove_all(config_file());
+    EXPECT_FALSE(settings::write_config_file(settings::kConfigPath, {1, 2, 3}).has_value());
+    EXPECT_EQ(slurp(config_file()), "1.0000@2.0000@3.0000@");
+}
+
+TEST(CheckNumberText, PlainPositiveNumbersTheElementCanUse) {
+    using settings::EntryStatus;
+    const struct {
+        const char* text;
+        int element;
+        EntryStatus status;
+        double value;
+    } cases[] = {
+        {"", 0, EntryStatus::Empty, 0},
+        {"25", 0, EntryStatus::Accepted, 25},
+        {"2.5.1", 0, EntryStatus::Accepted, 2.5},
+        {"5/2", 0, EntryStatus::Accepted, 5},
+        {".5", 0, EntryStatus::Refused, 0},
+        {"-5", 0, EntryStatus::Refused, 0},
+        {"5 ", 0, EntryStatus::Refused, 0},
+        {"0.000", 0, EntryStatus::Refused, 0},
+        {"1000000000", 0, EntryStatus::Refused, 0},                 // too long for the file
+        {"0.005", settings::kElemGridSpacing, EntryStatus::Refused, 0},  // below 0.01 mm
+        {"0.005", 0, EntryStatus::Accepted, 0.005},
+        {"200000", settings::kElemBlockLengthX, EntryStatus::Refused, 0},  // over 100 m
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const settings::NumberEntry e = settings::check_number_text(c.text, c.element);
+        EXPECT_EQ(e.status, c.status);
+        EXPECT_DOUBLE_EQ(e.value, c.value);
+    }
+}
+
+TEST(TakeElementText, OnlyAValueTheElementCanUseIsStored) {
+    settings::reset_settings_state();
+    settings::cfg(settings::kElemStraightSpeed) = 2700;
+    settings::cfg(settings::kElemPauseMs) = 600;
+    EXPECT_TRUE(settings::take_element_text(settings::kElemStraightSpeed, "3100 mm"));
+    EXPECT_DOUBLE_EQ(settings::cfg(settings::kElemStraightSpeed), 3100);
+    for (const char* refused : {"0.5", "abc", ""}) {
+        SCOPED_TRACE(refused);
+        EXPECT_FALSE(settings::take_element_text(settings::kElemStraightSpeed, refused));
+        EXPECT_DOUBLE_EQ(settings::cfg(settings::kElemStraightSpeed), 3100);
+    }
+    EXPECT_FALSE(settings::take_element_text(settings::kElemPauseMs, "-1"));
+    EXPECT_TRUE(settings::take_element_text(settings::kElemPauseMs, "0"));
+    EXPECT_DOUBLE_EQ(settings::cfg(settings::kElemPauseMs), 0);
+}
+
+TEST(ScaleCodes, TextsAndCodesOfThePrecisionAndTheMode) {
+    EXPECT_EQ(settings::scale_precision_code("medium"), 2);
+    EXPECT_EQ(settings::scale_precision_code("Medium"), 0);
+    EXPECT_EQ(settings::scale_mode_code("1D V"), 3);
+    EXPECT_EQ(settings::scale_mode_code("1D"), 0);
+    EXPECT_STREQ(settings::scale_precision_text(3), "high");
+    EXPECT_STREQ(settings::scale_mode_text(1), "2D");
+    EXPECT_EQ(settings::scale_precision_text(2.5), nullptr);
+    EXPECT_EQ(settings::scale_mode_text(4), nullptr);
+
+    settings::reset_settings_state();
+    settings::set_scale_precision(3);
+    EXPECT_DOUBLE_EQ(settings::scaleUpFactor, 1.0001);
+    EXPECT_DOUBLE_EQ(settings::scaleDownFactor, 0.9999);
+    settings::set_scale_precision(0);  // no code: nothing changes
+    EXPECT_EQ(settings::scalePrecision, 3);
+}
