@@ -6,9 +6,9 @@
 #include "model/drawing.h"
 #include "path/buffer.h"
 #include "path/interpolate.h"
-#include "path/simulation_guard.h"
 #include "platform/platform.h"
 #include "settings/settings_state.h"
+#include "view/simulation_guard.h"
 #include "view/view.h"
 
 #include <algorithm>

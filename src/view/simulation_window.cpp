@@ -5,7 +5,7 @@
 #include "path/buffer.h"
 #include "path/interpolate.h"
 #include "view/simulation.h"
-#include "path/simulation_guard.h"
+#include "view/simulation_guard.h"
 #include "platform/numtext.h"
 #include "platform/platform.h"
 #include "settings/settings_state.h"
