@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
 """Fails when an include under src/ points up or across the layers.
 
-The layers, bottom first: platform (with the control handles), settings, model,
-profiles, then resources and path side by side, view, then editor and import
-side by side, then app. A file may include its own folder and the folders below
-it; folders of the same rank do not include each other. Only platform/ may
-include Qt.
+The layers, bottom first: platform (the toolkit and the operating system),
+settings, model, profiles, then resources and path side by side, windows (the
+control handles and the handlers that show what the layers below hand back),
+view, then editor and import side by side, then app. A file may include its own
+folder and the folders below it; folders of the same rank do not include each
+other. Only platform/ may include Qt.
 """
 import os
 import re
@@ -13,12 +14,23 @@ import sys
 
 RANK = {'platform': 0, 'settings': 1, 'model': 2, 'profiles': 3, 'resources': 4, 'path': 4,
         'windows': 5, 'view': 6, 'editor': 7, 'import': 7, 'app': 8}
-LOCAL = re.compile(r'\s*#\s*include\s+"([A-Za-z_0-9]+)/')
+LOCAL = re.compile(r'\s*#\s*include\s+"(([A-Za-z_0-9]+)/[^"]*)"')
+
+# Includes up that wait for their file to move: the settings window's handlers
+# still read and fill its controls from settings/ until they move up into
+# windows/. Each entry must still be needed; one that is not is a fault too,
+# so that the list empties as the files move.
+WAITING = {
+    ('settings/apply_config.cpp', 'windows/handles.h'),
+    ('settings/entry_fields.cpp', 'windows/handles.h'),
+    ('settings/settings_window.cpp', 'windows/handles.h'),
+}
 QT = re.compile(r'\s*#\s*include\s+<Q')
 
 
 def faults(src):
     out = []
+    waited = set()
     for folder in sorted(os.listdir(src)):
         top = os.path.join(src, folder)
         if not os.path.isdir(top):
@@ -32,19 +44,25 @@ def faults(src):
                     continue
                 path = os.path.join(d, f)
                 rel = os.path.relpath(path, os.path.dirname(src))
+                inside = os.path.relpath(path, src)
                 with open(path, errors='replace') as fh:
                     for n, line in enumerate(fh, 1):
                         if folder != 'platform' and QT.match(line):
                             out.append(f'{rel}:{n} includes Qt')
                         m = LOCAL.match(line)
-                        if not m or m.group(1) == folder:
+                        if not m or m.group(2) == folder:
                             continue
-                        there = m.group(1)
+                        there = m.group(2)
                         if there not in RANK:
+                            continue
+                        if (inside, m.group(1)) in WAITING:
+                            waited.add((inside, m.group(1)))
                             continue
                         if RANK[there] >= RANK[folder]:
                             way = 'across' if RANK[there] == RANK[folder] else 'up'
                             out.append(f'{rel}:{n} includes {there}/ ({way})')
+    for inside, header in sorted(WAITING - waited):
+        out.append(f'src/{inside} no longer includes {header}: take it off the waiting list')
     return out
 
 

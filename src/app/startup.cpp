@@ -3,7 +3,7 @@
 #include "app/startup.h"
 
 #include "app/colours.h"
-#include "platform/handles.h"
+#include "windows/handles.h"
 #include "app/main_window.h"
 #include "resources/picture_faces.h"
 #include "app/settings_handlers.h"

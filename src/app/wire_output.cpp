@@ -1,6 +1,6 @@
 // SAVE CNC FILE, SAVE DXF, SIMULATE with the run window's close box, and the
 // SPEED bar.
-#include "platform/handles.h"
+#include "windows/handles.h"
 #include "app/wiring.h"
 #include "view/simulation.h"
 #include "platform/platform.h"

@@ -2,7 +2,7 @@
 #include "settings/elements.h"
 #include "settings/settings.h"
 
-#include "platform/handles.h"
+#include "windows/handles.h"
 #include "platform/numtext.h"
 #include "platform/platform.h"
 

@@ -2,7 +2,7 @@
 // frame), the home view and the zoom to the imported drawing's extents.
 #include "view/view.h"
 
-#include "platform/handles.h"
+#include "windows/handles.h"
 #include "model/drawing.h"
 #include "path/buffer.h"
 #include "path/path_buffer.h"

@@ -2,7 +2,7 @@
 // the end of a run (finish picture, or the closing Z move after a break-off).
 #include "view/simulation.h"
 
-#include "platform/handles.h"
+#include "windows/handles.h"
 #include "model/drawing.h"
 #include "path/buffer.h"
 #include "path/interpolate.h"

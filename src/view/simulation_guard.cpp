@@ -1,6 +1,6 @@
 #include "view/simulation_guard.h"
 
-#include "platform/handles.h"
+#include "windows/handles.h"
 #include "path/path_state.h"
 #include "path/simulation.h"
 #include "platform/platform.h"

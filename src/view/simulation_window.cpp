@@ -1,6 +1,6 @@
 // The run window with its position marker, the per-step delay, the End key
 // and the stop dialog, and the SPEED bar.
-#include "platform/handles.h"
+#include "windows/handles.h"
 #include "model/drawing.h"
 #include "path/buffer.h"
 #include "path/interpolate.h"

@@ -4,7 +4,7 @@
 #include "path/buffer.h"
 #include "path/dxf_output.h"
 #include "path/nc_output.h"
-#include "platform/handles.h"
+#include "windows/handles.h"
 #include "platform/numtext.h"
 #include "platform/platform.h"
 

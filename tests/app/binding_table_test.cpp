@@ -14,7 +14,7 @@
 #include "editor/undo.h"
 #include "import/dxf_command.h"
 #include "import/nc_import.h"
-#include "platform/handles.h"
+#include "windows/handles.h"
 #include "platform/test_api.h"
 #include "settings/settings.h"
 #include "support/program_fixture.h"

@@ -2,7 +2,7 @@
 // dialog's answers, the SPEED bar, the finish picture, resuming, and what
 // happens when the path or the program goes away under a run.
 #include "support/program_fixture.h"
-#include "platform/handles.h"
+#include "windows/handles.h"
 #include "app/wiring.h"
 #include "model/drawing.h"
 #include "path/buffer.h"

@@ -10,7 +10,7 @@
 #include "model/drawing.h"
 #include "path/buffer.h"
 #include "path/path_state.h"
-#include "platform/handles.h"
+#include "windows/handles.h"
 #include "platform/platform.h"
 #include "platform/qt_internal.h"
 #include "platform/test_api.h"
