@@ -100,7 +100,7 @@ bool startup_windows() {
     versionText = "Kelvor  KV ., 14.1.2024";
     editor::popupOpen = 1;  // the drawing area ignores the mouse until the splash closes
 
-    platform::set_error_report_file("c:\\Kelvor\\error.txt");
+    platform::set_error_report_file("c:\\Kelvor\\error.txt", "KELVOR - unrecoverable internal error: ");
     settings::blockShow = 0;
 
     if (!screen_check()) return false;
