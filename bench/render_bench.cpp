@@ -4,7 +4,7 @@
 // points (the travel between entities included) into an image of the same
 // size. The ratios ours / polyline and ours / line walk are printed at the
 // end, and the goal's line "limit ratio paint_1M: ..." (ours / line walk).
-#include "platform/handles.h"
+#include "windows/handles.h"
 #include "model/drawing.h"
 #include "path/path_buffer.h"
 #include "platform/platform.h"

@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
 """Fails when an include under src/ points up or across the layers.
 
-The layers, bottom first: platform (with the control handles), settings, model,
-profiles, then resources and path side by side, view, then editor and import
-side by side, then app. A file may include its own folder and the folders below
-it; folders of the same rank do not include each other. Only platform/ may
-include Qt.
+The layers, bottom first: platform (the toolkit and the operating system),
+settings, model, profiles, then resources and path side by side, windows (the
+control handles and the handlers that show what the layers below hand back),
+view, then editor and import side by side, then app. A file may include its own
+folder and the folders below it; folders of the same rank do not include each
+other. Only platform/ may include Qt.
 """
 import os
 import re
@@ -13,7 +14,8 @@ import sys
 
 RANK = {'platform': 0, 'settings': 1, 'model': 2, 'profiles': 3, 'resources': 4, 'path': 4,
         'windows': 5, 'view': 6, 'editor': 7, 'import': 7, 'app': 8}
-LOCAL = re.compile(r'\s*#\s*include\s+"([A-Za-z_0-9]+)/')
+LOCAL = re.compile(r'\s*#\s*include\s+"(([A-Za-z_0-9]+)/[^"]*)"')
+
 QT = re.compile(r'\s*#\s*include\s+<Q')
 
 
@@ -37,9 +39,9 @@ def faults(src):
                         if folder != 'platform' and QT.match(line):
                             out.append(f'{rel}:{n} includes Qt')
                         m = LOCAL.match(line)
-                        if not m or m.group(1) == folder:
+                        if not m or m.group(2) == folder:
                             continue
-                        there = m.group(1)
+                        there = m.group(2)
                         if there not in RANK:
                             continue
                         if RANK[there] >= RANK[folder]:

@@ -1,7 +1,7 @@
 #include "app/commands.h"
 
 #include "model/drawing.h"
-#include "platform/handles.h"
+#include "windows/handles.h"
 #include "platform/platform.h"
 #include "settings/settings_state.h"
 #include "view/view.h"

@@ -1,6 +1,6 @@
 #include "app/exit.h"
 
-#include "platform/handles.h"
+#include "windows/handles.h"
 #include "model/drawing.h"
 #include "platform/platform.h"
 #include "settings/elements.h"

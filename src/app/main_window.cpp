@@ -3,7 +3,7 @@
 #include "app/main_window.h"
 
 #include "app/colours.h"
-#include "platform/handles.h"
+#include "windows/handles.h"
 #include "resources/picture_faces.h"
 #include "view/view_state.h"
 

@@ -1,6 +1,6 @@
 // The layout of the main window and of the windows that start-up creates
 // with it: one row per control, in the order of creation.
-#include "platform/handles.h"
+#include "windows/handles.h"
 #include "app/main_window.h"
 
 namespace app {

@@ -5,7 +5,7 @@
 #include "app/popups.h"
 
 #include "editor/editor_state.h"
-#include "platform/handles.h"
+#include "windows/handles.h"
 #include "platform/platform.h"
 
 namespace app {

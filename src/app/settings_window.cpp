@@ -2,7 +2,7 @@
 // pause rule, grid and foam block. Created hidden in three start-up stages.
 #include "app/settings_window.h"
 
-#include "platform/handles.h"
+#include "windows/handles.h"
 #include "resources/picture_faces.h"
 #include "platform/platform.h"
 

@@ -3,7 +3,7 @@
 #include "app/startup.h"
 
 #include "app/colours.h"
-#include "platform/handles.h"
+#include "windows/handles.h"
 #include "app/main_window.h"
 #include "resources/picture_faces.h"
 #include "app/settings_handlers.h"
@@ -101,7 +101,7 @@ bool startup_windows() {
     versionText = "Kelvor  KV ., 14.1.2024";
     editor::popupOpen = 1;  // the drawing area ignores the mouse until the splash closes
 
-    platform::set_error_report_file("c:\\Kelvor\\error.txt");
+    platform::set_error_report_file("c:\\Kelvor\\error.txt", "KELVOR - unrecoverable internal error: ");
     settings::blockShow = 0;
 
     if (!screen_check()) return false;

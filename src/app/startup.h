@@ -16,7 +16,7 @@ KELVOR_DECLARE_STATE(KELVOR_APP_STATE)
 // Start values of the list above.
 void reset_app_state();
 // Every subsystem's variables to their start values (stage 1 starts with it;
-// tests call it between cases). The control handles are platform::reset_handles'.
+// tests call it between cases). The control handles are handles::reset_handles'.
 void reset_program_state();
 
 // Stage 1: settings and constants (reads the configuration file).

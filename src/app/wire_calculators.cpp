@@ -2,7 +2,7 @@
 #include "app/wiring.h"
 
 #include "editor/calculators.h"
-#include "platform/handles.h"
+#include "windows/handles.h"
 #include "platform/platform.h"
 
 namespace app {

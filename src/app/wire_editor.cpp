@@ -1,4 +1,4 @@
-#include "platform/handles.h"
+#include "windows/handles.h"
 #include "app/wiring.h"
 #include "editor/edit_tools.h"
 #include "editor/editor.h"

@@ -6,7 +6,7 @@
 #include "import/import_state.h"
 #include "import/nc_import.h"
 #include "model/drawing.h"
-#include "platform/handles.h"
+#include "windows/handles.h"
 #include "platform/platform.h"
 
 namespace app {

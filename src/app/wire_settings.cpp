@@ -1,6 +1,6 @@
 #include "app/exit.h"
 #include "app/settings_handlers.h"
-#include "platform/handles.h"
+#include "windows/handles.h"
 #include "app/wiring.h"
 #include "windows/settings_controls.h"
 

@@ -4,7 +4,7 @@
 #include "app/popups.h"
 #include "app/startup.h"
 #include "app/wiring.h"
-#include "platform/handles.h"
+#include "windows/handles.h"
 #include "platform/platform.h"
 
 namespace app {

@@ -2,7 +2,7 @@
 // window's own commands, the pop-ups and the start-up timers.
 #include "app/wiring.h"
 
-#include "platform/handles.h"
+#include "windows/handles.h"
 #include "editor/editor.h"
 #include "platform/platform.h"
 

@@ -2,7 +2,7 @@
 // the second angle from three clicks with a live preview; ARC 2 takes the
 // centre from a click and radius and angles from the arc dialog. Both store
 // the clockwise arc from the first angle to the second as a new entity.
-#include "platform/handles.h"
+#include "windows/handles.h"
 #include "editor/editor.h"
 #include "editor/tool_support.h"
 #include "model/curves.h"

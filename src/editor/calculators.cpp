@@ -5,7 +5,7 @@
 #include "path/prepare.h"
 #include "path/rect_maker.h"
 #include "path/sheet_calc.h"
-#include "platform/handles.h"
+#include "windows/handles.h"
 #include "platform/numtext.h"
 #include "platform/platform.h"
 #include "settings/settings_state.h"

@@ -3,7 +3,7 @@
 // horizontal offset; the rectangle takes one corner from a left click and the
 // opposite corner from the pointer. Both show a preview and a label while the
 // pointer moves and are finished by the right button.
-#include "platform/handles.h"
+#include "windows/handles.h"
 #include "editor/editor.h"
 #include "editor/tool_support.h"
 #include "model/curves.h"

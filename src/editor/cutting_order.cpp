@@ -3,7 +3,7 @@
 #include "editor/editor.h"
 #include "model/drawing.h"
 #include "path/prepare.h"
-#include "platform/handles.h"
+#include "windows/handles.h"
 #include "platform/numtext.h"
 #include "platform/platform.h"
 #include "view/view.h"

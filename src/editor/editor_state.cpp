@@ -1,6 +1,6 @@
 #include "editor/editor_state.h"
 
-#include "platform/handles.h"
+#include "windows/handles.h"
 #include "platform/platform.h"
 #include "windows/buffer.h"
 

@@ -5,7 +5,7 @@
 #include "model/fillet.h"
 #include "model/queries.h"
 #include "model/undo_stack.h"
-#include "platform/handles.h"
+#include "windows/handles.h"
 #include "platform/numtext.h"
 #include "platform/platform.h"
 #include "settings/elements.h"

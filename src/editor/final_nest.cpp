@@ -7,7 +7,7 @@
 #include "model/undo_stack.h"
 #include "path/buffer.h"
 #include "path/prepare.h"
-#include "platform/handles.h"
+#include "windows/handles.h"
 #include "platform/numtext.h"
 #include "platform/platform.h"
 #include "view/view.h"

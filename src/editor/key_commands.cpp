@@ -4,7 +4,7 @@
 #include "model/drawing.h"
 #include "path/buffer.h"
 #include "path/path_state.h"
-#include "platform/handles.h"
+#include "windows/handles.h"
 #include "platform/platform.h"
 #include "settings/elements.h"
 #include "settings/settings_state.h"

@@ -5,7 +5,7 @@
 #include "model/transform.h"
 #include "model/undo_stack.h"
 #include "path/prepare.h"
-#include "platform/handles.h"
+#include "windows/handles.h"
 #include "platform/platform.h"
 #include "settings/elements.h"
 #include "settings/settings_state.h"

@@ -7,7 +7,7 @@
 // two clicks (CLEAR BUFFER, an import), so every kept position is checked
 // against the drawing as it is now before it is used: a point the tool no
 // longer finds where it left it starts a new polyline at the click instead.
-#include "platform/handles.h"
+#include "windows/handles.h"
 #include "editor/editor.h"
 #include "model/drawing.h"
 #include "model/geometry.h"

@@ -6,7 +6,7 @@
 #include "editor/tool_support.h"
 #include "model/geometry.h"
 #include "model/queries.h"
-#include "platform/handles.h"
+#include "windows/handles.h"
 #include "platform/numtext.h"
 #include "platform/platform.h"
 #include "view/view.h"

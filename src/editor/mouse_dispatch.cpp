@@ -2,7 +2,7 @@
 // event's overlays by copying the back buffer onto the screen, then runs the
 // blocks of the armed tools in a fixed order, each guarded by its tool's mode
 // variable.
-#include "platform/handles.h"
+#include "windows/handles.h"
 #include "editor/edit_tools.h"
 #include "editor/editor.h"
 #include "editor/reshape_tools.h"

@@ -8,7 +8,7 @@
 #include "editor/tool_support.h"
 #include "model/drawing.h"
 #include "model/undo_stack.h"
-#include "platform/handles.h"
+#include "windows/handles.h"
 #include "platform/platform.h"
 #include "view/view.h"
 #include "windows/buffer.h"

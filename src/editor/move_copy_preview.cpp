@@ -4,7 +4,7 @@
 // place. The next mouse event's copy of the back buffer erases it.
 #include "editor/editor.h"
 #include "path/buffer.h"
-#include "platform/handles.h"
+#include "windows/handles.h"
 #include "platform/platform.h"
 #include "settings/settings_state.h"
 #include "view/view.h"

@@ -4,7 +4,7 @@
 #include "model/drawing.h"
 #include "model/undo_stack.h"
 #include "path/prepare.h"
-#include "platform/handles.h"
+#include "windows/handles.h"
 #include "platform/platform.h"
 #include "view/view.h"
 #include "windows/buffer.h"

@@ -4,7 +4,7 @@
 #include "editor/reshape_tools.h"
 #include "editor/tool_support.h"
 #include "model/undo_stack.h"
-#include "platform/handles.h"
+#include "windows/handles.h"
 #include "platform/platform.h"
 #include "settings/settings_state.h"
 #include "view/view.h"

@@ -7,7 +7,7 @@
 #include "editor/tool_support.h"
 #include "model/drawing.h"
 #include "model/queries.h"
-#include "platform/handles.h"
+#include "windows/handles.h"
 #include "platform/numtext.h"
 #include "platform/platform.h"
 #include "view/view.h"

@@ -9,7 +9,7 @@
 // it is looked up in the drawing as it is now and recognised by its first and
 // last point; when it is gone the tool ends quietly instead of writing over
 // whatever now holds that position.
-#include "platform/handles.h"
+#include "windows/handles.h"
 #include "editor/editor.h"
 #include "editor/tool_support.h"
 #include "model/drawing.h"

@@ -1,7 +1,7 @@
 // The drawing-aid switches: grid snap, end-point snap, orthogonal mode, the
 // grid and the foam-block frame. Each flips its variable, keeps the matching
 // settings element in step (so EXIT saves it) and swaps the button's picture.
-#include "platform/handles.h"
+#include "windows/handles.h"
 #include "editor/editor.h"
 #include "platform/platform.h"
 #include "resources/picture_faces.h"

@@ -4,7 +4,7 @@
 
 #include "editor/editor_state.h"
 #include "model/undo_stack.h"
-#include "platform/handles.h"
+#include "windows/handles.h"
 #include "path/prepare.h"
 #include "platform/platform.h"
 #include "view/view.h"

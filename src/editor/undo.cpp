@@ -1,6 +1,6 @@
 #include "editor/undo.h"
 
-#include "platform/handles.h"
+#include "windows/handles.h"
 #include "editor/editor_state.h"
 #include "model/drawing.h"
 #include "model/undo_stack.h"

@@ -7,7 +7,7 @@
 #include "model/queries.h"
 #include "path/buffer.h"
 #include "path/prepare.h"
-#include "platform/handles.h"
+#include "windows/handles.h"
 #include "platform/platform.h"
 #include "view/view.h"
 #include "view/view_state.h"

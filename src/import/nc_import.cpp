@@ -9,7 +9,7 @@
 #include "path/buffer.h"
 #include "path/path_buffer.h"
 #include "path/prepare.h"
-#include "platform/handles.h"
+#include "windows/handles.h"
 #include "platform/numtext.h"
 #include "view/view.h"
 #include "windows/buffer.h"

@@ -4,7 +4,6 @@
 #include "model/drawing.h"
 #include "path/interpolate.h"
 #include "path/prepare.h"
-#include "path/simulation_guard.h"
 #include "platform/numtext.h"
 #include "settings/settings_state.h"
 
@@ -167,7 +166,6 @@ void reset_run_counters() {
 void reset_path_state() {
     KELVOR_RESET_STATE(KELVOR_PATH_STATE)
     reset_step_tables();
-    reset_run_guard();
 }
 
 }  // namespace path

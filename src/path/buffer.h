@@ -18,8 +18,7 @@ namespace path {
 // order. The block (kMaxRecords records) is allocated by the first rebuild
 // and reused by every later one. Stops before a point that does not fit or
 // has no valid step count; never writes past the block. Returns the notice
-// of such a stop, only when its reason is new (windows::rebuild_buffer shows
-// it).
+// of such a stop for the handlers to show, only when its reason is new.
 std::optional<platform::Message> rebuild_buffer();
 
 // The path's part of clearing the drawing area (view::clear_drawing_area):

@@ -2,11 +2,8 @@
 // entity, EOF. Group codes are right-aligned in three columns and every line
 // ends in CR LF, as DXF readers on every platform accept.
 #include "path/dxf_output.h"
-#include "path/output_file.h"
 
-#include "platform/handles.h"
 #include "platform/numtext.h"
-#include "platform/platform.h"
 
 namespace path {
 namespace {
@@ -63,29 +60,6 @@ std::string dxf_drawing_text(const model::Drawing& d) {
     out.pair("  0", "ENDSEC");
     out.text += "  0\r\nEOF\r\n";
     return out.text;
-}
-
-void write_dxf_drawing() {
-    const model::Drawing& d = model::drawing;
-    if (d.empty()) {
-        platform::message_box("Empty buffer, load data first", "Info message", platform::kStyleNotice);
-        return;
-    }
-    if (d.size() > 1) {
-        std::string notice = " There is  " + platform::fmt(" %d ", static_cast<int>(d.size())) +
-                             "objects in drawing which is not joined\n" +
-                             "Please make 'JOIN' all object to one line then export to DXF R12";
-        platform::message_box(notice, "ATTENTION", platform::kStyleNotice);
-        return;
-    }
-    std::string file = platform::save_file_dialog(handles::mainWindow, "Save DXF drawing",
-                                                  "*.dxf", {{"data exchange file", "*.dxf"}});
-    if (file.empty()) return;
-    file = with_extension(file, ".dxf");
-    if (!platform::write_file(file, dxf_drawing_text(d))) {
-        platform::message_box("The DXF drawing could not be written to\n" + file, "Error ",
-                              platform::kStyleError);
-    }
 }
 
 }  // namespace path

@@ -13,8 +13,4 @@ namespace path {
 // its repeated closing point.
 std::string dxf_drawing_text(const model::Drawing& d);
 
-// Click handler of SAVE DXF: asks for a "*.dxf" file and writes the drawing
-// into it. A drawing of more than one entity is refused with a notice.
-void write_dxf_drawing();
-
 }  // namespace path

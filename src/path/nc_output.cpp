@@ -6,14 +6,11 @@
 // closing blocks. Every move block carries its G word, X and Y; no move block
 // repeats the position before it.
 #include "path/nc_output.h"
-#include "path/output_file.h"
 
-#include "platform/handles.h"
 #include "path/buffer.h"
 #include "path/prepare.h"
 #include "model/drawing.h"
 #include "platform/numtext.h"
-#include "platform/platform.h"
 #include "settings/elements.h"
 #include "settings/settings_state.h"
 
@@ -295,36 +292,12 @@ std::string incomplete_path_question(long long leftOut) {
            "\n\nWrite it anyway ?";
 }
 
-void write_nc_program() {
-    if (masterRecordCount <= 0 || masterBufferAddr == nullptr) {
-        platform::message_box("Empty buffer, load data first", "Info message", platform::kStyleNotice);
-        return;
-    }
-    if (const std::string refusal = nc_feed_refusal(current_nc_settings()); !refusal.empty()) {
-        platform::message_box(refusal, "ATTENTION", platform::kStyleNotice);
-        return;
-    }
-    // A cutting path that the last rebuild cut short would make a program that
-    // stops before the drawing ends: the operator decides first, and Enter
-    // answers NO.
-    if (bufferLeftOut > 0 &&
-        platform::message_box(incomplete_path_question(bufferLeftOut), "ATTENTION",
-                              platform::kStyleYesNo | platform::MB_DEFBUTTON2) != platform::IDYES)
-        return;
-    std::string file = platform::save_file_dialog(handles::mainWindow, "Save NC program", "*.nc",
-                                                  {{"NC File", "*.nc"}});
-    if (file.empty()) return;
-    file = with_extension(file, ".nc");
-    std::string header = ncHeaderLine.empty() ? std::string(kNcHeaderText) : ncHeaderLine;
+std::string current_nc_program() {
+    const std::string header = ncHeaderLine.empty() ? std::string(kNcHeaderText) : ncHeaderLine;
     const NcSettings settings = current_nc_settings();
-    std::string text = nc_program_text(
-        masterBufferAddr, masterRecordCount, settings, header,
-        drawing_points_of(masterBufferAddr, masterRecordCount, model::drawing, settings.resolutionX,
-                          settings.resolutionY));
-    if (!platform::write_file(file, text)) {
-        platform::message_box("The NC program could not be written to\n" + file, "Error ",
-                              platform::kStyleError);
-    }
+    return nc_program_text(masterBufferAddr, masterRecordCount, settings, header,
+                           drawing_points_of(masterBufferAddr, masterRecordCount, model::drawing,
+                                             settings.resolutionX, settings.resolutionY));
 }
 
 }  // namespace path

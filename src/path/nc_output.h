@@ -39,10 +39,11 @@ std::string nc_program_text(const PathRecord* records, int count, const NcSettin
 std::vector<model::XY> drawing_points_of(const PathRecord* records, int count, const model::Drawing& d,
                                          double resolutionX, double resolutionY);
 
-// Click handler of SAVE CNC FILE: asks for a "*.nc" file and writes the
-// current cutting path into it. A program whose feed would be 0 or below is
-// refused before the file is asked for.
-void write_nc_program();
+// The program of the cutting path as it stands (masterRecordCount records)
+// with the settings as they are now, under the header path preparation keeps
+// (kNcHeaderText when it keeps none), its corners judged on the drawing's
+// points: what SAVE CNC FILE writes.
+std::string current_nc_program();
 // The message that refuses a program with `s`: a straight or curved cutting
 // speed that writes as F0 or below; "" when both feeds can be written.
 std::string nc_feed_refusal(const NcSettings& s);

@@ -3,7 +3,6 @@
 #pragma once
 
 #include "path/path_buffer.h"
-#include "platform/platform.h"
 #include "platform/state_list.h"
 
 #include <array>
@@ -77,10 +76,7 @@ using StepAccumulators = std::array<double, 6>;
     X(int, simDelay, 5000)                                                                \
     X(int, markerStepCount, 0)  /* steps since the last marker, 0..4 */                   \
     /* The stop dialog's answer: 6 break off now, 7 after the record, else go on. */      \
-    X(int, stopAnswer, 0)                                                                 \
-    X(platform::Control, runCanvas, 0)  /* off-screen copy of the run window */           \
-    /* What processes pending events during a run (a test may wrap it). */                \
-    X(StepHook, runEventPump, platform::do_events)
+    X(int, stopAnswer, 0)
 
 KELVOR_DECLARE_STATE(KELVOR_PATH_STATE)
 

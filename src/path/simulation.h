@@ -11,7 +11,7 @@
 
 namespace path {
 
-// The run state (runRecordIndex .. runCanvas) is path state
+// The run state (runRecordIndex .. stopAnswer) is path state
 // (path/path_state.h). One count of simDelay lasts kDelayNanosPerCount
 // nanoseconds of the clock.
 constexpr long long kDelayNanosPerCount = 10;

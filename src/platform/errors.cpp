@@ -14,12 +14,11 @@
 namespace platform {
 namespace {
 
-constexpr const char* kReportHead = "KELVOR - unrecoverable internal error: ";
-
 // What a signal handler may use: fixed buffers filled when the file is named,
 // so that writing the report needs nothing but system calls.
 struct SignalReport {
     bool armed = false;
+    char heading[kMaxErrorHeading + 1] = {};
     char path[4096] = {};
     char temp[4096] = {};
 };
@@ -53,7 +52,7 @@ void write_signal_report(int fd, int sig) {
     for (int v = sig; v > 0 || n == 0; v /= 10) digits[n++] = char('0' + v % 10);
     for (int i = 0; i < n; ++i) number[i] = digits[n - 1 - i];
     number[n] = 0;
-    put(fd, kReportHead);
+    put(fd, signalReport.heading);
     put(fd, "fatal signal ");
     put(fd, number);
     put(fd, signal_name(sig));
@@ -80,7 +79,7 @@ extern "C" void on_fatal_signal(int sig) {
 void on_terminate() {
     std::string report = "std::terminate";
     if (std::exception_ptr e = std::current_exception()) report = detail::exception_report(e);
-    fatal_error(kReportHead + report);
+    fatal_error(detail::state().errorHeading + report);
 }
 
 void install_handlers() {
@@ -115,13 +114,17 @@ std::string exception_report(std::exception_ptr e) {
     }
 }
 
-void report_uncaught(std::exception_ptr e) { fatal_error(kReportHead + exception_report(e)); }
+void report_uncaught(std::exception_ptr e) { fatal_error(state().errorHeading + exception_report(e)); }
 
 }  // namespace detail
 
-void set_error_report_file(std::string_view logical) {
+void set_error_report_file(std::string_view logical, std::string_view heading) {
+    heading = heading.substr(0, kMaxErrorHeading);
     detail::state().errorFile = std::string(logical);
+    detail::state().errorHeading = std::string(heading);
     signalReport.armed = false;
+    std::memcpy(signalReport.heading, heading.data(), heading.size());
+    signalReport.heading[heading.size()] = 0;
     if (logical.empty()) return;
     // The folder is made now: after a fatal signal there is no making it.
     const std::filesystem::path path = map_path(logical);

@@ -1,4 +1,4 @@
-// The program's window layer: windows, controls, events, timers, message
+// The window layer: windows, controls, events, timers, message
 // boxes, file dialogs, drawing surfaces and a few operating-system services.
 // Everything above this layer speaks in its terms (control ids, Windows event
 // numbers, Windows colours and style numbers); only platform/ knows that Qt is
@@ -129,7 +129,7 @@ void set_foreground(Control c, Colour colour);
 // pixels per inch (pixel size = points * 4 / 3). A face that is not
 // installed falls back to "DejaVu Sans Mono" (else the system's fixed face).
 void set_font(Control c, std::string_view face, int points, int attrs = 0);
-// The face that "Anka/coder" resolves to on this machine.
+// The face that the font set on `c` resolves to on this machine.
 std::string resolved_font_family(Control c);
 void set_hint(Control c, std::string_view text);
 // The font of every tool-tip: as the toolkit's hint font call, it takes the
@@ -203,7 +203,7 @@ void on_paint(Control c, PaintHandler h);
 // KeyUp: one per release (Qt's auto-repeat releases are left out), to the
 // control that has the focus.
 void on_event(Control c, EventHandler h);
-// The registered form (the SPEED bar): values are {position}.
+// The registered form of a scroll bar's handler: values are {position}.
 void register_scroll(Control c, ScrollHandler h);
 // A window whose frame is asked to close (the window manager's close box or
 // key) runs `h` instead of being hidden; the handler closes it itself. Closing
@@ -350,7 +350,10 @@ bool write_file(std::string_view logical, std::string_view contents);
 // Names the file that an unrecoverable internal error is reported to. From
 // then on a fatal signal, an exception that no handler caught and
 // std::terminate write their report there and end the process ("" names none).
-void set_error_report_file(std::string_view logical);
+// Such a report begins with `heading` (at most kMaxErrorHeading characters are
+// kept), then says what happened.
+constexpr size_t kMaxErrorHeading = 255;
+void set_error_report_file(std::string_view logical, std::string_view heading = {});
 std::string error_report_file();
 // Writes `report` to the error report file and ends the process (exit 1).
 [[noreturn]] void fatal_error(std::string_view report);

@@ -100,6 +100,7 @@ struct State {
     std::vector<test::Dialog> dialogs;
     std::vector<std::string> opened;
     std::string errorFile;
+    std::string errorHeading;  // what every report begins with
     QFont hintFont;
 };
 
@@ -123,7 +124,7 @@ inline Colour from_rgb32(uint32_t p) {
 }
 QColor to_qcolor(Colour c);
 
-// Font resolution: "Anka/coder" and other faces fall back to a monospaced face.
+// Font resolution: a face that is not installed falls back to a monospaced face.
 QFont make_font(std::string_view face, int points, int attrs);
 // The face of text drawn on a surface before any set_font.
 QFont default_surface_font();

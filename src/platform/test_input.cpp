@@ -218,7 +218,7 @@ void send_key_to_foreign_window(Control owner, int vk) {
     QWidget* top = top_of(owner);
     if (!top || !top->isVisible()) return;
     // A message box of Qt's own, shown without its event loop.
-    auto* box = new QMessageBox(QMessageBox::Information, "Info message", "text", QMessageBox::Ok, top);
+    auto* box = new QMessageBox(QMessageBox::Information, "Foreign box", "text", QMessageBox::Ok, top);
     box->setWindowModality(Qt::NonModal);
     box->show();
     box->activateWindow();

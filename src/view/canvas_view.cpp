@@ -2,13 +2,14 @@
 // frame), the home view and the zoom to the imported drawing's extents.
 #include "view/view.h"
 
-#include "platform/handles.h"
+#include "windows/handles.h"
 #include "model/drawing.h"
 #include "path/buffer.h"
 #include "path/path_buffer.h"
 #include "platform/numtext.h"
 #include "settings/elements.h"
 #include "settings/settings_state.h"
+#include "view/simulation_guard.h"
 
 #include <algorithm>
 #include <cmath>
@@ -185,7 +186,10 @@ void zoom_to_box() {
     settings::store_element(settings::kElemViewOriginY, viewOriginY);
 }
 
-void reset_view_state() { KELVOR_RESET_STATE(KELVOR_VIEW_STATE) }
+void reset_view_state() {
+    KELVOR_RESET_STATE(KELVOR_VIEW_STATE)
+    reset_run_guard();
+}
 
 void clear_drawing_area() {
     if (path::clear_path_buffer() && handles::canvas) blit_canvas();

@@ -2,7 +2,7 @@
 // drawn straight on the canvas; the next copy of the back buffer erases it.
 #include "view/view.h"
 
-#include "platform/handles.h"
+#include "windows/handles.h"
 
 #include <cmath>
 

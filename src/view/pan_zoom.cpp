@@ -2,7 +2,7 @@
 // finishing click, cancel) and the wheel zoom about the pointer.
 #include "view/view.h"
 
-#include "platform/handles.h"
+#include "windows/handles.h"
 #include "platform/numtext.h"
 #include "settings/elements.h"
 #include "settings/settings_state.h"

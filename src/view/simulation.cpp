@@ -2,13 +2,13 @@
 // the end of a run (finish picture, or the closing Z move after a break-off).
 #include "view/simulation.h"
 
-#include "platform/handles.h"
+#include "windows/handles.h"
 #include "model/drawing.h"
 #include "path/buffer.h"
 #include "path/interpolate.h"
-#include "path/simulation_guard.h"
 #include "platform/platform.h"
 #include "settings/settings_state.h"
+#include "view/simulation_guard.h"
 #include "view/view.h"
 
 #include <algorithm>

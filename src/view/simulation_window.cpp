@@ -1,11 +1,11 @@
 // The run window with its position marker, the per-step delay, the End key
 // and the stop dialog, and the SPEED bar.
-#include "platform/handles.h"
+#include "windows/handles.h"
 #include "model/drawing.h"
 #include "path/buffer.h"
 #include "path/interpolate.h"
 #include "view/simulation.h"
-#include "path/simulation_guard.h"
+#include "view/simulation_guard.h"
 #include "platform/numtext.h"
 #include "platform/platform.h"
 #include "settings/settings_state.h"

@@ -4,7 +4,7 @@
 #include "view/view.h"
 
 #include "model/queries.h"
-#include "platform/handles.h"
+#include "windows/handles.h"
 #include "platform/numtext.h"
 #include "settings/settings_state.h"
 #include "settings/settings.h"

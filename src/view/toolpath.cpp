@@ -3,7 +3,7 @@
 // the control points of the spline being entered.
 #include "view/view.h"
 
-#include "platform/handles.h"
+#include "windows/handles.h"
 #include "model/drawing.h"
 #include "path/path_buffer.h"
 #include "platform/numtext.h"

@@ -21,6 +21,8 @@ constexpr int kCanvasHeight = 825;
 
 using Scales = std::vector<double>;
 using platform::Colour;
+// What processes the pending events during a simulation run.
+using EventPump = void (*)();
 
 // The states of the tool modes in the list below (0: the tool is off).
 enum PanMode : int {
@@ -96,7 +98,11 @@ enum MeasureMode : int {
     X(int, cursorPixelX, 0)                                                               \
     X(int, cursorPixelY, 0)                                                               \
     X(double, cursorPrevX, 0.0)                                                           \
-    X(double, cursorPrevY, 0.0)
+    X(double, cursorPrevY, 0.0)                                                           \
+    /* The simulation run: the off-screen copy of the run window, and what */             \
+    /* processes pending events during a run (a test may wrap it). */                     \
+    X(platform::Control, runCanvas, 0)                                                    \
+    X(EventPump, runEventPump, platform::do_events)
 
 KELVOR_DECLARE_STATE(KELVOR_VIEW_STATE)
 

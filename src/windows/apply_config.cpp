@@ -1,7 +1,7 @@
 // The settings record shown on the controls of the main and settings windows.
 #include "windows/settings_controls.h"
 
-#include "platform/handles.h"
+#include "windows/handles.h"
 #include "platform/numtext.h"
 #include "settings/elements.h"
 

@@ -2,7 +2,7 @@
 // buttons, the two scale combo boxes and the caption timers.
 #include "windows/settings_controls.h"
 
-#include "platform/handles.h"
+#include "windows/handles.h"
 #include "platform/numtext.h"
 #include "settings/elements.h"
 

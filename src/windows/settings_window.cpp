@@ -2,7 +2,7 @@
 // machine-type caption strip.
 #include "windows/settings_controls.h"
 
-#include "platform/handles.h"
+#include "windows/handles.h"
 #include "platform/numtext.h"
 #include "settings/elements.h"
 

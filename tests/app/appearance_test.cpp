@@ -4,7 +4,7 @@
 // rendered by Qt and their most frequent colour is taken as their background.
 // (This test reaches the Qt widgets behind the controls, as app code may.)
 #include "app/colours.h"
-#include "platform/handles.h"
+#include "windows/handles.h"
 #include "app/main_window.h"
 #include "app/startup.h"
 #include "platform/platform.h"

@@ -14,15 +14,14 @@
 #include "editor/undo.h"
 #include "import/dxf_command.h"
 #include "import/nc_import.h"
-#include "path/dxf_output.h"
-#include "path/nc_output.h"
-#include "platform/handles.h"
+#include "windows/handles.h"
 #include "platform/test_api.h"
 #include "settings/settings.h"
 #include "windows/settings_controls.h"
 #include "support/program_fixture.h"
 #include "view/simulation.h"
 #include "view/view.h"
+#include "windows/output.h"
 
 #include <gtest/gtest.h>
 
@@ -79,8 +78,8 @@ const std::vector<Binding>& table() {
         bound(minimizeButton, Click, "min_w", app::min_w),
         bound(importDxfButton, Click, "on_Click_but_ip_dxf", import::on_Click_but_ip_dxf),
         bound(openNcButton, Click, "onClick_but_op_cnc", import::onClick_but_op_cnc),
-        bound(writeDxfButton, Click, "write_dxf_drawing", path::write_dxf_drawing),
-        bound(makeNcButton, Click, "write_nc_program", path::write_nc_program),
+        bound(writeDxfButton, Click, "write_dxf_drawing", windows::write_dxf_drawing),
+        bound(makeNcButton, Click, "write_nc_program", windows::write_nc_program),
         bound(settingsButton, Click, "onclick_main_cfg", windows::onclick_main_cfg),
         bound(simulateButton, Click, "onClick_runer", view::onClick_runer),
         bound(speedBar, Scroll, "but_simu_sp", view::but_simu_sp),

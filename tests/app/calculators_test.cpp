@@ -9,7 +9,7 @@
 #include "path/path_buffer.h"
 #include "path/prepare.h"
 #include "path/simulation.h"
-#include "platform/handles.h"
+#include "windows/handles.h"
 #include "platform/platform.h"
 #include "platform/test_api.h"
 #include "settings/settings_state.h"

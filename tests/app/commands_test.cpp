@@ -6,7 +6,7 @@
 #include "model/undo_stack.h"
 #include "path/buffer.h"
 #include "path/path_state.h"
-#include "platform/handles.h"
+#include "windows/handles.h"
 #include "platform/test_api.h"
 #include "settings/settings_state.h"
 #include "support/drawing_builders.h"

@@ -8,7 +8,7 @@
 #include "model/undo_stack.h"
 #include "path/buffer.h"
 #include "path/path_buffer.h"
-#include "platform/handles.h"
+#include "windows/handles.h"
 #include "platform/numtext.h"
 #include "platform/platform.h"
 #include "platform/test_api.h"

@@ -2,7 +2,7 @@
 // real Qt mouse events on the DRAW group's buttons and on the drawing area,
 // through Qt's routing and the handlers start-up binds, and the drawing
 // checked afterwards.
-#include "platform/handles.h"
+#include "windows/handles.h"
 #include "app/startup.h"
 #include "editor/editor.h"
 #include "model/drawing.h"

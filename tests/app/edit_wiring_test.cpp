@@ -5,7 +5,7 @@
 #include "model/drawing.h"
 #include "model/queries.h"
 #include "model/undo_stack.h"
-#include "platform/handles.h"
+#include "windows/handles.h"
 #include "platform/platform.h"
 #include "platform/test_api.h"
 #include "support/program_fixture.h"

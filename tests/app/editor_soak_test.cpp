@@ -6,7 +6,7 @@
 // every point numbered by its positions, no empty entity, finite
 // coordinates, and a selection that names an entity of the drawing.
 #include "model/drawing.h"
-#include "platform/handles.h"
+#include "windows/handles.h"
 #include "platform/platform.h"
 #include "platform/test_api.h"
 #include "view/view.h"

@@ -4,7 +4,7 @@
 // mouse events on the buttons and the drawing area of the started program.
 #include "editor/editor_state.h"
 #include "model/drawing.h"
-#include "platform/handles.h"
+#include "windows/handles.h"
 #include "platform/platform.h"
 #include "platform/test_api.h"
 #include "settings/elements.h"

@@ -3,7 +3,7 @@
 #include "app/startup.h"
 #include "import/import_state.h"
 #include "model/drawing.h"
-#include "platform/handles.h"
+#include "windows/handles.h"
 #include "platform/platform.h"
 #include "platform/test_api.h"
 #include "support/program_fixture.h"

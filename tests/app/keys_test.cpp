@@ -2,7 +2,7 @@
 // events to the main window and the settings window, through Qt's routing
 // and the window layer's dispatch to the fields' KeyUp handlers and the
 // program-wide hook.
-#include "platform/handles.h"
+#include "windows/handles.h"
 #include "app/startup.h"
 #include "platform/numtext.h"
 #include "platform/platform.h"

@@ -4,7 +4,7 @@
 // picture button, the picture it shows. The created controls are looked up
 // among everything that exists after start-up, so a wrong number in the
 // program's table, a missing or extra control, or two swapped handles fail.
-#include "platform/handles.h"
+#include "windows/handles.h"
 #include "resources/picture_faces.h"
 #include "app/startup.h"
 #include "platform/platform.h"

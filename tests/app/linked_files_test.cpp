@@ -4,7 +4,7 @@
 // The buttons are clicked by real Qt mouse events in the started program.
 #include "model/drawing.h"
 #include "path/buffer.h"
-#include "platform/handles.h"
+#include "windows/handles.h"
 #include "platform/platform.h"
 #include "platform/test_api.h"
 #include "settings/settings.h"

@@ -5,7 +5,7 @@
 // written down here on their own and looked up among everything that exists;
 // and the facts of the main window's layout that are easy to get wrong (its
 // controls one by one: layout_table_test).
-#include "platform/handles.h"
+#include "windows/handles.h"
 #include "resources/picture_faces.h"
 #include "app/startup.h"
 #include "platform/platform.h"

@@ -5,7 +5,7 @@
 #include "editor/editor_state.h"
 #include "model/drawing.h"
 #include "view/view_state.h"
-#include "platform/handles.h"
+#include "windows/handles.h"
 #include "platform/test_api.h"
 #include "shown_program.h"
 

@@ -2,7 +2,7 @@
 // each button reaches its own handler.
 #include "support/program_fixture.h"
 #include "editor/editor_state.h"
-#include "platform/handles.h"
+#include "windows/handles.h"
 #include "platform/platform.h"
 #include "platform/test_api.h"
 

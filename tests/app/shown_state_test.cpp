@@ -4,7 +4,7 @@
 // buttons, the drawing area and the snap field of the started program.
 #include "editor/editor_state.h"
 #include "model/drawing.h"
-#include "platform/handles.h"
+#include "windows/handles.h"
 #include "platform/platform.h"
 #include "platform/test_api.h"
 #include "settings/elements.h"

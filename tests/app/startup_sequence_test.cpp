@@ -3,7 +3,7 @@
 // first shown, what the first tick writes into the controls, the drawing
 // area's mouse held by the splash, and the ways the process ends.
 #include "app/colours.h"
-#include "platform/handles.h"
+#include "windows/handles.h"
 #include "app/startup.h"
 #include "editor/editor.h"
 #include "editor/editor_state.h"

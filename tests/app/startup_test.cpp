@@ -1,6 +1,6 @@
 // Start-up: the screen check, the state before and after the first tick, and
 // the splash pop-up that holds the drawing area's mouse until it is closed.
-#include "platform/handles.h"
+#include "windows/handles.h"
 #include "resources/picture_faces.h"
 #include "app/startup.h"
 #include "editor/editor_state.h"

@@ -1,7 +1,7 @@
 // The ortho and end-point-snap toggles show the face their working flag
 // says: from the first tick on, after F8 typed in the running program and
 // after clicks on the end-point-snap button.
-#include "platform/handles.h"
+#include "windows/handles.h"
 #include "app/startup.h"
 #include "platform/platform.h"
 #include "platform/test_api.h"

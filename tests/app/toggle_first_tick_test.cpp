@@ -1,6 +1,6 @@
 // The four toggle buttons through start-up: their creation faces until the
 // first tick whatever the settings say, then the face of each working flag.
-#include "platform/handles.h"
+#include "windows/handles.h"
 #include "platform/test_api.h"
 #include "resources/picture_faces.h"
 #include "settings/settings_state.h"

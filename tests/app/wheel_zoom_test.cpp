@@ -3,7 +3,7 @@
 // started program's controls; the drawing area's pixels checked.
 #include "editor/editor_state.h"
 #include "model/drawing.h"
-#include "platform/handles.h"
+#include "windows/handles.h"
 #include "platform/platform.h"
 #include "platform/test_api.h"
 #include "shown_program.h"

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "support/program_fixture.h"
-#include "platform/handles.h"
+#include "windows/handles.h"
 #include "resources/picture_faces.h"
 #include "app/wiring.h"
 #include "editor/editor.h"

@@ -8,7 +8,7 @@
 #include "path/buffer.h"
 #include "path/path_buffer.h"
 #include "path/prepare.h"
-#include "platform/handles.h"
+#include "windows/handles.h"
 #include "platform/test_api.h"
 #include "view/view_state.h"
 

@@ -1,6 +1,6 @@
 // Moving the drawing to the block start, and FINAL NEST with its lead-in.
 #include "support/program_fixture.h"
-#include "platform/handles.h"
+#include "windows/handles.h"
 #include "editor/editor.h"
 #include "model/drawing.h"
 #include "model/nest.h"

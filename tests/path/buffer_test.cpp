@@ -1,6 +1,6 @@
 // The cutting-path buffer: records from the drawing, its limits, clearing.
 #include "support/program_fixture.h"
-#include "platform/handles.h"
+#include "windows/handles.h"
 #include "model/assemble.h"
 #include "model/drawing.h"
 #include "path/buffer.h"

@@ -16,6 +16,7 @@ using namespace platform;
 namespace {
 
 constexpr const char* kReport = "c:\\Kelvor\\error.txt";
+constexpr const char* kHeading = "KELVOR - unrecoverable internal error: ";
 
 void throw_curve_error() { throw std::runtime_error("curve run too long"); }
 // An exception that meets a noexcept frame on its way out ends in std::terminate.
@@ -59,7 +60,7 @@ TEST_F(Errors, ExceptionsAndTerminateWriteTheReportAndExitWith1) {
         std::filesystem::remove(map_path(kReport));
         EXPECT_EXIT(
             {
-                set_error_report_file(kReport);
+                set_error_report_file(kReport, kHeading);
                 c.provoke();
                 std::exit(0);  // not reached
             },
@@ -77,7 +78,7 @@ TEST_F(Errors, AFatalSignalWritesTheReportAndEndsByTheSignal) {
         std::filesystem::remove(map_path(kReport));
         EXPECT_EXIT(
             {
-                set_error_report_file(kReport);
+                set_error_report_file(kReport, kHeading);
                 std::raise(c.sig);
             },
             ::testing::KilledBySignal(c.sig), "fatal signal");
@@ -87,7 +88,7 @@ TEST_F(Errors, AFatalSignalWritesTheReportAndEndsByTheSignal) {
     std::filesystem::remove(map_path(kReport));
     EXPECT_EXIT(
         {
-            set_error_report_file(kReport);
+            set_error_report_file(kReport, kHeading);
             volatile int* nowhere = nullptr;
             *nowhere = 1;
         },
@@ -98,7 +99,7 @@ TEST_F(Errors, AFatalSignalWritesTheReportAndEndsByTheSignal) {
 TEST_F(Errors, WithoutANamedFileNothingIsWritten) {
     EXPECT_EXIT(
         {
-            set_error_report_file(kReport);
+            set_error_report_file(kReport, kHeading);
             set_error_report_file("");
             std::terminate();
         },

@@ -2,7 +2,7 @@
 // missing or damaged file, what the controls show afterwards, and EXIT.
 #include "settings_fixture.h"
 
-#include "platform/handles.h"
+#include "windows/handles.h"
 #include "resources/picture_faces.h"
 #include "app/startup.h"
 #include "platform/test_api.h"

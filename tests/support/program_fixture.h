@@ -5,7 +5,7 @@
 #pragma once
 
 #include "app/startup.h"
-#include "platform/handles.h"
+#include "windows/handles.h"
 #include "platform/platform.h"
 #include "platform/test_api.h"
 #include "settings/settings.h"
@@ -19,7 +19,7 @@ namespace kelvortest {
 
 inline void reset_program() {
     platform::test::reset();
-    platform::reset_handles();
+    handles::reset_handles();
     app::reset_program_state();
 }
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "support/program_fixture.h"
-#include "platform/handles.h"
+#include "windows/handles.h"
 #include "editor/editor_state.h"
 #include "model/drawing.h"
 #include "path/path_buffer.h"

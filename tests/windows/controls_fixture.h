@@ -7,7 +7,7 @@
 #include "app/settings_handlers.h"
 
 #include "app/exit.h"
-#include "platform/handles.h"
+#include "windows/handles.h"
 #include "resources/picture_faces.h"
 #include "app/settings_window.h"
 #include "windows/settings_controls.h"

@@ -10,7 +10,7 @@
 #include "model/drawing.h"
 #include "path/buffer.h"
 #include "path/path_state.h"
-#include "platform/handles.h"
+#include "windows/handles.h"
 #include "platform/platform.h"
 #include "platform/qt_internal.h"
 #include "platform/test_api.h"
@@ -141,12 +141,12 @@ TEST_F(Desktop, TheRunWindowsCloseBoxStopsTheRun) {
     // window is shown.
     static int rounds = 0;
     rounds = 0;
-    path::runEventPump = [] {
+    view::runEventPump = [] {
         platform::do_events();
         if (++rounds == 5) desktop::close_box(xid(runWindow));
     };
     pt::send_click(simulateButton);
-    path::runEventPump = platform::do_events;
+    view::runEventPump = platform::do_events;
     EXPECT_GE(rounds, 5);
     EXPECT_EQ(view::statusText, " - IDLE - simulation partialy executed !");
     EXPECT_FALSE(platform::is_visible(runWindow));

@@ -2,13 +2,13 @@
 // dialog's answers, the SPEED bar, the finish picture, resuming, and what
 // happens when the path or the program goes away under a run.
 #include "support/program_fixture.h"
-#include "platform/handles.h"
+#include "windows/handles.h"
 #include "app/wiring.h"
 #include "model/drawing.h"
 #include "path/buffer.h"
 #include "path/interpolate.h"
 #include "path/simulation.h"
-#include "path/simulation_guard.h"
+#include "view/simulation_guard.h"
 #include "view/simulation.h"
 #include "platform/numtext.h"
 #include "platform/platform.h"
@@ -91,7 +91,7 @@ protected:
         path::rebuild_buffer();
         path::onMoveStep = nullptr;
         path::onPlusYIteration = nullptr;
-        path::runEventPump = platform::do_events;
+        view::runEventPump = platform::do_events;
         pumpScript = PumpScript{};
     }
 
@@ -155,7 +155,7 @@ TEST_F(Simulation, RunToTheEndShowsTheFinishPicture) {
 
     // Eleven one-step records and the last one's five Z steps: markers after
     // steps 5, 10 and 15, at x = 5, 10 and 11 (pixels 55, 60, 61; y = 825 - 50).
-    const platform::Control rc = path::runCanvas;
+    const platform::Control rc = view::runCanvas;
     const int my = 825 - 50;
     EXPECT_EQ(platform::get_pixel(rc, 54, my - 1), rgb(0, 0, 0));
     EXPECT_EQ(platform::get_pixel(rc, 59, my), rgb(0, 0, 0));
@@ -186,9 +186,9 @@ TEST_F(Simulation, MarkerStepCountCarriesOverToTheNextRun) {
     load_steps(1, 4);
     T::click(handles::simulateButton);
     const int my = 825 - 50;
-    EXPECT_EQ(platform::get_pixel(path::runCanvas, 52, my), rgb(0, 0, 0));
-    EXPECT_NE(platform::get_pixel(path::runCanvas, 54, my), rgb(0, 0, 0));
-    EXPECT_NE(platform::get_pixel(path::runCanvas, 51, my), rgb(0, 0, 0));
+    EXPECT_EQ(platform::get_pixel(view::runCanvas, 52, my), rgb(0, 0, 0));
+    EXPECT_NE(platform::get_pixel(view::runCanvas, 54, my), rgb(0, 0, 0));
+    EXPECT_NE(platform::get_pixel(view::runCanvas, 51, my), rgb(0, 0, 0));
     EXPECT_EQ(path::markerStepCount, 1);
 }
 
@@ -236,7 +236,7 @@ TEST_F(Simulation, StopAnswersAtOneStep) {
         settings::machinePosX = 7;
         path::moveLength = 20;
         path::moveStepIndex = 4;
-        path::begin_run_guard();
+        view::begin_run_guard();
         T::queue_answer(c.answer);
         onStop = [](int) { T::set_key_down(platform::VK_END, false); };
         T::set_key_down(platform::VK_END, true);
@@ -249,7 +249,7 @@ TEST_F(Simulation, StopAnswersAtOneStep) {
         // YES forgets the run at once; the other answers leave the machine be.
         EXPECT_EQ(path::runRecordIndex, c.answer == platform::IDYES ? 0 : 3);
         EXPECT_EQ(settings::machinePosX, c.answer == platform::IDYES ? 0 : 7);
-        path::end_run_guard();
+        view::end_run_guard();
     }
 }
 
@@ -413,7 +413,7 @@ TEST_F(Simulation, EventRoundsComeEveryFewMillisecondsWhileTheStepsKeepTheirPace
         stopBoxes = 0;
         if (c.pos) T::scroll(handles::speedBar, c.pos);
         load_steps(1, c.steps);
-        path::runEventPump = scripted_pump;
+        view::runEventPump = scripted_pump;
         pumpScript.costMs = c.costMs;
         // What the status strip says in every round of the run.
         std::vector<std::string> statusAtRound;
@@ -443,12 +443,12 @@ TEST_F(Simulation, EventRoundsComeEveryFewMillisecondsWhileTheStepsKeepTheirPace
         EXPECT_EQ(r[0].first, t0);
         for (size_t k = 1; k < r.size(); ++k) {
             SCOPED_TRACE(k);
-            EXPECT_GE(r[k].first - r[k - 1].second, path::kEventIntervalMs);
-            EXPECT_LE(r[k].first - r[k - 1].second, path::kEventIntervalMs + 1);
+            EXPECT_GE(r[k].first - r[k - 1].second, view::kEventIntervalMs);
+            EXPECT_LE(r[k].first - r[k - 1].second, view::kEventIntervalMs + 1);
         }
-        EXPECT_LE(t1 - r.back().second, path::kEventIntervalMs + 1);
+        EXPECT_LE(t1 - r.back().second, view::kEventIntervalMs + 1);
         // So no more rounds than the run's time allows, far fewer than steps.
-        EXPECT_LE(r.size(), static_cast<size_t>((t1 - t0) / path::kEventIntervalMs + 1));
+        EXPECT_LE(r.size(), static_cast<size_t>((t1 - t0) / view::kEventIntervalMs + 1));
         EXPECT_LT(r.size(), static_cast<size_t>(c.steps) / 10);
         TearDown();
     }
@@ -479,7 +479,7 @@ TEST_F(Simulation, KeyOrHandlerOfAnEventRoundIsSeenAtTheSameStep) {
         onStop = [](int) { T::set_key_down(platform::VK_END, false); };
         long long xAtRound = -1, tAtRound = -1;
         size_t boxesAtRound = 0;
-        path::runEventPump = scripted_pump;
+        view::runEventPump = scripted_pump;
         pumpScript.action = [&](int round) {
             if (round != 3) return;
             c.action();
@@ -613,7 +613,7 @@ TEST_F(Simulation, ClosingTheRunWindowStopsTheRunAsYesDoes) {
     constexpr int kSteps = 4000;
     load_steps(1, kSteps);
     settings::machinePosZ = -3;
-    path::runEventPump = scripted_pump;
+    view::runEventPump = scripted_pump;
     long long xAtClose = -1;
     pumpScript.action = [&](int round) {
         if (round != 3) return;
@@ -634,7 +634,7 @@ TEST_F(Simulation, ClosingTheRunWindowStopsTheRunAsYesDoes) {
     EXPECT_EQ(path::runActive, 0);
     // The next SIMULATE asks nothing, shows the window again and runs to its end.
     pumpScript = PumpScript{};
-    path::runEventPump = platform::do_events;
+    view::runEventPump = platform::do_events;
     T::clear_boxes();
     T::click(handles::simulateButton);
     EXPECT_TRUE(T::boxes().empty());

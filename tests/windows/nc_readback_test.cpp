@@ -3,7 +3,7 @@
 // numbers are read with std::from_chars, the corners judged with acos, and
 // every rule of the layout is checked against the drawing and the cutting
 // path it was written from.
-#include "output_fixture.h"
+#include "path/output_fixture.h"
 #include "model/curves.h"
 #include "model/drawing.h"
 #include "path/buffer.h"
@@ -11,6 +11,7 @@
 #include "path/prepare.h"
 #include "platform/test_api.h"
 #include "settings/settings_state.h"
+#include "windows/output.h"
 
 #include <gtest/gtest.h>
 
@@ -177,7 +178,7 @@ TEST_F(OutputFiles, ASavedProgramReadsBackToItsPathFeedsDwellsAndComments) {
 
     const auto file = dir / "job.nc";
     platform::test::queue_file(file.string());
-    path::write_nc_program();
+    windows::write_nc_program();
     EXPECT_TRUE(platform::test::boxes().empty());
     const ReadProgram p = read_program(read(file));
 

@@ -1,11 +1,13 @@
-#include "path/simulation_guard.h"
+#include "view/simulation_guard.h"
 
-#include "platform/handles.h"
-#include "path/path_buffer.h"
+#include "windows/handles.h"
+#include "path/path_state.h"
 #include "path/simulation.h"
 #include "platform/platform.h"
+#include "view/view_state.h"
 
-namespace path {
+namespace view {
+using namespace path;
 namespace {
 
 // The buffer as the run last left it. Every rebuild and clear moves
@@ -83,7 +85,6 @@ void reset_run_guard() {
     dueNanos = 0;
     pumpedYet = false;
     lastPumpMs = 0;
-    runEventPump = platform::do_events;
 }
 
 bool pump_pending_events() {
@@ -108,4 +109,4 @@ void pace_step() {
     }
 }
 
-}  // namespace path
+}  // namespace view

@@ -3,9 +3,7 @@
 // was closed; and the pacing of the steps by the clock.
 #pragma once
 
-#include "platform/platform.h"
-
-namespace path {
+namespace view {
 
 enum class RunStop { None, BufferChanged, MainWindowClosed };
 
@@ -26,7 +24,7 @@ void reset_run_guard();
 // between keep their own pace (one round of event processing and screen
 // update costs more than a step at the faster speeds).
 constexpr long long kEventIntervalMs = 10;
-// runEventPump (path/path_state.h) processes the pending events during a run.
+// runEventPump (view/view_state.h) processes the pending events during a run.
 // Processes the pending events when the run has not done so yet or
 // kEventIntervalMs have passed since it last did. True when it did.
 bool pump_pending_events();
@@ -35,4 +33,4 @@ bool pump_pending_events();
 // lasting simDelay counts of kDelayNanosPerCount.
 void pace_step();
 
-}  // namespace path
+}  // namespace view

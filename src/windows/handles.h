@@ -1,5 +1,6 @@
 // The program's windows and controls. Each is a platform id, 0 until start-up
-// creates it. Any layer may include this header; only app/ creates controls.
+// creates it. The windows layer and the layers above it include this header;
+// only app/ creates controls.
 #pragma once
 
 #include "platform/platform.h"
@@ -194,12 +195,7 @@ inline Control& cloneRightSpaceField = spaceRightField;
 inline Control& cloneRightCountField = pcsRightField;
 inline Control& orderDialog = orderWindow;
 
-}  // namespace handles
-
-namespace platform {
 // Every handle back to 0 (tests, between cases; the program fills them once).
-inline void reset_handles() {
-    using namespace handles;
-    KELVOR_RESET_STATE(KELVOR_HANDLES)
-}
-}  // namespace platform
+inline void reset_handles() { KELVOR_RESET_STATE(KELVOR_HANDLES) }
+
+}  // namespace handles
