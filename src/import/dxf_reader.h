@@ -29,8 +29,8 @@ struct DxfRead {
     // polyline counts in its family's count also when it brought no vertex).
     int lineCount = 0, arcCount = 0, polylineCount = 0, lwPolylineCount = 0,
         heavyPolylineCount = 0;
-    std::vector<model::ImportPiece> pieces;  // in file order
-    std::vector<PieceKind> kinds;            // the kind of each piece
+    model::ImportPieces pieces;     // in file order
+    std::vector<PieceKind> kinds;   // the kind of each piece
     // Entities of kinds that are not read: name and number, in order of first sight.
     std::vector<std::pair<std::string, int>> leftOut;
     DxfFault fault = DxfFault::None;

@@ -55,7 +55,7 @@ void reset_drawing_state() {
     cloneWorkEntity.clear();
     drawing.clear();
     newEntityNo = 0;
-    importPieces.clear();
+    importPieces = {};
     if (readerValuesReset) readerValuesReset();
 }
 

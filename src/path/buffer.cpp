@@ -135,7 +135,7 @@ bool clear_path_buffer() {
         model::drawing.clear();
         model::workEntity.clear();
         model::workDrawing.clear();
-        model::importPieces.clear();
+        model::importPieces = {};
         if (importFileHandle > 0) {
             ::close(importFileHandle);
             // Forget the closed descriptor so that a later clear cannot close

@@ -66,7 +66,7 @@ TEST_F(ImportWiring, ClearingTheDrawingResetsTheReadersValues) {
         EXPECT_EQ(import::dxfArcCount, 0);
         EXPECT_EQ(import::dxfLwPolylineCount, 0);
         EXPECT_EQ(import::dxfHeavyPolylineCount, 0);
-        EXPECT_TRUE(model::importPieces.empty());
+        EXPECT_TRUE(model::importPieces.pieces.empty());
     }
 }
 
