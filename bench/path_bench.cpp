@@ -104,7 +104,7 @@ void BM_AssembleLinePieces(benchmark::State& state) {
         if (model::importPieces.pieces.size() > 1) model::join_pieces_at_ends();
         if (model::importPieces.pieces.size() == 1) model::normalize_single_chain();
         model::convert_pieces_to_entities();
-        path::drop_duplicate_points();
+        model::drop_duplicate_points(model::drawing);
         model::shift_to_block_start(settings::blockStart);
         model::normalize_entities();
         benchmark::DoNotOptimize(model::drawing.data());

@@ -370,7 +370,7 @@ void line_next_point() {
         show_prompt(" - ");
     }
     renumber_drawing();
-    path::drop_duplicate_points();
+    model::drop_duplicate_points(model::drawing);
     rebuild_and_repaint();
     show_prompt(" - ");
 }

@@ -182,24 +182,24 @@ void assemble(DxfDriver driver, const model::Drawing& kept, double keptMaxY) {
         join_pieces();
         if (model::importPieces.pieces.size() == 1) model::normalize_single_chain();
         model::convert_pieces_to_entities();
-        path::drop_duplicate_points();
+        model::drop_duplicate_points(model::drawing);
         model::shift_to_block_start(settings::blockStart);
         place_after_kept(kept, keptMaxY);
         model::mark_closed_entities();
     } else if (driver == DxfDriver::R12Polylines) {
         join_pieces();
         model::convert_pieces_to_entities();
-        path::drop_duplicate_points();
+        model::drop_duplicate_points(model::drawing);
         model::shift_to_block_start(settings::blockStart);
         model::mark_closed_entities();
         place_after_kept(kept, keptMaxY);
     } else {
         join_pieces();
         model::convert_pieces_to_entities();
-        path::drop_duplicate_points();
+        model::drop_duplicate_points(model::drawing);
         model::shift_to_block_start(settings::blockStart);
         model::normalize_entities();
-        path::drop_duplicate_points();
+        model::drop_duplicate_points(model::drawing);
         place_after_kept(kept, keptMaxY);
     }
 }

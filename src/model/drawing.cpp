@@ -22,6 +22,26 @@ void renumber_entities() {
     }
 }
 
+void drop_duplicate_points(Drawing& d) {
+    for (Entity& e : d) {
+        const std::size_t n = e.size();
+        std::size_t kept = 0;
+        double prevX = 0, prevY = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            const double x = e[i].x, y = e[i].y;
+            if (i == 0 || x != prevX || y != prevY) {
+                // Rows move only once a point has been dropped before them.
+                if (kept != i) e[kept] = e[i];
+                e[kept].point_no = static_cast<int>(kept + 1);
+                ++kept;
+            }
+            prevX = x;
+            prevY = y;
+        }
+        e.resize(kept);
+    }
+}
+
 void delete_entity(int n) {
     const int N = static_cast<int>(drawing.size());
     if (N == 0) return;

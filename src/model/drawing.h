@@ -143,6 +143,12 @@ KELVOR_DECLARE_STATE(KELVOR_MODEL_STATE)
 // Numbers `workDrawing` in place: entity_no := entity position, point_no :=
 // point position, both from 1. Nothing else changes.
 void renumber_entities();
+// Removes from every entity of `d` each point that repeats the point just
+// before it (exactly the same x and y) and numbers the points from 1; the
+// other fields of the points kept stay as they are. An entity's first point
+// is always kept and never compared with the entity before, so a closed
+// entity keeps its closing point. One pass over the points.
+void drop_duplicate_points(Drawing& d);
 // Removes entity n (1-based) from `drawing` and renumbers the rest. A drawing
 // of one entity becomes empty whatever n is; with more entities an n outside
 // 1..N leaves the drawing as it is. Does not touch entityCount or the path.
