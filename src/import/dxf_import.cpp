@@ -127,23 +127,21 @@ void place_after_kept(const model::Drawing& kept, double keptMaxY) {
     model::workDrawing.clear();
 }
 
-// Whether every coordinate is a finite number (huge radii or positions can
-// overflow on the way through arcs, bulges and rounding).
-bool all_finite(const model::Drawing& d) {
-    for (const model::Entity& e : d)
-        for (const model::PointRow& p : e)
-            if (!std::isfinite(p.x) || !std::isfinite(p.y)) return false;
-    return true;
-}
+// What the coordinates allow: huge radii or positions can overflow on the
+// way through arcs, bulges and rounding (NotNumber, whatever else is wrong),
+// and a point without a machine position at the axis resolutions would end
+// the cutting path there, so whatever is drawn after it would never show
+// (OutOfRange). One pass over the points.
+enum class Reach { Fine, NotNumber, OutOfRange };
 
-// Whether every point has a machine position at the axis resolutions: the
-// cutting path would end before the first one that has none, and whatever is
-// drawn after it would never show.
-bool all_reachable(const model::Drawing& d) {
+Reach reach_of(const model::Drawing& d) {
+    bool outside = false;
     for (const model::Entity& e : d)
-        for (const model::PointRow& p : e)
-            if (!path::has_machine_position(p.x, p.y)) return false;
-    return true;
+        for (const model::PointRow& p : e) {
+            if (!std::isfinite(p.x) || !std::isfinite(p.y)) return Reach::NotNumber;
+            if (!outside && !path::has_machine_position(p.x, p.y)) outside = true;
+        }
+    return outside ? Reach::OutOfRange : Reach::Fine;
 }
 
 DxfMessage out_of_range() {
@@ -245,11 +243,12 @@ DxfImport import_dxf(std::string_view text, const model::Drawing& kept, double k
     model::importPieces = pieces_for(result.driver, read);
     model::drawing.clear();
     assemble(result.driver, kept, keptMaxY);
-    if (!all_finite(model::drawing)) {
+    const Reach reach = reach_of(model::drawing);
+    if (reach == Reach::NotNumber) {
         result.messages.push_back(no_object_loaded(read));
         return fail(result);
     }
-    if (!all_reachable(model::drawing)) {
+    if (reach == Reach::OutOfRange) {
         result.messages.push_back(out_of_range());
         return fail(result);
     }

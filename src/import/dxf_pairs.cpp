@@ -2,8 +2,10 @@
 
 #include "platform/numtext.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace import {
@@ -18,18 +20,28 @@ std::string_view trimmed(std::string_view s) {
     return s;
 }
 
-// The next line from `pos` without its line end; false at the end of the text.
-bool next_line(std::string_view text, std::size_t& pos, std::string_view& line) {
-    if (pos >= text.size()) return false;
-    std::size_t end = pos;
-    while (end < text.size() && text[end] != '\n' && text[end] != '\r') ++end;
-    line = text.substr(pos, end - pos);
-    if (end < text.size()) {
-        // CR LF is one line end; a lone CR or LF is one too.
-        if (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') ++end;
+// The next line of the cursor's text without its line end; false at the end
+// of the text. A line ends at the first CR or LF; CR LF is one line end. The
+// next LF is found once and kept in the cursor, so every byte of the text is
+// searched at most once for each of the two, whatever the line ends.
+bool next_line(DxfCursor& c, std::string_view& line) {
+    const std::size_t size = c.text.size();
+    if (c.pos >= size) return false;
+    const char* const text = c.text.data();
+    if (c.nextLf < c.pos) {
+        const void* lf = std::memchr(text + c.pos, '\n', size - c.pos);
+        c.nextLf = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - text) : size;
+    }
+    const char* const begin = text + c.pos;
+    std::size_t end = c.nextLf;
+    if (const void* cr = std::memchr(begin, '\r', end - c.pos))
+        end = static_cast<std::size_t>(static_cast<const char*>(cr) - text);
+    line = {begin, end - c.pos};
+    if (end < size) {
+        if (text[end] == '\r' && end + 1 < size && text[end + 1] == '\n') ++end;
         ++end;
     }
-    pos = end;
+    c.pos = end;
     return true;
 }
 
@@ -62,6 +74,7 @@ bool parse_code(std::string_view s, int& code) {
 DxfCursor open_pairs(std::string_view text) {
     DxfCursor c;
     c.text = text;
+    c.nextLf = std::min(text.find('\n'), text.size());
     c.more = true;
     next_pair(c);
     return c;
@@ -70,7 +83,7 @@ DxfCursor open_pairs(std::string_view text) {
 void next_pair(DxfCursor& c) {
     if (!c.more) return;
     std::string_view codeLine, valueLine;
-    if (!next_line(c.text, c.pos, codeLine)) {
+    if (!next_line(c, codeLine)) {
         c.more = false;
         return;
     }
@@ -82,7 +95,7 @@ void next_pair(DxfCursor& c) {
         c.more = false;
         return;
     }
-    if (!next_line(c.text, c.pos, valueLine)) {
+    if (!next_line(c, valueLine)) {
         c.damaged = true;
         c.more = false;
         return;

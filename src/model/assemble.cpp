@@ -51,9 +51,7 @@ struct Work {
     ImportPieces joined;  // the joined pieces being written
     std::vector<KeyedPosition> keys;
     std::vector<uint64_t> xKeys;
-    std::vector<PointRow> rows;  // the drawing's rows in their new order
-    std::vector<std::size_t> rowStarts;
-    std::vector<uint32_t> newPlace;  // each entity's position after the sort
+    std::vector<Entity> sorted;  // the entities in their new order, emptied after each sort
     SortSpace sort;
 };
 
@@ -65,7 +63,7 @@ Work& work() {
 void trim_work() {
     Work& w = work();
     if (w.gone.capacity() > kKeepPositions || w.keys.capacity() > kKeepPositions ||
-        w.rows.capacity() > kKeepPositions || w.joined.points.capacity() > kKeepPositions)
+        w.sorted.capacity() > kKeepPositions || w.joined.points.capacity() > kKeepPositions)
         w = Work();
 }
 
@@ -359,53 +357,18 @@ void normalize_entities() {
     for (KeyedPosition& k : w.keys) k.key = w.xKeys[k.position];
     stable_sort_by_key(w.keys, w.sort);
 
-    // The rows are gathered in their new order in one work buffer, read in
-    // the old order (which follows memory) and written to their new places;
-    // then entity k takes the rows of its new place into its own memory.
-    // The entities' memory thus stays in drawing order, so later passes
-    // (path preparation, each repaint) go through memory in order, and no
-    // entity is allocated anew unless its memory is too small for its new
-    // rows or more than twice too large.
-    std::vector<PointRow>& rows = w.rows;
-    std::vector<std::size_t>& starts = w.rowStarts;
-    std::vector<uint32_t>& newPlace = w.newPlace;
-    starts.resize(count + 1);
-    newPlace.resize(count);
-    std::size_t total = 0;
+    // The entities move to their new places, each with its rows where they
+    // are (only the vectors' handles move), and take their new numbers.
+    std::vector<Entity>& sorted = w.sorted;
+    sorted.resize(count);
     for (std::size_t k = 0; k < count; ++k) {
-        const uint32_t p = w.keys[k].position;
-        newPlace[p] = static_cast<uint32_t>(k);
-        starts[k] = total;
-        total += drawing[p].size();
-    }
-    starts[count] = total;
-    rows.resize(total);
-    // The places written lie anywhere in the buffer: those of the entities
-    // a few ahead are fetched for writing.
-    constexpr std::size_t kAhead = 8;
-    for (std::size_t p = 0; p < count; ++p) {
-        if (p + kAhead < count) {
-            const uint32_t ahead = newPlace[p + kAhead];
-            if (starts[ahead + 1] > starts[ahead]) {
-                __builtin_prefetch(rows.data() + starts[ahead], 1);
-                __builtin_prefetch(rows.data() + starts[ahead + 1] - 1, 1);
-            }
-        }
-        const Entity& from = drawing[p];
-        const uint32_t k = newPlace[p];
-        PointRow* to = rows.data() + starts[k];
+        Entity& e = sorted[k];
+        e = std::move(drawing[w.keys[k].position]);
         const int no = static_cast<int>(k + 1);
-        for (std::size_t j = 0; j < from.size(); ++j) {
-            to[j] = from[j];
-            to[j].entity_no = no;
-        }
+        for (PointRow& r : e) r.entity_no = no;
     }
-    for (std::size_t k = 0; k < count; ++k) {
-        Entity& e = drawing[k];
-        const std::size_t size = starts[k + 1] - starts[k];
-        if (e.capacity() < size || e.capacity() > 2 * size + 4) Entity().swap(e);
-        e.assign(rows.data() + starts[k], rows.data() + starts[k + 1]);
-    }
+    drawing.swap(sorted);
+    sorted.clear();
     trim_work();
 }
 
