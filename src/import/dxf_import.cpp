@@ -192,12 +192,14 @@ void assemble(DxfDriver driver, const model::Drawing& kept, double keptMaxY) {
         model::mark_closed_entities();
         place_after_kept(kept, keptMaxY);
     } else {
+        // Dropping the repeats once, after the shift, drops what dropping them
+        // before and after it would (points equal before it are equal after
+        // it); turning a closed entity to its leftmost point makes no repeat.
         join_pieces();
         model::convert_pieces_to_entities();
-        model::drop_duplicate_points(model::drawing);
         model::shift_to_block_start(settings::blockStart);
-        model::normalize_entities();
         model::drop_duplicate_points(model::drawing);
+        model::normalize_entities();
         place_after_kept(kept, keptMaxY);
     }
 }

@@ -2,8 +2,9 @@
 
 #include "platform/numtext.h"
 
-#include <algorithm>
+#include <bit>
 #include <charconv>
+#include <cstdint>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -20,28 +21,36 @@ std::string_view trimmed(std::string_view s) {
     return s;
 }
 
-// The next line of the cursor's text without its line end; false at the end
-// of the text. A line ends at the first CR or LF; CR LF is one line end. The
-// next LF is found once and kept in the cursor, so every byte of the text is
-// searched at most once for each of the two, whatever the line ends.
-bool next_line(DxfCursor& c, std::string_view& line) {
-    const std::size_t size = c.text.size();
-    if (c.pos >= size) return false;
-    const char* const text = c.text.data();
-    if (c.nextLf < c.pos) {
-        const void* lf = std::memchr(text + c.pos, '\n', size - c.pos);
-        c.nextLf = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - text) : size;
+// The position of the first CR or LF at or after `i`, or `size`. Eight bytes
+// are tested at a time: a byte equal to CR or LF makes its top bit stand in
+// `hit`, and a byte can only be marked wrongly above a true mark, so the
+// lowest mark is the first line end.
+std::size_t line_end(const char* text, std::size_t i, std::size_t size) {
+    if constexpr (std::endian::native == std::endian::little) {
+        constexpr uint64_t kOnes = 0x0101010101010101ull, kTops = 0x8080808080808080ull;
+        for (; i + 8 <= size; i += 8) {
+            uint64_t v;
+            std::memcpy(&v, text + i, 8);
+            const uint64_t lf = v ^ (kOnes * '\n'), cr = v ^ (kOnes * '\r');
+            const uint64_t hit = ((lf - kOnes) & ~lf & kTops) | ((cr - kOnes) & ~cr & kTops);
+            if (hit) return i + static_cast<std::size_t>(std::countr_zero(hit) >> 3);
+        }
     }
-    const char* const begin = text + c.pos;
-    std::size_t end = c.nextLf;
-    if (const void* cr = std::memchr(begin, '\r', end - c.pos))
-        end = static_cast<std::size_t>(static_cast<const char*>(cr) - text);
-    line = {begin, end - c.pos};
-    if (end < size) {
-        if (text[end] == '\r' && end + 1 < size && text[end + 1] == '\n') ++end;
+    while (i < size && text[i] != '\n' && text[i] != '\r') ++i;
+    return i;
+}
+
+// The next line from `pos` without its line end; false at the end of the text.
+bool next_line(std::string_view text, std::size_t& pos, std::string_view& line) {
+    if (pos >= text.size()) return false;
+    std::size_t end = line_end(text.data(), pos, text.size());
+    line = text.substr(pos, end - pos);
+    if (end < text.size()) {
+        // CR LF is one line end; a lone CR or LF is one too.
+        if (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') ++end;
         ++end;
     }
-    c.pos = end;
+    pos = end;
     return true;
 }
 
@@ -74,7 +83,6 @@ bool parse_code(std::string_view s, int& code) {
 DxfCursor open_pairs(std::string_view text) {
     DxfCursor c;
     c.text = text;
-    c.nextLf = std::min(text.find('\n'), text.size());
     c.more = true;
     next_pair(c);
     return c;
@@ -83,7 +91,7 @@ DxfCursor open_pairs(std::string_view text) {
 void next_pair(DxfCursor& c) {
     if (!c.more) return;
     std::string_view codeLine, valueLine;
-    if (!next_line(c, codeLine)) {
+    if (!next_line(c.text, c.pos, codeLine)) {
         c.more = false;
         return;
     }
@@ -95,7 +103,7 @@ void next_pair(DxfCursor& c) {
         c.more = false;
         return;
     }
-    if (!next_line(c, valueLine)) {
+    if (!next_line(c.text, c.pos, valueLine)) {
         c.damaged = true;
         c.more = false;
         return;

@@ -21,7 +21,6 @@ struct DxfPair {
 struct DxfCursor {
     std::string_view text;
     std::size_t pos = 0;
-    std::size_t nextLf = 0;  // the first LF at or after pos (the text's size: none); found anew once pos has passed it
     DxfPair pair;
     bool more = false;
     bool damaged = false;  // ended at a code line that is not a whole number, or a code without value
