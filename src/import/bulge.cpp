@@ -49,27 +49,23 @@ BulgeArc arc_of(const BulgeVertex& a, const BulgeVertex& b, double bulge) {
     return arc;
 }
 
-// The most segments (from 120 down to 3) whose step still exceeds the threshold.
+// The most segments (from 120 down to 3) whose step is not at most the
+// threshold, 3 when none is. The step shrinks as the count grows, so the
+// search starts next to the quotient and walks to the last count that passes.
 int segment_count(double sweep, double threshold) {
+    const auto passes = [&](int n) { return !(sweep / n <= threshold); };
     int n = kMostSegments;
-    while (sweep / n <= threshold) {
+    const double guess = sweep / threshold;
+    if (guess > kFewestSegments && guess < kMostSegments) n = static_cast<int>(guess) + 1;
+    while (!passes(n)) {
         if (--n < kFewestSegments) return kFewestSegments;
     }
+    while (n < kMostSegments && passes(n + 1)) ++n;
     return n;
 }
 
-void append_arc(const BulgeVertex& a, const BulgeVertex& b, double threshold, std::vector<model::XY>& out) {
-    const BulgeArc arc = arc_of(a, b, a.bulge);
-    arc_from_bulge(a, b, a.bulge, segment_count(arc.sweep, threshold), out);
-}
-
-}  // namespace
-
-double round2(double v) { return model::round_decimals(v, 2); }
-
-double arc_from_bulge(const BulgeVertex& a, const BulgeVertex& b, double bulge, int count,
-                      std::vector<model::XY>& out) {
-    const BulgeArc arc = arc_of(a, b, bulge);
+// The `count` points of the arc, in the direction of travel; returns the step.
+double append_arc_points(const BulgeArc& arc, double bulge, int count, std::vector<model::XY>& out) {
     const double step = arc.sweep / count;
     auto point = [&](int k) {
         out.push_back({arc.cx + arc.r * std::cos(arc.start + k * step), arc.cy + arc.r * std::sin(arc.start + k * step)});
@@ -79,6 +75,20 @@ double arc_from_bulge(const BulgeVertex& a, const BulgeVertex& b, double bulge, 
     else
         for (int k = count; k >= 1; --k) point(k);
     return step;
+}
+
+void append_arc(const BulgeVertex& a, const BulgeVertex& b, double threshold, std::vector<model::XY>& out) {
+    const BulgeArc arc = arc_of(a, b, a.bulge);
+    append_arc_points(arc, a.bulge, segment_count(arc.sweep, threshold), out);
+}
+
+}  // namespace
+
+double round2(double v) { return model::round_decimals(v, 2); }
+
+double arc_from_bulge(const BulgeVertex& a, const BulgeVertex& b, double bulge, int count,
+                      std::vector<model::XY>& out) {
+    return append_arc_points(arc_of(a, b, bulge), bulge, count, out);
 }
 
 void bulge_to_points(const std::vector<BulgeVertex>& vertices, double stepThreshold, model::ImportPieces& out) {
