@@ -212,7 +212,10 @@ void round_pieces() {
 
 DxfImport import_dxf(std::string_view text, const model::Drawing& kept, double keptMaxY) {
     DxfImport result;
-    result.read = read_dxf(text, settings::curveStepRad, settings::curveAngleRad);
+    // The pieces are read into the memory the last import's pieces left.
+    model::ImportPieces storage = std::move(model::importPieces);
+    model::clear_pieces(storage);
+    result.read = read_dxf(text, settings::curveStepRad, settings::curveAngleRad, std::move(storage));
     DxfRead& read = result.read;
     auto fail = [&](DxfImport& r) -> DxfImport {
         model::clear_pieces(model::importPieces);

@@ -312,8 +312,9 @@ int dxf_version_of(std::string_view acadver) {
     return 0;
 }
 
-DxfRead read_dxf(std::string_view text, double arcStep, double bulgeStep) {
+DxfRead read_dxf(std::string_view text, double arcStep, double bulgeStep, model::ImportPieces storage) {
     Walk w;
+    w.out.pieces = std::move(storage);
     w.c = open_pairs(text);
     w.arcStep = arcStep;
     w.bulgeStep = bulgeStep;

@@ -41,7 +41,9 @@ struct DxfRead {
 int dxf_version_of(std::string_view acadver);
 
 // Reads the whole text. ARC entities are divided by `arcStep` (radians,
-// through model::arc_points), bulged polyline segments by `bulgeStep`.
-DxfRead read_dxf(std::string_view text, double arcStep, double bulgeStep);
+// through model::arc_points), bulged polyline segments by `bulgeStep`. The
+// pieces are read into `storage`, which must be empty, so that its memory
+// serves again.
+DxfRead read_dxf(std::string_view text, double arcStep, double bulgeStep, model::ImportPieces storage = {});
 
 }  // namespace import
