@@ -8,16 +8,25 @@
 //                                      drawn in a random direction
 //   lwpolylines_20000.dxf              R2000: 20,000 closed LWPOLYLINE squares
 //                                      in a grid, every other with a bulged side
+//
+// Each goal's limit is a single pass over the same bytes that finds every
+// line and parses its number with std::from_chars; the lines
+// "limit ratio dxf_lines_100k: ..." and "limit ratio dxf_lwpolylines_20k: ..."
+// give ours / limit.
 #include "import/dxf_import.h"
 #include "model/assemble.h"
 #include "path/buffer.h"
 #include "path/prepare.h"
 #include "settings/settings_state.h"
 
+#include "limit_ratio.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstring>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -160,13 +169,61 @@ void run_import(benchmark::State& state, const std::string& name, std::size_t en
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }
 
+// The limit: one pass over the bytes, every line found and its number (after
+// the leading blanks) parsed with std::from_chars; a line that holds no
+// number ("LINE", "AcDbPolyline") is passed over. Returns the sum of the
+// numbers and counts the lines, so that nothing is left out.
+[[gnu::noinline]] double parse_every_line(std::string_view text, std::size_t& lines) {
+    double sum = 0;
+    lines = 0;
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    while (p < end) {
+        const char* eol = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
+        if (!eol) eol = end;
+        while (p < eol && *p == ' ') ++p;
+        double v = 0;
+        if (std::from_chars(p, eol, v).ec == std::errc()) sum += v;
+        ++lines;
+        p = eol + 1;
+    }
+    return sum;
+}
+
+void run_limit(benchmark::State& state, const std::string& name) {
+    const std::string& text = file_text(name);
+    std::size_t lines = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(parse_every_line(text, lines));
+        benchmark::DoNotOptimize(lines);
+    }
+    state.counters["bytes"] = static_cast<double>(text.size());
+    state.counters["lines"] = static_cast<double>(lines);
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+
 void BM_DxfImport_Lines10000(benchmark::State& s) { run_import(s, "lines_10000.dxf", 1); }
 void BM_DxfImport_Lines100000(benchmark::State& s) { run_import(s, "lines_100000.dxf", 1); }
 void BM_DxfImport_LwPolylines20000(benchmark::State& s) { run_import(s, "lwpolylines_20000.dxf", 20000); }
+void BM_ParseLines_Lines100000(benchmark::State& s) { run_limit(s, "lines_100000.dxf"); }
+void BM_ParseLines_LwPolylines20000(benchmark::State& s) { run_limit(s, "lwpolylines_20000.dxf"); }
 
 }  // namespace
 
 BENCHMARK(BM_DxfImport_Lines10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DxfImport_Lines100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DxfImport_LwPolylines20000)->Unit(benchmark::kMillisecond);
-BENCHMARK_MAIN();
+BENCHMARK(BM_ParseLines_Lines100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseLines_LwPolylines20000)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    benchlimit::RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchlimit::print_limit_ratio(reporter, "dxf_lines_100k", "BM_DxfImport_Lines100000",
+                                  "BM_ParseLines_Lines100000");
+    benchlimit::print_limit_ratio(reporter, "dxf_lwpolylines_20k", "BM_DxfImport_LwPolylines20000",
+                                  "BM_ParseLines_LwPolylines20000");
+    benchmark::Shutdown();
+    return 0;
+}

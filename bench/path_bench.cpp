@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <random>
 
@@ -53,11 +54,23 @@ BENCHMARK(BM_PrepareAndRebuild)
     ->Arg(10000)->Arg(100000)->Arg(1000000)
     ->Unit(benchmark::kMillisecond)->Complexity();
 
+// Segments {x1, y1, x2, y2} as LINE pieces, in their order.
+model::ImportPieces pieces_of(const std::vector<std::array<double, 4>>& segments) {
+    model::ImportPieces list;
+    for (const auto& [x1, y1, x2, y2] : segments) {
+        const std::size_t first = list.points.size();
+        list.points.push_back({x1, y1});
+        list.points.push_back({x2, y2});
+        model::end_piece(list, first);
+    }
+    return list;
+}
+
 // n LINE pieces: the sides of closed polygons of 50 sides each, shuffled, about
 // half of them pointing backwards, on coordinates rounded to two decimals.
-std::vector<model::ImportPiece> line_pieces(int n) {
+model::ImportPieces line_pieces(int n) {
     std::mt19937 rng(99);
-    std::vector<model::ImportPiece> pieces;
+    std::vector<std::array<double, 4>> pieces;
     const int sides = 50;
     for (int start = 0, poly = 0; start < n; start += sides, ++poly) {
         const int k = std::min(sides, n - start);
@@ -71,15 +84,15 @@ std::vector<model::ImportPiece> line_pieces(int n) {
             auto [x1, y1] = corner(j);
             auto [x2, y2] = corner(j + 1);
             if (rng() % 2) std::swap(x1, x2), std::swap(y1, y2);
-            pieces.push_back({0, 1, x1, y1, x2, y2});
+            pieces.push_back({x1, y1, x2, y2});
         }
     }
     std::shuffle(pieces.begin(), pieces.end(), rng);
-    return pieces;
+    return pieces_of(pieces);
 }
 
 void BM_AssembleLinePieces(benchmark::State& state) {
-    const std::vector<model::ImportPiece> input = line_pieces(static_cast<int>(state.range(0)));
+    const model::ImportPieces input = line_pieces(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         state.PauseTiming();
         model::importPieces = input;
@@ -87,11 +100,11 @@ void BM_AssembleLinePieces(benchmark::State& state) {
         state.ResumeTiming();
         // The importer's sequence; the first piece's polygon closes, the rest
         // are passed on as they are.
-        if (model::importPieces.size() > 1) model::join_consecutive_entities();
-        if (model::importPieces.size() > 1) model::join_pieces_at_ends();
-        if (model::importPieces.size() == 1) model::normalize_single_chain();
+        if (model::importPieces.pieces.size() > 1) model::join_consecutive_entities();
+        if (model::importPieces.pieces.size() > 1) model::join_pieces_at_ends();
+        if (model::importPieces.pieces.size() == 1) model::normalize_single_chain();
         model::convert_pieces_to_entities();
-        path::drop_duplicate_points();
+        model::drop_duplicate_points(model::drawing);
         model::shift_to_block_start(settings::blockStart);
         model::normalize_entities();
         benchmark::DoNotOptimize(model::drawing.data());
@@ -110,19 +123,20 @@ BENCHMARK(BM_AssembleLinePieces)
 void BM_JoinOneLongChain(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     std::mt19937 rng(5);
-    std::vector<model::ImportPiece> input;
+    std::vector<std::array<double, 4>> segments;
     for (int i = 0; i < n; ++i) {
         double a = i, b = i + 1;
         if (rng() % 2) std::swap(a, b);
-        input.push_back({0, 1, a, 0, b, 0});
+        segments.push_back({a, 0, b, 0});
     }
-    std::shuffle(input.begin() + 1, input.end(), rng);
+    std::shuffle(segments.begin() + 1, segments.end(), rng);
+    const model::ImportPieces input = pieces_of(segments);
     for (auto _ : state) {
         state.PauseTiming();
         model::importPieces = input;
         state.ResumeTiming();
         model::join_pieces_at_ends();
-        benchmark::DoNotOptimize(model::importPieces.data());
+        benchmark::DoNotOptimize(model::importPieces.points.data());
     }
     state.SetComplexityN(state.range(0));
     state.SetItemsProcessed(state.iterations() * state.range(0));

@@ -59,7 +59,7 @@ inline void dxf_one(const uint8_t* data, size_t size) {
     model::reset_model_state();
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const import::DxfImport r = import::import_dxf(text, {}, 0.0);
-    FUZZ_CHECK(model::importPieces.empty());
+    FUZZ_CHECK(model::importPieces.pieces.empty());
     if (!r.loaded) {
         FUZZ_CHECK(!r.messages.empty());
         FUZZ_CHECK(model::drawing.empty());

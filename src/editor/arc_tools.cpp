@@ -90,7 +90,7 @@ void rubber_arc(int x, int y) {
     rubberDY = refPointY - view::cursorPrevY;
     rubberDist = std::sqrt(rubberDX * rubberDX + rubberDY * rubberDY);
     rubberAngle = model::segment_angle(refPointX, refPointY, view::cursorPrevX, view::cursorPrevY);
-    tool::place_rubber_label(x, y);
+    tool::place_label(x, y, tool::kRubberLabel);
     platform::draw_text(canvas, platform::fmt("Radius:%1.2f Angle:%1.2f", rubberDist, rubberAngle));
 }
 

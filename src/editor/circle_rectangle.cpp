@@ -62,7 +62,7 @@ void rubber_circle(int x, int y) {
     rubberDX = refPointX - view::cursorPrevX;
     rubberDY = refPointY - view::cursorPrevY;
     rubberAngle = model::segment_angle(refPointX, refPointY, view::cursorPrevX, view::cursorPrevY);
-    tool::place_rubber_label(x, y);
+    tool::place_label(x, y, tool::kRubberLabel);
     platform::set_text_color(canvas, rgb(255, 255, 0));
     platform::draw_text(canvas, platform::fmt("DIAMETER D:%1.2f ", 2 * rubberDX));
 }
@@ -125,7 +125,7 @@ void rubber_rectangle(int x, int y) {
     rubberDist = std::sqrt(dx * dx + dy * dy);
     rubberDX = std::fabs(dx);
     rubberDY = std::fabs(dy);
-    tool::place_rubber_label(x, y);
+    tool::place_label(x, y, tool::kRubberLabel);
     platform::set_pen_pos(canvas, labelPosX, labelPosY - 20);
     platform::set_text_color(canvas, rgb(255, 255, 0));
     platform::draw_text(canvas, platform::fmt("DELTA X:%1.2f Y:%1.2f", dx, dy));

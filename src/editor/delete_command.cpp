@@ -93,7 +93,7 @@ void on_Click_del_sel() {
     if (s->front().closed_flag == 1) model::selectedClosed = 1;
     if (static_cast<std::size_t>(m) < n) {
         cut_points(*s, selectedIndex, model::selectedClosed == 1, m, f, l);
-        path::drop_duplicate_points();
+        model::drop_duplicate_points(model::drawing);
     } else {
         // The picked entity goes, whatever marks later entities carry.
         model::delete_entity(selectedIndex);

@@ -9,6 +9,7 @@
 // longer finds where it left it starts a new polyline at the click instead.
 #include "windows/handles.h"
 #include "editor/editor.h"
+#include "editor/tool_support.h"
 #include "model/drawing.h"
 #include "model/geometry.h"
 #include "model/queries.h"
@@ -259,13 +260,7 @@ void rubber_line(int x, int y) {
     rubberDX = std::fabs(refPointX - mouseX);
     rubberDY = std::fabs(refPointY - mouseY);
     rubberAngle = model::segment_angle(refPointX, refPointY, view::cursorPrevX, view::cursorPrevY);
-    labelPosX = x + 28;
-    labelPosY = y < 31 ? y + 60 : y - 60;
-    platform::set_pen_pos(canvas, labelPosX, labelPosY);
-    if (x > 1550) {
-        labelPosX = x - 330;
-        platform::set_pen_pos(canvas, labelPosX, labelPosY);
-    }
+    tool::place_label(x, y, tool::kRubberLabel);
     const double whole = model::round_half_up(rubberAngle);
     if (whole == 45 || whole == 315) platform::set_text_color(canvas, rgb(255, 255, 0));
     platform::draw_text(canvas, platform::fmt("Dist:%1.2f Angle:%1.2f", rubberDist, rubberAngle));
@@ -370,7 +365,7 @@ void line_next_point() {
         show_prompt(" - ");
     }
     renumber_drawing();
-    path::drop_duplicate_points();
+    model::drop_duplicate_points(model::drawing);
     rebuild_and_repaint();
     show_prompt(" - ");
 }

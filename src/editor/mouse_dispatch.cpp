@@ -6,6 +6,7 @@
 #include "editor/edit_tools.h"
 #include "editor/editor.h"
 #include "editor/reshape_tools.h"
+#include "editor/tool_support.h"
 #include "model/drawing.h"
 #include "model/queries.h"
 #include "platform/numtext.h"
@@ -38,18 +39,6 @@ void grid_snap_and_cursor(int x, int y) {
 
 namespace {
 
-// Where the cursor labels go: below the pointer near the top edge, above it
-// elsewhere, and left of it near the right edge.
-void place_label(int x, int y) {
-    labelPosX = x + 28;
-    labelPosY = y < 31 ? y + 40 : y - 40;
-    platform::set_pen_pos(canvas, labelPosX, labelPosY);
-    if (x > 1550) {
-        labelPosX = x - 220;
-        platform::set_pen_pos(canvas, labelPosX, labelPosY);
-    }
-}
-
 void position_label() {
     platform::set_text_color(canvas, platform::rgb(235, 185, 200));
     platform::draw_text(canvas, platform::fmt("POS X:%1.1f Y:%1.1f mm          ", mouseX, mouseY));
@@ -76,7 +65,7 @@ void pointer_moved(int x, int y) {
     if (moveMode == kMoveCopyDestination) move_follow();
     if (copyMode == kMoveCopyDestination) copy_follow(x, y);
     if (selectMode == kSelectAreaStarted || selectMode == kSelectAreaShown) area_rectangle();
-    place_label(x, y);
+    tool::place_label(x, y, tool::kPointerLabel);
     if (filletMode == kFilletArmed) fillet_label();
     if (insertPointMode == kInsertPointArmed) insert_point_label();
     if (splineMode == kSplineDragging) labelDrawn = 1;  // no position label while dragging

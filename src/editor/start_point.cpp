@@ -86,7 +86,7 @@ void start_point_click() {
                        platform::fmt("X:%1.2f  Y:%1.2f", e->front().x, e->front().y) + " mm";
     view::paint_prompt();
     end_tool();
-    path::drop_duplicate_points();
+    model::drop_duplicate_points(model::drawing);
     path::prepare_path();
     windows::rebuild_buffer();
     view::redrawFlag = 1;

@@ -1,5 +1,5 @@
 // Small steps the drawing tools share: the prompt, erasing the overlays, the
-// rubber-band label position and showing a contour just added.
+// label position next to the pointer and showing a contour just added.
 #pragma once
 
 #include "editor/editor_state.h"
@@ -44,16 +44,24 @@ inline model::PointRow plain_row(int entity_no, int point_no, double x, double y
     return model::PointRow{entity_no, point_no, x, y};
 }
 
-// The label of a circle, rectangle or arc rubber band: 60 pixels above the
-// pointer (below it near the top edge), left of it near the right edge.
-inline void place_rubber_label(int x, int y) {
-    view::labelPosX = x + 28;
-    view::labelPosY = y <= 30 ? y + 60 : y - 60;
+// How far a label next to the pointer keeps from it: `above` pixels above it
+// (as far below it near the top edge), `left` pixels left of it near the right
+// edge; elsewhere it starts 28 pixels right of the pointer.
+struct LabelOffset {
+    int above;
+    int left;
+};
+// The rubber bands' measurements (line, circle, rectangle, arc).
+inline constexpr LabelOffset kRubberLabel{60, 330};
+// The pointer's position and the other tools' one-line labels.
+inline constexpr LabelOffset kPointerLabel{40, 220};
+
+// Puts the label position (view::labelPosX/Y, and the canvas pen) next to the
+// pointer at pixel (x, y).
+inline void place_label(int x, int y, LabelOffset offset) {
+    view::labelPosX = x > 1550 ? x - offset.left : x + 28;
+    view::labelPosY = y <= 30 ? y + offset.above : y - offset.above;
     platform::set_pen_pos(handles::canvas, view::labelPosX, view::labelPosY);
-    if (x > 1550) {
-        view::labelPosX = x - 330;
-        platform::set_pen_pos(handles::canvas, view::labelPosX, view::labelPosY);
-    }
 }
 
 // After an edit of the drawing: the repeated points dropped, the travel

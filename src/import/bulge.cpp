@@ -49,37 +49,26 @@ BulgeArc arc_of(const BulgeVertex& a, const BulgeVertex& b, double bulge) {
     return arc;
 }
 
-// The most segments (from 120 down to 3) whose step still exceeds the threshold.
+// The most segments (from 120 down to 3) whose step is not at most the
+// threshold, 3 when none is. The step shrinks as the count grows, so the
+// search starts next to the quotient and walks to the last count that passes.
 int segment_count(double sweep, double threshold) {
+    const auto passes = [&](int n) { return !(sweep / n <= threshold); };
     int n = kMostSegments;
-    while (sweep / n <= threshold) {
+    const double guess = sweep / threshold;
+    if (guess > kFewestSegments && guess < kMostSegments) n = static_cast<int>(guess) + 1;
+    while (!passes(n)) {
         if (--n < kFewestSegments) return kFewestSegments;
     }
+    while (n < kMostSegments && passes(n + 1)) ++n;
     return n;
 }
 
-void append_arc(const BulgeVertex& a, const BulgeVertex& b, double threshold,
-                model::ImportPiece& piece) {
-    const BulgeArc arc = arc_of(a, b, a.bulge);
-    arc_from_bulge(a, b, a.bulge, segment_count(arc.sweep, threshold), piece);
-}
-
-void push(model::ImportPiece& piece, const BulgeVertex& v) {
-    piece.push_back(v.x);
-    piece.push_back(v.y);
-}
-
-}  // namespace
-
-double round2(double v) { return model::round_decimals(v, 2); }
-
-double arc_from_bulge(const BulgeVertex& a, const BulgeVertex& b, double bulge, int count,
-                      std::vector<double>& out) {
-    const BulgeArc arc = arc_of(a, b, bulge);
+// The `count` points of the arc, in the direction of travel; returns the step.
+double append_arc_points(const BulgeArc& arc, double bulge, int count, std::vector<model::XY>& out) {
     const double step = arc.sweep / count;
     auto point = [&](int k) {
-        out.push_back(arc.cx + arc.r * std::cos(arc.start + k * step));
-        out.push_back(arc.cy + arc.r * std::sin(arc.start + k * step));
+        out.push_back({arc.cx + arc.r * std::cos(arc.start + k * step), arc.cy + arc.r * std::sin(arc.start + k * step)});
     };
     if (bulge > 0)
         for (int k = 1; k <= count; ++k) point(k);
@@ -88,21 +77,35 @@ double arc_from_bulge(const BulgeVertex& a, const BulgeVertex& b, double bulge, 
     return step;
 }
 
-model::ImportPiece bulge_to_points(const std::vector<BulgeVertex>& vertices, double stepThreshold) {
-    model::ImportPiece piece{0, 1};
+void append_arc(const BulgeVertex& a, const BulgeVertex& b, double threshold, std::vector<model::XY>& out) {
+    const BulgeArc arc = arc_of(a, b, a.bulge);
+    append_arc_points(arc, a.bulge, segment_count(arc.sweep, threshold), out);
+}
+
+}  // namespace
+
+double round2(double v) { return model::round_decimals(v, 2); }
+
+double arc_from_bulge(const BulgeVertex& a, const BulgeVertex& b, double bulge, int count,
+                      std::vector<model::XY>& out) {
+    return append_arc_points(arc_of(a, b, bulge), bulge, count, out);
+}
+
+void bulge_to_points(const std::vector<BulgeVertex>& vertices, double stepThreshold, model::ImportPieces& out) {
+    std::vector<model::XY>& points = out.points;
+    const std::size_t first = points.size();
     const std::size_t n = vertices.size();
     for (std::size_t i = 0; i < n; ++i) {
         const BulgeVertex& a = vertices[i];
         const BulgeVertex& b = vertices[i + 1 < n ? i + 1 : 0];
-        push(piece, a);
+        points.push_back({a.x, a.y});
         const bool straight = !(std::fabs(a.bulge) >= kStraightBulge) || !std::isfinite(a.bulge);
         if (straight || (b.x == a.x && b.y == a.y)) continue;
-        append_arc(a, b, i + 1 < n ? stepThreshold : kClosingArcStep, piece);
-        push(piece, b);
+        append_arc(a, b, i + 1 < n ? stepThreshold : kClosingArcStep, points);
+        points.push_back({b.x, b.y});
     }
-    if (piece.size() > 2)
-        for (double& v : piece) v = round2(v);
-    return piece;
+    for (std::size_t k = first; k < points.size(); ++k) points[k] = {round2(points[k].x), round2(points[k].y)};
+    model::end_piece(out, first);
 }
 
 }  // namespace import

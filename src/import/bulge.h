@@ -16,21 +16,20 @@ struct BulgeVertex {
     double bulge = 0.0;
 };
 
-// One polyline's vertices as a piece {0, 1, X1, Y1, ...}, every value rounded
-// to two decimals. Every bulged segment is divided into as many steps (3 to
-// 120) as keep each step above `stepThreshold` radians; the closing arc from a
-// bulged last vertex back to the first one uses 2 degrees instead. An empty
-// list gives the two tags alone.
-model::ImportPiece bulge_to_points(const std::vector<BulgeVertex>& vertices, double stepThreshold);
+// Appends one polyline's vertices to `out` as a piece with the tags 0 and 1,
+// every coordinate rounded to two decimals. Every bulged segment is divided
+// into as many steps (3 to 120) as keep each step above `stepThreshold`
+// radians; the closing arc from a bulged last vertex back to the first one
+// uses 2 degrees instead. An empty list gives a piece without points.
+void bulge_to_points(const std::vector<BulgeVertex>& vertices, double stepThreshold, model::ImportPieces& out);
 
 // A coordinate as its text "%1.2f" reads back: rounded to 0.01, near-ties
 // away from zero (model::round_decimals).
 double round2(double v);
 
 // The `count` points of one bulged segment from `a` to `b` (bulge not 0), in
-// the direction of travel, as x, y pairs appended to `out`; returns the step
-// angle (radians).
+// the direction of travel, appended to `out`; returns the step angle (radians).
 double arc_from_bulge(const BulgeVertex& a, const BulgeVertex& b, double bulge, int count,
-                      std::vector<double>& out);
+                      std::vector<model::XY>& out);
 
 }  // namespace import

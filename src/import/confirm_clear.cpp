@@ -19,7 +19,7 @@ ClearChoice ask_clear(OnNo onNo) {
     return onNo == OnNo::SetAside ? ClearChoice::SetAside : ClearChoice::Keep;
 }
 
-void clear_for_import(ClearChoice choice) {
+void clear_for_import(ClearChoice choice, Repaint repaint) {
     if (choice == ClearChoice::Nothing || choice == ClearChoice::Keep) return;
     if (choice == ClearChoice::SetAside) {
         keptDrawing = model::drawing;
@@ -28,7 +28,8 @@ void clear_for_import(ClearChoice choice) {
             for (const model::PointRow& p : e) keptMaxY = std::max(keptMaxY, p.y);
     }
     // Clearing the drawing area also resets the drawing state, undo list included.
-    view::clear_drawing_area();
+    if (repaint == Repaint::Now) view::clear_drawing_area();
+    else view::clear_drawing_unpainted();
     model::drop_stale_selection();
 }
 

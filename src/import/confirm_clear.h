@@ -28,8 +28,11 @@ enum class ClearChoice {
 ClearChoice ask_clear(OnNo onNo = OnNo::SetAside);
 // Carries out the choice: Clear empties the drawing area and resets the
 // drawing state (undo list included); SetAside first copies the drawing into
-// keptDrawing with its highest Y (at least 0) in keptMaxY.
-void clear_for_import(ClearChoice choice);
+// keptDrawing with its highest Y (at least 0) in keptMaxY. With
+// Repaint::Later the emptied area is not painted: the import that follows
+// paints it once, with what it loaded.
+enum class Repaint { Now, Later };
+void clear_for_import(ClearChoice choice, Repaint repaint = Repaint::Now);
 
 // The box for a chosen file that cannot be read: the path and the reason.
 void show_unreadable_file(std::string_view path, const std::string& reason);

@@ -50,7 +50,7 @@ bool open_dxf_file(std::string& text) {
         show_unreadable_file(file, reason);
         return false;
     }
-    clear_for_import(choice);
+    clear_for_import(choice, Repaint::Later);
     platform::set_text(handles::fileNameField, file);
     return true;
 }
@@ -61,7 +61,6 @@ void on_Click_but_ip_dxf() {
         show_status(kCanceledStatus, false);
         return;
     }
-    if (handles::canvas) platform::repaint(handles::canvas);
 
     const DxfImport result = import_dxf(text, keptDrawing, keptMaxY);
     remember_counts(result.read);
@@ -71,6 +70,7 @@ void on_Click_but_ip_dxf() {
     if (!result.status.empty()) show_status(result.status, true);
     path::prepare_path();
     windows::rebuild_buffer();
+    // The drawing area is painted once, here, with what the import left.
     if (result.loaded)
         view::reset_view();
     else

@@ -11,7 +11,9 @@
 #include "path/prepare.h"
 #include "settings/settings_state.h"
 
+#include <algorithm>
 #include <cmath>
+#include <span>
 #include <string>
 #include <utility>
 
@@ -84,20 +86,31 @@ DxfMessage left_out_summary(const DxfRead& read) {
 
 // The pieces a driver works on, in its order: the R12 polyline driver puts
 // the polylines before the lines and arcs; the 2000 driver keeps file order.
-std::vector<model::ImportPiece> pieces_for(DxfDriver driver, DxfRead& read) {
-    if (driver == DxfDriver::Dxf2000) return std::move(read.pieces);
-    std::vector<model::ImportPiece> out;
-    out.reserve(read.pieces.size());
+model::ImportPieces pieces_for(DxfDriver driver, DxfRead& read) {
+    const std::vector<PieceKind>& kinds = read.kinds;
+    if (driver == DxfDriver::Dxf2000 || std::is_partitioned(kinds.begin(), kinds.end(), [](PieceKind k) {
+            return k == PieceKind::Polyline;
+        }))
+        return std::move(read.pieces);
+    model::ImportPieces out;
+    out.pieces.reserve(read.pieces.pieces.size());
+    out.points.reserve(read.pieces.points.size());
     for (PieceKind first : {PieceKind::Polyline, PieceKind::LineArc})
-        for (std::size_t i = 0; i < read.pieces.size(); ++i)
-            if (read.kinds[i] == first) out.push_back(std::move(read.pieces[i]));
-    read.pieces.clear();
+        for (std::size_t i = 0; i < kinds.size(); ++i) {
+            if (kinds[i] != first) continue;
+            const std::span<const model::XY> pts = model::points_of(std::as_const(read.pieces), read.pieces.pieces[i]);
+            const std::size_t at = out.points.size();
+            out.points.insert(out.points.end(), pts.begin(), pts.end());
+            out.pieces.push_back(read.pieces.pieces[i]);
+            out.pieces.back().first = at;
+        }
+    read.pieces = {};
     return out;
 }
 
 void join_pieces() {
-    if (model::importPieces.size() > 1) model::join_consecutive_entities();
-    if (model::importPieces.size() > 1) model::join_pieces_at_ends();
+    if (model::importPieces.pieces.size() > 1) model::join_consecutive_entities();
+    if (model::importPieces.pieces.size() > 1) model::join_pieces_at_ends();
 }
 
 // The new entities above the kept drawing, after it in the cutting order.
@@ -114,23 +127,21 @@ void place_after_kept(const model::Drawing& kept, double keptMaxY) {
     model::workDrawing.clear();
 }
 
-// Whether every coordinate is a finite number (huge radii or positions can
-// overflow on the way through arcs, bulges and rounding).
-bool all_finite(const model::Drawing& d) {
-    for (const model::Entity& e : d)
-        for (const model::PointRow& p : e)
-            if (!std::isfinite(p.x) || !std::isfinite(p.y)) return false;
-    return true;
-}
+// What the coordinates allow: huge radii or positions can overflow on the
+// way through arcs, bulges and rounding (NotNumber, whatever else is wrong),
+// and a point without a machine position at the axis resolutions would end
+// the cutting path there, so whatever is drawn after it would never show
+// (OutOfRange). One pass over the points.
+enum class Reach { Fine, NotNumber, OutOfRange };
 
-// Whether every point has a machine position at the axis resolutions: the
-// cutting path would end before the first one that has none, and whatever is
-// drawn after it would never show.
-bool all_reachable(const model::Drawing& d) {
+Reach reach_of(const model::Drawing& d) {
+    bool outside = false;
     for (const model::Entity& e : d)
-        for (const model::PointRow& p : e)
-            if (!path::has_machine_position(p.x, p.y)) return false;
-    return true;
+        for (const model::PointRow& p : e) {
+            if (!std::isfinite(p.x) || !std::isfinite(p.y)) return Reach::NotNumber;
+            if (!outside && !path::has_machine_position(p.x, p.y)) outside = true;
+        }
+    return outside ? Reach::OutOfRange : Reach::Fine;
 }
 
 DxfMessage out_of_range() {
@@ -167,26 +178,28 @@ void assemble(DxfDriver driver, const model::Drawing& kept, double keptMaxY) {
         // The readers round every coordinate to two decimals as they read it,
         // so round_pieces has nothing left to do here.
         join_pieces();
-        if (model::importPieces.size() == 1) model::normalize_single_chain();
+        if (model::importPieces.pieces.size() == 1) model::normalize_single_chain();
         model::convert_pieces_to_entities();
-        path::drop_duplicate_points();
+        model::drop_duplicate_points(model::drawing);
         model::shift_to_block_start(settings::blockStart);
         place_after_kept(kept, keptMaxY);
         model::mark_closed_entities();
     } else if (driver == DxfDriver::R12Polylines) {
         join_pieces();
         model::convert_pieces_to_entities();
-        path::drop_duplicate_points();
+        model::drop_duplicate_points(model::drawing);
         model::shift_to_block_start(settings::blockStart);
         model::mark_closed_entities();
         place_after_kept(kept, keptMaxY);
     } else {
+        // Dropping the repeats once, after the shift, drops what dropping them
+        // before and after it would (points equal before it are equal after
+        // it); turning a closed entity to its leftmost point makes no repeat.
         join_pieces();
         model::convert_pieces_to_entities();
-        path::drop_duplicate_points();
         model::shift_to_block_start(settings::blockStart);
+        model::drop_duplicate_points(model::drawing);
         model::normalize_entities();
-        path::drop_duplicate_points();
         place_after_kept(kept, keptMaxY);
     }
 }
@@ -194,16 +207,18 @@ void assemble(DxfDriver driver, const model::Drawing& kept, double keptMaxY) {
 }  // namespace
 
 void round_pieces() {
-    for (model::ImportPiece& piece : model::importPieces)
-        for (std::size_t i = 2; i < piece.size(); ++i) piece[i] = round2(piece[i]);
+    for (model::XY& p : model::importPieces.points) p = {round2(p.x), round2(p.y)};
 }
 
 DxfImport import_dxf(std::string_view text, const model::Drawing& kept, double keptMaxY) {
     DxfImport result;
-    result.read = read_dxf(text, settings::curveStepRad, settings::curveAngleRad);
+    // The pieces are read into the memory the last import's pieces left.
+    model::ImportPieces storage = std::move(model::importPieces);
+    model::clear_pieces(storage);
+    result.read = read_dxf(text, settings::curveStepRad, settings::curveAngleRad, std::move(storage));
     DxfRead& read = result.read;
     auto fail = [&](DxfImport& r) -> DxfImport {
-        model::importPieces.clear();
+        model::clear_pieces(model::importPieces);
         model::drawing = kept;
         r.loaded = false;
         return std::move(r);
@@ -221,11 +236,11 @@ DxfImport import_dxf(std::string_view text, const model::Drawing& kept, double k
     }
     if (read.fault != DxfFault::None) {
         result.messages.push_back(fault_message(read.fault));
-        if (result.driver == DxfDriver::Dxf2000 && read.pieces.empty())
+        if (result.driver == DxfDriver::Dxf2000 && read.pieces.pieces.empty())
             result.messages.push_back(no_object_loaded(read));
         return fail(result);
     }
-    if (read.pieces.empty()) {
+    if (read.pieces.pieces.empty()) {
         result.messages.push_back(no_object_loaded(read));
         return fail(result);
     }
@@ -233,11 +248,12 @@ DxfImport import_dxf(std::string_view text, const model::Drawing& kept, double k
     model::importPieces = pieces_for(result.driver, read);
     model::drawing.clear();
     assemble(result.driver, kept, keptMaxY);
-    if (!all_finite(model::drawing)) {
+    const Reach reach = reach_of(model::drawing);
+    if (reach == Reach::NotNumber) {
         result.messages.push_back(no_object_loaded(read));
         return fail(result);
     }
-    if (!all_reachable(model::drawing)) {
+    if (reach == Reach::OutOfRange) {
         result.messages.push_back(out_of_range());
         return fail(result);
     }

@@ -2,8 +2,11 @@
 
 #include "platform/numtext.h"
 
+#include <bit>
 #include <charconv>
+#include <cstdint>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace import {
@@ -18,11 +21,29 @@ std::string_view trimmed(std::string_view s) {
     return s;
 }
 
+// The position of the first CR or LF at or after `i`, or `size`. Eight bytes
+// are tested at a time: a byte equal to CR or LF makes its top bit stand in
+// `hit`, and a byte can only be marked wrongly above a true mark, so the
+// lowest mark is the first line end.
+std::size_t line_end(const char* text, std::size_t i, std::size_t size) {
+    if constexpr (std::endian::native == std::endian::little) {
+        constexpr uint64_t kOnes = 0x0101010101010101ull, kTops = 0x8080808080808080ull;
+        for (; i + 8 <= size; i += 8) {
+            uint64_t v;
+            std::memcpy(&v, text + i, 8);
+            const uint64_t lf = v ^ (kOnes * '\n'), cr = v ^ (kOnes * '\r');
+            const uint64_t hit = ((lf - kOnes) & ~lf & kTops) | ((cr - kOnes) & ~cr & kTops);
+            if (hit) return i + static_cast<std::size_t>(std::countr_zero(hit) >> 3);
+        }
+    }
+    while (i < size && text[i] != '\n' && text[i] != '\r') ++i;
+    return i;
+}
+
 // The next line from `pos` without its line end; false at the end of the text.
 bool next_line(std::string_view text, std::size_t& pos, std::string_view& line) {
     if (pos >= text.size()) return false;
-    std::size_t end = pos;
-    while (end < text.size() && text[end] != '\n' && text[end] != '\r') ++end;
+    std::size_t end = line_end(text.data(), pos, text.size());
     line = text.substr(pos, end - pos);
     if (end < text.size()) {
         // CR LF is one line end; a lone CR or LF is one too.

@@ -4,8 +4,10 @@
 #include "import/dxf_pairs.h"
 #include "model/curves.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <span>
 #include <utility>
 
 namespace import {
@@ -38,10 +40,9 @@ bool read_plane_code(const DxfPair& p, Plane& plane) {
 
 bool is_plain(const Plane& p) { return p.nx == 0 && p.ny == 0 && p.nz > 0; }
 
-// Maps the points of a piece (after its two tags) from the entity's plane onto
-// the drawing's X and Y, rounded to two decimals again. A mirrored plane
-// (0, 0, -1) only negates X.
-void plane_to_drawing(const Plane& plane, model::ImportPiece& piece) {
+// Maps the points of a piece from the entity's plane onto the drawing's X and
+// Y, rounded to two decimals again. A mirrored plane (0, 0, -1) only negates X.
+void plane_to_drawing(const Plane& plane, std::span<model::XY> points) {
     if (is_plain(plane)) return;
     const double len = std::sqrt(plane.nx * plane.nx + plane.ny * plane.ny + plane.nz * plane.nz);
     if (!(len > 0) || !std::isfinite(len)) return;
@@ -56,10 +57,10 @@ void plane_to_drawing(const Plane& plane, model::ImportPiece& piece) {
     const std::array<double, 3> ay{n[1] * ax[2] - n[2] * ax[1], n[2] * ax[0] - n[0] * ax[2],
                                    n[0] * ax[1] - n[1] * ax[0]};
     const double z = plane.elevation;
-    for (std::size_t i = 2; i + 1 < piece.size(); i += 2) {
-        const double x = piece[i], y = piece[i + 1];
-        piece[i] = round2(x * ax[0] + y * ay[0] + z * n[0]);
-        piece[i + 1] = round2(x * ax[1] + y * ay[1] + z * n[1]);
+    for (model::XY& p : points) {
+        const double x = p.x, y = p.y;
+        p.x = round2(x * ax[0] + y * ay[0] + z * n[0]);
+        p.y = round2(x * ax[1] + y * ay[1] + z * n[1]);
     }
 }
 
@@ -85,9 +86,15 @@ void leave_out(Walk& w, std::string_view name) {
     w.out.leftOut.emplace_back(std::string(name), 1);
 }
 
-void add_piece(Walk& w, model::ImportPiece piece, PieceKind kind) {
-    w.out.pieces.push_back(std::move(piece));
+// The points appended since `first` become a piece of this kind.
+void add_piece(Walk& w, std::size_t first, PieceKind kind) {
+    model::end_piece(w.out.pieces, first);
     w.out.kinds.push_back(kind);
+}
+
+// The last piece read (its points the last ones appended).
+std::span<model::XY> last_piece_points(Walk& w) {
+    return model::points_of(w.out.pieces, w.out.pieces.pieces.back());
 }
 
 void read_line(Walk& w) {
@@ -106,10 +113,13 @@ void read_line(Walk& w) {
         w.out.fault = DxfFault::LineCut;
         return;
     }
-    model::ImportPiece piece{0, 1, round2(v[0]), round2(v[1]), round2(v[2]), round2(v[3])};
-    w.previousEndY = piece.back();
+    std::vector<model::XY>& points = w.out.pieces.points;
+    const std::size_t first = points.size();
+    points.push_back({round2(v[0]), round2(v[1])});
+    points.push_back({round2(v[2]), round2(v[3])});
+    w.previousEndY = points.back().y;
     w.lineArcRead = true;
-    add_piece(w, std::move(piece), PieceKind::LineArc);
+    add_piece(w, first, PieceKind::LineArc);
 }
 
 // An angle in degrees brought into [0, 360); one already in [0, 360] is kept
@@ -153,27 +163,18 @@ void read_arc(Walk& w) {
         return;
     }
     const model::PointList pts = model::arc_points({cx, cy}, radius, startDeg * kArcPi / 180, sweepRad, w.arcStep);
-    model::ImportPiece piece{0, 1};
-    piece.reserve(2 + 2 * pts.size());
-    for (const model::XY& q : pts) {
-        piece.push_back(q.x);
-        piece.push_back(q.y);
-    }
-    if (piece.size() < 4) return;  // no points (a sweep that is not a number)
+    if (pts.empty()) return;  // no points (a sweep that is not a number)
+    std::vector<model::XY>& points = w.out.pieces.points;
+    const std::size_t first = points.size();
+    points.insert(points.end(), pts.begin(), pts.end());
+    add_piece(w, first, PieceKind::LineArc);
+    const std::span<model::XY> piece = last_piece_points(w);
     plane_to_drawing(plane, piece);
-    const double yS = piece[3];
+    const double yS = piece.front().y;
     if (!w.lineArcRead) w.previousEndY = yS;
-    if (std::fabs(yS) - w.previousEndY > kArcOrderSlack) {
-        // Reversed: the X, Y pairs in the opposite order.
-        const std::size_t n = (piece.size() - 2) / 2;
-        for (std::size_t i = 0, j = n - 1; i < j; ++i, --j) {
-            std::swap(piece[2 + 2 * i], piece[2 + 2 * j]);
-            std::swap(piece[3 + 2 * i], piece[3 + 2 * j]);
-        }
-    }
-    w.previousEndY = piece.back();
+    if (std::fabs(yS) - w.previousEndY > kArcOrderSlack) std::reverse(piece.begin(), piece.end());
+    w.previousEndY = piece.back().y;
     w.lineArcRead = true;
-    add_piece(w, std::move(piece), PieceKind::LineArc);
 }
 
 // The codes of a vertex: X, Y and the bulge to the next vertex.
@@ -191,9 +192,9 @@ void convert_polyline(Walk& w, std::vector<BulgeVertex>& vertices, int flags, co
     // Bit 1 of the flags closes the polyline: the closing segment ends at the
     // first vertex and takes the last vertex's bulge.
     if (flags & 1) vertices.push_back({vertices.front().x, vertices.front().y, 0});
-    model::ImportPiece piece = bulge_to_points(vertices, w.bulgeStep);
-    plane_to_drawing(plane, piece);
-    add_piece(w, std::move(piece), PieceKind::Polyline);
+    bulge_to_points(vertices, w.bulgeStep, w.out.pieces);
+    w.out.kinds.push_back(PieceKind::Polyline);
+    plane_to_drawing(plane, last_piece_points(w));
 }
 
 void read_lwpolyline(Walk& w) {
@@ -311,8 +312,9 @@ int dxf_version_of(std::string_view acadver) {
     return 0;
 }
 
-DxfRead read_dxf(std::string_view text, double arcStep, double bulgeStep) {
+DxfRead read_dxf(std::string_view text, double arcStep, double bulgeStep, model::ImportPieces storage) {
     Walk w;
+    w.out.pieces = std::move(storage);
     w.c = open_pairs(text);
     w.arcStep = arcStep;
     w.bulgeStep = bulgeStep;

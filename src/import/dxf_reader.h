@@ -29,8 +29,8 @@ struct DxfRead {
     // polyline counts in its family's count also when it brought no vertex).
     int lineCount = 0, arcCount = 0, polylineCount = 0, lwPolylineCount = 0,
         heavyPolylineCount = 0;
-    std::vector<model::ImportPiece> pieces;  // in file order
-    std::vector<PieceKind> kinds;            // the kind of each piece
+    model::ImportPieces pieces;     // in file order
+    std::vector<PieceKind> kinds;   // the kind of each piece
     // Entities of kinds that are not read: name and number, in order of first sight.
     std::vector<std::pair<std::string, int>> leftOut;
     DxfFault fault = DxfFault::None;
@@ -41,7 +41,9 @@ struct DxfRead {
 int dxf_version_of(std::string_view acadver);
 
 // Reads the whole text. ARC entities are divided by `arcStep` (radians,
-// through model::arc_points), bulged polyline segments by `bulgeStep`.
-DxfRead read_dxf(std::string_view text, double arcStep, double bulgeStep);
+// through model::arc_points), bulged polyline segments by `bulgeStep`. The
+// pieces are read into `storage`, which must be empty, so that its memory
+// serves again.
+DxfRead read_dxf(std::string_view text, double arcStep, double bulgeStep, model::ImportPieces storage = {});
 
 }  // namespace import

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <utility>
 
 namespace model {
 
@@ -17,31 +18,10 @@ namespace {
 // The leftmost-point search of normalize_entities takes only points left of this (mm).
 constexpr double kLeftmostSearchStart = 10000;
 
-bool has_point(const ImportPiece& p) { return p.size() >= 4; }
-double first_x(const ImportPiece& p) { return p[2]; }
-double first_y(const ImportPiece& p) { return p[3]; }
-double last_x(const ImportPiece& p) { return p[p.size() - 2]; }
-double last_y(const ImportPiece& p) { return p[p.size() - 1]; }
+bool same_point(const XY& a, const XY& b) { return a.x == b.x && a.y == b.y; }
 
-bool is_closed_piece(const ImportPiece& p) {
-    return has_point(p) && first_x(p) == last_x(p) && first_y(p) == last_y(p);
-}
-
-// Appends `from` without its tags and first point.
-void append_after_first(ImportPiece& to, const ImportPiece& from) {
-    if (from.size() > 4) to.insert(to.end(), from.begin() + 4, from.end());
-}
-
-// Reverses the X, Y pairs of a piece in place; the tags become 0 and 1.
-void reverse_pairs(ImportPiece& p) {
-    if (p.size() < 2) return;
-    const std::size_t pairs = (p.size() - 2) / 2;
-    for (std::size_t i = 0, j = pairs; i + 1 < j; ++i, --j) {
-        std::swap(p[2 + 2 * i], p[2 + 2 * (j - 1)]);
-        std::swap(p[3 + 2 * i], p[3 + 2 * (j - 1)]);
-    }
-    p[0] = 0;
-    p[1] = 1;
+bool is_closed_piece(const ImportPieces& list, const ImportPiece& p) {
+    return p.count > 0 && same_point(list.points[p.first], list.points[p.first + p.count - 1]);
 }
 
 // The work memory of the joining and of the cutting order, kept from one call
@@ -61,7 +41,6 @@ struct Run {
     std::size_t begin, end;
     std::size_t turn;  // the first piece taken after the turn (end: none after it)
     bool reversed;     // whether it turned
-    std::size_t joinedSize;  // what the taken pieces add to the head
 };
 
 struct Work {
@@ -69,11 +48,10 @@ struct Work {
     std::vector<uint32_t> chain;  // joined positions, kReversedJoin when taken reversed
     std::vector<Run> runs;
     EndIndex index;
+    ImportPieces joined;  // the joined pieces being written
     std::vector<KeyedPosition> keys;
     std::vector<uint64_t> xKeys;
-    std::vector<PointRow> rows;  // the drawing's rows in their new order
-    std::vector<std::size_t> rowStarts;
-    std::vector<uint32_t> newPlace;  // each entity's position after the sort
+    std::vector<Entity> sorted;  // the entities in their new order, emptied after each sort
     SortSpace sort;
 };
 
@@ -85,51 +63,35 @@ Work& work() {
 void trim_work() {
     Work& w = work();
     if (w.gone.capacity() > kKeepPositions || w.keys.capacity() > kKeepPositions ||
-        w.rows.capacity() > kKeepPositions)
+        w.sorted.capacity() > kKeepPositions || w.joined.points.capacity() > kKeepPositions)
         w = Work();
 }
 
 constexpr uint32_t kReversedJoin = uint32_t(1) << 31;
-
-// What a joined piece adds to the chain: all of it but its first point, or
-// taken reversed, all of it but its last point.
-std::size_t joined_size(const ImportPiece& p, bool reversedJoin) {
-    if (!reversedJoin) return p.size() > 4 ? p.size() - 4 : 0;
-    return p.size() >= 6 ? ((p.size() - 6) / 2 + 1) * 2 : 0;
-}
-
-void append_joined(ImportPiece& to, const ImportPiece& p, bool reversedJoin) {
-    if (!reversedJoin) {
-        append_after_first(to, p);
-        return;
-    }
-    // Its points in reverse order, without its last point (= the chain's end).
-    for (std::size_t k = p.size() - 2; k >= 4; k -= 2) {
-        to.push_back(p[k - 2]);
-        to.push_back(p[k - 1]);
-    }
-}
 
 // Grows the piece at `head` at its end from the loose pieces (those that
 // start there first, else those that end there, taken reversed; of several
 // the highest position), then once from its other end, as long as any piece
 // is loose; a closed head followed by a closed piece does not grow. The
 // search follows the chain's two end points only: the pieces taken are
-// listed in w.chain and copied onto the head afterwards.
-Run grow_head(const std::vector<ImportPiece>& pieces, std::size_t head, std::size_t& loose, Work& w) {
+// listed in w.chain and copied after the head afterwards.
+Run grow_head(const ImportPieces& list, std::size_t head, std::size_t& loose, Work& w) {
     EndIndex& index = w.index;
+    const std::vector<ImportPiece>& pieces = list.pieces;
     const std::size_t n = pieces.size();
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const ImportPiece& h = pieces[head];
-    const bool headHasPoint = has_point(h);
-    double sx = headHasPoint ? first_x(h) : nan, sy = headHasPoint ? first_y(h) : nan;
-    double ex = headHasPoint ? last_x(h) : nan, ey = headHasPoint ? last_y(h) : nan;
-    uint32_t endPoint = index.point_at(ex, ey);
+    XY s{nan, nan}, e{nan, nan};
+    if (h.count > 0) {
+        s = list.points[h.first];
+        e = list.points[h.first + h.count - 1];
+    }
+    uint32_t endPoint = index.point_at(e.x, e.y);
     std::size_t second = head + 1;  // the first loose piece behind the head
-    Run run{head, w.chain.size(), 0, 0, false, 0};
+    Run run{head, w.chain.size(), 0, 0, false};
     while (loose >= 1) {
         while (second < n && w.gone[second] != kLoose) ++second;
-        if (sx == ex && sy == ey && is_closed_piece(pieces[second])) break;
+        if (same_point(s, e) && is_closed_piece(list, pieces[second])) break;
         uint32_t joined = 0;
         uint32_t other = EndIndex::kNone;  // the joined piece's far end
         if (const uint32_t p = index.last_start(endPoint, w.gone, other)) {
@@ -141,20 +103,18 @@ Run grow_head(const std::vector<ImportPiece>& pieces, std::size_t head, std::siz
             endPoint = other;
             // An end with a coordinate that is not a number meets nothing,
             // whatever its other coordinate.
-            ex = endPoint == EndIndex::kNone ? nan : index.x_of(endPoint);
-            ey = endPoint == EndIndex::kNone ? nan : index.y_of(endPoint);
+            e.x = endPoint == EndIndex::kNone ? nan : index.x_of(endPoint);
+            e.y = endPoint == EndIndex::kNone ? nan : index.y_of(endPoint);
             w.gone[joined & ~kReversedJoin] = kJoined;
             w.chain.push_back(joined);
-            run.joinedSize += joined_size(pieces[joined & ~kReversedJoin], joined & kReversedJoin);
             --loose;
             continue;
         }
         if (run.reversed) break;
         run.reversed = true;
         run.turn = w.chain.size();
-        std::swap(sx, ex);
-        std::swap(sy, ey);
-        endPoint = index.point_at(ex, ey);
+        std::swap(s, e);
+        endPoint = index.point_at(e.x, e.y);
     }
     run.end = w.chain.size();
     // A later head that took nothing stays as the file has it: only the
@@ -164,65 +124,64 @@ Run grow_head(const std::vector<ImportPiece>& pieces, std::size_t head, std::siz
     return run;
 }
 
-// Moves the pieces that were not joined to a head to the front, in their order.
-void drop_gone(std::vector<ImportPiece>& pieces, const std::vector<char>& gone) {
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < pieces.size(); ++i) {
-        if (gone[i] == kJoined) continue;
-        if (kept != i) pieces[kept] = std::move(pieces[i]);
-        ++kept;
-    }
-    pieces.resize(kept);
+// Moves `count` points from `from` down to `to` (to <= from) within one array.
+void move_points_down(std::vector<XY>& points, std::size_t from, std::size_t count, std::size_t to) {
+    if (to == from || count == 0) return;
+    std::copy(points.begin() + static_cast<std::ptrdiff_t>(from),
+              points.begin() + static_cast<std::ptrdiff_t>(from + count),
+              points.begin() + static_cast<std::ptrdiff_t>(to));
 }
 
 }  // namespace
 
 void join_consecutive_entities() {
-    std::vector<ImportPiece>& pieces = importPieces;
+    std::vector<ImportPiece>& pieces = importPieces.pieces;
+    std::vector<XY>& points = importPieces.points;
     const std::size_t n = pieces.size();
     if (n <= 1) return;
-    // The result is gathered in place at the front: pieces[0..kept) are done,
-    // pieces[kept] is the run while joining. A piece is compared before its
-    // place is written, and kept never passes the piece being read.
+    // The result is gathered in place at the front: pieces[0..kept) and
+    // points[0..written) are done, `run` is the piece being gathered. Each
+    // piece's points lie behind those written, so they are read before
+    // anything is written over them.
     std::size_t kept = 0;
-    bool joining = false;
-    auto keep = [&](std::size_t i) {
-        if (kept != i) pieces[kept] = std::move(pieces[i]);
-        ++kept;
-    };
-    for (std::size_t i = 0; i + 1 < n; ++i) {
-        const ImportPiece& a = pieces[i];
-        const ImportPiece& b = pieces[i + 1];
-        const bool joined = has_point(a) && has_point(b) && a[1] == b[1] && a[0] == b[0] &&
-                            last_x(a) == first_x(b) && last_y(a) == first_y(b);
+    ImportPiece a = pieces[0];
+    ImportPiece run = a;
+    run.first = 0;
+    move_points_down(points, a.first, a.count, 0);
+    std::size_t written = a.count;
+    for (std::size_t i = 1; i < n; ++i) {
+        const ImportPiece b = pieces[i];
+        // A's last point is the last one written: a joined B with a single
+        // point adds nothing, and A's last point equals B's only one.
+        const bool joined = a.count > 0 && b.count > 0 && a.tag2 == b.tag2 && a.tag1 == b.tag1 &&
+                            same_point(points[written - 1], points[b.first]);
         if (joined) {
-            if (!joining) {
-                if (kept != i) pieces[kept] = std::move(pieces[i]);
-                joining = true;
-            }
-            append_after_first(pieces[kept], b);
+            // B without its first point.
+            move_points_down(points, b.first + 1, b.count - 1, written);
+            run.count += b.count - 1;
+            written += b.count - 1;
         } else {
-            if (joining) {
-                ++kept;
-                joining = false;
-            } else {
-                keep(i);
-            }
-            if (i + 2 == n) keep(i + 1);
+            pieces[kept++] = run;
+            run = b;
+            run.first = written;
+            move_points_down(points, b.first, b.count, written);
+            written += b.count;
         }
+        a = b;
     }
-    if (joining) ++kept;
+    pieces[kept++] = run;
     pieces.resize(kept);
+    points.resize(written);
 }
 
 void join_pieces_at_ends() {
-    std::vector<ImportPiece>& pieces = importPieces;
-    const std::size_t n = pieces.size();
+    ImportPieces& list = importPieces;
+    const std::size_t n = list.pieces.size();
     if (n < 2) return;
     Work& w = work();
     // The other pieces (positions 1..n-1, 0-based) by their start and end points.
     EndIndex& index = w.index;
-    index.build(pieces);
+    index.build(list);
     w.gone.assign(n, kLoose);
     w.chain.clear();
     w.runs.clear();
@@ -233,77 +192,92 @@ void join_pieces_at_ends() {
     std::size_t loose = n - 1;
     for (std::size_t head = 0; head < n;) {
         w.gone[head] = kHead;
-        w.runs.push_back(grow_head(pieces, head, loose, w));
+        w.runs.push_back(grow_head(list, head, loose, w));
         do ++head;
         while (head < n && w.gone[head] != kLoose);
         if (head < n) --loose;
     }
 
-    // The joined pieces are copied onto their heads once the chains are
-    // known. They lie anywhere in memory, so they are fetched a few joins
-    // ahead: first the piece, then its points.
+    // The chains are written, in the order of their heads, into a second
+    // list, which then takes the place of the first: each head's points,
+    // those of the pieces it took before its turn, the whole turned round,
+    // then those it took after. A joined piece gives all of its points but
+    // its first, or taken reversed, all but its last in reverse order. The
+    // joined pieces lie anywhere in memory, so their points are fetched a
+    // few joins ahead.
+    ImportPieces& out = w.joined;
+    clear_pieces(out);
+    out.pieces.reserve(w.runs.size());
+    out.points.reserve(list.points.size());
     constexpr std::size_t kAhead = 8;
     const std::size_t links = w.chain.size();
+    const XY* in = list.points.data();
     for (const Run& run : w.runs) {
-        ImportPiece& head = pieces[run.head];
-        head.reserve(head.size() + run.joinedSize);
-        for (std::size_t k = run.begin; k < run.end; ++k) {
-            if (k + 2 * kAhead < links) __builtin_prefetch(&pieces[w.chain[k + 2 * kAhead] & ~kReversedJoin]);
-            if (k + kAhead < links) __builtin_prefetch(pieces[w.chain[k + kAhead] & ~kReversedJoin].data());
-            if (k == run.turn) reverse_pairs(head);
+        const ImportPiece& h = list.pieces[run.head];
+        ImportPiece piece = h;
+        piece.first = out.points.size();
+        out.points.insert(out.points.end(), in + h.first, in + h.first + h.count);
+        for (std::size_t k = run.begin; k <= run.end; ++k) {
+            if (k == run.turn && run.reversed) {
+                std::reverse(out.points.begin() + static_cast<std::ptrdiff_t>(piece.first), out.points.end());
+                piece.tag1 = 0;
+                piece.tag2 = 1;
+            }
+            if (k == run.end) break;
+            if (k + kAhead < links) {
+                const ImportPiece& ahead = list.pieces[w.chain[k + kAhead] & ~kReversedJoin];
+                __builtin_prefetch(in + ahead.first);
+            }
             const uint32_t c = w.chain[k];
-            append_joined(head, pieces[c & ~kReversedJoin], c & kReversedJoin);
+            const ImportPiece& p = list.pieces[c & ~kReversedJoin];
+            if (p.count < 2) continue;
+            if (c & kReversedJoin) {
+                for (std::size_t j = p.count - 1; j-- > 0;) out.points.push_back(in[p.first + j]);
+            } else {
+                out.points.insert(out.points.end(), in + p.first + 1, in + p.first + p.count);
+            }
         }
-        if (run.reversed && run.turn == run.end) reverse_pairs(head);
+        piece.count = out.points.size() - piece.first;
+        out.pieces.push_back(piece);
     }
-
-    drop_gone(pieces, w.gone);
+    std::swap(list, out);
     trim_work();
 }
 
 void normalize_single_chain() {
-    if (importPieces.size() != 1) return;
-    ImportPiece& piece = importPieces[0];
-    const std::size_t count = piece.size() >= 2 ? (piece.size() - 2) / 2 : 0;
-    std::vector<double> pts(piece.begin() + 2, piece.begin() + 2 + 2 * count);
+    if (importPieces.pieces.size() != 1) return;
+    ImportPiece& piece = importPieces.pieces[0];
+    const std::span<XY> pts = points_of(importPieces, piece);
+    const std::size_t count = pts.size();
     if (count > 0) {
-        double minX = pts[0], minY = pts[1];
-        for (std::size_t i = 0; i < count; ++i) {
-            minX = std::min(minX, pts[2 * i]);
-            minY = std::min(minY, pts[2 * i + 1]);
+        double minX = pts[0].x, minY = pts[0].y;
+        for (const XY& p : pts) {
+            minX = std::min(minX, p.x);
+            minY = std::min(minY, p.y);
         }
-        for (std::size_t i = 0; i < count; ++i) {
-            pts[2 * i] -= minX;
-            pts[2 * i + 1] -= minY;
+        for (XY& p : pts) {
+            p.x -= minX;
+            p.y -= minY;
         }
         // The leftmost point, the first one on equal X; the search starts
         // from the first point.
         std::size_t k = 0;
         for (std::size_t i = 1; i < count; ++i)
-            if (pts[2 * i] < pts[2 * k]) k = i;
-        const bool closed = pts[0] == pts[2 * (count - 1)] && pts[1] == pts[2 * count - 1];
-        if (k > 0 && closed) {
-            std::vector<double> turned;
-            turned.reserve(pts.size());
-            // Pk .. Pn-1, then P1 .. Pk.
-            for (std::size_t i = k; i + 1 < count; ++i) {
-                turned.push_back(pts[2 * i]);
-                turned.push_back(pts[2 * i + 1]);
-            }
-            for (std::size_t i = 0; i <= k; ++i) {
-                turned.push_back(pts[2 * i]);
-                turned.push_back(pts[2 * i + 1]);
-            }
-            pts = std::move(turned);
+            if (pts[i].x < pts[k].x) k = i;
+        if (k > 0 && same_point(pts[0], pts[count - 1])) {
+            // Pk .. Pn-1, then P1 .. Pk: the old closing point gives way to
+            // the copy of Pk.
+            std::rotate(pts.begin(), pts.begin() + static_cast<std::ptrdiff_t>(k), pts.end() - 1);
+            pts[count - 1] = pts[0];
         }
-        double maxX = pts[0], maxY = pts[1];
-        minX = pts[0];
-        minY = pts[1];
-        for (std::size_t i = 0; i < pts.size() / 2; ++i) {
-            minX = std::min(minX, pts[2 * i]);
-            maxX = std::max(maxX, pts[2 * i]);
-            minY = std::min(minY, pts[2 * i + 1]);
-            maxY = std::max(maxY, pts[2 * i + 1]);
+        double maxX = pts[0].x, maxY = pts[0].y;
+        minX = pts[0].x;
+        minY = pts[0].y;
+        for (const XY& p : pts) {
+            minX = std::min(minX, p.x);
+            maxX = std::max(maxX, p.x);
+            minY = std::min(minY, p.y);
+            maxY = std::max(maxY, p.y);
         }
         zoomBox = {maxX, minX, maxY, minY};
         objectWidth = maxX - minX;
@@ -313,31 +287,27 @@ void normalize_single_chain() {
         boundsMinX = minX;
         boundsMinY = minY;
     }
-    ImportPiece out;
-    out.reserve(pts.size() + 2);
-    out.push_back(0);
-    out.push_back(1);
-    out.insert(out.end(), pts.begin(), pts.end());
-    piece = std::move(out);
+    piece.tag1 = 0;
+    piece.tag2 = 1;
 }
 
 void convert_pieces_to_entities() {
     // Entity i takes over the memory of the old entity at its place.
-    drawing.resize(importPieces.size());
-    for (std::size_t i = 0; i < importPieces.size(); ++i) {
-        const ImportPiece& piece = importPieces[i];
+    const std::vector<ImportPiece>& pieces = importPieces.pieces;
+    drawing.resize(pieces.size());
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        const std::span<const XY> pts = points_of(std::as_const(importPieces), pieces[i]);
         Entity& e = drawing[i];
-        const std::size_t count = piece.size() >= 2 ? (piece.size() - 2) / 2 : 0;
-        e.assign(count, PointRow{});
-        for (std::size_t k = 0; k < count; ++k) {
+        e.assign(pts.size(), PointRow{});
+        for (std::size_t k = 0; k < pts.size(); ++k) {
             PointRow& r = e[k];
             r.entity_no = static_cast<int>(i + 1);
             r.point_no = static_cast<int>(k + 1);
-            r.x = piece[2 + 2 * k];
-            r.y = piece[3 + 2 * k];
+            r.x = pts[k].x;
+            r.y = pts[k].y;
         }
     }
-    importPieces.clear();
+    clear_pieces(importPieces);
 }
 
 void normalize_entities() {
@@ -387,53 +357,18 @@ void normalize_entities() {
     for (KeyedPosition& k : w.keys) k.key = w.xKeys[k.position];
     stable_sort_by_key(w.keys, w.sort);
 
-    // The rows are gathered in their new order in one work buffer, read in
-    // the old order (which follows memory) and written to their new places;
-    // then entity k takes the rows of its new place into its own memory.
-    // The entities' memory thus stays in drawing order, so later passes
-    // (path preparation, each repaint) go through memory in order, and no
-    // entity is allocated anew unless its memory is too small for its new
-    // rows or more than twice too large.
-    std::vector<PointRow>& rows = w.rows;
-    std::vector<std::size_t>& starts = w.rowStarts;
-    std::vector<uint32_t>& newPlace = w.newPlace;
-    starts.resize(count + 1);
-    newPlace.resize(count);
-    std::size_t total = 0;
+    // The entities move to their new places, each with its rows where they
+    // are (only the vectors' handles move), and take their new numbers.
+    std::vector<Entity>& sorted = w.sorted;
+    sorted.resize(count);
     for (std::size_t k = 0; k < count; ++k) {
-        const uint32_t p = w.keys[k].position;
-        newPlace[p] = static_cast<uint32_t>(k);
-        starts[k] = total;
-        total += drawing[p].size();
-    }
-    starts[count] = total;
-    rows.resize(total);
-    // The places written lie anywhere in the buffer: those of the entities
-    // a few ahead are fetched for writing.
-    constexpr std::size_t kAhead = 8;
-    for (std::size_t p = 0; p < count; ++p) {
-        if (p + kAhead < count) {
-            const uint32_t ahead = newPlace[p + kAhead];
-            if (starts[ahead + 1] > starts[ahead]) {
-                __builtin_prefetch(rows.data() + starts[ahead], 1);
-                __builtin_prefetch(rows.data() + starts[ahead + 1] - 1, 1);
-            }
-        }
-        const Entity& from = drawing[p];
-        const uint32_t k = newPlace[p];
-        PointRow* to = rows.data() + starts[k];
+        Entity& e = sorted[k];
+        e = std::move(drawing[w.keys[k].position]);
         const int no = static_cast<int>(k + 1);
-        for (std::size_t j = 0; j < from.size(); ++j) {
-            to[j] = from[j];
-            to[j].entity_no = no;
-        }
+        for (PointRow& r : e) r.entity_no = no;
     }
-    for (std::size_t k = 0; k < count; ++k) {
-        Entity& e = drawing[k];
-        const std::size_t size = starts[k + 1] - starts[k];
-        if (e.capacity() < size || e.capacity() > 2 * size + 4) Entity().swap(e);
-        e.assign(rows.data() + starts[k], rows.data() + starts[k + 1]);
-    }
+    drawing.swap(sorted);
+    sorted.clear();
     trim_work();
 }
 

@@ -5,13 +5,32 @@
 
 #include "model/drawing.h"
 
-#include <vector>
+#include <cstddef>
+#include <span>
 
 namespace model {
 
 // The pieces an importer has read (importPieces, model/drawing.h) are worked
 // on by the joining steps below and converted into entities by
 // convert_pieces_to_entities.
+
+// The points of one piece of `list`.
+inline std::span<XY> points_of(ImportPieces& list, const ImportPiece& p) {
+    return {list.points.data() + p.first, p.count};
+}
+inline std::span<const XY> points_of(const ImportPieces& list, const ImportPiece& p) {
+    return {list.points.data() + p.first, p.count};
+}
+// Makes the points appended to list.points from `first` on a new piece, with
+// the tags 0 and 1.
+inline void end_piece(ImportPieces& list, std::size_t first) {
+    list.pieces.push_back({0, 1, first, list.points.size() - first});
+}
+// Empties the list; its memory is kept for the next import.
+inline void clear_pieces(ImportPieces& list) {
+    list.pieces.clear();
+    list.points.clear();
+}
 
 // Joins each piece to the next when the first ends exactly where the next starts.
 void join_consecutive_entities();

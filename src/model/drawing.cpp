@@ -22,6 +22,33 @@ void renumber_entities() {
     }
 }
 
+void drop_duplicate_points(Drawing& d) {
+    for (Entity& e : d) {
+        const std::size_t n = e.size();
+        // The run up to the first repeat or misnumbered point stays as it is
+        // and is only read: most entities have neither.
+        std::size_t i = 0;
+        while (i < n && e[i].point_no == static_cast<int>(i + 1) &&
+               (i == 0 || e[i].x != e[i - 1].x || e[i].y != e[i - 1].y))
+            ++i;
+        if (i == n) continue;
+        std::size_t kept = i;
+        double prevX = i > 0 ? e[i - 1].x : 0, prevY = i > 0 ? e[i - 1].y : 0;
+        for (; i < n; ++i) {
+            const double x = e[i].x, y = e[i].y;
+            if (i == 0 || x != prevX || y != prevY) {
+                // Rows move only once a point has been dropped before them.
+                if (kept != i) e[kept] = e[i];
+                e[kept].point_no = static_cast<int>(kept + 1);
+                ++kept;
+            }
+            prevX = x;
+            prevY = y;
+        }
+        e.resize(kept);
+    }
+}
+
 void delete_entity(int n) {
     const int N = static_cast<int>(drawing.size());
     if (N == 0) return;
@@ -55,7 +82,7 @@ void reset_drawing_state() {
     cloneWorkEntity.clear();
     drawing.clear();
     newEntityNo = 0;
-    importPieces.clear();
+    importPieces = {};
     if (readerValuesReset) readerValuesReset();
 }
 

@@ -10,6 +10,7 @@
 #include "platform/state_list.h"
 
 #include <array>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -49,9 +50,22 @@ struct ControlPoint {
 };
 using ControlPoints = std::vector<ControlPoint>;
 
-// One imported piece: two tags (0, 1), then the X, Y pairs of its points (mm).
-using ImportPiece = std::vector<double>;
-using ImportPieces = std::vector<ImportPiece>;
+// One imported piece: its two tags (the readers write 0 and 1), then its
+// points (mm), which lie in the `points` of the list that holds the piece:
+// `count` of them from `first` on.
+struct ImportPiece {
+    double tag1 = 0;
+    double tag2 = 1;
+    std::size_t first = 0;
+    std::size_t count = 0;
+};
+// The pieces an importer has read, in order, and the points of all of them in
+// one array, so that a piece of two points (a LINE) costs no memory of its
+// own. Each piece's points follow those of the piece before it.
+struct ImportPieces {
+    std::vector<ImportPiece> pieces;
+    std::vector<XY> points;
+};
 // An undo snapshot: one shared pointer per entity (model/undo_stack.h).
 using Snapshot = std::vector<std::shared_ptr<const Entity>>;
 using UndoStack = std::vector<Snapshot>;
@@ -129,6 +143,12 @@ KELVOR_DECLARE_STATE(KELVOR_MODEL_STATE)
 // Numbers `workDrawing` in place: entity_no := entity position, point_no :=
 // point position, both from 1. Nothing else changes.
 void renumber_entities();
+// Removes from every entity of `d` each point that repeats the point just
+// before it (exactly the same x and y) and numbers the points from 1; the
+// other fields of the points kept stay as they are. An entity's first point
+// is always kept and never compared with the entity before, so a closed
+// entity keeps its closing point. One pass over the points.
+void drop_duplicate_points(Drawing& d);
 // Removes entity n (1-based) from `drawing` and renumbers the rest. A drawing
 // of one entity becomes empty whatever n is; with more entities an n outside
 // 1..N leaves the drawing as it is. Does not touch entityCount or the path.

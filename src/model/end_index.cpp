@@ -27,8 +27,6 @@ uint64_t hash(double x, double y) {
 
 bool entered(double x, double y) { return !std::isnan(x) && !std::isnan(y); }
 
-bool has_point(const ImportPiece& p) { return p.size() >= 4; }
-
 // A piece's two end points and their hashes, while it waits to be entered.
 struct Ends {
     double sx, sy, ex, ey;
@@ -41,7 +39,9 @@ constexpr std::size_t kRing = 16;  // a power of two above kFetchAhead
 
 }  // namespace
 
-void EndIndex::build(const std::vector<ImportPiece>& pieces) {
+void EndIndex::build(const ImportPieces& list) {
+    const std::vector<ImportPiece>& pieces = list.pieces;
+    const XY* points = list.points.data();
     const std::size_t n = pieces.size();
     // A table of at least two slots per piece: never full (a piece has at
     // most two points of its own), and under half full in the usual case
@@ -62,8 +62,10 @@ void EndIndex::build(const std::vector<ImportPiece>& pieces) {
     auto take = [&](std::size_t i) {
         Ends& e = ring[i % kRing];
         const ImportPiece& p = pieces[i];
-        if (has_point(p)) {
-            e = {p[2], p[3], p[p.size() - 2], p[p.size() - 1], 0, 0};
+        if (p.count > 0) {
+            const XY& s = points[p.first];
+            const XY& t = points[p.first + p.count - 1];
+            e = {s.x, s.y, t.x, t.y, 0, 0};
             e.hs = hash(e.sx, e.sy);
             e.he = hash(e.ex, e.ey);
             __builtin_prefetch(&points_[e.hs & mask_]);
@@ -72,12 +74,8 @@ void EndIndex::build(const std::vector<ImportPiece>& pieces) {
             e = {nan, nan, nan, nan, 0, 0};
         }
     };
-    // The pieces' own memory is fetched twice as far ahead: their end points
-    // give the slots to fetch.
-    for (std::size_t i = 1; i < n && i <= 2 * kFetchAhead; ++i) __builtin_prefetch(pieces[i].data());
     for (std::size_t i = 1; i < n && i <= kFetchAhead; ++i) take(i);
     for (std::size_t i = 1; i < n; ++i) {
-        if (i + 2 * kFetchAhead < n) __builtin_prefetch(pieces[i + 2 * kFetchAhead].data());
         if (i + kFetchAhead < n) take(i + kFetchAhead);
         const Ends& e = ring[i % kRing];
         const auto position = static_cast<uint32_t>(i);

@@ -22,7 +22,7 @@ public:
     static constexpr uint32_t kNone = UINT32_MAX;
 
     // Enters the end points of pieces 1..n-1 (piece 0 is not entered).
-    void build(const std::vector<ImportPiece>& pieces);
+    void build(const ImportPieces& list);
     // The number of a point, kNone when no piece starts or ends there.
     uint32_t point_at(double x, double y) const;
     double x_of(uint32_t point) const { return points_[point].x; }

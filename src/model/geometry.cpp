@@ -59,7 +59,10 @@ double round_decimals(double v, int decimals) {
     const double whole = std::floor(a);
     // The noise of a computed coordinate: a few units in the last place.
     const double noise = 1e-6 + a * 1e-12;
-    double r = std::fabs(a - whole - 0.5) <= noise ? whole + 1 : std::round(a);
+    // a - whole is exact below 2^52, so the second test rounds half away
+    // from zero as std::round does, without the library call.
+    const double frac = a - whole;
+    double r = std::fabs(frac - 0.5) <= noise || frac >= 0.5 ? whole + 1 : whole;
     if (t < 0) r = -r;
     return r / scale;
 }

@@ -61,7 +61,10 @@ std::optional<platform::Message> report(int fault, const model::PointRow* at) {
 
 }  // namespace
 
-bool mm_to_steps(double mm, double resolution, int& steps) {
+namespace {
+
+// mm_to_steps, made part of the loops that call it for every point.
+[[gnu::always_inline]] inline bool to_steps(double mm, double resolution, int& steps) {
     const double q = mm / resolution;
     // Beyond 1e12 the rounding's own arithmetic loses its precision; such a
     // value is far outside 32 bits anyway.
@@ -73,9 +76,13 @@ bool mm_to_steps(double mm, double resolution, int& steps) {
     return true;
 }
 
+}  // namespace
+
+bool mm_to_steps(double mm, double resolution, int& steps) { return to_steps(mm, resolution, steps); }
+
 bool has_machine_position(double x, double y) {
     int steps = 0;
-    return mm_to_steps(x, settings::resolutionX, steps) && mm_to_steps(y, settings::resolutionY, steps);
+    return to_steps(x, settings::resolutionX, steps) && to_steps(y, settings::resolutionY, steps);
 }
 
 std::optional<platform::Message> rebuild_buffer() {
@@ -103,7 +110,7 @@ std::optional<platform::Message> rebuild_buffer() {
                 break;
             }
             PathRecord r;
-            if (!mm_to_steps(p.x, rx, r.x_steps) || !mm_to_steps(p.y, ry, r.y_steps)) {
+            if (!to_steps(p.x, rx, r.x_steps) || !to_steps(p.y, ry, r.y_steps)) {
                 fault = kOutOfRange;
                 faultPoint = &p;
                 break;
@@ -134,7 +141,7 @@ bool clear_path_buffer() {
         model::drawing.clear();
         model::workEntity.clear();
         model::workDrawing.clear();
-        model::importPieces.clear();
+        model::importPieces = {};
         if (importFileHandle > 0) {
             ::close(importFileHandle);
             // Forget the closed descriptor so that a later clear cannot close

@@ -49,31 +49,11 @@ double raw_direction(double x, double y, double P, int type) {
 
 }  // namespace
 
-void drop_duplicate_points() {
-    for (model::Entity& e : model::drawing) {
-        std::size_t kept = 0;
-        double prevX = 1999999, prevY = 1999999;
-        for (std::size_t i = 0; i < e.size(); ++i) {
-            const model::PointRow p = e[i];
-            // The first point is kept whatever it holds: an entity never loses
-            // all its points.
-            if (i == 0 || p.x != prevX || p.y != prevY) {
-                e[kept] = p;
-                e[kept].point_no = static_cast<int>(kept + 1);
-                ++kept;
-            }
-            prevX = p.x;
-            prevY = p.y;
-        }
-        e.resize(kept);
-    }
-}
-
 void prepare_path() {
     pathPrevX = 1;
     pathPrevY = 1;
     pathPrevDirection = 1;
-    drop_duplicate_points();
+    model::drop_duplicate_points(model::drawing);
     numberFormat = "%1.3f";
     ncHeaderLine = kNcHeaderText;
 

@@ -12,12 +12,9 @@ namespace path {
 // The header comment written at the top of an NC program (line feed included).
 inline constexpr const char* kNcHeaderText = "(KELVOR v3.03 - 1/2024)\n";
 
-// Removes from every entity each point that repeats the point just before it
-// and renumbers point_no from 1. An entity's first point is always kept.
-void drop_duplicate_points();
-
-// drop_duplicate_points, then the travel direction into every point of the
-// drawing in cutting order (the very first point is reached from (1, 1)).
+// model::drop_duplicate_points on the drawing, then the travel direction into
+// every point of the drawing in cutting order (the very first point is
+// reached from (1, 1)).
 // Linear in the number of points; the result depends only on the drawing and
 // settings::machineType.
 void prepare_path();

@@ -202,4 +202,11 @@ void clear_drawing_area() {
     path::reset_drawing_state();
 }
 
+void clear_drawing_unpainted() {
+    path::clear_path_buffer();
+    model::zoomBox = {0, 0, 0, 0};
+    redrawFlag = 1;
+    path::reset_drawing_state();
+}
+
 }  // namespace view

@@ -34,6 +34,8 @@ void request_redraw();
 // work lists (path::clear_path_buffer); repaints the drawing area; resets the
 // drawing state (path::reset_drawing_state).
 void clear_drawing_area();
+// The same without painting: the next paint shows the emptied area.
+void clear_drawing_unpainted();
 
 // How far off the screen a pixel position may lie: a point farther out (one
 // kilometres away at a high zoom) is held there, far outside any screen and

@@ -11,8 +11,15 @@
 namespace {
 
 using import::BulgeVertex;
-using import::bulge_to_points;
 using namespace importtest;
+
+// The piece of one polyline's vertices, written out flat.
+testsupport::FlatPiece bulge_piece(const std::vector<BulgeVertex>& vertices, double stepThreshold) {
+    model::ImportPieces list;
+    import::bulge_to_points(vertices, stepThreshold, list);
+    EXPECT_EQ(list.pieces.size(), 1u);
+    return flat(list).at(0);
+}
 
 double rad(double deg) { return deg * 3.141592653589793 / 180; }
 
@@ -22,10 +29,10 @@ void expect_point(Pt p, double x, double y, const char* what) {
 }
 
 TEST(BulgeToPoints, StraightSegmentsGiveTheVerticesAlone) {
-    const auto pts = points_of(bulge_to_points({{0, 0, 0}, {100, 0, 0}, {100, 50, 0}}, rad(4)));
+    const auto pts = points_of(bulge_piece({{0, 0, 0}, {100, 0, 0}, {100, 50, 0}}, rad(4)));
     ASSERT_EQ(pts.size(), 3u);
     expect_point(pts[2], 100, 50, "last vertex");
-    EXPECT_EQ(bulge_to_points({}, rad(4)), (model::ImportPiece{0, 1}));
+    EXPECT_EQ(bulge_piece({}, rad(4)), (testsupport::FlatPiece{0, 1}));
 }
 
 // One bulged segment from (0, 0) to (100, 0): the piece holds the start, the
@@ -46,13 +53,13 @@ TEST(BulgeToPoints, SegmentCountIsTheMostThatKeepsEachStepAboveTheCurveAngle) {
         {0.41421356, 135, 3},
     };
     for (const CountCase& c : cases) {
-        const auto pts = points_of(bulge_to_points({{0, 0, c.bulge}, {100, 0, 0}}, rad(c.curveDeg)));
+        const auto pts = points_of(bulge_piece({{0, 0, c.bulge}, {100, 0, 0}}, rad(c.curveDeg)));
         EXPECT_EQ(static_cast<int>(pts.size()) - 3, c.segments) << "bulge " << c.bulge << " at " << c.curveDeg;
     }
 }
 
 TEST(BulgeToPoints, PositiveBulgeRunsCounterClockwiseBelowTheChord) {
-    const auto pts = points_of(bulge_to_points({{0, 0, 0.41421356}, {100, 0, 0}}, rad(4)));
+    const auto pts = points_of(bulge_piece({{0, 0, 0.41421356}, {100, 0, 0}}, rad(4)));
     ASSERT_EQ(pts.size(), 25u);
     expect_point(pts[0], 0, 0, "start");
     expect_point(pts[1], 3.69, -3.44, "first arc point");
@@ -65,7 +72,7 @@ TEST(BulgeToPoints, PositiveBulgeRunsCounterClockwiseBelowTheChord) {
 }
 
 TEST(BulgeToPoints, NegativeBulgeRunsClockwiseAboveTheChordFromTheStartItself) {
-    const auto pts = points_of(bulge_to_points({{0, 0, -0.41421356}, {100, 0, 0}}, rad(4)));
+    const auto pts = points_of(bulge_piece({{0, 0, -0.41421356}, {100, 0, 0}}, rad(4)));
     ASSERT_EQ(pts.size(), 25u);
     expect_point(pts[1], 0, 0, "arc starts at the start point");
     expect_point(pts[2], 3.69, 3.44, "then above the chord");
@@ -75,17 +82,17 @@ TEST(BulgeToPoints, NegativeBulgeRunsClockwiseAboveTheChordFromTheStartItself) {
 }
 
 TEST(BulgeToPoints, HalfAndMajorArcs) {
-    auto half = points_of(bulge_to_points({{0, 0, 1}, {100, 0, 0}}, rad(7)));
+    auto half = points_of(bulge_piece({{0, 0, 1}, {100, 0, 0}}, rad(7)));
     expect_point(half[1], 0.39, -6.27, "half circle below");
-    auto above = points_of(bulge_to_points({{0, 0, -1}, {100, 0, 0}}, rad(7)));
+    auto above = points_of(bulge_piece({{0, 0, -1}, {100, 0, 0}}, rad(7)));
     EXPECT_GT(above[5].y, 0) << "bulge -1 runs above";
 
-    auto major = points_of(bulge_to_points({{0, 0, 2}, {100, 0, 0}}, rad(4)));
+    auto major = points_of(bulge_piece({{0, 0, 2}, {100, 0, 0}}, rad(4)));
     expect_point(major[1], -2.51, -3.6, "beyond the chord's start");
     for (std::size_t i = 1; i + 2 < major.size(); ++i)
         EXPECT_NEAR(std::hypot(major[i].x - 50, major[i].y + 37.5), 62.5, 0.01);
 
-    auto flat = points_of(bulge_to_points({{0, 0, 0.000001}, {100, 0, 0}}, rad(4)));
+    auto flat = points_of(bulge_piece({{0, 0, 0.000001}, {100, 0, 0}}, rad(4)));
     expect_point(flat[1], 33.33, 0, "a third");
     expect_point(flat[2], 66.67, 0, "two thirds");
     expect_point(flat[3], 100, 0, "end");
@@ -93,7 +100,7 @@ TEST(BulgeToPoints, HalfAndMajorArcs) {
 
 TEST(BulgeToPoints, TwoHalfCirclesOfAClosedPolylineMakeAFullCircle) {
     // The reader appends the first vertex with bulge 0 for a closed polyline.
-    const auto pts = points_of(bulge_to_points({{0, 0, 1}, {100, 0, 1}, {0, 0, 0}}, rad(4)));
+    const auto pts = points_of(bulge_piece({{0, 0, 1}, {100, 0, 1}, {0, 0, 0}}, rad(4)));
     expect_point(pts.back(), 0, 0, "ends at the start");
     bool below = false, above = false;
     for (Pt p : pts) {
@@ -105,28 +112,28 @@ TEST(BulgeToPoints, TwoHalfCirclesOfAClosedPolylineMakeAFullCircle) {
 }
 
 TEST(BulgeToPoints, ABulgedLastVertexClosesThePieceWithTwoDegreeSteps) {
-    const auto open = points_of(bulge_to_points({{0, 0, 0.5}, {100, 0, 0}, {100, 50, 0.3}}, rad(4)));
+    const auto open = points_of(bulge_piece({{0, 0, 0.5}, {100, 0, 0}, {100, 50, 0.3}}, rad(4)));
     // 1 + 26 + 1 (first segment), 1 (second vertex), 1 + 33 + 1 (closing arc).
     ASSERT_EQ(open.size(), 64u);
     expect_point(open.back(), 0, 0, "closed back to the first vertex");
 
-    const auto atFirst = points_of(bulge_to_points({{0, 0, 0.5}, {100, 0, 0}, {0, 0, 0.3}}, rad(4)));
+    const auto atFirst = points_of(bulge_piece({{0, 0, 0.5}, {100, 0, 0}, {0, 0, 0.3}}, rad(4)));
     EXPECT_EQ(atFirst.size(), 30u) << "no closing arc from a vertex on the first one";
 
     // Flagged closed: the closing segment is an ordinary one, divided by the curve angle.
     const auto closed = points_of(
-        bulge_to_points({{0, 0, 0.5}, {100, 0, 0}, {100, 50, 0.3}, {0, 0, 0}}, rad(4)));
+        bulge_piece({{0, 0, 0.5}, {100, 0, 0}, {100, 50, 0.3}, {0, 0, 0}}, rad(4)));
     // 28 + 1 + (1 + 16 + 1) + 1: 66.8 degrees in 16 steps of 4.18.
     EXPECT_EQ(closed.size(), 48u);
 }
 
 TEST(BulgeToPoints, BulgeTowardsAVertexAtTheSamePlaceMakesNoArc) {
-    const auto pts = points_of(bulge_to_points({{0, 0, 0.5}, {0, 0, 0}, {10, 0, 0}}, rad(4)));
+    const auto pts = points_of(bulge_piece({{0, 0, 0.5}, {0, 0, 0}, {10, 0, 0}}, rad(4)));
     EXPECT_EQ(pts.size(), 3u);
 }
 
 TEST(BulgeToPoints, EveryValueIsRoundedToTwoDecimals) {
-    const auto pts = points_of(bulge_to_points({{12.3456, 7.891, 0}}, rad(4)));
+    const auto pts = points_of(bulge_piece({{12.3456, 7.891, 0}}, rad(4)));
     expect_point(pts[0], 12.35, 7.89, "rounded");
 }
 

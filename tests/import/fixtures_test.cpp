@@ -288,9 +288,9 @@ TEST_P(Fixtures, ReadsWhatTheDescriptionHolds) {
     const import::DxfRead read = import::read_dxf(bytes, settings::curveStepRad, settings::curveAngleRad);
     EXPECT_EQ(read.fault, import::DxfFault::None);
     EXPECT_EQ(read.r12, !is_2000(d));
-    ASSERT_EQ(read.pieces.size(), ex.size());
+    ASSERT_EQ(read.pieces.pieces.size(), ex.size());
     for (std::size_t i = 0; i < ex.size(); ++i)
-        check_entity(ex[i], points_of(read.pieces[i]), GetParam() + " entity " + std::to_string(i) + " " + ex[i].type);
+        check_entity(ex[i], points_of(flat(read.pieces)[i]), GetParam() + " entity " + std::to_string(i) + " " + ex[i].type);
 
     // The kinds left out: every other model-space and paper-space kind but
     // the paper-space window.

@@ -7,6 +7,7 @@
 #include "model/drawing.h"
 #include "settings/settings_state.h"
 #include "support/fixture_files.h"
+#include "support/import_pieces.h"
 #include "support/program_fixture.h"
 
 #include <gtest/gtest.h>
@@ -74,7 +75,8 @@ using testsupport::read_bytes;
 struct Pt {
     double x, y;
 };
-inline std::vector<Pt> points_of(const model::ImportPiece& p) {
+using testsupport::flat;
+inline std::vector<Pt> points_of(const testsupport::FlatPiece& p) {
     std::vector<Pt> out;
     for (std::size_t i = 2; i + 1 < p.size(); i += 2) out.push_back({p[i], p[i + 1]});
     return out;

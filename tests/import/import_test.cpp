@@ -276,7 +276,7 @@ TEST_F(Import, AReaderFaultAbandonsTheImport) {
     ASSERT_EQ(r.messages.size(), 1u);
     EXPECT_EQ(r.messages[0].text, " DXF File demaged \n  Fault : ARC whitout 'end' field ");
     EXPECT_TRUE(model::drawing.empty());
-    EXPECT_TRUE(model::importPieces.empty());
+    EXPECT_TRUE(model::importPieces.pieces.empty());
 }
 
 TEST_F(Import, CoordinatesTooLargeForTheDrawingAreRefused) {
@@ -345,9 +345,9 @@ TEST_F(Import, MorePointsThanTheCuttingPathHoldsAreRefused) {
 }
 
 TEST_F(Import, RoundPiecesKeepsTheTags) {
-    model::importPieces = {{0, 1, 1.004, 2.006}};
+    model::importPieces = testsupport::pieces_of({{0, 1, 1.004, 2.006}});
     import::round_pieces();
-    EXPECT_EQ(model::importPieces[0], (model::ImportPiece{0, 1, 1, 2.01}));
+    EXPECT_EQ(flat(model::importPieces)[0], (testsupport::FlatPiece{0, 1, 1, 2.01}));
 }
 
 TEST_F(Import, LineEndsDoNotChangeTheResult) {

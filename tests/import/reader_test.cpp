@@ -61,8 +61,8 @@ TEST_F(Reader, PairsTrimCodesAndValuesWhateverTheLineEnds) {
     const std::vector<Pt> want = {{1.25, 2.5}, {10, 20}};
     for (const char* eol : {"\r\n", "\n", "\r"}) {
         const auto r = read(lines(file, eol));
-        ASSERT_EQ(r.pieces.size(), 1u) << "line end " << int(eol[0]);
-        const auto pts = points_of(r.pieces[0]);
+        ASSERT_EQ(r.pieces.pieces.size(), 1u) << "line end " << int(eol[0]);
+        const auto pts = points_of(flat(r.pieces)[0]);
         EXPECT_DOUBLE_EQ(pts[0].x, 1.25);
         EXPECT_DOUBLE_EQ(pts[1].y, 20);
     }
@@ -71,8 +71,8 @@ TEST_F(Reader, PairsTrimCodesAndValuesWhateverTheLineEnds) {
                                             "1\t", "11", "3", "21", "4"}}));
     text.resize(text.size() - 2);
     const auto r = read(text);
-    ASSERT_EQ(r.pieces.size(), 1u);
-    EXPECT_EQ(r.pieces[0], (model::ImportPiece{0, 1, 7.5, 1, 3, 4}));
+    ASSERT_EQ(r.pieces.pieces.size(), 1u);
+    EXPECT_EQ(flat(r.pieces)[0], (testsupport::FlatPiece{0, 1, 7.5, 1, 3, 4}));
     EXPECT_EQ(r.fault, DxfFault::None);
 }
 
@@ -87,8 +87,8 @@ TEST_F(Reader, ValuesWithExponentsInEitherCase) {
         EXPECT_DOUBLE_EQ(import::value_number(c.text), c.value) << c.text;
         const auto r = read(lines(dxf_file("", {{"  0", "LINE", " 10", c.text, " 20", "1", " 11",
                                                  "0", " 21", "0"}})));
-        ASSERT_EQ(r.pieces.size(), 1u);
-        EXPECT_DOUBLE_EQ(r.pieces[0][2], std::round(c.value * 100) / 100) << c.text;
+        ASSERT_EQ(r.pieces.pieces.size(), 1u);
+        EXPECT_DOUBLE_EQ(flat(r.pieces)[0][2], std::round(c.value * 100) / 100) << c.text;
     }
 }
 
@@ -102,11 +102,11 @@ TEST_F(Reader, ValuesThatLookLikeCodesOrNamesStayValues) {
         {"  0", "LINE", "  5", "70", "  8", "EOF_PARTS", " 10", "9", " 20", "10", " 11", "11", " 21", "12"},
     });
     const auto r = read(lines(file));
-    ASSERT_EQ(r.pieces.size(), 3u);
+    ASSERT_EQ(r.pieces.pieces.size(), 3u);
     EXPECT_EQ(r.lineCount, 3);
-    EXPECT_EQ(r.pieces[0], (model::ImportPiece{0, 1, 1, 2, 3, 4}));
-    EXPECT_EQ(r.pieces[1], (model::ImportPiece{0, 1, 5, 6, 7, 8}));
-    EXPECT_EQ(r.pieces[2], (model::ImportPiece{0, 1, 9, 10, 11, 12}));
+    EXPECT_EQ(flat(r.pieces)[0], (testsupport::FlatPiece{0, 1, 1, 2, 3, 4}));
+    EXPECT_EQ(flat(r.pieces)[1], (testsupport::FlatPiece{0, 1, 5, 6, 7, 8}));
+    EXPECT_EQ(flat(r.pieces)[2], (testsupport::FlatPiece{0, 1, 9, 10, 11, 12}));
 }
 
 TEST_F(Reader, LightweightPolylinesOfTenAndSeventyVerticesKeepTheirVerticesAndFlags) {
@@ -114,8 +114,8 @@ TEST_F(Reader, LightweightPolylinesOfTenAndSeventyVerticesKeepTheirVerticesAndFl
         std::vector<std::array<double, 3>> v;
         for (int i = 0; i < n; ++i) v.push_back({std::cos(i * 2 * M_PI / n) * 50, std::sin(i * 2 * M_PI / n) * 50, 0});
         const auto r = read(lines(dxf_file("AC1015", {lwpolyline(v, 1)})));
-        ASSERT_EQ(r.pieces.size(), 1u);
-        const auto pts = points_of(r.pieces[0]);
+        ASSERT_EQ(r.pieces.pieces.size(), 1u);
+        const auto pts = points_of(flat(r.pieces)[0]);
         EXPECT_EQ(pts.size(), static_cast<std::size_t>(n + 1)) << n << " vertices and the closing one";
         EXPECT_DOUBLE_EQ(pts.back().x, pts.front().x);
         EXPECT_DOUBLE_EQ(pts.back().y, pts.front().y);
@@ -129,19 +129,19 @@ TEST_F(Reader, ClosedBitOfTheFlagsClosesAPolyline) {
         for (bool light : {true, false}) {
             const auto r = read(lines(light ? dxf_file("AC1015", {lwpolyline(v, flags)})
                                             : dxf_file("AC1009", {r12_polyline(v, flags)})));
-            ASSERT_EQ(r.pieces.size(), 1u);
-            EXPECT_EQ(points_of(r.pieces[0]).size(), closed ? 4u : 3u) << flags << (light ? " light" : " R12");
+            ASSERT_EQ(r.pieces.pieces.size(), 1u);
+            EXPECT_EQ(points_of(flat(r.pieces)[0]).size(), closed ? 4u : 3u) << flags << (light ? " light" : " R12");
         }
     }
     // The flags belong to their own polyline.
     const auto r = read(lines(dxf_file("AC1009", {r12_polyline(v, 1), r12_polyline(v, 0)})));
-    ASSERT_EQ(r.pieces.size(), 2u);
-    EXPECT_EQ(points_of(r.pieces[1]).size(), 3u);
+    ASSERT_EQ(r.pieces.pieces.size(), 2u);
+    EXPECT_EQ(points_of(flat(r.pieces)[1]).size(), 3u);
 }
 
 TEST_F(Reader, ClosingSegmentTakesTheLastVertexBulge) {
     const auto r = read(lines(dxf_file("AC1015", {lwpolyline({{0, 0, 0}, {100, 0, 0}, {100, 100, 1}}, 1)})));
-    const auto pts = points_of(r.pieces[0]);
+    const auto pts = points_of(flat(r.pieces)[0]);
     // The half circle from (100, 100) back to (0, 0) bulges away from (100, 0).
     bool outside = false;
     for (Pt p : pts) outside |= p.y - p.x > 60;
@@ -152,8 +152,8 @@ TEST_F(Reader, ClosingSegmentTakesTheLastVertexBulge) {
 
 TEST_F(Reader, ArcFromZeroToNinetyDegrees) {
     const auto r = read(lines(dxf_file("AC1009", {r12_arc(5, 5, 2.5, 0, 90)})));
-    ASSERT_EQ(r.pieces.size(), 1u);
-    const auto pts = points_of(r.pieces[0]);
+    ASSERT_EQ(r.pieces.pieces.size(), 1u);
+    const auto pts = points_of(flat(r.pieces)[0]);
     ASSERT_EQ(pts.size(), 24u);
     EXPECT_DOUBLE_EQ(pts[0].x, 7.5);
     EXPECT_DOUBLE_EQ(pts[0].y, 5);
@@ -170,8 +170,8 @@ TEST_F(Reader, ArcSweepRunsCounterClockwiseThroughZero) {
     } cases[] = {{350, 10, 6}, {45, 45, 2}, {98.25, 441.75, 87}};
     for (const Case& c : cases) {
         const auto r = read(lines(dxf_file("AC1009", {r12_arc(0, 10, 1, c.a1, c.a2)})));
-        ASSERT_EQ(r.pieces.size(), 1u);
-        EXPECT_EQ(points_of(r.pieces[0]).size(), c.points) << c.a1 << " to " << c.a2;
+        ASSERT_EQ(r.pieces.pieces.size(), 1u);
+        EXPECT_EQ(points_of(flat(r.pieces)[0]).size(), c.points) << c.a1 << " to " << c.a2;
     }
 }
 
@@ -185,17 +185,17 @@ TEST_F(Reader, ArcAnglesOfManyTurnsReadAsTheSameAnglesInOneTurn) {
     for (const Case& c : cases) {
         const auto far = read(lines(dxf_file("AC1009", {r12_arc(0, 10, 1, c.a1, c.a2)})));
         const auto near = read(lines(dxf_file("AC1009", {r12_arc(0, 10, 1, c.b1, c.b2)})));
-        ASSERT_EQ(far.pieces.size(), 1u) << c.a1 << " to " << c.a2;
-        ASSERT_EQ(near.pieces.size(), 1u);
-        EXPECT_EQ(far.pieces[0], near.pieces[0]) << c.a1 << " to " << c.a2;
+        ASSERT_EQ(far.pieces.pieces.size(), 1u) << c.a1 << " to " << c.a2;
+        ASSERT_EQ(near.pieces.pieces.size(), 1u);
+        EXPECT_EQ(flat(far.pieces)[0], flat(near.pieces)[0]) << c.a1 << " to " << c.a2;
     }
     // A whole turn written from 0 to 360 stays a whole turn.
     const auto whole = read(lines(dxf_file("AC1009", {r12_arc(0, 10, 1, 0, 360)})));
     const auto half = read(lines(dxf_file("AC1009", {r12_arc(0, 10, 1, 0, 180)})));
-    ASSERT_EQ(whole.pieces.size(), 1u);
-    ASSERT_EQ(half.pieces.size(), 1u);
-    const auto pts = points_of(whole.pieces[0]);
-    EXPECT_GT(pts.size(), points_of(half.pieces[0]).size() + 2);
+    ASSERT_EQ(whole.pieces.pieces.size(), 1u);
+    ASSERT_EQ(half.pieces.pieces.size(), 1u);
+    const auto pts = points_of(flat(whole.pieces)[0]);
+    EXPECT_GT(pts.size(), points_of(flat(half.pieces)[0]).size() + 2);
     EXPECT_DOUBLE_EQ(pts.front().x, pts.back().x);
     EXPECT_DOUBLE_EQ(pts.front().y, pts.back().y);
 }
@@ -213,7 +213,7 @@ TEST_F(Reader, ArcOrderFollowsTheEndOfTheLastPiece) {
         if (!std::isnan(c.previousEnd)) body.push_back(r12_line(20, 0, 20, c.previousEnd));
         body.push_back(r12_arc(0, c.yc, 1, 0, 90));
         const auto r = read(lines(dxf_file("AC1009", body)));
-        const auto pts = points_of(r.pieces.back());
+        const auto pts = points_of(flat(r.pieces).back());
         EXPECT_DOUBLE_EQ(pts.front().x, c.reversed ? 0 : 1) << c.previousEnd << " / " << c.yc;
     }
 }
@@ -225,20 +225,20 @@ TEST_F(Reader, MirroredPlaneNegatesXOfArcsAndPolylinesButNotOfLines) {
     auto line = r12_line(1, 2, 3, 4);
     line.insert(line.end(), mirror.begin(), mirror.end());
     auto r = read(lines(dxf_file("AC1009", {line, arc})));
-    ASSERT_EQ(r.pieces.size(), 2u);
-    EXPECT_EQ(r.pieces[0], (model::ImportPiece{0, 1, 1, 2, 3, 4}));
-    const auto pts = points_of(r.pieces[1]);
+    ASSERT_EQ(r.pieces.pieces.size(), 2u);
+    EXPECT_EQ(flat(r.pieces)[0], (testsupport::FlatPiece{0, 1, 1, 2, 3, 4}));
+    const auto pts = points_of(flat(r.pieces)[1]);
     EXPECT_DOUBLE_EQ(pts.front().x, -15);
     EXPECT_DOUBLE_EQ(pts.back().x, -10);
     EXPECT_DOUBLE_EQ(pts.back().y, 5);
 
     r = read(lines(dxf_file("AC1015", {lwpolyline({{0, 0, 1}, {100, 0, 0}}, 0, mirror)})));
-    const auto bulged = points_of(r.pieces[0]);
+    const auto bulged = points_of(flat(r.pieces)[0]);
     EXPECT_DOUBLE_EQ(bulged.back().x, -100);
     // Counter-clockwise seen from below: the half circle lies under the chord.
     EXPECT_LT(bulged[5].y, 0);
-    EXPECT_DOUBLE_EQ(bulged[5].x, -points_of(read(lines(dxf_file(
-                                       "AC1015", {lwpolyline({{0, 0, 1}, {100, 0, 0}}, 0)}))).pieces[0])[5].x);
+    EXPECT_DOUBLE_EQ(bulged[5].x, -points_of(flat(read(lines(dxf_file(
+                                       "AC1015", {lwpolyline({{0, 0, 1}, {100, 0, 0}}, 0)}))).pieces)[0])[5].x);
 }
 
 TEST_F(Reader, CutOffEntitiesAreFaults) {
@@ -262,15 +262,15 @@ TEST_F(Reader, CutOffEntitiesAreFaults) {
         text.insert(text.end(), c.body.begin(), c.body.end());
         const auto r = read(lines(text));
         EXPECT_EQ(r.fault, c.fault) << c.body[1];
-        EXPECT_EQ(r.pieces.size(), 1u) << "the LINE before it was read";
+        EXPECT_EQ(r.pieces.pieces.size(), 1u) << "the LINE before it was read";
     }
     // A polyline ended by another entity before its SEQEND keeps its vertices.
     const auto r = read(lines(dxf_file("AC1009", {{"  0", "POLYLINE", "  0", "VERTEX", " 10", "1", " 20", "2",
                                                    "  0", "VERTEX", " 10", "3", " 20", "4"},
                                                   r12_line(0, 0, 5, 5)})));
     EXPECT_EQ(r.fault, DxfFault::None);
-    ASSERT_EQ(r.pieces.size(), 2u);
-    EXPECT_EQ(r.pieces[0], (model::ImportPiece{0, 1, 1, 2, 3, 4}));
+    ASSERT_EQ(r.pieces.pieces.size(), 2u);
+    EXPECT_EQ(flat(r.pieces)[0], (testsupport::FlatPiece{0, 1, 1, 2, 3, 4}));
 }
 
 TEST_F(Reader, KindsThatAreNotReadAreCountedByName) {
@@ -282,12 +282,12 @@ TEST_F(Reader, KindsThatAreNotReadAreCountedByName) {
     const auto lw = lwpolyline({{0, 0, 0}, {1, 1, 0}}, 0);
     auto r = read(lines(dxf_file("AC1015", {circle, text, circle, poly3d, lw, r12_line(0, 0, 1, 0)})));
     EXPECT_EQ(r.leftOut, (std::vector<std::pair<std::string, int>>{{"CIRCLE", 2}, {"TEXT", 1}, {"3D POLYLINE", 1}}));
-    EXPECT_EQ(r.pieces.size(), 2u);
+    EXPECT_EQ(r.pieces.pieces.size(), 2u);
     // The R12 family reads every POLYLINE but no lightweight one.
     r = read(lines(dxf_file("AC1009", {circle, poly3d, lw})));
     EXPECT_EQ(r.leftOut, (std::vector<std::pair<std::string, int>>{{"CIRCLE", 1}, {"LWPOLYLINE", 1}}));
     EXPECT_EQ(r.polylineCount, 1);
-    EXPECT_EQ(r.pieces.size(), 1u);
+    EXPECT_EQ(r.pieces.pieces.size(), 1u);
 }
 
 TEST_F(Reader, VersionTableChoosesTheFamily) {
@@ -307,7 +307,7 @@ TEST_F(Reader, VersionTableChoosesTheFamily) {
     EXPECT_TRUE(read(lines(dxf_file("", {r12_line(0, 0, 1, 1)}))).r12) << "no header";
     // Reading stops at EOF: what follows it is not read.
     const auto r = read(lines(dxf_file("AC1009", {r12_line(0, 0, 1, 1)})) + "0\nLINE\ntrash\n");
-    EXPECT_EQ(r.pieces.size(), 1u);
+    EXPECT_EQ(r.pieces.pieces.size(), 1u);
     EXPECT_EQ(r.fault, DxfFault::None);
 }
 

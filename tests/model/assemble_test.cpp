@@ -5,6 +5,7 @@
 #include "view/view_state.h"
 
 #include "support/drawing_builders.h"
+#include "support/import_pieces.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,9 @@
 
 namespace {
 
-using model::ImportPiece;
+using ImportPiece = testsupport::FlatPiece;
+using testsupport::flat;
+using testsupport::pieces_of;
 
 struct P {
     double x, y;
@@ -113,17 +116,17 @@ void reference_join_consecutive(std::vector<ImportPiece>& d) {
 class Assemble : public ::testing::Test {
 protected:
     void SetUp() override {
-        model::importPieces.clear();
+        model::importPieces = {};
         model::drawing.clear();
     }
 };
 
 TEST_F(Assemble, LinesInFileOrderBecomeOneClosedPiece) {
-    model::importPieces = {piece({{0, 0}, {10, 0}}), piece({{10, 0}, {10, 10}}),
-                           piece({{10, 10}, {0, 0}})};
+    model::importPieces = pieces_of(std::vector<ImportPiece>{piece({{0, 0}, {10, 0}}), piece({{10, 0}, {10, 10}}),
+                           piece({{10, 10}, {0, 0}})});
     model::join_consecutive_entities();
-    ASSERT_EQ(model::importPieces.size(), 1u);
-    EXPECT_EQ(model::importPieces[0], piece({{0, 0}, {10, 0}, {10, 10}, {0, 0}}));
+    ASSERT_EQ(model::importPieces.pieces.size(), 1u);
+    EXPECT_EQ(flat(model::importPieces)[0], piece({{0, 0}, {10, 0}, {10, 10}, {0, 0}}));
 }
 
 TEST_F(Assemble, ConsecutiveJoiningKeepsPiecesThatDoNotFollowOn) {
@@ -154,9 +157,9 @@ TEST_F(Assemble, ConsecutiveJoiningKeepsPiecesThatDoNotFollowOn) {
         {"one piece", {piece({{0, 0}, {1, 1}})}, {piece({{0, 0}, {1, 1}})}},
     };
     for (const Case& c : cases) {
-        model::importPieces = c.in;
+        model::importPieces = pieces_of(c.in);
         model::join_consecutive_entities();
-        EXPECT_EQ(model::importPieces, c.out) << c.what;
+        EXPECT_EQ(flat(model::importPieces), c.out) << c.what;
     }
 }
 
@@ -174,9 +177,9 @@ TEST_F(Assemble, ConsecutiveJoiningInPlaceMatchesTheSeparateList) {
         }
         std::vector<ImportPiece> ref = pieces;
         reference_join_consecutive(ref);
-        model::importPieces = pieces;
+        model::importPieces = pieces_of(pieces);
         model::join_consecutive_entities();
-        ASSERT_EQ(model::importPieces, ref) << "round " << round;
+        ASSERT_EQ(flat(model::importPieces), ref) << "round " << round;
     }
 }
 
@@ -226,9 +229,9 @@ TEST_F(Assemble, JoiningAtTheEnds) {
          {piece({{1, 0}, {0, 0}}), piece({{5, 5}, {6, 6}}, 3, 4), piece({{20, 20}, {21, 21}})}},
     };
     for (const Case& c : cases) {
-        model::importPieces = c.in;
+        model::importPieces = pieces_of(c.in);
         model::join_pieces_at_ends();
-        EXPECT_EQ(model::importPieces, c.out) << c.what;
+        EXPECT_EQ(flat(model::importPieces), c.out) << c.what;
         std::vector<ImportPiece> ref = c.in;
         reference_join_at_ends(ref);
         EXPECT_EQ(ref, c.out) << c.what << " (reference)";
@@ -255,17 +258,17 @@ TEST_F(Assemble, IndexedJoiningMatchesThePlainSearchOnShuffledInput) {
 
         std::vector<ImportPiece> ref = pieces;
         reference_join_at_ends(ref);
-        model::importPieces = pieces;
+        model::importPieces = pieces_of(pieces);
         model::join_pieces_at_ends();
-        ASSERT_EQ(model::importPieces, ref) << "round " << round;
+        ASSERT_EQ(flat(model::importPieces), ref) << "round " << round;
     }
 }
 
 TEST_F(Assemble, SingleClosedChainStartsAtItsLeftmostPointAtTheOrigin) {
-    model::importPieces = {piece({{5, 5}, {15, 5}, {15, 0}, {2, 0}, {5, 5}})};
+    model::importPieces = pieces_of(std::vector<ImportPiece>{piece({{5, 5}, {15, 5}, {15, 0}, {2, 0}, {5, 5}})});
     model::normalize_single_chain();
-    ASSERT_EQ(model::importPieces.size(), 1u);
-    EXPECT_EQ(model::importPieces[0], piece({{0, 0}, {3, 5}, {13, 5}, {13, 0}, {0, 0}}));
+    ASSERT_EQ(model::importPieces.pieces.size(), 1u);
+    EXPECT_EQ(flat(model::importPieces)[0], piece({{0, 0}, {3, 5}, {13, 5}, {13, 0}, {0, 0}}));
     EXPECT_EQ(model::zoomBox, (std::array<double, 4>{13, 0, 5, 0}));
     EXPECT_EQ(model::objectWidth, 13);
     EXPECT_EQ(model::objectHeight, 5);
@@ -292,19 +295,19 @@ TEST_F(Assemble, SingleChainCases) {
          piece({{0, 0}, {5000, 5}, {15000, 5}, {0, 0}})},
     };
     for (const Case& c : cases) {
-        model::importPieces = {c.in};
+        model::importPieces = pieces_of(std::vector<ImportPiece>{c.in});
         model::normalize_single_chain();
-        ASSERT_EQ(model::importPieces.size(), 1u);
-        EXPECT_EQ(model::importPieces[0], c.out) << c.what;
+        ASSERT_EQ(model::importPieces.pieces.size(), 1u);
+        EXPECT_EQ(flat(model::importPieces)[0], c.out) << c.what;
     }
 }
 
 model::Entity entity(int no, const std::vector<P>& pts) { return testsupport::entity(no, pts); }
 
 TEST_F(Assemble, PiecesBecomeNumberedEntities) {
-    model::importPieces = {piece({{1, 2}, {3, 4}}), piece({{5, 6}})};
+    model::importPieces = pieces_of(std::vector<ImportPiece>{piece({{1, 2}, {3, 4}}), piece({{5, 6}})});
     model::convert_pieces_to_entities();
-    EXPECT_TRUE(model::importPieces.empty());
+    EXPECT_TRUE(model::importPieces.pieces.empty());
     ASSERT_EQ(model::drawing.size(), 2u);
     ASSERT_EQ(model::drawing[0].size(), 2u);
     const model::PointRow& r = model::drawing[0][1];
@@ -470,29 +473,30 @@ TEST_F(Assemble, JoiningMatchesThePlainSearchWithSinglePointsAndUnnumberedCoordi
         }
         std::vector<ImportPiece> ref = pieces;
         reference_join_at_ends(ref);
-        model::importPieces = pieces;
+        model::importPieces = pieces_of(pieces);
         model::join_pieces_at_ends();
-        ASSERT_EQ(model::importPieces.size(), ref.size()) << "round " << round;
+        const std::vector<ImportPiece> got = flat(model::importPieces);
+        ASSERT_EQ(got.size(), ref.size()) << "round " << round;
         for (std::size_t i = 0; i < ref.size(); ++i) {
             // NaN != NaN, so the pieces are compared by their bits.
-            ASSERT_EQ(model::importPieces[i].size(), ref[i].size()) << "round " << round << " piece " << i;
+            ASSERT_EQ(got[i].size(), ref[i].size()) << "round " << round << " piece " << i;
             for (std::size_t k = 0; k < ref[i].size(); ++k)
-                ASSERT_EQ(std::bit_cast<uint64_t>(model::importPieces[i][k]), std::bit_cast<uint64_t>(ref[i][k]))
+                ASSERT_EQ(std::bit_cast<uint64_t>(got[i][k]), std::bit_cast<uint64_t>(ref[i][k]))
                     << "round " << round << " piece " << i << " value " << k;
         }
     }
 }
 
 TEST_F(Assemble, PiecesWithoutPointsAreNeitherJoinedNorLost) {
-    model::importPieces = {piece({{0, 0}, {1, 0}}), ImportPiece{0, 1}, piece({{1, 0}, {2, 0}}),
-                           ImportPiece{0, 1}};
+    model::importPieces = pieces_of(std::vector<ImportPiece>{piece({{0, 0}, {1, 0}}), ImportPiece{0, 1}, piece({{1, 0}, {2, 0}}),
+                           ImportPiece{0, 1}});
     model::join_pieces_at_ends();
-    EXPECT_EQ(model::importPieces,
+    EXPECT_EQ(flat(model::importPieces),
               (std::vector<ImportPiece>{piece({{2, 0}, {1, 0}, {0, 0}}), ImportPiece{0, 1}, ImportPiece{0, 1}}));
     // A first piece without points only has its tags set by the turn.
-    model::importPieces = {ImportPiece{3, 4}, piece({{1, 0}, {2, 0}})};
+    model::importPieces = pieces_of(std::vector<ImportPiece>{ImportPiece{3, 4}, piece({{1, 0}, {2, 0}})});
     model::join_pieces_at_ends();
-    EXPECT_EQ(model::importPieces, (std::vector<ImportPiece>{ImportPiece{0, 1}, piece({{1, 0}, {2, 0}})}));
+    EXPECT_EQ(flat(model::importPieces), (std::vector<ImportPiece>{ImportPiece{0, 1}, piece({{1, 0}, {2, 0}})}));
 }
 
 TEST_F(Assemble, NormalizeEntitiesOrdersAsTheStableSortByXThenNumber) {

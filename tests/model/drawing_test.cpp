@@ -198,4 +198,60 @@ TEST_F(DrawingModel, ResetEmptiesTheDrawingStateButNotTheCounters) {
     EXPECT_EQ(lastEditedEntity.size(), 1u);
 }
 
+using XY = std::vector<std::pair<double, double>>;
+
+struct DuplicateCase {
+    const char* what;
+    std::vector<XY> in;
+    std::vector<XY> out;
+};
+
+TEST_F(DrawingModel, DropDuplicatePointsRemovesOnlyImmediateRepeats) {
+    const std::vector<DuplicateCase> cases = {
+        {"repeat at the start", {{{0, 0}, {0, 0}, {5, 0}}}, {{{0, 0}, {5, 0}}}},
+        {"run of repeats", {{{1, 1}, {2, 2}, {2, 2}, {2, 2}, {3, 3}, {3, 3}}},
+         {{{1, 1}, {2, 2}, {3, 3}}}},
+        {"same x, other y kept", {{{0, 0}, {0, 1}, {1, 1}}}, {{{0, 0}, {0, 1}, {1, 1}}}},
+        {"closing point kept", {{{0, 0}, {5, 0}, {5, 5}, {0, 0}}},
+         {{{0, 0}, {5, 0}, {5, 5}, {0, 0}}}},
+        {"first point not compared with the entity before",
+         {{{0, 0}, {5, 0}}, {{5, 0}, {5, 5}}}, {{{0, 0}, {5, 0}}, {{5, 0}, {5, 5}}}},
+        {"one point", {{{3, 4}}}, {{{3, 4}}}},
+        {"all the same", {{{2, 2}, {2, 2}, {2, 2}}}, {{{2, 2}}}},
+        {"first point at the search's start value is kept",
+         {{{1999999, 1999999}, {1999999, 1999999}, {0, 0}}}, {{{1999999, 1999999}, {0, 0}}}},
+    };
+    // The drawing cleaned is the one passed; the program's drawing stays.
+    model::drawing = {entity(1, {{7, 7}, {7, 7}})};
+    for (const DuplicateCase& c : cases) {
+        Drawing d;
+        int no = 0;
+        for (const XY& pts : c.in) d.push_back(entity(++no, pts));
+        // Marks and flags of kept points survive.
+        for (Entity& e : d)
+            for (PointRow& r : e) {
+                r.selected = 1;
+                r.closed_flag = 1;
+                r.direction_div10 = 4.5;
+            }
+        drop_duplicate_points(d);
+        ASSERT_EQ(d.size(), c.out.size()) << c.what;
+        for (std::size_t i = 0; i < c.out.size(); ++i) {
+            ASSERT_EQ(d[i].size(), c.out[i].size()) << c.what;
+            for (std::size_t j = 0; j < c.out[i].size(); ++j) {
+                const PointRow& r = d[i][j];
+                EXPECT_EQ(r.x, c.out[i][j].first) << c.what;
+                EXPECT_EQ(r.y, c.out[i][j].second) << c.what;
+                EXPECT_EQ(r.point_no, static_cast<int>(j + 1)) << c.what;
+                EXPECT_EQ(r.entity_no, static_cast<int>(i + 1)) << c.what;
+                EXPECT_EQ(r.selected, 1);
+                EXPECT_EQ(r.closed_flag, 1);
+                EXPECT_EQ(r.direction_div10, 4.5);
+            }
+        }
+    }
+    ASSERT_EQ(model::drawing.size(), 1u);
+    EXPECT_EQ(model::drawing[0].size(), 2u);
+}
+
 }  // namespace

@@ -226,7 +226,8 @@ TEST_F(Buffer, ClearDrawingAreaWithRecords) {
     path::rebuild_buffer();
     model::workEntity = {row(1, 1, 1, 1)};
     model::workDrawing = {{row(1, 1, 1, 1)}};
-    model::importPieces = {{0, 1, 2, 3}};
+    model::importPieces.points = {{2, 3}};
+    model::end_piece(model::importPieces, 0);
     settings::machinePosX = 12;
     settings::machinePosY = 13;
     settings::machinePosZ = 14;
@@ -245,7 +246,7 @@ TEST_F(Buffer, ClearDrawingAreaWithRecords) {
     EXPECT_TRUE(model::drawing.empty());
     EXPECT_TRUE(model::workEntity.empty());
     EXPECT_TRUE(model::workDrawing.empty());
-    EXPECT_TRUE(model::importPieces.empty());
+    EXPECT_TRUE(model::importPieces.pieces.empty());
     EXPECT_EQ(settings::machinePosX, 0);
     EXPECT_EQ(settings::machinePosY, 0);
     EXPECT_EQ(settings::machinePosZ, 14);

@@ -55,7 +55,7 @@ void expect_points(const PointList& got, const std::vector<P>& want) {
 // points that repeat the one before.
 PointList prepared(const PointList& pts) {
     model::drawing = {path::program_entity(pts)};
-    path::drop_duplicate_points();
+    model::drop_duplicate_points(model::drawing);
     PointList out;
     for (const auto& r : model::drawing.at(0)) out.push_back({r.x, r.y});
     model::drawing.clear();

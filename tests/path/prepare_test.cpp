@@ -184,54 +184,6 @@ TEST_F(PreparePath, EmptyDrawingSetsOnlyTheNcValues) {
     EXPECT_NE(path::ncHeaderLine.find("3.03"), std::string::npos);
 }
 
-struct DuplicateCase {
-    const char* what;
-    std::vector<std::vector<P>> in;
-    std::vector<std::vector<P>> out;
-};
-
-TEST_F(PreparePath, DropDuplicatePointsRemovesOnlyImmediateRepeats) {
-    const std::vector<DuplicateCase> cases = {
-        {"repeat at the start", {{{0, 0}, {0, 0}, {5, 0}}}, {{{0, 0}, {5, 0}}}},
-        {"run of repeats", {{{1, 1}, {2, 2}, {2, 2}, {2, 2}, {3, 3}, {3, 3}}},
-         {{{1, 1}, {2, 2}, {3, 3}}}},
-        {"same x, other y kept", {{{0, 0}, {0, 1}, {1, 1}}}, {{{0, 0}, {0, 1}, {1, 1}}}},
-        {"closing point kept", {{{0, 0}, {5, 0}, {5, 5}, {0, 0}}},
-         {{{0, 0}, {5, 0}, {5, 5}, {0, 0}}}},
-        {"first point not compared with the entity before",
-         {{{0, 0}, {5, 0}}, {{5, 0}, {5, 5}}}, {{{0, 0}, {5, 0}}, {{5, 0}, {5, 5}}}},
-        {"one point", {{{3, 4}}}, {{{3, 4}}}},
-        {"all the same", {{{2, 2}, {2, 2}, {2, 2}}}, {{{2, 2}}}},
-        {"first point at the search's start value is kept",
-         {{{1999999, 1999999}, {1999999, 1999999}, {0, 0}}}, {{{1999999, 1999999}, {0, 0}}}},
-    };
-    for (const DuplicateCase& c : cases) {
-        set_drawing(c.in);
-        // Marks and flags of kept points survive.
-        for (Entity& e : model::drawing)
-            for (PointRow& r : e) {
-                r.selected = 1;
-                r.closed_flag = 1;
-                r.direction_div10 = 4.5;
-            }
-        path::drop_duplicate_points();
-        ASSERT_EQ(model::drawing.size(), c.out.size()) << c.what;
-        for (std::size_t i = 0; i < c.out.size(); ++i) {
-            ASSERT_EQ(model::drawing[i].size(), c.out[i].size()) << c.what;
-            for (std::size_t j = 0; j < c.out[i].size(); ++j) {
-                const PointRow& r = model::drawing[i][j];
-                EXPECT_EQ(r.x, c.out[i][j].x) << c.what;
-                EXPECT_EQ(r.y, c.out[i][j].y) << c.what;
-                EXPECT_EQ(r.point_no, static_cast<int>(j + 1)) << c.what;
-                EXPECT_EQ(r.entity_no, static_cast<int>(i + 1)) << c.what;
-                EXPECT_EQ(r.selected, 1);
-                EXPECT_EQ(r.closed_flag, 1);
-                EXPECT_EQ(r.direction_div10, 4.5);
-            }
-        }
-    }
-}
-
 TEST_F(PreparePath, PrepareDropsRepeatsBeforeMeasuring) {
     // The repeated point is gone, so (5, 0) is measured from (0, 0), not from itself.
     set_drawing({{{0, 0}, {5, 0}, {5, 0}, {5, 5}}});
