@@ -123,7 +123,8 @@ void set_error_report_file(std::string_view logical, std::string_view heading) {
     detail::state().errorFile = std::string(logical);
     detail::state().errorHeading = std::string(heading);
     signalReport.armed = false;
-    std::memcpy(signalReport.heading, heading.data(), heading.size());
+    // An empty view may hold no pointer at all: copy only what there is.
+    if (!heading.empty()) std::memcpy(signalReport.heading, heading.data(), heading.size());
     signalReport.heading[heading.size()] = 0;
     if (logical.empty()) return;
     // The folder is made now: after a fatal signal there is no making it.

@@ -34,6 +34,9 @@ protected:
         settings::set_gridOn(1);
         settings::resolutionX = settings::resolutionY = 0.025;
         settings::interpolationLimit = 25;
+        // The program's own block, if an earlier test made one, is put back
+        // afterwards: these tests point the buffer at records of their own.
+        programBlock_ = path::masterBufferAddr;
         path::masterBufferAddr = nullptr;
         path::masterRecordCount = path::masterDrawCount = 0;
 
@@ -49,7 +52,7 @@ protected:
     }
 
     void TearDown() override {
-        path::masterBufferAddr = nullptr;
+        path::masterBufferAddr = programBlock_;
         path::masterRecordCount = path::masterDrawCount = 0;
         platform::test::reset();
         handles::mainWindow = handles::canvas = handles::canvasPixmap = 0;
@@ -72,6 +75,7 @@ protected:
     static Colour px(int x, int y) { return platform::get_pixel(handles::canvasPixmap, x, y); }
 
     std::vector<path::PathRecord> buffer_;
+    path::PathRecord* programBlock_ = nullptr;
 };
 
 // A record at drawing position (x, y) mm with resolution 0.025 mm per step.
