@@ -154,12 +154,14 @@ Control create_bitmap(int w, int h, const std::vector<Colour>& pixels) {
     Control id = create(Kind::Pixmap, "", 0, 0, 0, w, h, 0);
     Rec* r = rec(id);
     r->isBitmap = true;
-    QImage& img = r->surface->image;
+    // Every pixel is written here: the image is made without a fill.
+    QImage img(std::max(0, w), std::max(0, h), QImage::Format_RGB32);
     size_t i = 0;
     for (int y = 0; y < img.height(); ++y) {
         auto* row = reinterpret_cast<uint32_t*>(img.scanLine(y));
         for (int x = 0; x < img.width(); ++x, ++i) row[x] = to_rgb32(i < pixels.size() ? pixels[i] : 0);
     }
+    hold_image(*r->surface, img);
     return id;
 }
 
@@ -168,8 +170,9 @@ void set_bitmap(Control button, Control bitmap) {
     Surface* bm = surface(bitmap);
     if (!r) return;
     if (r->kind == Kind::Pixmap && r->surface && bm) {
-        // A pixmap that is given a bitmap holds it and takes its size.
-        r->surface->image = bm->image.copy();
+        // A pixmap that is given a bitmap holds it and takes its size (the
+        // pixels are shared until either is drawn into).
+        hold_image(*r->surface, pixels(*bm));
         return;
     }
     r->bitmap = bm ? bitmap : 0;
@@ -183,8 +186,8 @@ Control bitmap_of(Control button) {
 
 void bitmap_size(Control bitmap, int& w, int& h) {
     Surface* s = surface(bitmap);
-    w = s ? s->image.width() : 0;
-    h = s ? s->image.height() : 0;
+    w = s ? s->size.width() : 0;
+    h = s ? s->size.height() : 0;
 }
 
 }  // namespace platform

@@ -170,8 +170,8 @@ void deliver_scroll(Control c, int pos) {
 void deliver_paint(Control c) {
     Rec* r = rec(c);
     if (!r || !r->on.paint) return;
-    int w = r->surface ? r->surface->image.width() : r->w;
-    int h = r->surface ? r->surface->image.height() : r->h;
+    int w = r->surface ? r->surface->size.width() : r->w;
+    int h = r->surface ? r->surface->size.height() : r->h;
     auto handler = r->on.paint;
     handler(0, 0, w, h);
 }
