@@ -150,18 +150,20 @@ void set_window_icon(Control window, std::string_view file) {
     if (!icon.isNull()) r->outer->setWindowIcon(icon);
 }
 
-Control create_bitmap(int w, int h, const std::vector<Colour>& pixels) {
+Control create_bitmap(int w, int h, std::vector<Colour> pixels) {
     Control id = create(Kind::Pixmap, "", 0, 0, 0, w, h, 0);
     Rec* r = rec(id);
     r->isBitmap = true;
-    // Every pixel is written here: the image is made without a fill.
-    QImage img(std::max(0, w), std::max(0, h), QImage::Format_RGB32);
-    size_t i = 0;
-    for (int y = 0; y < img.height(); ++y) {
-        auto* row = reinterpret_cast<uint32_t*>(img.scanLine(y));
-        for (int x = 0; x < img.width(); ++x, ++i) row[x] = to_rgb32(i < pixels.size() ? pixels[i] : 0);
-    }
-    hold_image(*r->surface, img);
+    const size_t count = size_t(std::max(0, w)) * size_t(std::max(0, h));
+    if (count == 0) return id;
+    // The colour references are turned into the image's pixels where they
+    // are, and the image keeps their memory: nothing is filled or copied.
+    pixels.resize(count, 0);
+    for (Colour& c : pixels) c = static_cast<Colour>(to_rgb32(c));
+    auto* held = new std::vector<Colour>(std::move(pixels));
+    const QImage image(reinterpret_cast<uchar*>(held->data()), w, h, qsizetype(w) * 4, QImage::Format_RGB32,
+                       [](void* rows) { delete static_cast<std::vector<Colour>*>(rows); }, held);
+    hold_image(*r->surface, image);
     return id;
 }
 

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cstdint>
 #include <stdexcept>
+#include <utility>
 
 namespace resources {
 namespace {
@@ -180,7 +181,7 @@ platform::Control bitmapFromPixels(const XpmPixels& picture) {
 platform::Control bitmapFromPixels(XpmPixels&& picture) {
     if (picture.width < 1 || picture.height < 1) return 0;
     for (int& index : picture.pixels) index = picture.palette[static_cast<size_t>(index)];
-    return platform::create_bitmap(picture.width, picture.height, picture.pixels);
+    return platform::create_bitmap(picture.width, picture.height, std::move(picture.pixels));
 }
 
 std::string xpm_colour_text(Colour c) {
