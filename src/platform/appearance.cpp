@@ -192,4 +192,9 @@ void bitmap_size(Control bitmap, int& w, int& h) {
     h = s ? s->size.height() : 0;
 }
 
+void free_bitmap(Control bitmap) {
+    Rec* r = rec(bitmap);
+    if (r && r->isBitmap) state().recs[static_cast<size_t>(bitmap)].reset();
+}
+
 }  // namespace platform

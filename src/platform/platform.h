@@ -145,6 +145,8 @@ Control create_bitmap(int w, int h, std::vector<Colour> pixels);
 void set_bitmap(Control button, Control bitmap);
 Control bitmap_of(Control button);
 void bitmap_size(Control bitmap, int& w, int& h);
+// Ends a bitmap that nothing uses any more; anything else is left alone.
+void free_bitmap(Control bitmap);
 
 // ---------------------------------------------------------------- events
 // Event kinds with the toolkit's codes.

@@ -152,7 +152,9 @@ Control button_bitmap(std::string_view lettering) {
 
 void put_popup_picture(Control pixmap, int place) {
     if (Control bitmap = picture_bitmap(place)) {
+        // The pixmap shares the bitmap's pixels; the bitmap itself is not kept.
         platform::copy_pixmap(pixmap, 0, 0, bitmap);
+        platform::free_bitmap(bitmap);
         return;
     }
     int w = 0, h = 0;

@@ -408,6 +408,25 @@ TEST_F(Drawing, CopiesKeepTheirPixelsWhenEitherSideIsDrawnIntoLater) {
     }
 }
 
+// A freed bitmap is gone; a pixmap that took its pixels keeps them, and
+// freeing anything that is not a bitmap leaves it alone.
+TEST_F(Drawing, AFreedBitmapIsGoneAndWhatTookItsPixelsKeepsThem) {
+    const Colour green = rgb(0, 200, 0);
+    const std::vector<Colour> picture(size_t(40) * 30, green);
+    Control bitmap = create_bitmap(40, 30, picture);
+    Control holder = create(Kind::Pixmap, "", 0, 0, 0, 40, 30);
+    copy_pixmap(holder, 0, 0, bitmap);
+    free_bitmap(bitmap);
+    EXPECT_FALSE(exists(bitmap));
+    EXPECT_EQ(snapshot(holder), picture);
+    free_bitmap(holder);
+    EXPECT_TRUE(exists(holder));
+    set_pen_color(holder, kRed);
+    draw_rectangle(holder, true, 0, 0, 10, 10);
+    EXPECT_EQ(get_pixel(holder, 5, 5), kRed);
+    EXPECT_EQ(get_pixel(holder, 20, 20), green);
+}
+
 // A window's image is made when it is first drawn into: what was drawn while
 // it was hidden is on the screen when it opens, and a window nothing has drawn
 // into shows the background it was given, on the screen and to get_pixel.
