@@ -57,9 +57,6 @@ void create_calculator_windows() {
 void create_stage5_windows() {
     create_controls(other_window_controls(), 5);
     platform::set_pen_color(canvas, BRIGHTRED);
-    // The pop-ups' pictures, or plain faces while a picture is not drawn yet.
-    resources::put_popup_picture(splashPixmap, 82);
-    resources::put_popup_picture(keyHelpPixmap, 83);
 }
 
 void create_stage5_controls() {

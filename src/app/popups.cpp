@@ -4,9 +4,11 @@
 // takes nothing of the picture with it.
 #include "app/popups.h"
 
+#include "app/startup.h"
 #include "editor/editor_state.h"
 #include "windows/handles.h"
 #include "platform/platform.h"
+#include "resources/picture_faces.h"
 
 namespace app {
 
@@ -15,8 +17,16 @@ using namespace handles;
 namespace {
 
 constexpr int kShowNormal = 0;
+constexpr int kSplashPlace = 82, kKeyHelpPlace = 83;
 
-void open_popup(platform::Control popup, platform::Control pixmap) {
+// A pop-up's picture (or its plain face while the picture is not drawn yet)
+// goes into its pixmap when the pop-up first opens: a pop-up that is never
+// opened holds no pixels.
+void open_popup(platform::Control popup, platform::Control pixmap, int place, bool& picturePut) {
+    if (!picturePut) {
+        resources::put_popup_picture(pixmap, place);
+        picturePut = true;
+    }
     platform::open_window(popup, kShowNormal);
     platform::copy_pixmap(popup, 0, 0, pixmap);
 }
@@ -31,17 +41,17 @@ void close_on_move(platform::Control popup, int event) {
 
 void on_Timer_Lstart(int) {
     platform::stop_timer(splashPopup, 1);
-    open_popup(splashPopup, splashPixmap);
+    open_popup(splashPopup, splashPixmap, kSplashPlace, splashPicturePut);
 }
 
 void onClick_kel() {
     editor::popupOpen = 1;
-    open_popup(splashPopup, splashPixmap);
+    open_popup(splashPopup, splashPixmap, kSplashPlace, splashPicturePut);
 }
 
 void onClick_leg() {
     editor::popupOpen = 1;
-    open_popup(keyHelpPopup, keyHelpPixmap);
+    open_popup(keyHelpPopup, keyHelpPixmap, kKeyHelpPlace, keyHelpPicturePut);
 }
 
 void onMouse_lstart(int event, int, int, int) { close_on_move(splashPopup, event); }

@@ -9,7 +9,10 @@
 namespace app {
 
 // Program-wide values of start-up itself.
-#define KELVOR_APP_STATE(X) X(std::string, versionText, {})
+#define KELVOR_APP_STATE(X)          \
+    X(std::string, versionText, {}) \
+    X(bool, splashPicturePut, false) /* the splash is in its pixmap */ \
+    X(bool, keyHelpPicturePut, false) /* the key help is in its pixmap */
 
 KELVOR_DECLARE_STATE(KELVOR_APP_STATE)
 

@@ -150,16 +150,20 @@ void set_window_icon(Control window, std::string_view file) {
     if (!icon.isNull()) r->outer->setWindowIcon(icon);
 }
 
-Control create_bitmap(int w, int h, const std::vector<Colour>& pixels) {
+Control create_bitmap(int w, int h, std::vector<Colour> pixels) {
     Control id = create(Kind::Pixmap, "", 0, 0, 0, w, h, 0);
     Rec* r = rec(id);
     r->isBitmap = true;
-    QImage& img = r->surface->image;
-    size_t i = 0;
-    for (int y = 0; y < img.height(); ++y) {
-        auto* row = reinterpret_cast<uint32_t*>(img.scanLine(y));
-        for (int x = 0; x < img.width(); ++x, ++i) row[x] = to_rgb32(i < pixels.size() ? pixels[i] : 0);
-    }
+    const size_t count = size_t(std::max(0, w)) * size_t(std::max(0, h));
+    if (count == 0) return id;
+    // The colour references are turned into the image's pixels where they
+    // are, and the image keeps their memory: nothing is filled or copied.
+    pixels.resize(count, 0);
+    for (Colour& c : pixels) c = static_cast<Colour>(to_rgb32(c));
+    auto* held = new std::vector<Colour>(std::move(pixels));
+    const QImage image(reinterpret_cast<uchar*>(held->data()), w, h, qsizetype(w) * 4, QImage::Format_RGB32,
+                       [](void* rows) { delete static_cast<std::vector<Colour>*>(rows); }, held);
+    hold_image(*r->surface, image);
     return id;
 }
 
@@ -168,8 +172,9 @@ void set_bitmap(Control button, Control bitmap) {
     Surface* bm = surface(bitmap);
     if (!r) return;
     if (r->kind == Kind::Pixmap && r->surface && bm) {
-        // A pixmap that is given a bitmap holds it and takes its size.
-        r->surface->image = bm->image.copy();
+        // A pixmap that is given a bitmap holds it and takes its size (the
+        // pixels are shared until either is drawn into).
+        hold_image(*r->surface, pixels(*bm));
         return;
     }
     r->bitmap = bm ? bitmap : 0;
@@ -183,8 +188,13 @@ Control bitmap_of(Control button) {
 
 void bitmap_size(Control bitmap, int& w, int& h) {
     Surface* s = surface(bitmap);
-    w = s ? s->image.width() : 0;
-    h = s ? s->image.height() : 0;
+    w = s ? s->size.width() : 0;
+    h = s ? s->size.height() : 0;
+}
+
+void free_bitmap(Control bitmap) {
+    Rec* r = rec(bitmap);
+    if (r && r->isBitmap) state().recs[static_cast<size_t>(bitmap)].reset();
 }
 
 }  // namespace platform

@@ -51,8 +51,22 @@ void register_widget(QWidget* w, Control c) { state().byWidget.insert(w, c); }
 
 QColor to_qcolor(Colour c) { return QColor(red_of(c), green_of(c), blue_of(c)); }
 
+QImage& pixels(Surface& s) {
+    if (s.image.isNull() && !s.size.isEmpty()) {
+        s.image = QImage(s.size, QImage::Format_RGB32);
+        s.image.fill(to_rgb32(s.background));
+    }
+    return s.image;
+}
+
+void hold_image(Surface& s, const QImage& image) {
+    s.image = image;
+    s.size = image.size();
+}
+
+// An image not made yet is all background already: only a made one is filled.
 void fill_surface(Surface& s, Colour c) {
-    s.image.fill(to_rgb32(c));
+    if (!s.image.isNull()) s.image.fill(to_rgb32(c));
     surface_changed(s);
 }
 
@@ -65,8 +79,7 @@ Surface* ensure_surface(Control c) {
         s->background = r->background >= 0 ? r->background : rgb(240, 240, 240);
         s->textColour = r->foreground >= 0 ? r->foreground : 0;
         s->font = r->inner->font();
-        s->image = QImage(r->inner->size(), QImage::Format_RGB32);
-        s->image.fill(to_rgb32(s->background));
+        s->size = r->inner->size();
         r->surface = std::move(s);
     }
     return r->surface.get();
@@ -133,8 +146,7 @@ void make_surface_window(Rec& r, QWidget* parentWidget) {
     if (r.kind != Kind::Label) {
         auto s = std::make_unique<Surface>();
         s->widget = inner;
-        s->image = QImage(inner->size(), QImage::Format_RGB32);
-        s->image.fill(to_rgb32(s->background));
+        s->size = inner->size();
         s->font = default_surface_font();
         r.surface = std::move(s);
     }
@@ -195,8 +207,7 @@ Control create(Kind kind, std::string_view caption, Control parent, int x, int y
     switch (kind) {
     case Kind::Pixmap: {
         auto s = std::make_unique<Surface>();
-        s->image = QImage(r.w, r.h, QImage::Format_RGB32);
-        s->image.fill(to_rgb32(0));
+        s->size = QSize(r.w, r.h);
         s->background = 0;
         s->font = default_surface_font();
         r.surface = std::move(s);

@@ -24,12 +24,13 @@ struct Pixels {
     bool xorMode;
     uint32_t value;
 
-    Pixels(Surface& s, Colour c)
-        : bits(reinterpret_cast<uint32_t*>(s.image.bits())),
-          w(s.image.width()),
-          h(s.image.height()),
-          stride(s.image.bytesPerLine() / 4),
-          xorMode(s.mixMode == R2_XORPEN),
+    Pixels(Surface& s, Colour c) : Pixels(pixels(s), s.mixMode == R2_XORPEN, c) {}
+    Pixels(QImage& image, bool xorPen, Colour c)
+        : bits(reinterpret_cast<uint32_t*>(image.bits())),
+          w(image.width()),
+          h(image.height()),
+          stride(image.bytesPerLine() / 4),
+          xorMode(xorPen),
           value(xorMode ? to_rgb32(c) & 0xFFFFFFu : to_rgb32(c)) {}
 
     void put(uint32_t& d) const { d = xorMode ? d ^ value : value; }
@@ -189,7 +190,7 @@ void qt_shape(Surface& s, bool filled, int x1, int y1, int x2, int y2, F&& draw)
     if (y1 > y2) std::swap(y1, y2);
     if (x2 - x1 < 1 || y2 - y1 < 1) return;
     int pw = std::max(1, s.penWidth);
-    QRect box = QRect(QPoint(x1 - pw, y1 - pw), QPoint(x2 + pw, y2 + pw)).intersected(s.image.rect());
+    QRect box = QRect(QPoint(x1 - pw, y1 - pw), QPoint(x2 + pw, y2 + pw)).intersected(pixels(s).rect());
     if (box.isEmpty()) return;
     QImage mask(box.size(), QImage::Format_Grayscale8);
     mask.fill(0);
@@ -375,16 +376,25 @@ void blit(Control dst, int x, int y, Control src, bool transparent) {
     Surface* d = target(dst);
     Surface* s = target(src);
     if (!d || !s) return;
+    const QImage& source = pixels(*s);
+    // A surface that nothing has drawn into takes a whole copy of its own size
+    // by sharing the pixels; the first drawing into either copies them.
+    if (!transparent && x == 0 && y == 0 && d != s && d->image.isNull() && source.size() == d->size) {
+        hold_image(*d, source);
+        surface_changed(*d);
+        return;
+    }
     QImage copy;
-    const QImage* from = &s->image;
+    const QImage* from = &source;
     if (d == s) {
-        copy = s->image.copy();
+        copy = source.copy();
         from = &copy;
     }
-    QRect area = QRect(x, y, from->width(), from->height()).intersected(d->image.rect());
+    QImage& to = pixels(*d);
+    QRect area = QRect(x, y, from->width(), from->height()).intersected(to.rect());
     for (int yy = area.top(); yy <= area.bottom(); ++yy) {
         const uint32_t* in = reinterpret_cast<const uint32_t*>(from->constScanLine(yy - y)) + (area.left() - x);
-        uint32_t* out = reinterpret_cast<uint32_t*>(d->image.scanLine(yy)) + area.left();
+        uint32_t* out = reinterpret_cast<uint32_t*>(to.scanLine(yy)) + area.left();
         if (!transparent) {
             std::memcpy(out, in, size_t(area.width()) * 4);
         } else {
@@ -404,7 +414,12 @@ namespace {
 // What a surface shows, for reading: a label nothing has drawn on keeps its
 // text, so its pixels are those of the label as painted.
 QImage shown_image(Control s) {
-    if (Surface* t = surface(s)) return t->image;
+    if (Surface* t = surface(s)) {
+        if (!t->image.isNull() || t->size.isEmpty()) return t->image;
+        QImage blank(t->size, QImage::Format_RGB32);
+        blank.fill(to_rgb32(t->background));
+        return blank;
+    }
     Rec* r = rec(s);
     if (r && r->kind == Kind::Label && r->inner) return r->inner->grab().toImage().convertToFormat(QImage::Format_RGB32);
     return {};
@@ -413,8 +428,8 @@ QImage shown_image(Control s) {
 
 Colour get_pixel(Control s, int x, int y) {
     if (Surface* t = surface(s)) {  // the fast path: no copy
-        if (!t->image.rect().contains(x, y)) return -1;
-        return from_rgb32(t->image.pixel(x, y));
+        if (!QRect(QPoint(0, 0), t->size).contains(x, y)) return -1;
+        return t->image.isNull() ? t->background : from_rgb32(t->image.pixel(x, y));
     }
     QImage img = shown_image(s);
     if (!img.rect().contains(x, y)) return -1;
@@ -424,7 +439,7 @@ Colour get_pixel(Control s, int x, int y) {
 void surface_size(Control s, int& w, int& h) {
     Surface* t = surface(s);
     Rec* r = rec(s);
-    QSize size = t ? t->image.size() : (r && r->kind == Kind::Label && r->inner) ? r->inner->size() : QSize();
+    QSize size = t ? t->size : (r && r->kind == Kind::Label && r->inner) ? r->inner->size() : QSize();
     w = size.width();
     h = size.height();
 }

@@ -11,6 +11,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace platform {
 namespace detail {
@@ -170,8 +173,8 @@ void deliver_scroll(Control c, int pos) {
 void deliver_paint(Control c) {
     Rec* r = rec(c);
     if (!r || !r->on.paint) return;
-    int w = r->surface ? r->surface->image.width() : r->w;
-    int h = r->surface ? r->surface->image.height() : r->h;
+    int w = r->surface ? r->surface->size.width() : r->w;
+    int h = r->surface ? r->surface->size.height() : r->h;
     auto handler = r->on.paint;
     handler(0, 0, w, h);
 }
@@ -217,6 +220,15 @@ using namespace detail;
 
 void init(int argc, char** argv) {
     if (qApp) return;
+#if defined(__GLIBC__)
+    // Blocks of up to 4 MB come from the heap, and up to 16 MB freed at its
+    // top stay there: the pictures built at start-up take and give back
+    // canvases, masks and rows of that size over and over, and each time a
+    // block is mapped anew its pages fault in again, which cost start-up
+    // more than the drawing itself.
+    mallopt(M_MMAP_THRESHOLD, 4 << 20);
+    mallopt(M_TRIM_THRESHOLD, 16 << 20);
+#endif
     // Absolute window positions and a frameless main window need X11; under
     // Wayland the program asks for its X server.
     if (!std::getenv("QT_QPA_PLATFORM") && std::getenv("DISPLAY")) setenv("QT_QPA_PLATFORM", "xcb", 1);

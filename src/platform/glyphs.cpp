@@ -191,11 +191,11 @@ void write_text(Surface& s, std::string_view text) {
     if (glyphsOn && plain_ascii(text)) {
         Face& f = face_of(s.font);
         if (f.usable) {
-            copy_glyphs(f, s.image, s.penX, s.penY, text, to_rgb32(s.textColour));
+            copy_glyphs(f, pixels(s), s.penX, s.penY, text, to_rgb32(s.textColour));
             return;
         }
     }
-    toolkit_text(s.image, s.font, s.penX, s.penY, QString::fromUtf8(text.data(), int(text.size())),
+    toolkit_text(pixels(s), s.font, s.penX, s.penY, QString::fromUtf8(text.data(), int(text.size())),
                  to_qcolor(s.textColour));
 }
 

@@ -179,8 +179,9 @@ bool draw_solid_run(Surface& s, const int* xy, int n) {
     if (!wide && !(s.penWidth <= 1 && solid)) return false;
     const bool xorMode = s.mixMode == R2_XORPEN;
     const uint32_t colour = to_rgb32(s.penColour);
-    const Target t{reinterpret_cast<uint32_t*>(s.image.bits()), s.image.width(), s.image.height(),
-                   s.image.bytesPerLine() / 4, xorMode ? colour & 0xFFFFFFu : colour};
+    QImage& image = pixels(s);
+    const Target t{reinterpret_cast<uint32_t*>(image.bits()), image.width(), image.height(),
+                   image.bytesPerLine() / 4, xorMode ? colour & 0xFFFFFFu : colour};
     if (xorMode) run<true>(t, xy, n, wide);
     else run<false>(t, xy, n, wide);
     return true;

@@ -139,11 +139,14 @@ void set_caption(Control window, std::string_view text);  // a window's title
 void set_window_icon(Control window, std::string_view file);
 
 // --------------------------------------------------------------- bitmaps
-// A bitmap from pixel rows: `pixels` holds w * h colours, row by row.
-Control create_bitmap(int w, int h, const std::vector<Colour>& pixels);
+// A bitmap from pixel rows: `pixels` holds w * h colours, row by row (missing
+// ones are black). Moved in, the rows become the bitmap's pixels in place.
+Control create_bitmap(int w, int h, std::vector<Colour> pixels);
 void set_bitmap(Control button, Control bitmap);
 Control bitmap_of(Control button);
 void bitmap_size(Control bitmap, int& w, int& h);
+// Ends a bitmap that nothing uses any more; anything else is left alone.
+void free_bitmap(Control bitmap);
 
 // ---------------------------------------------------------------- events
 // Event kinds with the toolkit's codes.

@@ -23,9 +23,13 @@
 namespace platform::detail {
 
 // The persistent image of a drawable window, strip, label or pixmap, with its
-// pen state. Drawing calls write into `image` at once.
+// pen state. The image is made, filled with the background, by the first call
+// that draws into it (pixels()); until then the surface shows its background,
+// so a window that nothing draws into before it is shown costs no image.
+// Drawing calls write into the image at once.
 struct Surface {
-    QImage image;                   // Format_RGB32
+    QSize size;                     // of the image, made or not
+    QImage image;                   // Format_RGB32; null until pixels() makes it
     Colour penColour = 0;
     Colour textColour = 0;
     Colour background = rgb(240, 240, 240);
@@ -137,6 +141,11 @@ bool draw_solid_run(Surface& s, const int* xy, int n);
 // Writes text at the pen position in the text colour (glyphs.cpp).
 void write_text(Surface& s, std::string_view text);
 
+// The surface's image, made and filled with its background when nothing has
+// drawn into it yet. Writing through it detaches it from an image it shares.
+QImage& pixels(Surface& s);
+// Gives a surface the image `image` (shared, not copied) and its size.
+void hold_image(Surface& s, const QImage& image);
 // Shows a surface's new pixels at the next paint (coalesced).
 void surface_changed(Surface& s);
 // Creates the image of a label on demand.

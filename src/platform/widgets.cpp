@@ -75,7 +75,7 @@ void SurfaceWidget::paintEvent(QPaintEvent*) {
     if (r->surface) {
         r->surface->updatePending = false;
         p.fillRect(rect(), to_qcolor(r->surface->background));
-        p.drawImage(0, 0, r->surface->image);
+        if (!r->surface->image.isNull()) p.drawImage(0, 0, r->surface->image);
         return;
     }
     // A label that nothing has drawn on shows its text.
@@ -99,13 +99,17 @@ void SurfaceWidget::resizeEvent(QResizeEvent*) {
     Rec* r = rec(id_);
     if (!r || !r->surface) return;
     Surface& s = *r->surface;
-    if (s.image.size() == size()) return;
+    if (s.size == size()) return;
+    if (s.image.isNull()) {  // still all background: only the size changes
+        s.size = size();
+        return;
+    }
     QImage grown(size(), QImage::Format_RGB32);
     grown.fill(to_qcolor(s.background));
     QPainter p(&grown);
     p.drawImage(0, 0, s.image);
     p.end();
-    s.image = grown;
+    hold_image(s, grown);
 }
 
 void SurfaceWidget::report(QMouseEvent* e, int left, int right, int middle) {
@@ -146,7 +150,7 @@ void PictureButton::paintEvent(QPaintEvent*) {
     if (!bm) return;
     // Centred and cut at the button's edges; the toolkit's transparent colour
     // (255, 0, 255) lets the face show through.
-    QImage img = bm->image.convertToFormat(QImage::Format_ARGB32);
+    QImage img = pixels(*bm).convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < img.height(); ++y) {
         auto* row = reinterpret_cast<uint32_t*>(img.scanLine(y));
         for (int x = 0; x < img.width(); ++x)

@@ -36,7 +36,7 @@ Mask grown(const Mask& m, int r) {
 
 // The pixels of a mask whose neighbours within `r` all belong to it.
 Mask shrunk(const Mask& m, int r) {
-    Mask out{m.width, m.height, std::vector<char>(m.on.size(), 0)};
+    Mask out{m.width, m.height};
     const MaskBounds b = mask_bounds(m);
     for (int y = b.y0; y <= b.y1; ++y)
         for (int x = b.x0; x <= b.x1; ++x) {

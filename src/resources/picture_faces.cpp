@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace resources {
@@ -133,7 +134,7 @@ Control picture_face(int place, std::string_view lettering, int w, int h) {
     std::vector<platform::Colour> pixels(static_cast<size_t>(w) * h);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) pixels[static_cast<size_t>(y) * w + x] = platform::get_pixel(s, x, y);
-    return platform::create_bitmap(w, h, pixels);
+    return platform::create_bitmap(w, h, std::move(pixels));
 }
 
 void make_button_bitmaps() {
@@ -151,7 +152,9 @@ Control button_bitmap(std::string_view lettering) {
 
 void put_popup_picture(Control pixmap, int place) {
     if (Control bitmap = picture_bitmap(place)) {
+        // The pixmap shares the bitmap's pixels; the bitmap itself is not kept.
         platform::copy_pixmap(pixmap, 0, 0, bitmap);
+        platform::free_bitmap(bitmap);
         return;
     }
     int w = 0, h = 0;

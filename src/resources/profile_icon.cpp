@@ -43,7 +43,7 @@ void raised_side_line(Canvas& c, const std::vector<Point>& pixels) {
     Mask line = make_mask(c);
     for (int y = 0; y < c.height; ++y)
         for (int x = 0; x < c.width; ++x)
-            if (pixel(c, x, y) == kBlack) line.on[static_cast<size_t>(y) * c.width + x] = 1;
+            if (pixel(c, x, y) == kBlack) mask_pixel(line, x, y);
     Mask body = make_mask(c);
     mask_polygon(body, pixels);
     for (int y = 0; y < c.height; ++y)

@@ -10,10 +10,14 @@
 
 namespace resources {
 
+// A mask of a canvas's pixels. It holds only the box around the pixels set
+// so far (grown as more are set), so that a small shape on a large canvas
+// takes only its own area.
 struct Mask {
-    int width = 0;
+    int width = 0;   // of the canvas: pixels outside it are never in the mask
     int height = 0;
-    std::vector<char> on;  // row by row
+    int boxX = 0, boxY = 0, boxW = 0, boxH = 0;  // the box `on` covers, within the canvas
+    std::vector<char> on;  // row by row over the box
 };
 
 // The colour of a filled pixel, by its position.
@@ -22,11 +26,15 @@ inline Shading flat(Colour c) {
     return [c](int, int) { return c; };
 }
 
+// An empty mask of the canvas's size.
 Mask make_mask(const Canvas& c);
 inline bool in_mask(const Mask& m, int x, int y) {
-    return x >= 0 && y >= 0 && x < m.width && y < m.height &&
-           m.on[static_cast<size_t>(y) * m.width + x];
+    x -= m.boxX;
+    y -= m.boxY;
+    return x >= 0 && y >= 0 && x < m.boxW && y < m.boxH && m.on[static_cast<size_t>(y) * m.boxW + x];
 }
+// Adds the pixel (outside the canvas: nothing).
+void mask_pixel(Mask& m, int x, int y);
 // The smallest box holding every pixel of the mask (x0 > x1 when empty):
 // the steps that visit a mask's pixels visit only it.
 struct MaskBounds {

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cstdint>
 #include <stdexcept>
+#include <utility>
 
 namespace resources {
 namespace {
@@ -180,7 +181,7 @@ platform::Control bitmapFromPixels(const XpmPixels& picture) {
 platform::Control bitmapFromPixels(XpmPixels&& picture) {
     if (picture.width < 1 || picture.height < 1) return 0;
     for (int& index : picture.pixels) index = picture.palette[static_cast<size_t>(index)];
-    return platform::create_bitmap(picture.width, picture.height, picture.pixels);
+    return platform::create_bitmap(picture.width, picture.height, std::move(picture.pixels));
 }
 
 std::string xpm_colour_text(Colour c) {
@@ -204,9 +205,9 @@ BuiltinImage write_xpm(int w, int h, const std::vector<Colour>& pixels, int char
     // The palette in order of first appearance, each colour's position
     // found in an open-addressed table of colours (runs of one colour, common
     // in the pictures, reuse the position before).
-    // Twice as many slots as the picture can have colours (its keys).
+    // The table keeps at least twice as many slots as colours found so far,
+    // doubling as the palette grows.
     size_t slots = 64;
-    while (slots < 2 * std::min(keyCount, pixels.size())) slots *= 2;
     std::vector<Colour> slotColour(slots, -1);
     std::vector<int> slotIndex(slots, -1);
     std::vector<Colour> palette;
@@ -218,13 +219,22 @@ BuiltinImage write_xpm(int w, int h, const std::vector<Colour>& pixels, int char
     for (size_t i = 0; i < pixels.size(); ++i) {
         if (i > 0 && pixels[i] == pixels[i - 1]) continue;
         const size_t at = slot_of(pixels[i]);
-        if (slotIndex[at] < 0) {
-            slotColour[at] = pixels[i];
-            slotIndex[at] = static_cast<int>(palette.size());
-            palette.push_back(pixels[i]);
+        if (slotIndex[at] >= 0) continue;
+        slotColour[at] = pixels[i];
+        slotIndex[at] = static_cast<int>(palette.size());
+        palette.push_back(pixels[i]);
+        if (palette.size() > keyCount) throw std::length_error("picture has more colours than keys");
+        if (2 * palette.size() > slots) {
+            slots *= 2;
+            slotColour.assign(slots, -1);
+            slotIndex.assign(slots, -1);
+            for (size_t k = 0; k < palette.size(); ++k) {
+                const size_t to = slot_of(palette[k]);
+                slotColour[to] = palette[k];
+                slotIndex[to] = static_cast<int>(k);
+            }
         }
     }
-    if (palette.size() > keyCount) throw std::length_error("picture has more colours than keys");
 
     // The keys, the first character running fastest, back to back.
     std::vector<char> keys(palette.size() * charsPerPixel);

@@ -7,11 +7,15 @@
 #include "view/view_state.h"
 #include "windows/handles.h"
 #include "platform/test_api.h"
+#include "resources/store.h"
+#include "resources/xpm.h"
 #include "shown_program.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
+#include <vector>
 
 namespace {
 using namespace handles;
@@ -71,6 +75,29 @@ TEST_F(Popups, EachShowsTheTopLeftOfItsPictureInsideItsBorder) {
     EXPECT_EQ(std::to_string(w) + "x" + std::to_string(h), "741x334");
     platform::surface_size(keyHelpPixmap, w, h);
     EXPECT_EQ(std::to_string(w) + "x" + std::to_string(h), "938x802");
+}
+
+// Each pop-up's pixmap takes its picture from the store when the pop-up first
+// opens; before that it holds nothing but its black ground.
+TEST_F(Popups, APopupsPictureGoesIntoItsPixmapWhenItFirstOpens) {
+    for (auto [pixmap, place, open] : {std::tuple{splashPixmap, 82, aboutButton},
+                                       std::tuple{keyHelpPixmap, 83, helpButton}}) {
+        SCOPED_TRACE(place);
+        resources::XpmPixels stored;
+        ASSERT_EQ(resources::parseXpm(resources::builtin_image(place), stored), resources::xpmAccepted);
+        const std::vector<platform::Colour> picture = resources::xpm_colours(stored);
+        auto differing = [&, pixmap = pixmap] {
+            int n = 0;
+            for (int y = 0; y < stored.height; ++y)
+                for (int x = 0; x < stored.width; ++x)
+                    n += platform::get_pixel(pixmap, x, y) != picture[size_t(y) * stored.width + x];
+            return n;
+        };
+        EXPECT_EQ(platform::get_pixel(pixmap, 100, 100), platform::rgb(0, 0, 0));
+        EXPECT_GT(differing(), 0);
+        press(open);
+        EXPECT_EQ(differing(), 0);
+    }
 }
 
 TEST_F(Popups, APaintedOverPictureComesBackAtTheNextRepaint) {

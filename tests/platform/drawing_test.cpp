@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <set>
+#include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -380,6 +383,78 @@ TEST_F(Drawing, BitmapsHoldTheirPixelsAndSkipTheTransparentColour) {
     surface_size(holder, w, h);
     EXPECT_EQ(w, 3);
     EXPECT_EQ(get_pixel(holder, 1, 1), rgb(10, 11, 12));
+}
+
+// A pixmap that takes a whole copy, or is given a bitmap, keeps those pixels
+// whichever of the two is drawn into afterwards.
+TEST_F(Drawing, CopiesKeepTheirPixelsWhenEitherSideIsDrawnIntoLater) {
+    const Colour green = rgb(0, 200, 0), blue = rgb(0, 0, 200);
+    const std::vector<Colour> picture(size_t(40) * 30, green);
+    struct Case { const char* name; bool drawSource; };
+    for (Case c : {Case{"source drawn", true}, Case{"copy drawn", false}}) {
+        for (bool byBitmap : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (byBitmap ? ", set_bitmap" : ", copy_pixmap"));
+            Control source = create_bitmap(40, 30, picture);
+            Control copy = create(Kind::Pixmap, "", 0, 0, 0, 40, 30);
+            if (byBitmap) set_bitmap(copy, source);
+            else copy_pixmap(copy, 0, 0, source);
+            Control drawn = c.drawSource ? source : copy, kept = c.drawSource ? copy : source;
+            set_pen_color(drawn, blue);
+            draw_rectangle(drawn, true, 0, 0, 10, 10);
+            EXPECT_EQ(get_pixel(drawn, 5, 5), blue);
+            EXPECT_EQ(get_pixel(kept, 5, 5), green);
+            EXPECT_EQ(snapshot(kept), picture);
+        }
+    }
+}
+
+// A freed bitmap is gone; a pixmap that took its pixels keeps them, and
+// freeing anything that is not a bitmap leaves it alone.
+TEST_F(Drawing, AFreedBitmapIsGoneAndWhatTookItsPixelsKeepsThem) {
+    const Colour green = rgb(0, 200, 0);
+    const std::vector<Colour> picture(size_t(40) * 30, green);
+    Control bitmap = create_bitmap(40, 30, picture);
+    Control holder = create(Kind::Pixmap, "", 0, 0, 0, 40, 30);
+    copy_pixmap(holder, 0, 0, bitmap);
+    free_bitmap(bitmap);
+    EXPECT_FALSE(exists(bitmap));
+    EXPECT_EQ(snapshot(holder), picture);
+    free_bitmap(holder);
+    EXPECT_TRUE(exists(holder));
+    set_pen_color(holder, kRed);
+    draw_rectangle(holder, true, 0, 0, 10, 10);
+    EXPECT_EQ(get_pixel(holder, 5, 5), kRed);
+    EXPECT_EQ(get_pixel(holder, 20, 20), green);
+}
+
+// A window's image is made when it is first drawn into: what was drawn while
+// it was hidden is on the screen when it opens, and a window nothing has drawn
+// into shows the background it was given, on the screen and to get_pixel.
+TEST_F(Drawing, WindowsShowWhatWasDrawnBeforeTheyOpenedAndTheirBackgroundElsewhere) {
+    const Colour blue = rgb(0, 0, 200), green = rgb(0, 160, 0);
+    Control drawnWin = create(Kind::Window, "", 0, 0, 0, 120, 80, WS_POPUP);
+    Control blankWin = create(Kind::Window, "", 0, 200, 0, 120, 80, WS_POPUP);
+    set_background(drawnWin, blue);
+    set_background(blankWin, green);
+    set_pen_color(drawnWin, kRed);
+    draw_rectangle(drawnWin, true, 10, 20, 30, 40);
+    EXPECT_EQ(get_pixel(blankWin, 119, 79), green);
+    open_window(drawnWin, 0);
+    open_window(blankWin, 0);
+    do_events();
+    int w = 0, h = 0;
+    std::vector<Colour> shown = test::grab(drawnWin, w, h);
+    ASSERT_EQ(w, 120);
+    ASSERT_EQ(h, 80);
+    for (auto [x, y, colour] : {std::tuple{10, 20, kRed}, {29, 39, kRed}, {30, 39, blue}, {0, 0, blue},
+                                {119, 79, blue}}) {
+        SCOPED_TRACE(testing::Message() << x << "," << y);
+        EXPECT_EQ(shown[size_t(y) * w + x], colour);
+        EXPECT_EQ(get_pixel(drawnWin, x, y), colour);
+    }
+    shown = test::grab(blankWin, w, h);
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), green), long(w) * h);
+    EXPECT_EQ(get_pixel(blankWin, 0, 0), green);
 }
 
 TEST_F(Drawing, PixelsOutsideTheSurfaceAreInvalid) {

@@ -162,6 +162,20 @@ TEST(XpmWriter, KeysAvoidQuoteQuestionMarkAndBackslashAndRunFirstCharacterFastes
     EXPECT_EQ(resources::xpm_colours(p), colours);
 }
 
+// Colours met again after many others keep the key they were given first.
+TEST(XpmWriter, AColourMetAgainAfterManyOthersKeepsItsKey) {
+    std::vector<resources::Colour> colours;
+    for (int row = 0; row < 2; ++row)
+        for (int i = 0; i < 150; ++i) colours.push_back(platform::rgb(0, i, 7));
+    BuiltinImage rows = resources::write_xpm(150, 2, colours, 2, resources::KeySpacing::One);
+    ASSERT_EQ(rows.size(), 1u + 150 + 2);
+    EXPECT_EQ(rows[0], "150 2 150 2");
+    EXPECT_EQ(rows[151], rows[152]);
+    XpmPixels p;
+    ASSERT_EQ(parseXpm(rows, p), resources::xpmAccepted);
+    EXPECT_EQ(resources::xpm_colours(p), colours);
+}
+
 TEST(XpmWriter, EightSpacePicturesUseTheToolkitKeysAndNoneForTransparent) {
     const resources::Colour none = resources::xpmTransparentColour;
     BuiltinImage rows = resources::write_xpm(2, 1, {none, hex(0x800000)}, 1,
