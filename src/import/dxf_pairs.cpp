@@ -120,10 +120,48 @@ void skip_to_next_entity(DxfCursor& c) {
     while (c.more && c.pair.code != 0);
 }
 
+// A plain decimal of at most kExactDigits digits ("-12.5", ".75", "3."): its
+// digits as a whole number m and the count d after the point. m and 10^d are
+// both exact doubles, and a division is rounded correctly, so m / 10^d is the
+// double nearest the decimal: what any correct parser gives. False for
+// anything else (a sign other than a leading minus, an exponent, no digits,
+// more digits).
+constexpr int kExactDigits = 15;
+
+bool short_decimal(std::string_view s, double& v) {
+    static constexpr double kTens[] = {1,    1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                       1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const char* p = s.data();
+    const char* const end = p + s.size();
+    const bool negative = p < end && *p == '-';
+    if (negative) ++p;
+    uint64_t m = 0;
+    int digits = 0, after = 0;
+    bool point = false;
+    for (; p < end; ++p) {
+        const char ch = *p;
+        if (ch >= '0' && ch <= '9') {
+            m = m * 10 + static_cast<uint64_t>(ch - '0');
+            ++digits;
+            after += point;
+        } else if (ch == '.' && !point) {
+            point = true;
+        } else {
+            return false;
+        }
+    }
+    if (digits == 0 || digits > kExactDigits) return false;
+    const double q = static_cast<double>(m) / kTens[after];
+    v = negative ? -q : q;
+    return true;
+}
+
 double value_number(std::string_view value) {
-    // Most values are plain numbers: read them at once; anything else (a
-    // leading plus, text after the number, no number) goes to the general parser.
     double v = 0;
+    if (short_decimal(value, v)) return v;
+    // Longer numbers and those with an exponent are read at once as well;
+    // anything else (a leading plus, text after the number, no number) goes
+    // to the general parser.
     const auto res = std::from_chars(value.data(), value.data() + value.size(), v);
     if (res.ec == std::errc() && res.ptr == value.data() + value.size() && std::isfinite(v) &&
         !value.empty() && (value[0] == '-' || value[0] == '.' || (value[0] >= '0' && value[0] <= '9')))
