@@ -92,7 +92,7 @@ TEST_F(Reader, ValuesWithExponentsInEitherCase) {
     }
 }
 
-TEST_F(Reader, PlainDecimalsReadAsTheNearestDouble) {
+TEST_F(Reader, PlainDecimalsReadAsTheNearestDoubleAndRoundToTwoDecimals) {
     // The expected values are the compiler's own readings of the same text.
     struct Case {
         const char* text;
@@ -116,6 +116,18 @@ TEST_F(Reader, PlainDecimalsReadAsTheNearestDouble) {
                  {"--1", 0}};
     for (const Case& c : cases) {
         const double v = import::value_number(c.text);
+        EXPECT_EQ(v, c.value) << c.text;
+        EXPECT_EQ(std::signbit(v), std::signbit(c.value)) << c.text;
+    }
+    // Coordinates to two decimals, halves away from zero; a zero of either
+    // sign is +0.
+    const Case rounded[] = {{"12.345", 12.35},  {"-12.345", -12.35}, {"2.675", 2.68},
+                            {"1.005", 1.01},    {"0.004", 0},        {"-0", 0},
+                            {"-0.00", 0},       {"1234.5", 1234.5},  {"-7.25", -7.25},
+                            {"999999999.99", 999999999.99},          {"1e2", 100},
+                            {"+3.14159", 3.14}};
+    for (const Case& c : rounded) {
+        const double v = import::value_rounded(c.text);
         EXPECT_EQ(v, c.value) << c.text;
         EXPECT_EQ(std::signbit(v), std::signbit(c.value)) << c.text;
     }
