@@ -2,7 +2,11 @@
 
 #include "model/geometry.h"
 
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 namespace import {
 
@@ -64,11 +68,43 @@ int segment_count(double sweep, double threshold) {
     return n;
 }
 
+// The cosines and sines of start + k * step for k = 1 .. count, as x and y.
+// Drawings repeat arcs of one size and turn (the corners of a row of rounded
+// parts, the same fillet drawn many times), which give the same start and
+// step: the last few sets of angles are kept, so such an arc costs no
+// trigonometry. Only the bits of start and step decide, so a kept set is the
+// one the same arguments would compute.
+struct ArcAngles {
+    uint64_t start = 0, step = 0;
+    int count = 0;  // 0: the slot holds nothing
+    std::vector<model::XY> unit;
+};
+constexpr std::size_t kKeptAngleSets = 8;
+
+const std::vector<model::XY>& unit_points(double start, double step, int count) {
+    static std::array<ArcAngles, kKeptAngleSets> kept;
+    static std::size_t next = 0;
+    const uint64_t s = std::bit_cast<uint64_t>(start), t = std::bit_cast<uint64_t>(step);
+    for (const ArcAngles& a : kept)
+        if (a.count == count && a.start == s && a.step == t) return a.unit;
+    ArcAngles& a = kept[next];
+    next = (next + 1) % kKeptAngleSets;
+    a.start = s;
+    a.step = t;
+    a.count = count;
+    a.unit.resize(static_cast<std::size_t>(count));
+    for (int k = 1; k <= count; ++k) a.unit[k - 1] = {std::cos(start + k * step), std::sin(start + k * step)};
+    return a.unit;
+}
+
 // The `count` points of the arc, in the direction of travel; returns the step.
 double append_arc_points(const BulgeArc& arc, double bulge, int count, std::vector<model::XY>& out) {
     const double step = arc.sweep / count;
+    if (count <= 0) return step;
+    const std::vector<model::XY>& unit = unit_points(arc.start, step, count);
     auto point = [&](int k) {
-        out.push_back({arc.cx + arc.r * std::cos(arc.start + k * step), arc.cy + arc.r * std::sin(arc.start + k * step)});
+        const model::XY& u = unit[static_cast<std::size_t>(k - 1)];
+        out.push_back({arc.cx + arc.r * u.x, arc.cy + arc.r * u.y});
     };
     if (bulge > 0)
         for (int k = 1; k <= count; ++k) point(k);

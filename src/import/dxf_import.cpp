@@ -134,7 +134,20 @@ void place_after_kept(const model::Drawing& kept, double keptMaxY) {
 // (OutOfRange). One pass over the points.
 enum class Reach { Fine, NotNumber, OutOfRange };
 
+// Below this many steps from the origin on both axes a point is sure to have
+// a machine position: well inside 32 bits, whatever the division's rounding.
+constexpr double kSureSteps = 2e9;
+
 Reach reach_of(const model::Drawing& d) {
+    // Drawings nearly always lie well inside the range: one pass that only
+    // compares magnitudes clears them. A coordinate that is not a number
+    // fails the comparison, so such a drawing, and one that reaches further
+    // out, is checked point by point.
+    const double sureX = kSureSteps * settings::resolutionX, sureY = kSureSteps * settings::resolutionY;
+    bool near = true;
+    for (const model::Entity& e : d)
+        for (const model::PointRow& p : e) near &= (std::fabs(p.x) < sureX) & (std::fabs(p.y) < sureY);
+    if (near) return Reach::Fine;
     bool outside = false;
     for (const model::Entity& e : d)
         for (const model::PointRow& p : e) {

@@ -1,5 +1,6 @@
 #include "import/dxf_pairs.h"
 
+#include "model/geometry.h"
 #include "platform/numtext.h"
 
 #include <bit>
@@ -120,10 +121,64 @@ void skip_to_next_entity(DxfCursor& c) {
     while (c.more && c.pair.code != 0);
 }
 
+namespace {
+
+// A plain decimal ("-12.5", ".75", "3."): a leading minus or none, digits
+// with at most one point among them, nothing else.
+struct PlainDecimal {
+    uint64_t digitsValue = 0;  // the digits as one whole number
+    int digits = 0;            // how many digits
+    int after = 0;             // how many of them follow the point
+    bool negative = false;
+};
+// Up to this many digits, the whole number and its power of ten are both
+// exact doubles, and a division is rounded correctly: digitsValue / 10^after
+// is the double nearest the decimal, what any correct parser gives.
+constexpr int kExactDigits = 15;
+constexpr double kTens[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
+// False for anything but a plain decimal of 1 .. kExactDigits digits.
+bool plain_decimal(std::string_view s, PlainDecimal& d) {
+    const char* p = s.data();
+    const char* const end = p + s.size();
+    d.negative = p < end && *p == '-';
+    if (d.negative) ++p;
+    bool point = false;
+    for (; p < end; ++p) {
+        const char ch = *p;
+        if (ch >= '0' && ch <= '9') {
+            d.digitsValue = d.digitsValue * 10 + static_cast<uint64_t>(ch - '0');
+            ++d.digits;
+            d.after += point;
+        } else if (ch == '.' && !point) {
+            point = true;
+        } else {
+            return false;
+        }
+    }
+    return d.digits > 0 && d.digits <= kExactDigits;
+}
+
+double nearest_double(const PlainDecimal& d) {
+    const double q = static_cast<double>(d.digitsValue) / kTens[d.after];
+    return d.negative ? -q : q;
+}
+
+// Below this magnitude, a decimal with at most two digits after the point is
+// its own rounding to two decimals: the rounding's product with 100 (below
+// 1e11) lies within a few units in its last place of a whole number, far
+// inside the rounding's noise margin (about 0.1 there). Larger values are
+// left to the rounding itself, whose margin grows with them.
+constexpr double kRoundedBelow = 1e9;
+
+}  // namespace
+
 double value_number(std::string_view value) {
-    // Most values are plain numbers: read them at once; anything else (a
-    // leading plus, text after the number, no number) goes to the general parser.
+    if (PlainDecimal d; plain_decimal(value, d)) return nearest_double(d);
     double v = 0;
+    // Longer numbers and those with an exponent are read at once as well;
+    // anything else (a leading plus, text after the number, no number) goes
+    // to the general parser.
     const auto res = std::from_chars(value.data(), value.data() + value.size(), v);
     if (res.ec == std::errc() && res.ptr == value.data() + value.size() && std::isfinite(v) &&
         !value.empty() && (value[0] == '-' || value[0] == '.' || (value[0] >= '0' && value[0] <= '9')))
@@ -132,6 +187,15 @@ double value_number(std::string_view value) {
     // coordinate would poison every later step.
     const double parsed = platform::object_from_text(value).value;
     return std::isfinite(parsed) ? parsed : 0.0;
+}
+
+double value_rounded(std::string_view value) {
+    if (PlainDecimal d; plain_decimal(value, d) && d.after <= 2) {
+        const double v = nearest_double(d);
+        // The rounding turns a zero of either sign into +0.
+        if (std::fabs(v) < kRoundedBelow) return d.digitsValue == 0 ? 0.0 : v;
+    }
+    return model::round_decimals(value_number(value), 2);
 }
 
 int value_int(std::string_view value) {

@@ -41,6 +41,9 @@ inline bool at(const DxfCursor& c, int code, std::string_view value) {
 // The number at the start of a value (sign, digits, point, exponent with E or
 // e); 0 when the value holds no number or one too large for a double.
 double value_number(std::string_view value);
+// value_number rounded to two decimals as the readers round coordinates
+// (round2); the same result, faster for the plain values drawings hold.
+double value_rounded(std::string_view value);
 // The whole number of a value such as a flags code: the number truncated
 // towards zero, 0 when there is none.
 int value_int(std::string_view value);

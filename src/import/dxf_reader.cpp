@@ -98,13 +98,13 @@ std::span<model::XY> last_piece_points(Walk& w) {
 }
 
 void read_line(Walk& w) {
-    double v[4] = {0, 0, 0, 0};  // start X, Y, end X, Y
+    double v[4] = {0, 0, 0, 0};  // start X, Y, end X, Y, rounded to two decimals
     for (next_pair(w.c); w.c.more && w.c.pair.code != 0; next_pair(w.c)) {
         switch (w.c.pair.code) {
-            case 10: v[0] = value_number(w.c.pair.value); break;
-            case 20: v[1] = value_number(w.c.pair.value); break;
-            case 11: v[2] = value_number(w.c.pair.value); break;
-            case 21: v[3] = value_number(w.c.pair.value); break;
+            case 10: v[0] = value_rounded(w.c.pair.value); break;
+            case 20: v[1] = value_rounded(w.c.pair.value); break;
+            case 11: v[2] = value_rounded(w.c.pair.value); break;
+            case 21: v[3] = value_rounded(w.c.pair.value); break;
             default: break;
         }
     }
@@ -115,8 +115,8 @@ void read_line(Walk& w) {
     }
     std::vector<model::XY>& points = w.out.pieces.points;
     const std::size_t first = points.size();
-    points.push_back({round2(v[0]), round2(v[1])});
-    points.push_back({round2(v[2]), round2(v[3])});
+    points.push_back({v[0], v[1]});
+    points.push_back({v[2], v[3]});
     w.previousEndY = points.back().y;
     w.lineArcRead = true;
     add_piece(w, first, PieceKind::LineArc);

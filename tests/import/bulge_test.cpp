@@ -98,6 +98,33 @@ TEST(BulgeToPoints, HalfAndMajorArcs) {
     expect_point(flat[3], 100, 0, "end");
 }
 
+TEST(BulgeToPoints, ARepeatedArcIsDrawnWhereItLiesAndATurnedOneTurnsWithIt) {
+    // A square with all four sides bulged out by quarter circles: one circle
+    // of radius 5 * sqrt(2) about the centre, each arc outside its own side.
+    // The same square drawn far away must give the same points moved there.
+    const double b = 0.41421356237309503;  // tan(22.5 degrees)
+    auto square = [&](double x, double y) {
+        return points_of(bulge_piece({{x, y, b}, {x + 10, y, b}, {x + 10, y + 10, b}, {x, y + 10, b}, {x, y, 0}},
+                                     rad(4)));
+    };
+    const auto here = square(0, 0);
+    const auto there = square(1000, -300);
+    ASSERT_EQ(here.size(), there.size());
+    int below = 0, right = 0, above = 0, left = 0;
+    for (std::size_t i = 0; i < here.size(); ++i) {
+        const Pt p = here[i];
+        EXPECT_NEAR(std::hypot(p.x - 5, p.y - 5), 5 * std::sqrt(2.0), 0.01) << i;
+        below += p.y < -0.5;
+        right += p.x > 10.5;
+        above += p.y > 10.5;
+        left += p.x < -0.5;
+        EXPECT_NEAR(there[i].x, p.x + 1000, 0.011) << i;
+        EXPECT_NEAR(there[i].y, p.y - 300, 0.011) << i;
+    }
+    EXPECT_TRUE(below > 0 && below == right && right == above && above == left)
+        << below << " " << right << " " << above << " " << left;
+}
+
 TEST(BulgeToPoints, TwoHalfCirclesOfAClosedPolylineMakeAFullCircle) {
     // The reader appends the first vertex with bulge 0 for a closed polyline.
     const auto pts = points_of(bulge_piece({{0, 0, 1}, {100, 0, 1}, {0, 0, 0}}, rad(4)));

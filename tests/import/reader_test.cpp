@@ -92,6 +92,47 @@ TEST_F(Reader, ValuesWithExponentsInEitherCase) {
     }
 }
 
+TEST_F(Reader, PlainDecimalsReadAsTheNearestDoubleAndRoundToTwoDecimals) {
+    // The expected values are the compiler's own readings of the same text.
+    struct Case {
+        const char* text;
+        double value;
+    } cases[] = {{"0.1", 0.1},
+                 {"-0.3", -0.3},
+                 {"1234.56", 1234.56},
+                 {"5000.01", 5000.01},
+                 {".75", .75},
+                 {"-.005", -.005},
+                 {"3.", 3.},
+                 {"000012.50", 12.5},
+                 {"123456789012345", 123456789012345.0},
+                 {"0.123456789012345", 0.123456789012345},
+                 {"1234567890.123456", 1234567890.123456},  // 16 digits
+                 {"0.30000000000000004", 0.30000000000000004},
+                 {"-0", -0.0},
+                 {"-", 0},
+                 {".", 0},
+                 {"1.2.3", 1.2},
+                 {"--1", 0}};
+    for (const Case& c : cases) {
+        const double v = import::value_number(c.text);
+        EXPECT_EQ(v, c.value) << c.text;
+        EXPECT_EQ(std::signbit(v), std::signbit(c.value)) << c.text;
+    }
+    // Coordinates to two decimals, halves away from zero; a zero of either
+    // sign is +0.
+    const Case rounded[] = {{"12.345", 12.35},  {"-12.345", -12.35}, {"2.675", 2.68},
+                            {"1.005", 1.01},    {"0.004", 0},        {"-0", 0},
+                            {"-0.00", 0},       {"1234.5", 1234.5},  {"-7.25", -7.25},
+                            {"999999999.99", 999999999.99},          {"1e2", 100},
+                            {"+3.14159", 3.14}};
+    for (const Case& c : rounded) {
+        const double v = import::value_rounded(c.text);
+        EXPECT_EQ(v, c.value) << c.text;
+        EXPECT_EQ(std::signbit(v), std::signbit(c.value)) << c.text;
+    }
+}
+
 TEST_F(Reader, ValuesThatLookLikeCodesOrNamesStayValues) {
     // Handle 10, colour 20, a layer called LINE, a layer named 0, a layer
     // starting with EOF: none of them is a code, an entity or the end.
