@@ -89,20 +89,43 @@ DxfCursor open_pairs(std::string_view text) {
     return c;
 }
 
+namespace {
+
+// The common code line, read in one scan: blanks, one to four digits and the
+// line end. Sets `code` and moves `pos` past the line end; false (and `pos`
+// left alone) for any other line, which the general reading takes.
+bool short_code_line(std::string_view text, std::size_t& pos, int& code) {
+    const char* p = text.data() + pos;
+    const char* const end = text.data() + text.size();
+    while (p < end && *p == ' ') ++p;
+    const char* const digits = p;
+    int v = 0;
+    while (p < end && p - digits < 4 && static_cast<unsigned>(*p - '0') < 10) v = v * 10 + (*p++ - '0');
+    if (p == digits || p == end || (*p != '\n' && *p != '\r')) return false;
+    if (*p == '\r' && p + 1 < end && p[1] == '\n') ++p;
+    pos = static_cast<std::size_t>(p + 1 - text.data());
+    code = v;
+    return true;
+}
+
+}  // namespace
+
 void next_pair(DxfCursor& c) {
     if (!c.more) return;
     std::string_view codeLine, valueLine;
-    if (!next_line(c.text, c.pos, codeLine)) {
-        c.more = false;
-        return;
-    }
     int code = 0;
-    if (!parse_code(codeLine, code)) {
-        // A blank line where a code belongs, at the very end, is only a
-        // trailing line end; anything else means the pairs are out of step.
-        c.damaged = !trimmed(codeLine).empty() || c.pos < c.text.size();
-        c.more = false;
-        return;
+    if (!short_code_line(c.text, c.pos, code)) {
+        if (!next_line(c.text, c.pos, codeLine)) {
+            c.more = false;
+            return;
+        }
+        if (!parse_code(codeLine, code)) {
+            // A blank line where a code belongs, at the very end, is only a
+            // trailing line end; anything else means the pairs are out of step.
+            c.damaged = !trimmed(codeLine).empty() || c.pos < c.text.size();
+            c.more = false;
+            return;
+        }
     }
     if (!next_line(c.text, c.pos, valueLine)) {
         c.damaged = true;
