@@ -212,12 +212,73 @@ double value_number(std::string_view value) {
     return std::isfinite(parsed) ? parsed : 0.0;
 }
 
-double value_rounded(std::string_view value) {
-    if (PlainDecimal d; plain_decimal(value, d) && d.after <= 2) {
-        const double v = nearest_double(d);
-        // The rounding turns a zero of either sign into +0.
-        if (std::fabs(v) < kRoundedBelow) return d.digitsValue == 0 ? 0.0 : v;
+namespace {
+
+// A plain decimal that is its own rounding to two decimals: true, with the
+// rounded value in `v`.
+bool rounded_as_read(const PlainDecimal& d, double& v) {
+    if (d.digits == 0 || d.digits > kExactDigits || d.after > 2) return false;
+    v = nearest_double(d);
+    if (!(std::fabs(v) < kRoundedBelow)) return false;
+    // The rounding turns a zero of either sign into +0.
+    if (d.digitsValue == 0) v = 0.0;
+    return true;
+}
+
+// The value line at `c.pos` when it holds a plain decimal that is its own
+// rounding, read in the scan that finds its line end: the pair becomes
+// `code` with that value and `rounded` the number. False (nothing moved)
+// for any other line, leading blanks aside.
+bool rounded_value_line(DxfCursor& c, int code, double& rounded) {
+    const char* p = c.text.data() + c.pos;
+    const char* const end = c.text.data() + c.text.size();
+    if (p >= end) return false;
+    while (p < end && is_blank(*p)) ++p;
+    const char* const value = p;
+    PlainDecimal d;
+    d.negative = p < end && *p == '-';
+    if (d.negative) ++p;
+    for (bool point = false; p < end; ++p) {
+        const char ch = *p;
+        if (ch >= '0' && ch <= '9') {
+            d.digitsValue = d.digitsValue * 10 + static_cast<uint64_t>(ch - '0');
+            ++d.digits;
+            d.after += point;
+        } else if (ch == '.' && !point) {
+            point = true;
+        } else {
+            break;
+        }
     }
+    if (p < end && *p != '\n' && *p != '\r') return false;
+    if (!rounded_as_read(d, rounded)) return false;
+    c.pair = {code, std::string_view(value, static_cast<std::size_t>(p - value))};
+    if (p < end) {
+        if (*p == '\r' && p + 1 < end && p[1] == '\n') ++p;
+        ++p;
+    }
+    c.pos = static_cast<std::size_t>(p - c.text.data());
+    return true;
+}
+
+bool in_codes(int code, uint64_t codes) { return static_cast<unsigned>(code) < 64 && (codes >> code & 1); }
+
+}  // namespace
+
+void next_pair_rounded(DxfCursor& c, uint64_t codes, double& rounded) {
+    if (!c.more) return;
+    const std::size_t start = c.pos;
+    if (int code = 0; short_code_line(c.text, c.pos, code) && in_codes(code, codes) &&
+                      rounded_value_line(c, code, rounded))
+        return;
+    c.pos = start;
+    next_pair(c);
+    if (c.more && in_codes(c.pair.code, codes)) rounded = value_rounded(c.pair.value);
+}
+
+double value_rounded(std::string_view value) {
+    if (PlainDecimal d; plain_decimal(value, d))
+        if (double v; rounded_as_read(d, v)) return v;
     return model::round_decimals(value_number(value), 2);
 }
 

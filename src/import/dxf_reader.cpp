@@ -99,12 +99,15 @@ std::span<model::XY> last_piece_points(Walk& w) {
 
 void read_line(Walk& w) {
     double v[4] = {0, 0, 0, 0};  // start X, Y, end X, Y, rounded to two decimals
-    for (next_pair(w.c); w.c.more && w.c.pair.code != 0; next_pair(w.c)) {
+    constexpr uint64_t kEndCodes = 1ull << 10 | 1ull << 20 | 1ull << 11 | 1ull << 21;
+    double r = 0;
+    for (next_pair_rounded(w.c, kEndCodes, r); w.c.more && w.c.pair.code != 0;
+         next_pair_rounded(w.c, kEndCodes, r)) {
         switch (w.c.pair.code) {
-            case 10: v[0] = value_rounded(w.c.pair.value); break;
-            case 20: v[1] = value_rounded(w.c.pair.value); break;
-            case 11: v[2] = value_rounded(w.c.pair.value); break;
-            case 21: v[3] = value_rounded(w.c.pair.value); break;
+            case 10: v[0] = r; break;
+            case 20: v[1] = r; break;
+            case 11: v[2] = r; break;
+            case 21: v[3] = r; break;
             default: break;
         }
     }

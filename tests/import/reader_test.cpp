@@ -131,6 +131,18 @@ TEST_F(Reader, PlainDecimalsReadAsTheNearestDoubleAndRoundToTwoDecimals) {
         EXPECT_EQ(v, c.value) << c.text;
         EXPECT_EQ(std::signbit(v), std::signbit(c.value)) << c.text;
     }
+    // The same as a LINE's start X, whatever the line ends and the blanks
+    // around the value.
+    for (const Case& c : rounded)
+        for (const char* eol : {"\r\n", "\n", "\r"})
+            for (const std::string& value : {std::string(c.text), " " + std::string(c.text) + "\t"}) {
+                const auto r = read(lines(dxf_file("", {{"  0", "LINE", " 10", value, " 20", "1", " 11",
+                                                         "0", " 21", "0"}}), eol));
+                ASSERT_EQ(r.pieces.pieces.size(), 1u) << c.text;
+                const double x = flat(r.pieces)[0][2];
+                EXPECT_EQ(x, c.value) << c.text << " line end " << int(eol[0]);
+                EXPECT_EQ(std::signbit(x), std::signbit(c.value)) << c.text;
+            }
 }
 
 TEST_F(Reader, ValuesThatLookLikeCodesOrNamesStayValues) {
