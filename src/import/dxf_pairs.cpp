@@ -225,17 +225,17 @@ bool rounded_as_read(const PlainDecimal& d, double& v) {
     return true;
 }
 
-// The value line at `c.pos` when it holds a plain decimal that is its own
-// rounding, read in the scan that finds its line end: the pair becomes
-// `code` with that value and `rounded` the number. False (nothing moved)
-// for any other line, leading blanks aside.
-bool rounded_value_line(DxfCursor& c, int code, double& rounded) {
+// The value line at `c.pos` when it holds a plain decimal alone (leading
+// blanks aside), read in the scan that finds its line end: its digits in `d`,
+// the pair becomes `code` with that value and the cursor moves past the line
+// end when `accept(d)` holds. False (nothing moved) for any other line.
+template <class Accept>
+bool decimal_value_line(DxfCursor& c, int code, PlainDecimal& d, Accept accept) {
     const char* p = c.text.data() + c.pos;
     const char* const end = c.text.data() + c.text.size();
     if (p >= end) return false;
     while (p < end && is_blank(*p)) ++p;
     const char* const value = p;
-    PlainDecimal d;
     d.negative = p < end && *p == '-';
     if (d.negative) ++p;
     for (bool point = false; p < end; ++p) {
@@ -251,7 +251,7 @@ bool rounded_value_line(DxfCursor& c, int code, double& rounded) {
         }
     }
     if (p < end && *p != '\n' && *p != '\r') return false;
-    if (!rounded_as_read(d, rounded)) return false;
+    if (!accept(d)) return false;
     c.pair = {code, std::string_view(value, static_cast<std::size_t>(p - value))};
     if (p < end) {
         if (*p == '\r' && p + 1 < end && p[1] == '\n') ++p;
@@ -265,15 +265,40 @@ bool in_codes(int code, uint64_t codes) { return static_cast<unsigned>(code) < 6
 
 }  // namespace
 
-void next_pair_rounded(DxfCursor& c, uint64_t codes, double& rounded) {
+namespace {
+
+// next_pair_rounded and next_pair_number: `fast(d)` takes a plain decimal
+// value line or refuses it, `general(value)` reads any other value.
+template <class Fast, class General>
+void next_pair_read(DxfCursor& c, uint64_t codes, Fast fast, General general) {
     if (!c.more) return;
     const std::size_t start = c.pos;
-    if (int code = 0; short_code_line(c.text, c.pos, code) && in_codes(code, codes) &&
-                      rounded_value_line(c, code, rounded))
-        return;
+    if (int code = 0; short_code_line(c.text, c.pos, code) && in_codes(code, codes)) {
+        PlainDecimal d;
+        if (decimal_value_line(c, code, d, fast)) return;
+    }
     c.pos = start;
     next_pair(c);
-    if (c.more && in_codes(c.pair.code, codes)) rounded = value_rounded(c.pair.value);
+    if (c.more && in_codes(c.pair.code, codes)) general(c.pair.value);
+}
+
+}  // namespace
+
+void next_pair_rounded(DxfCursor& c, uint64_t codes, double& rounded) {
+    next_pair_read(
+        c, codes, [&](const PlainDecimal& d) { return rounded_as_read(d, rounded); },
+        [&](std::string_view value) { rounded = value_rounded(value); });
+}
+
+void next_pair_number(DxfCursor& c, uint64_t codes, double& number) {
+    next_pair_read(
+        c, codes,
+        [&](const PlainDecimal& d) {
+            if (d.digits == 0 || d.digits > kExactDigits) return false;
+            number = nearest_double(d);
+            return true;
+        },
+        [&](std::string_view value) { number = value_number(value); });
 }
 
 double value_rounded(std::string_view value) {

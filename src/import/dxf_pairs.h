@@ -37,6 +37,8 @@ void next_pair(DxfCursor& c);
 // value_rounded. The plain decimals drawings hold are read in the scan that
 // finds the line ends.
 void next_pair_rounded(DxfCursor& c, uint64_t codes, double& rounded);
+// The same with value_number.
+void next_pair_number(DxfCursor& c, uint64_t codes, double& number);
 // Moves to the next pair with code 0 (or to the end).
 void skip_to_next_entity(DxfCursor& c);
 // The cursor holds a pair with this code and value.
