@@ -160,14 +160,12 @@ struct PlainDecimal {
 constexpr int kExactDigits = 15;
 constexpr double kTens[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
 
-// False for anything but a plain decimal of 1 .. kExactDigits digits.
-bool plain_decimal(std::string_view s, PlainDecimal& d) {
-    const char* p = s.data();
-    const char* const end = p + s.size();
+// Reads a leading minus or none and digits with at most one point among them
+// into `d`; returns where that run stops.
+const char* scan_decimal(const char* p, const char* end, PlainDecimal& d) {
     d.negative = p < end && *p == '-';
     if (d.negative) ++p;
-    bool point = false;
-    for (; p < end; ++p) {
+    for (bool point = false; p < end; ++p) {
         const char ch = *p;
         if (ch >= '0' && ch <= '9') {
             d.digitsValue = d.digitsValue * 10 + static_cast<uint64_t>(ch - '0');
@@ -176,10 +174,16 @@ bool plain_decimal(std::string_view s, PlainDecimal& d) {
         } else if (ch == '.' && !point) {
             point = true;
         } else {
-            return false;
+            break;
         }
     }
-    return d.digits > 0 && d.digits <= kExactDigits;
+    return p;
+}
+
+// False for anything but a plain decimal of 1 .. kExactDigits digits.
+bool plain_decimal(std::string_view s, PlainDecimal& d) {
+    const char* const end = s.data() + s.size();
+    return scan_decimal(s.data(), end, d) == end && d.digits > 0 && d.digits <= kExactDigits;
 }
 
 double nearest_double(const PlainDecimal& d) {
@@ -236,20 +240,7 @@ bool decimal_value_line(DxfCursor& c, int code, PlainDecimal& d, Accept accept) 
     if (p >= end) return false;
     while (p < end && is_blank(*p)) ++p;
     const char* const value = p;
-    d.negative = p < end && *p == '-';
-    if (d.negative) ++p;
-    for (bool point = false; p < end; ++p) {
-        const char ch = *p;
-        if (ch >= '0' && ch <= '9') {
-            d.digitsValue = d.digitsValue * 10 + static_cast<uint64_t>(ch - '0');
-            ++d.digits;
-            d.after += point;
-        } else if (ch == '.' && !point) {
-            point = true;
-        } else {
-            break;
-        }
-    }
+    p = scan_decimal(p, end, d);
     if (p < end && *p != '\n' && *p != '\r') return false;
     if (!accept(d)) return false;
     c.pair = {code, std::string_view(value, static_cast<std::size_t>(p - value))};
