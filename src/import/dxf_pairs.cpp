@@ -89,20 +89,43 @@ DxfCursor open_pairs(std::string_view text) {
     return c;
 }
 
+namespace {
+
+// The common code line, read in one scan: blanks, one to four digits and the
+// line end. Sets `code` and moves `pos` past the line end; false (and `pos`
+// left alone) for any other line, which the general reading takes.
+bool short_code_line(std::string_view text, std::size_t& pos, int& code) {
+    const char* p = text.data() + pos;
+    const char* const end = text.data() + text.size();
+    while (p < end && *p == ' ') ++p;
+    const char* const digits = p;
+    int v = 0;
+    while (p < end && p - digits < 4 && static_cast<unsigned>(*p - '0') < 10) v = v * 10 + (*p++ - '0');
+    if (p == digits || p == end || (*p != '\n' && *p != '\r')) return false;
+    if (*p == '\r' && p + 1 < end && p[1] == '\n') ++p;
+    pos = static_cast<std::size_t>(p + 1 - text.data());
+    code = v;
+    return true;
+}
+
+}  // namespace
+
 void next_pair(DxfCursor& c) {
     if (!c.more) return;
     std::string_view codeLine, valueLine;
-    if (!next_line(c.text, c.pos, codeLine)) {
-        c.more = false;
-        return;
-    }
     int code = 0;
-    if (!parse_code(codeLine, code)) {
-        // A blank line where a code belongs, at the very end, is only a
-        // trailing line end; anything else means the pairs are out of step.
-        c.damaged = !trimmed(codeLine).empty() || c.pos < c.text.size();
-        c.more = false;
-        return;
+    if (!short_code_line(c.text, c.pos, code)) {
+        if (!next_line(c.text, c.pos, codeLine)) {
+            c.more = false;
+            return;
+        }
+        if (!parse_code(codeLine, code)) {
+            // A blank line where a code belongs, at the very end, is only a
+            // trailing line end; anything else means the pairs are out of step.
+            c.damaged = !trimmed(codeLine).empty() || c.pos < c.text.size();
+            c.more = false;
+            return;
+        }
     }
     if (!next_line(c.text, c.pos, valueLine)) {
         c.damaged = true;
@@ -137,14 +160,12 @@ struct PlainDecimal {
 constexpr int kExactDigits = 15;
 constexpr double kTens[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
 
-// False for anything but a plain decimal of 1 .. kExactDigits digits.
-bool plain_decimal(std::string_view s, PlainDecimal& d) {
-    const char* p = s.data();
-    const char* const end = p + s.size();
+// Reads a leading minus or none and digits with at most one point among them
+// into `d`; returns where that run stops.
+const char* scan_decimal(const char* p, const char* end, PlainDecimal& d) {
     d.negative = p < end && *p == '-';
     if (d.negative) ++p;
-    bool point = false;
-    for (; p < end; ++p) {
+    for (bool point = false; p < end; ++p) {
         const char ch = *p;
         if (ch >= '0' && ch <= '9') {
             d.digitsValue = d.digitsValue * 10 + static_cast<uint64_t>(ch - '0');
@@ -153,10 +174,16 @@ bool plain_decimal(std::string_view s, PlainDecimal& d) {
         } else if (ch == '.' && !point) {
             point = true;
         } else {
-            return false;
+            break;
         }
     }
-    return d.digits > 0 && d.digits <= kExactDigits;
+    return p;
+}
+
+// False for anything but a plain decimal of 1 .. kExactDigits digits.
+bool plain_decimal(std::string_view s, PlainDecimal& d) {
+    const char* const end = s.data() + s.size();
+    return scan_decimal(s.data(), end, d) == end && d.digits > 0 && d.digits <= kExactDigits;
 }
 
 double nearest_double(const PlainDecimal& d) {
@@ -189,12 +216,85 @@ double value_number(std::string_view value) {
     return std::isfinite(parsed) ? parsed : 0.0;
 }
 
-double value_rounded(std::string_view value) {
-    if (PlainDecimal d; plain_decimal(value, d) && d.after <= 2) {
-        const double v = nearest_double(d);
-        // The rounding turns a zero of either sign into +0.
-        if (std::fabs(v) < kRoundedBelow) return d.digitsValue == 0 ? 0.0 : v;
+namespace {
+
+// A plain decimal that is its own rounding to two decimals: true, with the
+// rounded value in `v`.
+bool rounded_as_read(const PlainDecimal& d, double& v) {
+    if (d.digits == 0 || d.digits > kExactDigits || d.after > 2) return false;
+    v = nearest_double(d);
+    if (!(std::fabs(v) < kRoundedBelow)) return false;
+    // The rounding turns a zero of either sign into +0.
+    if (d.digitsValue == 0) v = 0.0;
+    return true;
+}
+
+// The value line at `c.pos` when it holds a plain decimal alone (leading
+// blanks aside), read in the scan that finds its line end: its digits in `d`,
+// the pair becomes `code` with that value and the cursor moves past the line
+// end when `accept(d)` holds. False (nothing moved) for any other line.
+template <class Accept>
+bool decimal_value_line(DxfCursor& c, int code, PlainDecimal& d, Accept accept) {
+    const char* p = c.text.data() + c.pos;
+    const char* const end = c.text.data() + c.text.size();
+    if (p >= end) return false;
+    while (p < end && is_blank(*p)) ++p;
+    const char* const value = p;
+    p = scan_decimal(p, end, d);
+    if (p < end && *p != '\n' && *p != '\r') return false;
+    if (!accept(d)) return false;
+    c.pair = {code, std::string_view(value, static_cast<std::size_t>(p - value))};
+    if (p < end) {
+        if (*p == '\r' && p + 1 < end && p[1] == '\n') ++p;
+        ++p;
     }
+    c.pos = static_cast<std::size_t>(p - c.text.data());
+    return true;
+}
+
+bool in_codes(int code, uint64_t codes) { return static_cast<unsigned>(code) < 64 && (codes >> code & 1); }
+
+}  // namespace
+
+namespace {
+
+// next_pair_rounded and next_pair_number: `fast(d)` takes a plain decimal
+// value line or refuses it, `general(value)` reads any other value.
+template <class Fast, class General>
+void next_pair_read(DxfCursor& c, uint64_t codes, Fast fast, General general) {
+    if (!c.more) return;
+    const std::size_t start = c.pos;
+    if (int code = 0; short_code_line(c.text, c.pos, code) && in_codes(code, codes)) {
+        PlainDecimal d;
+        if (decimal_value_line(c, code, d, fast)) return;
+    }
+    c.pos = start;
+    next_pair(c);
+    if (c.more && in_codes(c.pair.code, codes)) general(c.pair.value);
+}
+
+}  // namespace
+
+void next_pair_rounded(DxfCursor& c, uint64_t codes, double& rounded) {
+    next_pair_read(
+        c, codes, [&](const PlainDecimal& d) { return rounded_as_read(d, rounded); },
+        [&](std::string_view value) { rounded = value_rounded(value); });
+}
+
+void next_pair_number(DxfCursor& c, uint64_t codes, double& number) {
+    next_pair_read(
+        c, codes,
+        [&](const PlainDecimal& d) {
+            if (d.digits == 0 || d.digits > kExactDigits) return false;
+            number = nearest_double(d);
+            return true;
+        },
+        [&](std::string_view value) { number = value_number(value); });
+}
+
+double value_rounded(std::string_view value) {
+    if (PlainDecimal d; plain_decimal(value, d))
+        if (double v; rounded_as_read(d, v)) return v;
     return model::round_decimals(value_number(value), 2);
 }
 

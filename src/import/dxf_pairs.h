@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 namespace import {
@@ -31,6 +32,13 @@ struct DxfCursor {
 DxfCursor open_pairs(std::string_view text);
 // Moves to the next pair.
 void next_pair(DxfCursor& c);
+// Moves to the next pair as next_pair; when its code is one of `codes` (a
+// set of codes below 64, bit n for code n), `rounded` becomes its
+// value_rounded. The plain decimals drawings hold are read in the scan that
+// finds the line ends.
+void next_pair_rounded(DxfCursor& c, uint64_t codes, double& rounded);
+// The same with value_number.
+void next_pair_number(DxfCursor& c, uint64_t codes, double& number);
 // Moves to the next pair with code 0 (or to the end).
 void skip_to_next_entity(DxfCursor& c);
 // The cursor holds a pair with this code and value.

@@ -99,12 +99,15 @@ std::span<model::XY> last_piece_points(Walk& w) {
 
 void read_line(Walk& w) {
     double v[4] = {0, 0, 0, 0};  // start X, Y, end X, Y, rounded to two decimals
-    for (next_pair(w.c); w.c.more && w.c.pair.code != 0; next_pair(w.c)) {
+    constexpr uint64_t kEndCodes = 1ull << 10 | 1ull << 20 | 1ull << 11 | 1ull << 21;
+    double r = 0;
+    for (next_pair_rounded(w.c, kEndCodes, r); w.c.more && w.c.pair.code != 0;
+         next_pair_rounded(w.c, kEndCodes, r)) {
         switch (w.c.pair.code) {
-            case 10: v[0] = value_rounded(w.c.pair.value); break;
-            case 20: v[1] = value_rounded(w.c.pair.value); break;
-            case 11: v[2] = value_rounded(w.c.pair.value); break;
-            case 21: v[3] = value_rounded(w.c.pair.value); break;
+            case 10: v[0] = r; break;
+            case 20: v[1] = r; break;
+            case 11: v[2] = r; break;
+            case 21: v[3] = r; break;
             default: break;
         }
     }
@@ -178,13 +181,18 @@ void read_arc(Walk& w) {
 }
 
 // The codes of a vertex: X, Y and the bulge to the next vertex.
-void read_vertex_code(const DxfPair& p, BulgeVertex& v) {
-    switch (p.code) {
-        case 10: v.x = value_number(p.value); break;
-        case 20: v.y = value_number(p.value); break;
-        case 42: v.bulge = value_number(p.value); break;
+constexpr uint64_t kVertexCodes = 1ull << 10 | 1ull << 20 | 1ull << 42;
+// `number` is the value of a pair with one of kVertexCodes.
+void read_vertex_code(int code, double number, BulgeVertex& v) {
+    switch (code) {
+        case 10: v.x = number; break;
+        case 20: v.y = number; break;
+        case 42: v.bulge = number; break;
         default: break;
     }
+}
+void read_vertex_code(const DxfPair& p, BulgeVertex& v) {
+    if (p.code == 10 || p.code == 20 || p.code == 42) read_vertex_code(p.code, value_number(p.value), v);
 }
 
 void convert_polyline(Walk& w, std::vector<BulgeVertex>& vertices, int flags, const Plane& plane) {
@@ -203,7 +211,9 @@ void read_lwpolyline(Walk& w) {
     bool started = false;
     int flags = 0;
     Plane plane;
-    for (next_pair(w.c); w.c.more && w.c.pair.code != 0; next_pair(w.c)) {
+    double number = 0;  // the value of a vertex code
+    for (next_pair_number(w.c, kVertexCodes, number); w.c.more && w.c.pair.code != 0;
+         next_pair_number(w.c, kVertexCodes, number)) {
         const DxfPair& p = w.c.pair;
         if (p.code == 10) {
             // A code 10 starts the next vertex; a 42 belongs to the vertex
@@ -214,7 +224,7 @@ void read_lwpolyline(Walk& w) {
         }
         if (p.code == 70) flags = value_int(p.value);
         else if (p.code == 38) plane.elevation = value_number(p.value);
-        else if (!read_plane_code(p, plane)) read_vertex_code(p, v);
+        else if (!read_plane_code(p, plane)) read_vertex_code(p.code, number, v);
     }
     ++w.out.lwPolylineCount;
     if (!ended(w.c)) {

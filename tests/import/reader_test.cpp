@@ -131,6 +131,18 @@ TEST_F(Reader, PlainDecimalsReadAsTheNearestDoubleAndRoundToTwoDecimals) {
         EXPECT_EQ(v, c.value) << c.text;
         EXPECT_EQ(std::signbit(v), std::signbit(c.value)) << c.text;
     }
+    // The same as a LINE's start X, whatever the line ends and the blanks
+    // around the value.
+    for (const Case& c : rounded)
+        for (const char* eol : {"\r\n", "\n", "\r"})
+            for (const std::string& value : {std::string(c.text), " " + std::string(c.text) + "\t"}) {
+                const auto r = read(lines(dxf_file("", {{"  0", "LINE", " 10", value, " 20", "1", " 11",
+                                                         "0", " 21", "0"}}), eol));
+                ASSERT_EQ(r.pieces.pieces.size(), 1u) << c.text;
+                const double x = flat(r.pieces)[0][2];
+                EXPECT_EQ(x, c.value) << c.text << " line end " << int(eol[0]);
+                EXPECT_EQ(std::signbit(x), std::signbit(c.value)) << c.text;
+            }
 }
 
 TEST_F(Reader, ValuesThatLookLikeCodesOrNamesStayValues) {
@@ -148,6 +160,32 @@ TEST_F(Reader, ValuesThatLookLikeCodesOrNamesStayValues) {
     EXPECT_EQ(flat(r.pieces)[0], (testsupport::FlatPiece{0, 1, 1, 2, 3, 4}));
     EXPECT_EQ(flat(r.pieces)[1], (testsupport::FlatPiece{0, 1, 5, 6, 7, 8}));
     EXPECT_EQ(flat(r.pieces)[2], (testsupport::FlatPiece{0, 1, 9, 10, 11, 12}));
+}
+
+TEST_F(Reader, LightweightPolylineVertexValuesReadInEveryForm) {
+    // The vertices come out rounded to two decimals, a zero of either sign as +0.
+    struct Case {
+        const char* text;
+        double value;
+    } cases[] = {{"7.5", 7.5},   {" 7.5\t", 7.5}, {"-0", 0},       {".25", .25},    {"1e1", 10},
+                 {"+2", 2},      {"12.5abc", 12.5}, {"1.2.3", 1.2},   {"name", 0},     {"", 0},
+                 {"-3.125", -3.13}, {"0.123456789012345", 0.12}, {"1234567.123456789", 1234567.12}};
+    for (const Case& c : cases)
+        for (const char* eol : {"\r\n", "\n", "\r"}) {
+            const auto r = read(lines(dxf_file("AC1015", {{"  0", "LWPOLYLINE", "100", "AcDbPolyline", " 90",
+                                                           "2", " 70", "0", " 10", c.text, " 20", c.text,
+                                                           " 42", c.text, " 10", "3", " 20", "4"}}),
+                                      eol));
+            ASSERT_EQ(r.pieces.pieces.size(), 1u) << c.text;
+            const auto pts = points_of(flat(r.pieces)[0]);
+            ASSERT_FALSE(pts.empty()) << c.text;
+            EXPECT_EQ(pts.front().x, c.value) << c.text << " line end " << int(eol[0]);
+            EXPECT_EQ(pts.front().y, c.value) << c.text;
+            EXPECT_EQ(std::signbit(pts.front().x), std::signbit(c.value)) << c.text;
+            EXPECT_EQ(pts.back().x, 3) << c.text;
+            // A bulge makes an arc of more than the two vertices.
+            EXPECT_EQ(pts.size() > 2, c.value != 0) << c.text;
+        }
 }
 
 TEST_F(Reader, LightweightPolylinesOfTenAndSeventyVerticesKeepTheirVerticesAndFlags) {
