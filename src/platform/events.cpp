@@ -218,17 +218,22 @@ void clear_timers() {
 
 using namespace detail;
 
+void set_allocator() {
+#if defined(__GLIBC__)
+    // Blocks below 32 MB (the largest the allocator would come to by itself)
+    // come from the heap, and up to 64 MB freed at its top stay there.
+    // Without this a block of a few MB is mapped anew whenever its size is
+    // asked for again (the canvases, masks and rows of the pictures, an
+    // import's point and piece tables, the path buffer), and its pages fault
+    // in again each time: at start-up that cost more than the drawing itself.
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
+#endif
+}
+
 void init(int argc, char** argv) {
     if (qApp) return;
-#if defined(__GLIBC__)
-    // Blocks of up to 4 MB come from the heap, and up to 16 MB freed at its
-    // top stay there: the pictures built at start-up take and give back
-    // canvases, masks and rows of that size over and over, and each time a
-    // block is mapped anew its pages fault in again, which cost start-up
-    // more than the drawing itself.
-    mallopt(M_MMAP_THRESHOLD, 4 << 20);
-    mallopt(M_TRIM_THRESHOLD, 16 << 20);
-#endif
+    set_allocator();
     // Absolute window positions and a frameless main window need X11; under
     // Wayland the program asks for its X server.
     if (!std::getenv("QT_QPA_PLATFORM") && std::getenv("DISPLAY")) setenv("QT_QPA_PLATFORM", "xcb", 1);

@@ -30,8 +30,13 @@ constexpr int blue_of(Colour c) { return (c >> 16) & 0xFF; }
 constexpr Control Screen = -1;
 
 // ---------------------------------------------------------------- start, run
-// Creates the application object. Call once before anything else.
+// Creates the application object. Call once before anything else. It sets
+// the memory allocator as set_allocator does.
 void init(int argc, char** argv);
+// Keeps freed blocks of up to 32 MB in the heap (glibc only): the pictures
+// built at start-up and every import take and give back blocks of some MB
+// over and over, and a block mapped anew pays a page fault per page each time.
+void set_allocator();
 // Shows `window` (mode 3: maximised, 0 or 1: normal) and runs the message
 // loop until the main window closes. Returns the process exit code (0).
 int run_message_loop(Control window, int mode);
