@@ -110,11 +110,30 @@ bool short_code_line(std::string_view text, std::size_t& pos, int& code) {
 
 }  // namespace
 
+namespace {
+
+// The value line of a pair whose code line has been read.
+void take_value_line(DxfCursor& c, int code) {
+    std::string_view valueLine;
+    if (!next_line(c.text, c.pos, valueLine)) {
+        c.damaged = true;
+        c.more = false;
+        return;
+    }
+    c.pair = {code, trimmed(valueLine)};
+    if (code == 0 && c.pair.value == "EOF") {
+        c.eof = true;
+        c.more = false;
+    }
+}
+
+}  // namespace
+
 void next_pair(DxfCursor& c) {
     if (!c.more) return;
-    std::string_view codeLine, valueLine;
     int code = 0;
     if (!short_code_line(c.text, c.pos, code)) {
+        std::string_view codeLine;
         if (!next_line(c.text, c.pos, codeLine)) {
             c.more = false;
             return;
@@ -127,16 +146,7 @@ void next_pair(DxfCursor& c) {
             return;
         }
     }
-    if (!next_line(c.text, c.pos, valueLine)) {
-        c.damaged = true;
-        c.more = false;
-        return;
-    }
-    c.pair = {code, trimmed(valueLine)};
-    if (code == 0 && c.pair.value == "EOF") {
-        c.eof = true;
-        c.more = false;
-    }
+    take_value_line(c, code);
 }
 
 void skip_to_next_entity(DxfCursor& c) {
@@ -263,12 +273,13 @@ namespace {
 template <class Fast, class General>
 void next_pair_read(DxfCursor& c, uint64_t codes, Fast fast, General general) {
     if (!c.more) return;
-    const std::size_t start = c.pos;
-    if (int code = 0; short_code_line(c.text, c.pos, code) && in_codes(code, codes)) {
-        PlainDecimal d;
-        if (decimal_value_line(c, code, d, fast)) return;
+    if (int code = 0; short_code_line(c.text, c.pos, code)) {
+        const bool wanted = in_codes(code, codes);
+        if (PlainDecimal d; wanted && decimal_value_line(c, code, d, fast)) return;
+        take_value_line(c, code);
+        if (c.more && wanted) general(c.pair.value);
+        return;
     }
-    c.pos = start;
     next_pair(c);
     if (c.more && in_codes(c.pair.code, codes)) general(c.pair.value);
 }
