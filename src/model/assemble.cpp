@@ -69,12 +69,20 @@ void trim_work() {
 
 constexpr uint32_t kReversedJoin = uint32_t(1) << 31;
 
+// The coordinates of a piece end (EndIndex's numbering).
+XY end_coordinates(const ImportPieces& list, uint32_t end) {
+    const ImportPiece& p = list.pieces[end >> 1];
+    return list.points[end & 1 ? p.first + p.count - 1 : p.first];
+}
+
 // Grows the piece at `head` at its end from the loose pieces (those that
 // start there first, else those that end there, taken reversed; of several
 // the highest position), then once from its other end, as long as any piece
 // is loose; a closed head followed by a closed piece does not grow. The
 // search follows the chain's two end points only: the pieces taken are
-// listed in w.chain and copied after the head afterwards.
+// listed in w.chain and copied after the head afterwards. Where just two
+// piece ends meet, the step to the next piece is the index's `across`, so
+// that a long chain is walked without touching the points.
 Run grow_head(const ImportPieces& list, std::size_t head, std::size_t& loose, Work& w) {
     EndIndex& index = w.index;
     const std::vector<ImportPiece>& pieces = list.pieces;
@@ -86,35 +94,43 @@ Run grow_head(const ImportPieces& list, std::size_t head, std::size_t& loose, Wo
         s = list.points[h.first];
         e = list.points[h.first + h.count - 1];
     }
-    uint32_t endPoint = index.point_at(e.x, e.y);
+    // The chain ends at the far end of the last piece taken (`last`), or,
+    // before any is taken from this side, at the point of `e` (`at`).
+    constexpr uint32_t kNoPiece = EndIndex::kNothing;
+    uint32_t last = kNoPiece;
+    uint32_t at = index.point_at(e.x, e.y);
     std::size_t second = head + 1;  // the first loose piece behind the head
     Run run{head, w.chain.size(), 0, 0, false};
     while (loose >= 1) {
         while (second < n && w.gone[second] != kLoose) ++second;
-        if (same_point(s, e) && is_closed_piece(list, pieces[second])) break;
-        uint32_t joined = 0;
-        uint32_t other = EndIndex::kNone;  // the joined piece's far end
-        if (const uint32_t p = index.last_start(endPoint, w.gone, other)) {
-            joined = p;
-        } else if (const uint32_t q = index.last_end(endPoint, w.gone, other)) {
-            joined = q | kReversedJoin;
+        if (is_closed_piece(list, pieces[second]) &&
+            same_point(s, last == kNoPiece ? e : end_coordinates(list, last)))
+            break;
+        // The end of the joined piece where the chain ends: at its start it
+        // is taken as it is, at its end reversed.
+        uint32_t found = EndIndex::kNothing;
+        const uint32_t across = last == kNoPiece ? EndIndex::kSeveral : index.across(last);
+        if (across == EndIndex::kSeveral) {
+            found = index.loose_end_at(last == kNoPiece ? at : index.point_of(last), w.gone);
+        } else if (across != EndIndex::kNothing && w.gone[across >> 1] == kLoose) {
+            found = across;
         }
-        if (joined) {
-            endPoint = other;
-            // An end with a coordinate that is not a number meets nothing,
-            // whatever its other coordinate.
-            e.x = endPoint == EndIndex::kNone ? nan : index.x_of(endPoint);
-            e.y = endPoint == EndIndex::kNone ? nan : index.y_of(endPoint);
-            w.gone[joined & ~kReversedJoin] = kJoined;
-            w.chain.push_back(joined);
+        if (found != EndIndex::kNothing) {
+            const uint32_t position = found >> 1;
+            w.gone[position] = kJoined;
+            w.chain.push_back(found & 1 ? position | kReversedJoin : position);
+            last = found ^ 1;
             --loose;
             continue;
         }
         if (run.reversed) break;
         run.reversed = true;
         run.turn = w.chain.size();
+        // The chain turns round: its end so far becomes its start.
+        if (last != kNoPiece) e = end_coordinates(list, last);
         std::swap(s, e);
-        endPoint = index.point_at(e.x, e.y);
+        last = kNoPiece;
+        at = index.point_at(e.x, e.y);
     }
     run.end = w.chain.size();
     // A later head that took nothing stays as the file has it: only the
@@ -203,14 +219,16 @@ void join_pieces_at_ends() {
     // those of the pieces it took before its turn, the whole turned round,
     // then those it took after. A joined piece gives all of its points but
     // its first, or taken reversed, all but its last in reverse order. The
-    // joined pieces lie anywhere in memory, so their points are fetched a
-    // few joins ahead.
+    // joined pieces lie anywhere in memory: each one's entry in the list is
+    // fetched some joins ahead, and its points, found there, half as many.
     ImportPieces& out = w.joined;
     clear_pieces(out);
     out.pieces.reserve(w.runs.size());
     out.points.reserve(list.points.size());
     constexpr std::size_t kAhead = 8;
     const std::size_t links = w.chain.size();
+    for (std::size_t k = 0; k < links && k < 2 * kAhead; ++k)
+        __builtin_prefetch(&list.pieces[w.chain[k] & ~kReversedJoin]);
     const XY* in = list.points.data();
     for (const Run& run : w.runs) {
         const ImportPiece& h = list.pieces[run.head];
@@ -224,6 +242,7 @@ void join_pieces_at_ends() {
                 piece.tag2 = 1;
             }
             if (k == run.end) break;
+            if (k + 2 * kAhead < links) __builtin_prefetch(&list.pieces[w.chain[k + 2 * kAhead] & ~kReversedJoin]);
             if (k + kAhead < links) {
                 const ImportPiece& ahead = list.pieces[w.chain[k + kAhead] & ~kReversedJoin];
                 __builtin_prefetch(in + ahead.first);

@@ -53,6 +53,7 @@ void EndIndex::build(const ImportPieces& list) {
     std::memset(static_cast<void*>(points_.data()), 0xFF, size * sizeof(Point));
     mask_ = size - 1;
     positions_.assign(n, Position{kNone, kNone, 0, 0});
+    across_.assign(2 * n, kNothing);
 
     // The table is larger than the caches for big imports, so the slots of
     // the piece a few places ahead are fetched while this one is entered; its
@@ -87,14 +88,32 @@ void EndIndex::build(const ImportPieces& list) {
             positions_[i].startPoint = s;
             positions_[i].belowStart = points_[s].start;
             points_[s].start = position;
-            points_[s].startOther = t;
+            meet(s, 2 * position);
         }
         if (t != kNone) {
             positions_[i].endPoint = t;
             positions_[i].belowEnd = points_[t].end;
             points_[t].end = position;
-            points_[t].endOther = s;
+            meet(t, 2 * position + 1);
         }
+    }
+}
+
+void EndIndex::meet(uint32_t point, uint32_t end) {
+    Point& p = points_[point];
+    if (p.firstEnd == kNothing) {
+        p.firstEnd = end;
+    } else if (p.secondEnd == kNothing) {
+        p.secondEnd = end;
+        across_[end] = p.firstEnd;
+        across_[p.firstEnd] = end;
+    } else {
+        if (p.secondEnd != kSeveral) {
+            across_[p.firstEnd] = kSeveral;
+            across_[p.secondEnd] = kSeveral;
+            p.secondEnd = kSeveral;
+        }
+        across_[end] = kSeveral;
     }
 }
 
@@ -114,36 +133,24 @@ uint32_t EndIndex::enter(double x, double y, uint64_t h) {
         if (std::isnan(p.x)) break;
         if (p.x == x && p.y == y) return static_cast<uint32_t>(i);
     }
-    points_[i] = {x, y, 0, 0, kNone, kNone};
+    points_[i] = {x, y, 0, 0, kNothing, kNothing};
     return static_cast<uint32_t>(i);
 }
 
-uint32_t EndIndex::last_start(uint32_t point, const std::vector<char>& gone, uint32_t& other) {
-    if (point == kNone) return 0;
+uint32_t EndIndex::loose_end_at(uint32_t point, const std::vector<char>& gone) {
+    if (point == kNone) return kNothing;
     Point& p = points_[point];
-    return highest_left(p.start, p.startOther, &Position::belowStart, &Position::endPoint, gone, other);
+    if (const uint32_t start = highest_left(p.start, &Position::belowStart, gone)) return 2 * start;
+    if (const uint32_t end = highest_left(p.end, &Position::belowEnd, gone)) return 2 * end + 1;
+    return kNothing;
 }
 
-uint32_t EndIndex::last_end(uint32_t point, const std::vector<char>& gone, uint32_t& other) {
-    if (point == kNone) return 0;
-    Point& p = points_[point];
-    return highest_left(p.end, p.endOther, &Position::belowEnd, &Position::startPoint, gone, other);
-}
-
-uint32_t EndIndex::highest_left(uint32_t& top, uint32_t& topOther, uint32_t Position::*below,
-                                uint32_t Position::*otherEnd, const std::vector<char>& gone,
-                                uint32_t& other) {
+uint32_t EndIndex::highest_left(uint32_t& top, uint32_t Position::*below, const std::vector<char>& gone) {
     if (top != 0 && gone[top]) {
         uint32_t next = positions_[top].*below;
         while (next != 0 && gone[next]) next = positions_[next].*below;
         top = next;
-        if (top != 0) topOther = positions_[top].*otherEnd;
     }
-    other = topOther;
-    // The piece found is about to be taken, and the next step will meet it
-    // again at its other end and pass below it: its links are fetched now,
-    // while that end's slot is being fetched.
-    if (top != 0) __builtin_prefetch(&positions_[top]);
     return top;
 }
 
