@@ -120,8 +120,6 @@ void append_arc(const BulgeVertex& a, const BulgeVertex& b, double threshold, st
 
 }  // namespace
 
-double round2(double v) { return model::round_decimals(v, 2); }
-
 double arc_from_bulge(const BulgeVertex& a, const BulgeVertex& b, double bulge, int count,
                       std::vector<model::XY>& out) {
     return append_arc_points(arc_of(a, b, bulge), bulge, count, out);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "model/assemble.h"
+#include "model/geometry.h"
 
 #include <vector>
 
@@ -25,7 +26,7 @@ void bulge_to_points(const std::vector<BulgeVertex>& vertices, double stepThresh
 
 // A coordinate as its text "%1.2f" reads back: rounded to 0.01, near-ties
 // away from zero (model::round_decimals).
-double round2(double v);
+inline double round2(double v) { return model::round_decimals(v, 2); }
 
 // The `count` points of one bulged segment from `a` to `b` (bulge not 0), in
 // the direction of travel, appended to `out`; returns the step angle (radians).

@@ -72,6 +72,7 @@ struct Walk {
     double bulgeStep = 0;
     bool lineArcRead = false;   // a LINE or ARC piece exists
     double previousEndY = 0;    // Y of the last point of the last LINE or ARC piece
+    std::vector<BulgeVertex> vertices;  // the polyline being read; its memory serves them all
 };
 
 // The entity the cursor is in ended at a code 0 pair (not at a cut).
@@ -206,7 +207,8 @@ void convert_polyline(Walk& w, std::vector<BulgeVertex>& vertices, int flags, co
 }
 
 void read_lwpolyline(Walk& w) {
-    std::vector<BulgeVertex> vertices;
+    std::vector<BulgeVertex>& vertices = w.vertices;
+    vertices.clear();
     BulgeVertex v;
     bool started = false;
     int flags = 0;
@@ -256,7 +258,8 @@ void read_polyline(Walk& w) {
         else if (p.code == 100 && p.value != "AcDbEntity") marker = p.value;
         else read_plane_code(p, plane);
     }
-    std::vector<BulgeVertex> vertices;
+    std::vector<BulgeVertex>& vertices = w.vertices;
+    vertices.clear();
     while (w.c.more && w.c.pair.value == "VERTEX") {
         BulgeVertex v;
         for (next_pair(w.c); w.c.more && w.c.pair.code != 0; next_pair(w.c))

@@ -48,23 +48,4 @@ double segment_angle(double x1, double y1, double x2, double y2) {
     return angle;
 }
 
-double round_decimals(double v, int decimals) {
-    static constexpr double kScale[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
-    if (decimals < 0 || decimals > 6) return v;
-    const double scale = kScale[decimals];
-    const double t = v * scale;
-    // Beyond 2^52 steps there is nothing left to round.
-    if (!std::isfinite(t) || std::fabs(t) >= 4503599627370496.0) return v;
-    const double a = std::fabs(t);
-    const double whole = std::floor(a);
-    // The noise of a computed coordinate: a few units in the last place.
-    const double noise = 1e-6 + a * 1e-12;
-    // a - whole is exact below 2^52, so the second test rounds half away
-    // from zero as std::round does, without the library call.
-    const double frac = a - whole;
-    double r = std::fabs(frac - 0.5) <= noise || frac >= 0.5 ? whole + 1 : whole;
-    if (t < 0) r = -r;
-    return r / scale;
-}
-
 }  // namespace model

@@ -5,6 +5,8 @@
 
 #include "model/drawing.h"
 
+#include <cmath>
+
 namespace model {
 
 // Two values of pi are kept apart on purpose:
@@ -41,7 +43,25 @@ double hypot(double a, double b);
 // v rounded to `decimals` places (0 to 6), as its "%1.<decimals>f" text reads
 // back, except that a value within floating-point noise of a half step goes
 // away from zero: a tie such as 0.125 rounds alike however it was computed.
-double round_decimals(double v, int decimals);
+// Inline: importers round every coordinate they read or compute.
+inline double round_decimals(double v, int decimals) {
+    static constexpr double kScale[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
+    if (decimals < 0 || decimals > 6) return v;
+    const double scale = kScale[decimals];
+    const double t = v * scale;
+    // Beyond 2^52 steps there is nothing left to round.
+    if (!std::isfinite(t) || std::fabs(t) >= 4503599627370496.0) return v;
+    const double a = std::fabs(t);
+    const double whole = std::floor(a);
+    // The noise of a computed coordinate: a few units in the last place.
+    const double noise = 1e-6 + a * 1e-12;
+    // a - whole is exact below 2^52, so the second test rounds half away
+    // from zero as std::round does, without the library call.
+    const double frac = a - whole;
+    double r = std::fabs(frac - 0.5) <= noise || frac >= 0.5 ? whole + 1 : whole;
+    if (t < 0) r = -r;
+    return r / scale;
+}
 // Direction from (x1, y1) to (x2, y2) in degrees, counter-clockwise from +X,
 // in [0, 360]; 360 only for a hair below the +X axis; no direction gives 0.
 double segment_angle(double x1, double y1, double x2, double y2);
