@@ -3,13 +3,32 @@
 #include "model/drawing.h"
 #include "settings/settings_state.h"
 
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace path {
 
 namespace {
 
 constexpr double kPi = 3.141592653589793;
+
+// atan(q) in degrees. Drawings repeat their shapes (rows of equal parts, one
+// rounded corner drawn again and again), and the steps of a repeated shape
+// give the same quotients: the last results are kept by the quotient's bits,
+// so that a repeat costs no arc tangent and gives the very same value.
+double atan_degrees(double q) {
+    struct Kept {
+        uint64_t bits;
+        double degrees;
+    };
+    static std::array<Kept, 1024> kept{};  // bits 0 stand for +0, whose arc tangent is 0
+    const uint64_t bits = std::bit_cast<uint64_t>(q);
+    Kept& k = kept[(bits * 0x9E3779B97F4A7C15ull) >> 54];
+    if (k.bits != bits) k = {bits, std::atan(q) * 180 / kPi};
+    return k.degrees;
+}
 
 // The travel direction U (degrees) into (x, y) from (pathPrevX, pathPrevY),
 // given the direction P of the point before, before the corrections that
@@ -19,7 +38,7 @@ double raw_direction(double x, double y, double P, int type) {
     const double dx = x - px, dy = y - py;
     double U = 0;
     if (dx != 0 && dy != 0) {
-        const double a = std::atan(dy / dx) * 180 / kPi;
+        const double a = atan_degrees(dy / dx);
         if (x > px) {
             U = a;
         } else if (y > py) {

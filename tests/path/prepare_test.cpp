@@ -192,4 +192,34 @@ TEST_F(PreparePath, PrepareDropsRepeatsBeforeMeasuring) {
     EXPECT_EQ(directions()[0], (std::vector<double>{-135, 0, 90}));
 }
 
+TEST_F(PreparePath, EveryStepGetsTheArcTangentOfItsOwnQuotient) {
+    // A long rightward zig-zag with thousands of different quotients, drawn
+    // twice and prepared twice: each step's direction is the arc tangent of
+    // its own dy / dx, whatever steps came before it.
+    std::mt19937 rng(11);
+    std::uniform_int_distribution<int> run(1, 500), rise(1, 300);
+    std::vector<P> shape;
+    double x = 2, y = 1;  // every step runs rightwards, from (1, 1) on
+    for (int k = 0; k < 3000; ++k) {
+        x += run(rng) * 0.01;
+        y += (k % 2 ? 1 : -1) * rise(rng) * 0.01;
+        shape.push_back({x, y});
+    }
+    std::vector<P> again, third;
+    for (const P& q : shape) again.push_back({q.x + 10000, q.y});
+    for (const P& q : shape) third.push_back({q.x + 20000, q.y});
+    settings::machineType = 1;
+    set_drawing({shape, again, third});
+    for (int pass = 0; pass < 2; ++pass) {
+        path::prepare_path();
+        for (const Entity& e : model::drawing)
+            for (std::size_t j = 1; j < e.size(); ++j) {
+                const double dx = e[j].x - e[j - 1].x, dy = e[j].y - e[j - 1].y;
+                ASSERT_NE(dy, 0);
+                const double expected = std::atan(dy / dx) * 180 / 3.141592653589793;
+                ASSERT_EQ(e[j].direction_div10, expected / 10) << "pass " << pass << " point " << j + 1;
+            }
+    }
+}
+
 }  // namespace
