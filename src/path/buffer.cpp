@@ -78,6 +78,26 @@ namespace {
 
 }  // namespace
 
+// to_steps and whole_degrees for the records of a rebuild. The values a
+// drawing holds lie well inside 32 bits, where the rounding and the
+// truncation need no branch; anything else takes the general way.
+constexpr double kWellInside32Bits = 2147483000.0;
+
+[[gnu::always_inline]] inline bool record_steps(double mm, double resolution, int& steps) {
+    const double q = mm / resolution;
+    if (std::fabs(q) < kWellInside32Bits) {
+        steps = platform::round_half_up_to_int(q);
+        return true;
+    }
+    return to_steps(mm, resolution, steps);
+}
+
+[[gnu::always_inline]] inline int32_t record_degrees(double direction_div10) {
+    const double d = direction_div10 * 10;
+    if (std::fabs(d) < kWellInside32Bits) return static_cast<int32_t>(d);
+    return whole_degrees(direction_div10);
+}
+
 bool mm_to_steps(double mm, double resolution, int& steps) { return to_steps(mm, resolution, steps); }
 
 bool has_machine_position(double x, double y) {
@@ -102,27 +122,33 @@ std::optional<platform::Message> rebuild_buffer() {
     const model::PointRow* faultPoint = nullptr;
     int count = 0;
     for (const model::Entity& e : model::drawing) {
+        // The records of this entity that fit, written where they belong.
         const std::size_t n = e.size();
-        for (std::size_t j = 0; j < n; ++j) {
+        const auto room = static_cast<std::size_t>(kMaxRecords - count);
+        const std::size_t fits = n < room ? n : room;
+        PathRecord* const out = masterBufferAddr + count;
+        std::size_t j = 0;
+        for (; j < fits; ++j) {
             const model::PointRow& p = e[j];
-            if (count >= kMaxRecords) {
-                fault = kFull;
-                break;
-            }
-            PathRecord r;
-            if (!to_steps(p.x, rx, r.x_steps) || !to_steps(p.y, ry, r.y_steps)) {
+            PathRecord& r = out[j];
+            if (!record_steps(p.x, rx, r.x_steps) || !record_steps(p.y, ry, r.y_steps)) {
                 fault = kOutOfRange;
                 faultPoint = &p;
                 break;
             }
             r.entity_no = p.entity_no;
             r.point_no = p.point_no;
-            r.z_steps = j + 1 == n ? kEntityEndMark : 0;
-            r.direction = whole_degrees(p.direction_div10);
+            r.z_steps = 0;
+            r.direction = record_degrees(p.direction_div10);
             r.flag = p.selected;
-            masterBufferAddr[count++] = r;
         }
+        count += static_cast<int>(j);
         if (fault != kNone) break;
+        if (j < n) {
+            fault = kFull;
+            break;
+        }
+        if (n > 0) out[n - 1].z_steps = kEntityEndMark;
     }
     masterRecordCount = count;
     masterDrawCount = count;

@@ -181,6 +181,25 @@ TEST_F(Buffer, MorePointsThanTheBlockHoldsKeepWhatFitsAndTellOnce) {
     EXPECT_EQ(notices.size(), 3u);
 }
 
+TEST_F(Buffer, AnEntityThatFillsTheBlockExactlyKeepsItsEndMark) {
+    Entity full;
+    full.reserve(static_cast<std::size_t>(path::kMaxRecords));
+    for (int i = 0; i < path::kMaxRecords; ++i) full.push_back(row(1, i + 1, (i % 1000) * 0.1, i / 1000));
+    // Followed by an entity without points: everything fits.
+    model::drawing = {full, {}};
+    rebuild();
+    EXPECT_EQ(path::masterRecordCount, path::kMaxRecords);
+    EXPECT_EQ(path::masterBufferAddr[path::kMaxRecords - 1].z_steps, path::kEntityEndMark);
+    EXPECT_EQ(path::masterBufferAddr[path::kMaxRecords - 2].z_steps, 0);
+    EXPECT_TRUE(notices.empty());
+    // Followed by one more point: the block is full, the entity still whole.
+    model::drawing = {std::move(full), {row(2, 1, 1, 1)}};
+    rebuild();
+    EXPECT_EQ(path::masterRecordCount, path::kMaxRecords);
+    EXPECT_EQ(path::masterBufferAddr[path::kMaxRecords - 1].z_steps, path::kEntityEndMark);
+    EXPECT_EQ(notices.size(), 1u);
+}
+
 TEST_F(Buffer, CoordinatesWithoutA32BitStepCountStopTheRebuild) {
     const double inf = std::numeric_limits<double>::infinity();
     const double nan = std::numeric_limits<double>::quiet_NaN();
