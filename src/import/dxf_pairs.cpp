@@ -173,20 +173,26 @@ constexpr double kTens[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10
 // Reads a leading minus or none and digits with at most one point among them
 // into `d`; returns where that run stops.
 const char* scan_decimal(const char* p, const char* end, PlainDecimal& d) {
-    d.negative = p < end && *p == '-';
-    if (d.negative) ++p;
-    for (bool point = false; p < end; ++p) {
-        const char ch = *p;
-        if (ch >= '0' && ch <= '9') {
-            d.digitsValue = d.digitsValue * 10 + static_cast<uint64_t>(ch - '0');
-            ++d.digits;
-            d.after += point;
-        } else if (ch == '.' && !point) {
-            point = true;
-        } else {
-            break;
-        }
+    // The digits before the point, then those after it, are gathered in
+    // locals: `d` could share memory with the text as far as the compiler
+    // knows, and would be stored at every character.
+    const bool negative = p < end && *p == '-';
+    if (negative) ++p;
+    uint64_t value = 0;
+    const char* const digitsStart = p;
+    while (p < end && static_cast<unsigned>(*p - '0') < 10) value = value * 10 + static_cast<uint64_t>(*p++ - '0');
+    int digits = static_cast<int>(p - digitsStart);
+    int after = 0;
+    if (p < end && *p == '.') {
+        const char* const fraction = ++p;
+        while (p < end && static_cast<unsigned>(*p - '0') < 10) value = value * 10 + static_cast<uint64_t>(*p++ - '0');
+        after = static_cast<int>(p - fraction);
+        digits += after;
     }
+    d.negative = negative;
+    d.digitsValue = value;
+    d.digits = digits;
+    d.after = after;
     return p;
 }
 
