@@ -42,7 +42,7 @@ std::size_t line_end(const char* text, std::size_t i, std::size_t size) {
 }
 
 // The next line from `pos` without its line end; false at the end of the text.
-bool next_line(std::string_view text, std::size_t& pos, std::string_view& line) {
+[[gnu::always_inline]] inline bool next_line(std::string_view text, std::size_t& pos, std::string_view& line) {
     if (pos >= text.size()) return false;
     std::size_t end = line_end(text.data(), pos, text.size());
     line = text.substr(pos, end - pos);
@@ -94,7 +94,7 @@ namespace {
 // The common code line, read in one scan: blanks, one to four digits and the
 // line end. Sets `code` and moves `pos` past the line end; false (and `pos`
 // left alone) for any other line, which the general reading takes.
-bool short_code_line(std::string_view text, std::size_t& pos, int& code) {
+[[gnu::always_inline]] inline bool short_code_line(std::string_view text, std::size_t& pos, int& code) {
     const char* p = text.data() + pos;
     const char* const end = text.data() + text.size();
     while (p < end && *p == ' ') ++p;
@@ -113,7 +113,7 @@ bool short_code_line(std::string_view text, std::size_t& pos, int& code) {
 namespace {
 
 // The value line of a pair whose code line has been read.
-void take_value_line(DxfCursor& c, int code) {
+[[gnu::always_inline]] inline void take_value_line(DxfCursor& c, int code) {
     std::string_view valueLine;
     if (!next_line(c.text, c.pos, valueLine)) {
         c.damaged = true;
