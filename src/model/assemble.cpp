@@ -214,6 +214,20 @@ void join_pieces_at_ends() {
         if (head < n) --loose;
     }
 
+    if (w.chain.empty()) {
+        // Nothing joined: every piece is a head of its own, in its place, and
+        // only the first may have turned round.
+        if (w.runs.front().reversed) {
+            ImportPiece& first = list.pieces.front();
+            const std::span<XY> pts = points_of(list, first);
+            std::reverse(pts.begin(), pts.end());
+            first.tag1 = 0;
+            first.tag2 = 1;
+        }
+        trim_work();
+        return;
+    }
+
     // The chains are written, in the order of their heads, into a second
     // list, which then takes the place of the first: each head's points,
     // those of the pieces it took before its turn, the whole turned round,
