@@ -179,14 +179,17 @@ const char* scan_decimal(const char* p, const char* end, PlainDecimal& d) {
     const bool negative = p < end && *p == '-';
     if (negative) ++p;
     uint64_t value = 0;
-    const char* const digitsStart = p;
-    while (p < end && static_cast<unsigned>(*p - '0') < 10) value = value * 10 + static_cast<uint64_t>(*p++ - '0');
-    int digits = static_cast<int>(p - digitsStart);
+    // Takes the run of digits at p into `value`; returns how many there were.
+    auto take_digits = [&] {
+        const char* const from = p;
+        while (p < end && static_cast<unsigned>(*p - '0') < 10) value = value * 10 + static_cast<uint64_t>(*p++ - '0');
+        return static_cast<int>(p - from);
+    };
+    int digits = take_digits();
     int after = 0;
     if (p < end && *p == '.') {
-        const char* const fraction = ++p;
-        while (p < end && static_cast<unsigned>(*p - '0') < 10) value = value * 10 + static_cast<uint64_t>(*p++ - '0');
-        after = static_cast<int>(p - fraction);
+        ++p;
+        after = take_digits();
         digits += after;
     }
     d.negative = negative;

@@ -16,8 +16,9 @@ constexpr double kPi = 3.141592653589793;
 
 // atan(q) in degrees. Drawings repeat their shapes (rows of equal parts, one
 // rounded corner drawn again and again), and the steps of a repeated shape
-// give the same quotients: the last results are kept by the quotient's bits,
-// so that a repeat costs no arc tangent and gives the very same value.
+// give the same quotients: results are kept in a small table by the
+// quotient's bits, so that a repeat costs no arc tangent and gives the very
+// same value.
 double atan_degrees(double q) {
     struct Kept {
         uint64_t bits;
