@@ -50,6 +50,18 @@ bool write_target(std::filesystem::path path, std::filesystem::path& target) {
     return false;
 }
 
+// Whether a write may replace the file at `path`: one that does not exist
+// yet may be made. The rename that replaces a file needs only the folder's
+// permission, so the file's own is asked first: the effective user must be
+// able to write it, and at least one write bit must be set, since root may
+// write any file and a file nobody may write was made read-only on purpose.
+bool may_replace(const std::filesystem::path& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return errno == ENOENT;
+    if ((st.st_mode & 0222) == 0) return false;
+    return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
+}
+
 }  // namespace
 
 std::filesystem::path map_path(std::string_view logical) {
@@ -93,18 +105,6 @@ std::string read_failure(int error) {
     case EISDIR: return "It is a folder, not a file.";
     default: return std::strerror(error);
     }
-}
-
-// Whether a write may replace the file at `path`: one that does not exist
-// yet may be made. The rename that replaces a file needs only the folder's
-// permission, so the file's own is asked first: the effective user must be
-// able to write it, and at least one write bit must be set, since root may
-// write any file and a file nobody may write was made read-only on purpose.
-bool may_replace(const std::filesystem::path& path) {
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) return errno == ENOENT;
-    if ((st.st_mode & 0222) == 0) return false;
-    return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
 }
 
 }  // namespace
