@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -49,6 +50,18 @@ bool write_target(std::filesystem::path path, std::filesystem::path& target) {
     return false;
 }
 
+// Whether a write may replace the file at `path`: one that does not exist
+// yet may be made. The rename that replaces a file needs only the folder's
+// permission, so the file's own is asked first: the effective user must be
+// able to write it, and at least one write bit must be set, since root may
+// write any file and a file nobody may write was made read-only on purpose.
+bool may_replace(const std::filesystem::path& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return errno == ENOENT;
+    if ((st.st_mode & 0222) == 0) return false;
+    return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
+}
+
 }  // namespace
 
 std::filesystem::path map_path(std::string_view logical) {
@@ -86,7 +99,7 @@ namespace {
 // Why a file could not be read, in the operator's words.
 std::string read_failure(int error) {
     switch (error) {
-    case ENOENT: return "The file does not exist.";
+    case ENOENT: return kNoSuchFile;
     case EACCES:
     case EPERM: return "There is no permission to read it.";
     case EISDIR: return "It is a folder, not a file.";
@@ -136,7 +149,7 @@ bool write_file(std::string_view logical, std::string_view contents) {
     }
     std::filesystem::path path;
     if (!write_target(named, path)) return false;
-    if (std::filesystem::is_directory(path, ec)) return false;
+    if (std::filesystem::is_directory(path, ec) || !may_replace(path)) return false;
     // The new text goes to a temporary file beside the old one (the link's
     // target, in the target's folder, for a link) and replaces it
     // only when it is on the disk whole: every write, the sync to the disk and

@@ -343,7 +343,9 @@ void shell_open(std::string_view address);
 // (relative paths stay relative, with `\` read as `/`).
 std::filesystem::path map_path(std::string_view logical);
 // Reads a whole file; false when it cannot be opened or read, with the
-// reason in `reason` when given ("The file does not exist." and the like).
+// reason in `reason` when given (kNoSuchFile, "There is no permission to read
+// it." and the like).
+inline constexpr const char* kNoSuchFile = "The file does not exist.";
 bool read_file(std::string_view logical, std::string& contents, std::string* reason = nullptr);
 // The directory entry of a file: its size in bytes and its last-write date
 // and time (local time). False (the entry untouched) when there is no such file.
@@ -351,8 +353,9 @@ struct FileEntry { long long size = 0; DateTime modified{}; };
 bool file_entry(std::string_view logical, FileEntry& entry);
 // Writes a whole file through a temporary file in the same folder, renamed
 // over the old one; folders are created first. A symbolic link stays a link:
-// the file it points to is replaced, in that file's folder. False (the old
-// file kept) on any failure.
+// the file it points to is replaced, in that file's folder. An existing file
+// the user may not write (for root: one without any write permission bit) is
+// not replaced. False (the old file kept) on any failure.
 bool write_file(std::string_view logical, std::string_view contents);
 
 // Names the file that an unrecoverable internal error is reported to. From

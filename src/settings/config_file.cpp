@@ -17,6 +17,9 @@ constexpr double kUnreadableToken = std::numeric_limits<double>::quiet_NaN();
 
 // The characters a token keeps: "+" to "9" in character code.
 bool is_token_char(char c) { return c >= '+' && c <= '9'; }
+// Blanks, tabs, line ends and the other control characters: nothing an
+// operator would take for a value.
+bool is_blank(char c) { return static_cast<unsigned char>(c) <= ' '; }
 
 // The file's first line; CR LF, LF and CR all end it.
 std::string_view first_line(std::string_view text) {
@@ -30,6 +33,7 @@ LineStatus parse_config_line(std::string_view line, ConfigRecord& record) {
     record.clear();
     std::string token;
     bool tooLong = false;
+    bool held = false;  // a character other than a blank since the last "@"
     std::size_t unreadable = 0;
     for (char c : line) {
         if (c == '$') break;
@@ -37,17 +41,25 @@ LineStatus parse_config_line(std::string_view line, ConfigRecord& record) {
             if (token.size() < kMaxTokenChars) token += c;
             else tooLong = true;
         }
-        if (c == '@') {
-            // One token that is no number (empty, as "nan" or "inf" leave it,
-            // a sign alone, too long) costs only its own element.
-            const platform::Parsed p = platform::object_from_text(token);
-            const bool readable = !tooLong && p.status == 0;
-            record.push_back(readable ? p.value : kUnreadableToken);
-            if (!readable) ++unreadable;
-            token.clear();
-            tooLong = false;
+        if (c != '@') {
+            held = held || !is_blank(c);
+            continue;
         }
+        // Nothing between two terminators is a value missing, not one that
+        // cannot be read: every later value would move one element down.
+        if (!held) return LineStatus::Damaged;
+        // A token that holds something but is no number ("nan" and "inf"
+        // leave it empty, a sign alone, too long) costs only its own element.
+        const platform::Parsed p = platform::object_from_text(token);
+        const bool readable = !tooLong && p.status == 0;
+        record.push_back(readable ? p.value : kUnreadableToken);
+        if (!readable) ++unreadable;
+        token.clear();
+        tooLong = false;
+        held = false;
     }
+    // Something after the last terminator is a value that lost its "@".
+    if (held) return LineStatus::Damaged;
     return !record.empty() && unreadable == record.size() ? LineStatus::Damaged : LineStatus::Ok;
 }
 
@@ -68,7 +80,11 @@ bool fits_config_file(double value) {
 ConfigNotice read_config_text(std::string_view contents, ConfigRecord& record,
                               std::vector<ReplacedElement>* replaced) {
     if (replaced) replaced->clear();
-    if (parse_config_line(first_line(contents), record) == LineStatus::Damaged) {
+    // A line with fewer values than the record (an empty file among them) has
+    // lost a terminator or a value somewhere, so no value can be trusted to
+    // stand in its own element.
+    if (parse_config_line(first_line(contents), record) == LineStatus::Damaged ||
+        record.size() < static_cast<size_t>(kRecordSize)) {
         parse_config_line(defaultConfigLine, record);
         return ConfigNotice::Damaged;
     }
@@ -82,46 +98,75 @@ ConfigNotice read_config_text(std::string_view contents, ConfigRecord& record,
     // them. Either takes its default.
     std::vector<ReplacedElement> unusable = replace_unusable(record);
     if (replaced) *replaced = std::move(unusable);
-    // A line that is whole but short (an empty file among them): the rest of
-    // the program reads all 92 elements, so the missing ones take their
-    // defaults and the operator is told.
-    if (record.size() < static_cast<size_t>(kRecordSize)) {
-        ConfigRecord defaults;
-        parse_config_line(defaultConfigLine, defaults);
-        for (size_t i = record.size(); i < defaults.size(); ++i) record.push_back(defaults[i]);
-        return ConfigNotice::Short;
-    }
     return ConfigNotice::None;
 }
 
 std::vector<platform::Message> read_config_file() {
     std::vector<platform::Message> notices;
     configPath = kConfigPath;
-    std::string contents;
-    if (!platform::read_file(configPath, contents)) {
-        notices.push_back({kMissingFileText, kMissingFileTitle, platform::kStyleError});
+    configFileState = ConfigFileState::Whole;
+    configReadFailure.clear();
+    std::string contents, reason;
+    if (!platform::read_file(configPath, contents, &reason)) {
+        if (reason == platform::kNoSuchFile) {
+            notices.push_back({kMissingFileText, kMissingFileTitle, platform::kStyleError});
+        } else {
+            // The file is there: EXIT must not put the defaults in its place.
+            configFileState = ConfigFileState::Unreadable;
+            configReadFailure = reason;
+            notices.push_back({kUnreadableFileText + reason + kUnreadableFileEnd, kMissingFileTitle,
+                               platform::kStyleError});
+        }
         contents = defaultConfigLine;
     }
     configLine = std::string(first_line(contents));
     std::vector<ReplacedElement> replaced;
-    switch (read_config_text(contents, configRecord, &replaced)) {
-    case ConfigNotice::Damaged:
-        notices.push_back({kDamagedFileText, kDamagedFileTitle, platform::kStylePlain});
-        break;
-    case ConfigNotice::Short:
-        notices.push_back({kShortFileText, kMissingFileTitle, platform::kStyleNotice});
-        break;
-    case ConfigNotice::None:
-        break;
+    if (read_config_text(contents, configRecord, &replaced) == ConfigNotice::Damaged) {
+        configFileState = ConfigFileState::Damaged;
+        notices.push_back({kDamagedFileText + kDamagedFileKept, kDamagedFileTitle, platform::kStylePlain});
     }
     if (!replaced.empty())
         notices.push_back({unusable_settings_text(replaced), kMissingFileTitle, platform::kStyleNotice});
     return notices;
 }
 
-std::optional<platform::Message> write_config_file(const std::string& path, const ConfigRecord& record) {
-    if (platform::write_file(path, format_config_line(record))) return std::nullopt;
-    return platform::Message{kSaveErrorText, kSaveErrorTitlePrefix + path, platform::kStyleError};
+namespace {
+
+platform::Message not_saved(const std::string& path, const std::string& why) {
+    return {why + kNotSavedText, kSaveErrorTitlePrefix + path, platform::kStyleError};
+}
+
+// Keeps the damaged file at `path` as path.bad (`kept` tells whether there
+// was one to keep). What stops that comes back.
+std::optional<platform::Message> keep_damaged_file(const std::string& path, bool& kept) {
+    const std::string bad = path + kKeptFileSuffix;
+    std::string old, reason;
+    kept = false;
+    if (!platform::read_file(path, old, &reason)) {
+        if (reason == platform::kNoSuchFile) return std::nullopt;  // gone since: nothing to keep
+        return not_saved(path, kNotKeptDamagedText + bad + "\n" + reason);
+    }
+    if (!platform::write_file(bad, old))
+        return not_saved(path, kNotKeptDamagedText + bad + "\nThat file could not be written.");
+    kept = true;
+    return std::nullopt;
+}
+
+}  // namespace
+
+ConfigWrite write_config_file(const std::string& path, const ConfigRecord& record) {
+    const bool readFile = path == configPath;
+    if (readFile && configFileState == ConfigFileState::Unreadable)
+        return {false, not_saved(path, kNotSavedUnreadableText + configReadFailure)};
+    bool kept = false;
+    if (readFile && configFileState == ConfigFileState::Damaged)
+        if (auto refusal = keep_damaged_file(path, kept)) return {false, refusal};
+    if (!platform::write_file(path, format_config_line(record)))
+        return {false, platform::Message{kSaveErrorText, kSaveErrorTitlePrefix + path, platform::kStyleError}};
+    if (readFile) configFileState = ConfigFileState::Whole;
+    if (!kept) return {true, std::nullopt};
+    return {true, platform::Message{kKeptDamagedText + path + kKeptFileSuffix, kMissingFileTitle,
+                                    platform::kStyleNotice}};
 }
 
 }  // namespace settings

@@ -17,14 +17,18 @@ namespace settings {
 // ------------------------------------------------------------ the file
 // What parse_config_line found.
 enum class LineStatus {
-    Ok,       // at least one "@"-terminated token converted, or there was none
-    Damaged,  // not one token converted: this is no settings line
+    Ok,       // every "@" closes a value and every value has its "@"
+    Damaged,  // a value missing or without its "@", or not one token converted
 };
 
 // Parses a configuration line into `record` (emptied first): one number per
-// "@"-terminated token; "$" ends the line. A token that does not convert
-// (empty, a sign alone, no digit at its start, longer than 14 characters)
-// gives NaN in its place, which the reader replaces by the element's default.
+// "@"-terminated token; "$" ends the line. A token that holds something but
+// does not convert (letters only, a sign alone, no digit at its start, longer
+// than 14 characters) gives NaN in its place, which the reader replaces by
+// the element's default. The line is damaged when a value is missing (two
+// "@" with nothing but blanks between them, or one at the start) or one has
+// lost its "@" (anything but blanks after the last one, before "$"): every
+// later value would stand in the wrong element.
 LineStatus parse_config_line(std::string_view line, ConfigRecord& record);
 
 // The file form of a record: every element "%1.4f" followed by "@", no line end.
@@ -37,8 +41,7 @@ bool fits_config_file(double value);
 // What the reader had to tell the operator about a file's text.
 enum class ConfigNotice {
     None,     // every element read
-    Damaged,  // the line was damaged: the record is the default record
-    Short,    // fewer than 92 elements: the missing ones are the defaults'
+    Damaged,  // the line was damaged or held fewer than 92 values: the record is the default record
 };
 // An element the reader found unusable, with the value the file held.
 struct ReplacedElement {
@@ -66,16 +69,23 @@ std::vector<ReplacedElement> replace_unusable(ConfigRecord& record);
 std::string unusable_settings_text(const std::vector<ReplacedElement>& replaced);
 
 // Sets configPath, reads the file's first line (or defaultConfigLine when the
-// file cannot be read) into configRecord and returns the notices to show, in
-// order: the missing-file, damaged-file or incomplete-file notice, then the
-// one naming the unusable elements. configRecord always ends up with at least
-// 92 elements.
+// file is missing or cannot be read) into configRecord, sets configFileState
+// and returns the notices to show, in order: the missing-file, unreadable-file
+// or damaged-file notice, then the one naming the unusable elements.
+// configRecord always ends up with at least 92 elements.
 std::vector<platform::Message> read_config_file();
 
+// What write_config_file did, and the box to show of it, if any.
+struct ConfigWrite {
+    bool written = false;
+    std::optional<platform::Message> notice;
+};
 // Writes `record` to the file at `path` (replacing it whole). On failure the
-// old file stays and the "Save File Error" notice comes back; nothing when
-// written.
-std::optional<platform::Message> write_config_file(const std::string& path, const ConfigRecord& record);
+// old file stays and the "Save File Error" notice comes back. For configPath
+// the last read decides too: a file that could not be read is left as it is
+// (with the notice why); a damaged one is first kept as kelvor.cfg.bad, and
+// the notice says so (nothing is written when it cannot be kept).
+ConfigWrite write_config_file(const std::string& path, const ConfigRecord& record);
 
 // ------------------------------------------------------------ applying
 // Copies configRecord into the working values, then derive_machine_params. A
@@ -155,12 +165,22 @@ inline const std::string kDamagedFileText =
     std::string(19, ' ') + "W A R N N I N G  ! \n\n" + std::string(14, ' ') +
     "Configuration file demaged \n\nSystem will be initialized with default parameters";
 inline const std::string kDamagedFileTitle = "  KELVOR.,        Error initializing  ";
-inline const std::string kShortFileText =
-    "Kelvor.cfg holds fewer settings than expected \n"
-    "Missing settings initialized with default parameters";
 inline const std::string kUnusableFileText = "Kelvor.cfg holds settings the program cannot use:";
 inline const std::string kUnusableFileEnd = "They were initialized with default parameters";
 inline const std::string kSaveErrorText = "Save File Error";
 inline const std::string kSaveErrorTitlePrefix = "Unable to create the file ";
+// A settings file that is there but cannot be read: the reason follows.
+inline const std::string kUnreadableFileText = "Unable to read Kelvor.cfg file \n";
+inline const std::string kUnreadableFileEnd =
+    "\nInitializing with default parameters\nEXIT will leave the file as it is";
+// EXIT after such a read: the reason follows, then kNotSavedText.
+inline const std::string kNotSavedUnreadableText = "Kelvor.cfg could not be read at start-up: ";
+inline const std::string kNotSavedText = "\nThe settings were not saved; the file is left as it was";
+// A damaged file kept beside the new one.
+inline const std::string kKeptFileSuffix = ".bad";
+inline const std::string kDamagedFileKept =
+    "\n\nEXIT keeps the damaged file as kelvor.cfg.bad before saving the settings";
+inline const std::string kKeptDamagedText = "Kelvor.cfg was damaged: the old file is kept as ";
+inline const std::string kNotKeptDamagedText = "Kelvor.cfg is damaged and could not be kept as ";
 
 }  // namespace settings

@@ -44,6 +44,14 @@ inline std::string join_default_config_line() {
     for (const char* piece : kDefaultConfigPieces) line += piece;
     return line;
 }
+// What the last read_config_file found at configPath, which decides what
+// EXIT may do with the file.
+enum class ConfigFileState {
+    Whole,       // read, missing, or not read yet: EXIT writes the record there
+    Unreadable,  // there but not readable: EXIT leaves it as it is
+    Damaged,     // read but damaged: EXIT keeps it as kelvor.cfg.bad first
+};
+
 // The settings' program-wide values, each with its start value.
 #define KELVOR_SETTINGS_STATE(X)                                                          \
     /* The record (read_config_file fills it) and its file. */                            \
@@ -52,6 +60,8 @@ inline std::string join_default_config_line() {
     X(std::string, defaultConfigLine, join_default_config_line())                         \
     X(std::string, configLine, {})      /* the text read_config_file last parsed */       \
     X(ConfigRecord, fileOutData, {})    /* what the next write_config_file writes */      \
+    X(ConfigFileState, configFileState, ConfigFileState::Whole)                           \
+    X(std::string, configReadFailure, {}) /* why configPath could not be read */          \
     /* Machine type 1 to 4 (element 51); 0 until the settings are applied. */             \
     X(int, machineType, 0)                                                                \
     X(std::string, machineTypeText, {}) /* caption of the machine type last shown */      \

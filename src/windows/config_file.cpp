@@ -8,9 +8,9 @@ void read_config_file() {
 }
 
 bool write_config_file(const std::string& path, const settings::ConfigRecord& record) {
-    const auto failure = settings::write_config_file(path, record);
-    if (failure) platform::message_box(*failure);
-    return !failure;
+    const settings::ConfigWrite done = settings::write_config_file(path, record);
+    if (done.notice) platform::message_box(*done.notice);
+    return done.written;
 }
 
 }  // namespace windows

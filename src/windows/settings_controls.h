@@ -11,9 +11,10 @@ namespace windows {
 
 // ------------------------------------------------------------ the file
 // settings::read_config_file, then its notices as boxes (the missing-file,
-// damaged-file or incomplete-file notice, the unusable elements).
+// unreadable-file or damaged-file notice, the unusable elements).
 void read_config_file();
-// settings::write_config_file; on failure shows the "Save File Error" box.
+// settings::write_config_file, then its box: "Save File Error" or why the
+// file was left as it was on failure, the kept damaged file on success.
 // True when written.
 bool write_config_file(const std::string& path, const settings::ConfigRecord& record);
 

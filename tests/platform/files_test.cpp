@@ -5,10 +5,13 @@
 #include "support/full_disk.h"
 
 #include "support/file_time.h"
+#include "support/plain_user.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -175,6 +178,102 @@ TEST_F(Files, WritingThroughASymbolicLinkReplacesItsTargetAndKeepsTheLink) {
     EXPECT_TRUE(fs::is_symlink(dir / "loop.cfg"));
     fs::remove(dir / "loop.cfg");
     fs::remove_all(elsewhere);
+}
+
+// The rename that replaces a file needs only its folder's permission: a file
+// the user may not write must be refused before it, whatever the folder.
+TEST_F(Files, AFileTheUserMayNotWriteIsLeftAsItWas) {
+    const fs::path dir = root / "kelvor";
+    fs::create_directories(dir);
+    const fs::path file = dir / "job.nc";
+    struct Case { fs::perms mode; bool replaced; };
+    // Root may write any file, so for root a file is read-only when no write
+    // bit at all is set; for anybody else when theirs is not.
+    const bool asRoot = geteuid() == 0;
+    const Case cases[] = {
+        {fs::perms(0444), false}, {fs::perms(0400), false}, {fs::perms(0000), false},
+        {fs::perms(0644), true},  {fs::perms(0600), true},  {fs::perms(0200), true},
+        {fs::perms(0464), asRoot}, {fs::perms(0446), asRoot},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::oct << int(c.mode));
+        fs::remove(file);
+        std::ofstream(file) << "old";
+        fs::permissions(file, c.mode);
+        EXPECT_EQ(write_file("C:\\kelvor\\job.nc", "new"), c.replaced);
+        std::ifstream in(file);
+        EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), {}), c.replaced ? "new" : "old");
+        EXPECT_EQ(fs::status(file).permissions(), c.mode);  // kept either way
+        int entries = 0;
+        for (auto& e : fs::directory_iterator(dir)) ++entries, (void)e;
+        EXPECT_EQ(entries, 1) << "no temporary file left";
+    }
+    // Through a link the file it points to decides, and the link stays.
+    const fs::path target = root / "kept.nc";
+    fs::remove(file);
+    std::ofstream(target) << "old";
+    fs::permissions(target, fs::perms(0444));
+    fs::create_symlink(target, file);
+    EXPECT_FALSE(write_file("C:\\kelvor\\job.nc", "new"));
+    EXPECT_TRUE(fs::is_symlink(file));
+    std::ifstream in(target);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), {}), "old");
+    fs::remove(target);
+}
+
+TEST_F(Files, AsAPlainUserTheFilesOwnPermissionDecides) {
+    // A folder the user may write, holding the user's own read-only file and
+    // a file of another user: neither may be replaced, a new file may be made.
+    const fs::path dir = root / "kelvor";
+    fs::create_directories(dir);
+    const fs::path own = dir / "own.cfg", other = dir / "other.cfg";
+    std::ofstream(own) << "own";
+    std::ofstream(other) << "other";
+    fs::permissions(own, fs::perms(0444));
+    fs::permissions(other, fs::perms(0644));
+    if (!testsupport::give_to_plain_user(dir) || !testsupport::give_to_plain_user(own))
+        GTEST_SKIP() << "cannot give the files to a plain user";
+    if (geteuid() != 0) GTEST_SKIP() << "needs root to make a file of another user";
+    bool ownWritten, otherWritten, newWritten, unreadable;
+    std::string back, reason;
+    {
+        testsupport::AsPlainUser as;
+        if (!as.ok()) GTEST_SKIP() << "cannot take a plain user's ids";
+        ownWritten = write_file("C:\\kelvor\\own.cfg", "new");
+        otherWritten = write_file("C:\\kelvor\\other.cfg", "new");
+        newWritten = write_file("C:\\kelvor\\new.cfg", "new");
+        fs::permissions(own, fs::perms(0000));
+        unreadable = !read_file("C:\\kelvor\\own.cfg", back, &reason);
+    }
+    EXPECT_FALSE(ownWritten);
+    EXPECT_FALSE(otherWritten);
+    EXPECT_TRUE(newWritten);
+    EXPECT_TRUE(unreadable);
+    EXPECT_EQ(reason, "There is no permission to read it.");
+    std::ifstream a(own), b(other);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(a)), {}), "own");
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(b)), {}), "other");
+}
+
+TEST_F(Files, AFailedReadSaysWhy) {
+    const fs::path dir = root / "kelvor";
+    fs::create_directories(dir / "folder.cfg");
+    fs::create_symlink(dir / "loop2.cfg", dir / "loop1.cfg");
+    fs::create_symlink(dir / "loop1.cfg", dir / "loop2.cfg");
+    fs::create_symlink(dir / "nowhere.cfg", dir / "dangling.cfg");
+    const struct { const char* file; std::string reason; } cases[] = {
+        {"C:\\kelvor\\missing.cfg", kNoSuchFile},
+        {"C:\\kelvor\\dangling.cfg", kNoSuchFile},
+        {"C:\\kelvor\\folder.cfg", "It is a folder, not a file."},
+        {"C:\\kelvor\\loop1.cfg", std::strerror(ELOOP)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        std::string back = "untouched", reason;
+        EXPECT_FALSE(read_file(c.file, back, &reason));
+        EXPECT_EQ(reason, c.reason);
+        EXPECT_EQ(back, "untouched");
+    }
 }
 
 TEST_F(Files, OnAFullDiskTheWriteFailsAndTheOldFileStays) {

@@ -36,23 +36,32 @@ TEST(ParseConfigLine, TokensAndTerminators) {
         {"1,5@", LineStatus::Ok, {1}},               // the number stops at the comma
         {"12-3@", LineStatus::Ok, {12}},
         {"-5.2500@+7.0000@", LineStatus::Ok, {-5.25, 7}},
-        {"1@2$3@", LineStatus::Ok, {1}},             // "$" ends the line
-        {"1@2$@@@garbage", LineStatus::Ok, {1}},
-        {"1@2@3", LineStatus::Ok, {1, 2}},           // an unterminated tail is dropped
-        {"1@2@123456789012345", LineStatus::Ok, {1, 2}},  // however long
+        {"1@2@$3@", LineStatus::Ok, {1, 2}},        // "$" ends the line
+        {"1@$@@@garbage", LineStatus::Ok, {1}},
+        {"1@2@ \t\r\x1a", LineStatus::Ok, {1, 2}},  // blanks and control characters after the last "@"
         {"", LineStatus::Ok, {}},
         {"999999999.9999@", LineStatus::Ok, {999999999.9999}},  // 14 characters
         {"-99999999.9999@", LineStatus::Ok, {-99999999.9999}},
-        // Tokens that are no number cost only their own element.
-        {"1@@2@", LineStatus::Ok, {1, kNo, 2}},       // two terminators in a row
+        // Tokens that hold something but are no number cost only their own element.
         {"1@nan@3@", LineStatus::Ok, {1, kNo, 3}},    // letters leave an empty token
+        {"1@ inf @3@", LineStatus::Ok, {1, kNo, 3}},
         {"inf@2@", LineStatus::Ok, {kNo, 2}},
         {"1@-@", LineStatus::Ok, {1, kNo}},           // a lone sign
         {"/5@1@", LineStatus::Ok, {kNo, 1}},          // a slash before the digits
         {"1@1000000000.0000@", LineStatus::Ok, {1, kNo}},     // 15 characters
         {"1@1234567890123456@2@", LineStatus::Ok, {1, kNo, 2}},  // 16 characters
-        // Not one number: no settings line at all.
+        // A value missing: every later one would stand one element too early.
+        {"1@@2@", LineStatus::Damaged, {}},           // two terminators in a row
+        {"1@2@@", LineStatus::Damaged, {}},           // one too many at the end
+        {"@1@2@", LineStatus::Damaged, {}},           // one at the start
+        {"1@ \t@2@", LineStatus::Damaged, {}},        // only blanks between them
         {"@", LineStatus::Damaged, {}},
+        // A value that lost its terminator, at the end or before "$".
+        {"1@2@3", LineStatus::Damaged, {}},
+        {"1@2@123456789012345", LineStatus::Damaged, {}},
+        {"1@2$3@", LineStatus::Damaged, {}},
+        {"1@2@ end", LineStatus::Damaged, {}},
+        // Not one number: no settings line at all.
         {"nan@inf@-@/5@", LineStatus::Damaged, {}},
         {"1000000000.0000@", LineStatus::Damaged, {}},
     };

@@ -12,8 +12,7 @@ using Alone = SettingsFixture;
 
 TEST_F(Alone, TheFileNoticesComeBackInOrderAndNoBoxIsShown) {
     // A missing file gives only its own notice; a damaged line the warning; a
-    // short line with an unusable curve angle the incomplete-file notice first,
-    // then the one naming the element.
+    // whole line with an unusable curve angle the notice naming the element.
     {
         const auto notices = settings::read_config_file();
         ASSERT_EQ(notices.size(), 1u);
@@ -30,13 +29,12 @@ TEST_F(Alone, TheFileNoticesComeBackInOrderAndNoBoxIsShown) {
         EXPECT_EQ(settings::configRecord, std::vector<double>(kDefaults.begin(), kDefaults.end()));
     }
     {
-        std::vector<double> values(kDefaults.begin(), kDefaults.begin() + 60);
+        std::vector<double> values(kDefaults);
         values[settings::kElemCurveAngle - 1] = 0;
         put_config(line_of(values));
         const auto notices = settings::read_config_file();
-        ASSERT_EQ(notices.size(), 2u);
-        EXPECT_EQ(notices[0].text, settings::kShortFileText);
-        EXPECT_EQ(notices[1].text, settings::kUnusableFileText + "\n  50 Curve angle: 0.0000\n" +
+        ASSERT_EQ(notices.size(), 1u);
+        EXPECT_EQ(notices[0].text, settings::kUnusableFileText + "\n  50 Curve angle: 0.0000\n" +
                                        settings::kUnusableFileEnd);
         EXPECT_DOUBLE_EQ(settings::cfg(settings::kElemCurveAngle), 4);
     }
@@ -45,15 +43,18 @@ TEST_F(Alone, TheFileNoticesComeBackInOrderAndNoBoxIsShown) {
 
 TEST_F(Alone, AFailedWriteComesBackAsTheSaveErrorAndNoBoxIsShown) {
     std::filesystem::create_directories(config_file() / "inner");
-    const auto failure = settings::write_config_file(settings::kConfigPath, {1, 2, 3});
-    ASSERT_TRUE(failure.has_value());
-    EXPECT_EQ(failure->text, "Save File Error");
-    EXPECT_EQ(failure->title, "Unable to create the file C:\\kelvor\\kelvor.cfg");
-    EXPECT_EQ(failure->style, 0x2010);
+    const settings::ConfigWrite failure = settings::write_config_file(settings::kConfigPath, {1, 2, 3});
+    EXPECT_FALSE(failure.written);
+    ASSERT_TRUE(failure.notice.has_value());
+    EXPECT_EQ(failure.notice->text, "Save File Error");
+    EXPECT_EQ(failure.notice->title, "Unable to create the file C:\\kelvor\\kelvor.cfg");
+    EXPECT_EQ(failure.notice->style, 0x2010);
     EXPECT_TRUE(boxes().empty());
 
     std::filesystem::remove_all(config_file());
-    EXPECT_FALSE(settings::write_config_file(settings::kConfigPath, {1, 2, 3}).has_value());
+    const settings::ConfigWrite done = settings::write_config_file(settings::kConfigPath, {1, 2, 3});
+    EXPECT_TRUE(done.written);
+    EXPECT_FALSE(done.notice.has_value());
     EXPECT_EQ(slurp(config_file()), "1.0000@2.0000@3.0000@");
 }
 

@@ -3,6 +3,11 @@
 #include "windows/controls_fixture.h"
 #include "app/settings_handlers.h"
 #include "platform/test_api.h"
+#include "support/plain_user.h"
+
+#include <cerrno>
+#include <cstring>
+#include <optional>
 
 using namespace settings_test;
 
@@ -100,4 +105,154 @@ TEST_F(ExitCommand, SettingsChangedDuringTheRunAreSaved) {
     EXPECT_DOUBLE_EQ(settings::cfg(58), 1);
     EXPECT_DOUBLE_EQ(settings::cfg(24), 3);
     EXPECT_DOUBLE_EQ(settings::cfg(51), 1);
+}
+
+namespace {
+
+// What EXIT shows when it leaves the file as it was.
+const std::string kSaveTitle = "Unable to create the file C:\\kelvor\\kelvor.cfg";
+const std::string kNotSaved = "\nThe settings were not saved; the file is left as it was";
+
+}  // namespace
+
+TEST_F(ExitCommand, AFileThatCouldNotBeReadIsNotReplaced) {
+    // Root may read any file whatever its mode: a folder or a loop of links
+    // in the file's place cannot be read by anybody, a file of mode 000 by
+    // nobody but root.
+    const auto file = config_file();
+    struct Case {
+        const char* name;
+        void (*make)(const std::filesystem::path&);
+        std::string reason;
+        bool asPlainUser;
+    };
+    const Case cases[] = {
+        {"a folder", [](const std::filesystem::path& f) { std::filesystem::create_directories(f / "inner"); },
+         "It is a folder, not a file.", false},
+        {"a loop of links",
+         [](const std::filesystem::path& f) {
+             std::filesystem::create_symlink(f.string() + ".loop", f);
+             std::filesystem::create_symlink(f, f.string() + ".loop");
+         },
+         std::strerror(ELOOP), false},
+        {"mode 000",
+         [](const std::filesystem::path& f) {
+             put_config(settings::defaultConfigLine);
+             std::filesystem::permissions(f, std::filesystem::perms::none);
+         },
+         "There is no permission to read it.", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        remove_config();
+        std::filesystem::remove(file.string() + ".loop");
+        std::filesystem::create_directories(file.parent_path());
+        c.make(file);
+        platform::test::clear_boxes();
+        std::optional<testsupport::AsPlainUser> as;
+        if (c.asPlainUser) {
+            as.emplace();
+            if (!as->ok()) continue;  // no plain user to be here
+        }
+        windows::read_config_file();
+        ASSERT_EQ(boxes().size(), 1u);
+        EXPECT_EQ(boxes()[0].text,
+                  "Unable to read Kelvor.cfg file \n" + c.reason +
+                      "\nInitializing with default parameters\nEXIT will leave the file as it is");
+        EXPECT_EQ(boxes()[0].style, 0x2010);
+        EXPECT_EQ(settings::configRecord, settings::ConfigRecord(kDefaults.begin(), kDefaults.end()));
+        app::apply_config();
+        platform::test::clear_boxes();
+        platform::open_window(handles::mainWindow, 0);
+
+        app::onClick_go_exit();
+        as.reset();
+        ASSERT_EQ(boxes().size(), 1u);
+        EXPECT_EQ(boxes()[0].text, "Kelvor.cfg could not be read at start-up: " + c.reason + kNotSaved);
+        EXPECT_EQ(boxes()[0].title, kSaveTitle);
+        EXPECT_EQ(boxes()[0].style, 0x2010);
+        EXPECT_FALSE(platform::is_visible(handles::mainWindow));
+        EXPECT_FALSE(std::filesystem::exists(kept_config_file()));
+        const auto status = std::filesystem::symlink_status(file);
+        if (c.asPlainUser) {
+            EXPECT_EQ(status.permissions(), std::filesystem::perms::none);
+            EXPECT_EQ(slurp(file), settings::defaultConfigLine);  // read back as root
+        } else {
+            EXPECT_NE(status.type(), std::filesystem::file_type::regular);
+        }
+    }
+    std::filesystem::remove(file.string() + ".loop");
+}
+
+TEST_F(ExitCommand, ADamagedFileIsKeptBesideTheNewOne) {
+    std::vector<std::string> tokens = default_tokens();
+    tokens[13] = "2500.0000@";  // "@@" after element 14
+    const std::string damaged = line_of_tokens(tokens) + "\nthe rest of the file\n";
+    put_config(damaged);
+    windows::read_config_file();
+    app::apply_config();
+    platform::test::clear_boxes();
+    platform::open_window(handles::mainWindow, 0);
+
+    app::onClick_go_exit();
+    EXPECT_EQ(slurp(config_file()), settings::defaultConfigLine);
+    EXPECT_EQ(slurp(kept_config_file()), damaged);  // every byte, lines and all
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0].text, "Kelvor.cfg was damaged: the old file is kept as C:\\kelvor\\kelvor.cfg.bad");
+    EXPECT_FALSE(platform::is_visible(handles::mainWindow));
+
+    // Once replaced, the file is whole: the next EXIT keeps nothing.
+    std::filesystem::remove(kept_config_file());
+    platform::test::clear_boxes();
+    app::onClick_go_exit();
+    EXPECT_TRUE(boxes().empty());
+    EXPECT_FALSE(std::filesystem::exists(kept_config_file()));
+}
+
+TEST_F(ExitCommand, ADamagedFileThatCannotBeKeptIsNotReplaced) {
+    struct Case {
+        const char* name;
+        void (*block)();  // what stands in the way of kelvor.cfg.bad
+    };
+    const Case cases[] = {
+        {"a folder named kelvor.cfg.bad", [] { std::filesystem::create_directories(kept_config_file() / "x"); }},
+        {"a read-only kelvor.cfg.bad",
+         [] {
+             std::ofstream(kept_config_file()) << "older";
+             std::filesystem::permissions(kept_config_file(), std::filesystem::perms(0444));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        remove_config();
+        put_config("1@@2@");
+        c.block();
+        windows::read_config_file();
+        app::apply_config();
+        platform::test::clear_boxes();
+        platform::open_window(handles::mainWindow, 0);
+
+        app::onClick_go_exit();
+        EXPECT_EQ(slurp(config_file()), "1@@2@");
+        ASSERT_EQ(boxes().size(), 1u);
+        EXPECT_EQ(boxes()[0].text, "Kelvor.cfg is damaged and could not be kept as C:\\kelvor\\kelvor.cfg.bad"
+                                   "\nThat file could not be written." + kNotSaved);
+        EXPECT_EQ(boxes()[0].title, kSaveTitle);
+        EXPECT_FALSE(platform::is_visible(handles::mainWindow));
+    }
+}
+
+TEST_F(ExitCommand, AReadOnlyFileIsNotReplaced) {
+    put_config(settings::defaultConfigLine);
+    std::filesystem::permissions(config_file(), std::filesystem::perms(0444));
+    windows::read_config_file();
+    app::apply_config();
+    settings::cfg(55) = 20;  // a setting changed during the run
+    platform::test::clear_boxes();
+    app::onClick_go_exit();
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0].text, "Save File Error");
+    EXPECT_EQ(boxes()[0].title, kSaveTitle);
+    EXPECT_EQ(slurp(config_file()), settings::defaultConfigLine);
+    EXPECT_EQ(std::filesystem::status(config_file()).permissions(), std::filesystem::perms(0444));
 }

@@ -64,9 +64,13 @@ inline void put_config(const std::string& contents) {
     std::ofstream(p, std::ios::binary) << contents;
 }
 
+// Where EXIT keeps a damaged file.
+inline std::filesystem::path kept_config_file() { return config_file().string() + ".bad"; }
+
 inline void remove_config() {
     std::error_code ec;
     std::filesystem::remove_all(config_file(), ec);
+    std::filesystem::remove_all(kept_config_file(), ec);
 }
 
 class SettingsFixture : public ::testing::Test {

@@ -14,7 +14,7 @@ namespace {
 struct StartCase {
     const char* name;
     const char* contents;  // nullptr: no file
-    const std::string* text;
+    std::string text;
 };
 
 class StartUp : public SettingsFixture {
@@ -30,10 +30,11 @@ protected:
 }  // namespace
 
 TEST_F(StartUp, MissingOrDamagedFileStartsOnTheDefaultsAndExitWritesThem) {
+    const std::string damaged = settings::kDamagedFileText + settings::kDamagedFileKept;
     const StartCase cases[] = {
-        {"missing", nullptr, &settings::kMissingFileText},
-        {"too long", "12345678901234567@", &settings::kDamagedFileText},
-        {"not one number", "nan@@-@/5.0000@", &settings::kDamagedFileText},
+        {"missing", nullptr, settings::kMissingFileText},
+        {"too long", "12345678901234567@", damaged},
+        {"not one number", "nan@@-@/5.0000@", damaged},
     };
     for (const StartCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -43,8 +44,8 @@ TEST_F(StartUp, MissingOrDamagedFileStartsOnTheDefaultsAndExitWritesThem) {
 
         // The notice at stage 1 and again at the first tick.
         ASSERT_EQ(boxes().size(), 2u);
-        EXPECT_EQ(boxes()[0].text, *c.text);
-        EXPECT_EQ(boxes()[1].text, *c.text);
+        EXPECT_EQ(boxes()[0].text, c.text);
+        EXPECT_EQ(boxes()[1].text, c.text);
         // The home view the tick stores (50, 50, 0.61) is the default view.
         EXPECT_EQ(settings::configRecord, settings::ConfigRecord(kDefaults.begin(), kDefaults.end()));
 
@@ -68,10 +69,20 @@ TEST_F(StartUp, MissingOrDamagedFileStartsOnTheDefaultsAndExitWritesThem) {
 
         platform::test::clear_boxes();
         platform::test::click(exitButton);
-        EXPECT_TRUE(boxes().empty());
         const std::string written = slurp(config_file());
         EXPECT_EQ(written.size(), 717u);
         EXPECT_EQ(written, settings::defaultConfigLine);
+        // A damaged file is kept beside the new one, and EXIT says so.
+        const auto kept = std::filesystem::path(config_file().string() + ".bad");
+        if (!c.contents) {
+            EXPECT_TRUE(boxes().empty());
+            EXPECT_FALSE(std::filesystem::exists(kept));
+            continue;
+        }
+        ASSERT_EQ(boxes().size(), 1u);
+        EXPECT_EQ(boxes()[0].text, "Kelvor.cfg was damaged: the old file is kept as C:\\kelvor\\kelvor.cfg.bad");
+        EXPECT_EQ(slurp(kept), c.contents);
+        std::filesystem::remove(kept);
     }
 }
 

@@ -48,7 +48,7 @@ TEST_F(ReadConfig, OneUnreadableTokenCostsOnlyItsElement) {
     // The defaults with two elements of the operator's own (14 and 55), and
     // element 15 spoilt: only element 15 takes its default, the notice names
     // it, and EXIT writes the operator's values back.
-    const std::string bad[] = {"nan", "inf", "", "-", "/5.0000", "1000000000.0000", "1234567890123456"};
+    const std::string bad[] = {"nan", "inf", "-", "/5.0000", "1000000000.0000", "1234567890123456"};
     for (const std::string& token : bad) {
         SCOPED_TRACE("token \"" + token + "\"");
         platform::test::clear_boxes();
@@ -72,42 +72,73 @@ TEST_F(ReadConfig, OneUnreadableTokenCostsOnlyItsElement) {
     }
 }
 
+// The damaged-file box: its own words, and where EXIT keeps the file.
+const std::string kDamagedBox = std::string(19, ' ') + "W A R N N I N G  ! \n\n" + std::string(14, ' ') +
+                                "Configuration file demaged \n\n" +
+                                "System will be initialized with default parameters\n\n"
+                                "EXIT keeps the damaged file as kelvor.cfg.bad before saving the settings";
+
 TEST_F(ReadConfig, ALineWithoutOneNumberGivesDefaultsWithTheWarning) {
     const std::string damaged[] = {"@", "nan@inf@", "-@/5.0000@", "1000000000.0000@12345678901234567@"};
-    const std::string text = std::string(19, ' ') + "W A R N N I N G  ! \n\n" +
-                             std::string(14, ' ') + "Configuration file demaged \n\n" +
-                             "System will be initialized with default parameters";
     for (const std::string& contents : damaged) {
         SCOPED_TRACE(contents);
         platform::test::clear_boxes();
         put_config(contents);
         windows::read_config_file();
         EXPECT_EQ(settings::configRecord, ConfigRecord(kDefaults.begin(), kDefaults.end()));
-        expect_boxes(boxes(), text, "  KELVOR.,        Error initializing  ", 0);
+        expect_boxes(boxes(), kDamagedBox, "  KELVOR.,        Error initializing  ", 0);
         EXPECT_EQ(settings::configPath, "C:\\kelvor\\kelvor.cfg");
     }
 }
 
-TEST_F(ReadConfig, ShortLineIsCompletedFromTheDefaults) {
-    struct Case { const char* contents; size_t kept; };
+TEST_F(ReadConfig, ALineWhoseValuesAreNotInPlaceIsDamaged) {
+    // The operator's own straight speed (14), curved speed (15), grid (55) and
+    // block (89 to 91), then one terminator too many or too few: read as it
+    // stands, every value after the fault would move one element.
+    std::vector<std::string> tokens = default_tokens();
+    tokens[13] = "2500.0000";
+    tokens[14] = "1500.0000";
+    tokens[54] = "25.0000";
+    tokens[88] = "60.0000";
+    tokens[89] = "1800.0000";
+    tokens[90] = "900.0000";
+    const std::string whole = line_of_tokens(tokens);
+    const size_t after14 = whole.find("2500.0000@") + 10;
+    struct Case { const char* name; std::string contents; };
     const Case cases[] = {
-        {"", 0},
-        {"\n2000.0000@", 0},  // the first line is empty
-        {"11.0000@12.0000@13.0000@", 3},
+        {"@@ after element 14", whole.substr(0, after14) + "@" + whole.substr(after14)},
+        {"the @ after element 14 deleted", whole.substr(0, after14 - 1) + whole.substr(after14)},
+        {"the @ after element 1 deleted", whole.substr(0, 9) + whole.substr(10)},
+        // "0.00000.0000" still starts with a number: only the count shows it.
+        {"the @ between elements 4 and 5 deleted", whole.substr(0, 35) + whole.substr(36)},
+        {"one @ too many at the end", whole + "@"},
+        {"one @ too many at the start", "@" + whole},
+        {"only blanks between two @", whole.substr(0, after14) + "  @" + whole.substr(after14)},
+        {"the last @ deleted", whole.substr(0, whole.size() - 1)},
+        {"element 92 missing", whole.substr(0, whole.rfind('@', whole.size() - 2) + 1)},
+        {"a value after the last @ without its own", whole + "7.0000"},
+        {"an empty file", ""},
+        {"an empty first line", "\n" + whole},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.contents);
+        SCOPED_TRACE(c.name);
         platform::test::clear_boxes();
         put_config(c.contents);
         windows::read_config_file();
-        ASSERT_EQ(settings::configRecord.size(), 92u);
-        for (size_t i = 0; i < 92; ++i) {
-            double want = i < c.kept ? 11.0 + i : kDefaults[i];
-            EXPECT_DOUBLE_EQ(settings::configRecord[i], want) << "element " << i + 1;
-        }
-        ASSERT_EQ(boxes().size(), 1u);
-        EXPECT_EQ(boxes()[0].text, settings::kShortFileText);
+        EXPECT_EQ(settings::configRecord, ConfigRecord(kDefaults.begin(), kDefaults.end()));
+        expect_boxes(boxes(), kDamagedBox, "  KELVOR.,        Error initializing  ", 0);
+        EXPECT_EQ(settings::configFileState, settings::ConfigFileState::Damaged);
     }
+    // The same values with every terminator in place are read as they stand.
+    platform::test::clear_boxes();
+    put_config(whole);
+    windows::read_config_file();
+    EXPECT_TRUE(boxes().empty());
+    EXPECT_DOUBLE_EQ(settings::cfg(14), 2500);
+    EXPECT_DOUBLE_EQ(settings::cfg(15), 1500);
+    EXPECT_DOUBLE_EQ(settings::cfg(89), 60);
+    EXPECT_DOUBLE_EQ(settings::cfg(91), 900);
+    EXPECT_EQ(settings::configFileState, settings::ConfigFileState::Whole);
 }
 
 TEST_F(ReadConfig, OnlyTheFirstLineCountsWhateverItsEnd) {

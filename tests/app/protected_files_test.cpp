@@ -1,0 +1,229 @@
+// The operator's files through the started program, with the buttons clicked
+// by real Qt mouse events: a settings file whose values are not in place
+// starts the program on the defaults and is kept as kelvor.cfg.bad by EXIT;
+// one that cannot be read, or that is read-only, is left as it was; so is a
+// read-only file that SAVE CNC FILE or SAVE DXF would replace.
+#include "editor/editor_state.h"
+#include "model/drawing.h"
+#include "path/buffer.h"
+#include "platform/numtext.h"
+#include "platform/platform.h"
+#include "platform/test_api.h"
+#include "settings/settings.h"
+#include "support/drawing_builders.h"
+#include "support/program_fixture.h"
+#include "windows/handles.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace handles;
+namespace pt = platform::test;
+namespace fs = std::filesystem;
+
+std::string slurp(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// The built-in settings as the file writes them, one text an element, with
+// the operator's own straight speed, grid spacing and block.
+std::vector<std::string> operator_tokens() {
+    std::vector<std::string> tokens;
+    const std::string line = settings::join_default_config_line();
+    for (size_t from = 0, at; (at = line.find('@', from)) != std::string::npos; from = at + 1)
+        tokens.push_back(line.substr(from, at - from));
+    tokens[13] = "2500.0000";  // 14 STRAIGHT cutting speed
+    tokens[54] = "25.0000";    // 55 Grid spacing
+    tokens[88] = "60.0000";    // 89 block Start position
+    tokens[90] = "900.0000";   // 91 block Height Y
+    return tokens;
+}
+
+std::string line_of(const std::vector<std::string>& tokens) {
+    std::string line;
+    for (const std::string& t : tokens) line += t + "@";
+    return line;
+}
+
+class ProtectedFiles : public kelvortest::ProgramTest {
+protected:
+    void SetUp() override {
+        ProgramTest::SetUp();
+        remove_files();
+        fs::create_directories(cfg.parent_path());
+    }
+    void TearDown() override {
+        remove_files();
+        ProgramTest::TearDown();
+    }
+    void remove_files() {
+        std::error_code ec;
+        fs::remove_all(cfg, ec);
+        fs::remove_all(bad, ec);
+    }
+    void put(const std::string& contents) { std::ofstream(cfg, std::ios::binary) << contents; }
+    // The program started as the operator starts it; the boxes of the two
+    // readings stay on record.
+    void start() {
+        pt::reset();
+        pt::set_screen_size(1920, 1080);
+        ASSERT_TRUE(app::start_up());
+        ASSERT_TRUE(pt::fire_timer(mainWindow, 1));
+        platform::open_window(mainWindow, 3);
+        platform::do_events();
+    }
+    std::vector<std::string> box_texts() const {
+        std::vector<std::string> texts;
+        for (const auto& b : pt::boxes()) texts.push_back(b.text);
+        return texts;
+    }
+    const fs::path cfg = platform::map_path(settings::kConfigPath);
+    const fs::path bad = cfg.string() + ".bad";
+};
+
+TEST_F(ProtectedFiles, ValuesOutOfPlaceStartOnTheDefaultsAndExitKeepsTheOldFile) {
+    const std::string whole = line_of(operator_tokens());
+    const size_t after14 = whole.find("2500.0000@") + 10;
+    const std::string damagedBox = settings::kDamagedFileText + settings::kDamagedFileKept;
+    struct Case { const char* name; std::string contents; };
+    const Case cases[] = {
+        {"@@ after element 14", whole.substr(0, after14) + "@" + whole.substr(after14)},
+        {"the @ after element 14 deleted", whole.substr(0, after14 - 1) + whole.substr(after14)},
+        {"one @ too many at the end", whole + "@"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        remove_files();
+        put(c.contents);
+        start();
+        EXPECT_EQ(box_texts(), (std::vector<std::string>{damagedBox, damagedBox}));
+        // Nothing moved into another element's place: the defaults throughout.
+        EXPECT_EQ(platform::get_text(straightSpeedField), "2700 ");
+        EXPECT_EQ(platform::get_text(curvedSpeedField), "1700 ");
+        EXPECT_EQ(platform::get_text(gridSpacingField), "50.000");
+        EXPECT_EQ(platform::get_text(blockStartField), "50.000");
+        EXPECT_EQ(platform::get_text(blockHeightYField), "1250.000");
+
+        pt::clear_boxes();
+        pt::send_click(exitButton);
+        EXPECT_FALSE(platform::is_visible(mainWindow));
+        EXPECT_EQ(box_texts(), (std::vector<std::string>{
+                                   "Kelvor.cfg was damaged: the old file is kept as C:\\kelvor\\kelvor.cfg.bad"}));
+        EXPECT_EQ(slurp(bad), c.contents);
+        EXPECT_EQ(slurp(cfg), settings::join_default_config_line());
+    }
+}
+
+TEST_F(ProtectedFiles, AnUnreadableTokenInItsPlaceCostsOnlyItsElement) {
+    struct Case { const char* token; const char* named; };
+    const Case cases[] = {
+        {"nan", "?"}, {"inf", "?"}, {"12345678901234567890", "?"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.token);
+        remove_files();
+        std::vector<std::string> tokens = operator_tokens();
+        tokens[14] = c.token;  // 15 CURVED cutting speed
+        put(line_of(tokens));
+        start();
+        const std::string notice = settings::kUnusableFileText + "\n  15 CURVED cutting speed [mm/min]: " +
+                                   c.named + "\n" + settings::kUnusableFileEnd;
+        EXPECT_EQ(box_texts(), (std::vector<std::string>{notice, notice}));
+        EXPECT_EQ(platform::get_text(straightSpeedField), "2500 ");
+        EXPECT_EQ(platform::get_text(curvedSpeedField), "1700 ");
+        EXPECT_EQ(platform::get_text(gridSpacingField), "25.000");
+        EXPECT_EQ(platform::get_text(blockHeightYField), "900.000");
+
+        pt::clear_boxes();
+        pt::send_click(exitButton);
+        EXPECT_TRUE(pt::boxes().empty());
+        EXPECT_FALSE(fs::exists(bad));
+        tokens[14] = "1700.0000";
+        EXPECT_EQ(slurp(cfg), line_of(tokens));
+    }
+}
+
+TEST_F(ProtectedFiles, ASettingsFileThatCannotBeReadIsLeftAsItWas) {
+    // A folder in the file's place: no user, root included, can read it.
+    fs::create_directories(cfg / "inside");
+    start();
+    const std::string notice = "Unable to read Kelvor.cfg file \nIt is a folder, not a file.\n"
+                               "Initializing with default parameters\nEXIT will leave the file as it is";
+    EXPECT_EQ(box_texts(), (std::vector<std::string>{notice, notice}));
+    EXPECT_EQ(pt::boxes()[0].style, 0x2010);
+
+    pt::clear_boxes();
+    pt::send_click(exitButton);
+    EXPECT_FALSE(platform::is_visible(mainWindow));
+    ASSERT_EQ(pt::boxes().size(), 1u);
+    EXPECT_EQ(pt::boxes()[0].text, "Kelvor.cfg could not be read at start-up: It is a folder, not a file.\n"
+                                   "The settings were not saved; the file is left as it was");
+    EXPECT_EQ(pt::boxes()[0].title, "Unable to create the file C:\\kelvor\\kelvor.cfg");
+    EXPECT_TRUE(fs::is_directory(cfg / "inside"));
+    EXPECT_FALSE(fs::exists(bad));
+}
+
+TEST_F(ProtectedFiles, AReadOnlySettingsFileIsLeftAsItWas) {
+    const std::string line = line_of(operator_tokens());
+    put(line);
+    fs::permissions(cfg, fs::perms(0444));
+    start();
+    EXPECT_TRUE(pt::boxes().empty());
+    EXPECT_EQ(platform::get_text(straightSpeedField), "2500 ");
+
+    pt::send_click(exitButton);
+    EXPECT_FALSE(platform::is_visible(mainWindow));
+    ASSERT_EQ(pt::boxes().size(), 1u);
+    EXPECT_EQ(pt::boxes()[0].text, "Save File Error");
+    EXPECT_EQ(pt::boxes()[0].title, "Unable to create the file C:\\kelvor\\kelvor.cfg");
+    EXPECT_EQ(slurp(cfg), line);
+    EXPECT_EQ(fs::status(cfg).permissions(), fs::perms(0444));
+}
+
+TEST_F(ProtectedFiles, AReadOnlyProgramOrDrawingIsLeftAsItWas) {
+    start();
+    editor::popupOpen = 0;
+    pt::clear_boxes();
+    using testsupport::XY;
+    model::drawing = {testsupport::entity(1, std::vector<XY>{{10, 10}, {100, 10}, {100, 80}})};
+    path::rebuild_buffer();
+    const fs::path folder = fs::path(std::getenv("KELVOR_ROOT")) / "jobs";
+    fs::create_directories(folder);
+    struct Case {
+        const char* name;
+        Control* button;
+        const char* file;
+        const char* box;
+    };
+    const Case cases[] = {
+        {"SAVE CNC FILE", &makeNcButton, "job.nc", "The NC program could not be written to\n"},
+        {"SAVE DXF", &writeDxfButton, "job.dxf", "The DXF drawing could not be written to\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path file = folder / c.file;
+        std::ofstream(file) << "the operator's own";
+        fs::permissions(file, fs::perms(0444));
+        pt::clear_boxes();
+        pt::queue_file(file.string());
+        pt::send_click(*c.button);
+        ASSERT_EQ(pt::boxes().size(), 1u);
+        EXPECT_EQ(pt::boxes()[0].text, c.box + file.string());
+        EXPECT_EQ(pt::boxes()[0].style, 0x2010);
+        EXPECT_EQ(slurp(file), "the operator's own");
+        EXPECT_EQ(fs::status(file).permissions(), fs::perms(0444));
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 2)
+        << "no temporary file left";
+    fs::remove_all(folder);
+}
+
+}  // namespace
