@@ -25,10 +25,18 @@ constexpr platform::Colour kModeChanged = rgb(180, 255, 200);
 
 using namespace settings;
 
-void refuse(platform::Control field, platform::Control group) {
-    platform::select_all_text(field);
+// "ERR" in red on the group. It stays until the next entry of the two groups
+// is taken: the timer an entry taken just before it (in the same Enter)
+// started would otherwise put the normal caption back 900 ms later.
+void refused_caption(platform::Control group) {
     platform::set_background(group, kRefused);
     platform::set_text(group, "ERR");
+    platform::stop_timer(group, kTimerId);
+}
+
+void refuse(platform::Control field, platform::Control group) {
+    platform::select_all_text(field);
+    refused_caption(group);
 }
 
 void set_snap_size(double mm) {
@@ -138,18 +146,28 @@ bool on_lost_grid(int key, int shift) {
 bool on_lost_bloe(int key, int shift) {
     if (key != platform::VK_RETURN) return false;
     using namespace handles;
-    if (double v = check_number_field(blockStartField, foamBlockGroup, kElemBlockStart); v != 0) {
-        cfg(kElemBlockStart) = v;
-        blockStart = v;
+    const struct {
+        platform::Control field;
+        int element;
+        double& working;
+    } fields[] = {
+        {blockStartField, kElemBlockStart, blockStart},
+        {blockLengthXField, kElemBlockLengthX, blockLengthX},
+        {blockHeightYField, kElemBlockHeightY, blockHeightY},
+    };
+    bool refused = false;
+    for (const auto& f : fields) {
+        if (const double v = check_number_field(f.field, foamBlockGroup, f.element); v != 0) {
+            cfg(f.element) = v;
+            f.working = v;
+        } else {
+            // A refused field shows its value in force; an empty one stays empty.
+            refused = refused || !platform::get_text(f.field).empty();
+        }
     }
-    if (double v = check_number_field(blockLengthXField, foamBlockGroup, kElemBlockLengthX); v != 0) {
-        cfg(kElemBlockLengthX) = v;
-        blockLengthX = v;
-    }
-    if (double v = check_number_field(blockHeightYField, foamBlockGroup, kElemBlockHeightY); v != 0) {
-        cfg(kElemBlockHeightY) = v;
-        blockHeightY = v;
-    }
+    // A field taken after a refused one must not leave "UPDATED " standing:
+    // it would say that everything typed is in force.
+    if (refused) refused_caption(foamBlockGroup);
     return true;
 }
 

@@ -249,11 +249,12 @@ TEST_F(TypedEntries, GridBlockAndSnapFieldsKeepTheirRangesOnEnter) {
         EXPECT_EQ(text(*c.field), c.shown);
         if (c.element == 55) EXPECT_DOUBLE_EQ(settings::gridSpacing, c.stored);
         if (c.element == 91) EXPECT_DOUBLE_EQ(settings::blockHeightY, c.stored);
-        // The caption tells the group's last check: the block's height, the
-        // grid's major lines (or a refused spacing, which ends the check).
         const double before = settings_test::kDefaults[size_t(c.element - 1)];
-        if (c.element == 55 || c.element == 56 || c.element == 91)
-            EXPECT_EQ(text(c.element == 91 ? foamBlockGroup : gridGroup), c.stored == before ? "ERR" : "UPDATED ");
+        if (c.element != 58) {  // the snap field's refusal is told in the main window
+            const Control group = c.element <= 56 ? gridGroup : foamBlockGroup;
+            EXPECT_EQ(text(group), c.stored == before ? "ERR" : "UPDATED ");
+            EXPECT_EQ(platform::timer_running(group, 1), c.stored != before);
+        }
         EXPECT_DOUBLE_EQ(element(exit_and_read_back(), c.element), c.stored);
     }
 }

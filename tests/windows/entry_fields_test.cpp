@@ -127,6 +127,7 @@ TEST_F(EntryFields, RefusedMajorEveryKeepsTheAcceptedSpacing) {
     EXPECT_DOUBLE_EQ(settings::gridSpacing, 40);
     EXPECT_DOUBLE_EQ(settings::cfg(56), 10);
     EXPECT_EQ(text(gridGroup), "ERR");
+    EXPECT_FALSE(timer(gridGroup));  // the spacing's acceptance does not take "ERR" away
     EXPECT_EQ(canvasPaints, 0);  // the grid is redrawn only when both are accepted
 }
 
@@ -134,9 +135,9 @@ TEST_F(EntryFields, FoamBlockFieldsAreCheckedOneByOne) {
     using namespace handles;
     // Start position, length X and height Y as typed, then Enter in the
     // length field; the defaults are 50, 2100 and 1250. A refused field shows
-    // its value in force again and the next one is still checked; the caption
-    // (and its timer) is as the last check left it; the drawing is repainted
-    // always.
+    // its value in force again and the next one is still checked; any refused
+    // field leaves "ERR", with no timer to take it away; the drawing is
+    // repainted always.
     struct Case {
         const char* what;
         const char* typed[3];
@@ -147,12 +148,14 @@ TEST_F(EntryFields, FoamBlockFieldsAreCheckedOneByOne) {
     };
     const Case cases[] = {
         {"length refused", {"75", "0", "800"}, {75, 2100, 800}, {"75.000", "2100.000", "800.000"},
-         "UPDATED ", 900},
+         "ERR", 0},
         {"start refused", {"-5", "1800", "900"}, {50, 1800, 900}, {"50.000", "1800.000", "900.000"},
-         "UPDATED ", 900},
-        // The refusal starts no timer, but the one the first two started runs on.
+         "ERR", 0},
+        // The timer the first two started would take "ERR" away: it is stopped.
         {"height refused", {"75", "1800", "-1"}, {75, 1800, 1250}, {"75.000", "1800.000", "1250.000"},
-         "ERR", 900},
+         "ERR", 0},
+        {"none refused", {"75", "1800", "900"}, {75, 1800, 900}, {"75.000", "1800.000", "900.000"},
+         "UPDATED ", 900},
         {"all refused", {".5", "0", "0.000"}, {50, 2100, 1250}, {"50.000", "2100.000", "1250.000"}, "ERR", 0},
     };
     const int elements[] = {89, 90, 91};
