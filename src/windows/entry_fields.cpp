@@ -77,13 +77,15 @@ ScaleCombo mode_combo() {
 
 // A typed entry is finished (Enter, the focus leaving the box): a text that
 // names no code is refused. The code in force before the typing began stays,
-// the box shows it again and the label says "ERR" (no timer: it stays until
-// the next change is taken).
+// the box shows it again and the label says "ERR". It stays until the next
+// change is taken: the timer that a code typed on the way started ("low" on
+// the way to "lowx") is ended first, with the captions it would restore.
 void finish_scale_entry(const ScaleCombo& c) {
     if (*c.beforeEntry == 0) return;  // nothing typed since the last entry
     if (c.code_of(platform::get_text(c.combo)) == 0) {
         c.set(*c.beforeEntry);
         if (const char* shown = c.text_of(c.in_force())) platform::set_text(c.combo, shown);
+        onTimer_sclTimer(kTimerId);
         platform::set_background(c.label, kRefused);
         platform::set_text(c.label, "ERR");
     }

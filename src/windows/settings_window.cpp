@@ -7,6 +7,7 @@
 #include "settings/elements.h"
 
 #include <cmath>
+#include <optional>
 #include <utility>
 
 namespace windows {
@@ -30,11 +31,12 @@ bool take_field(platform::Control field, int k) {
 }
 
 // The angle the curve-angle box's text gives, when the curve routines can
-// step by it; NaN for any other text.
-double typed_curve_angle() {
-    if (!handles::curveAngleCombo) return kNoEntryOpen;
+// step by it; none for any other text.
+std::optional<double> typed_curve_angle() {
+    if (!handles::curveAngleCombo) return std::nullopt;
     const platform::Parsed p = platform::object_from_text(platform::get_text(handles::curveAngleCombo));
-    return p.status == 0 && usable_curve_angle(p.value) ? p.value : kNoEntryOpen;
+    if (p.status != 0 || !usable_curve_angle(p.value)) return std::nullopt;
+    return p.value;
 }
 
 // While the operator types, a text that is a usable angle takes effect at
@@ -43,17 +45,15 @@ double typed_curve_angle() {
 // met on the way ("99" on the way to "99999999999").
 void take_typed_curve_angle() {
     if (std::isnan(curveAngleBeforeEntry)) curveAngleBeforeEntry = curveAngle;
-    const double typed = typed_curve_angle();
-    set_curve_angle(std::isnan(typed) ? curveAngleBeforeEntry : typed);
+    set_curve_angle(typed_curve_angle().value_or(curveAngleBeforeEntry));
 }
 
 // The entry is finished (a list choice, Enter, the focus leaving the box,
 // CLOSE): a usable angle stays in force; a refused text leaves the step that
 // was in force before the typing began, and the box shows that step again.
 void finish_curve_angle_entry() {
-    const double typed = typed_curve_angle();
-    if (!std::isnan(typed)) {
-        set_curve_angle(typed);
+    if (const std::optional<double> typed = typed_curve_angle()) {
+        set_curve_angle(*typed);
     } else {
         if (!std::isnan(curveAngleBeforeEntry)) set_curve_angle(curveAngleBeforeEntry);
         if (handles::curveAngleCombo) show_curve_angle();

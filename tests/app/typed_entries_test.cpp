@@ -159,6 +159,7 @@ TEST_F(TypedEntries, ScaleBoxesRefuseATextThatNamesNoChoice) {
         }
         EXPECT_EQ(text(*c.combo), c.shown);
         EXPECT_EQ(text(*c.label), c.caption);
+        EXPECT_EQ(platform::timer_running(scaleModeCombo, 1), std::string(c.caption) == "UPDATED");
         // Put the default back for the next case.
         type_enter(*c.combo, precision ? "high" : "2D");
     }
