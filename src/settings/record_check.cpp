@@ -27,8 +27,6 @@ namespace {
 constexpr double kLargestBlockMm = 100000;
 // The grid's smallest spacing: below it no zoom shows two lines two pixels apart.
 constexpr double kSmallestGridMm = 0.01;
-// The largest zoom the wheel reaches is about 201 pixels per millimetre.
-constexpr double kLargestViewScale = 250;
 // The drawing area holds every pixel position within this many pixels of the
 // screen; an origin beyond it would put the drawing where no pixel lies.
 constexpr double kFarthestOriginPx = 1e9;
@@ -82,7 +80,10 @@ constexpr ElementRange kRanges[] = {
     {25, 25, Kind::Switch, 0, 0, nullptr},                 // orthogonal drawing
     {26, 26, Kind::AboveLo, 0, kNoLimit, "Fillet Radius"},
     {27, 39, Kind::Any, 0, 0, nullptr},                    // no effect
-    {40, 40, Kind::AboveLo, 0, kLargestViewScale, "zoom"},
+    // The wheel stops at about 201 pixels per millimetre, but fitting the
+    // view to a small drawing (F4) goes far beyond; the drawing area holds
+    // its pixels at any zoom, and every start resets the view anyway.
+    {40, 40, Kind::AboveLo, 0, kNoLimit, "zoom"},
     {41, 41, Kind::Switch, 0, 0, nullptr},                 // the F7 flag
     {42, 49, Kind::Any, 0, 0, nullptr},                    // no effect
     {50, 50, Kind::Range, kMinCurveAngle, kFullTurn, "Curve angle"},

@@ -2,6 +2,8 @@
 // the main window closed whatever the outcome.
 #include "windows/controls_fixture.h"
 #include "app/settings_handlers.h"
+#include "model/drawing.h"
+#include "view/view.h"
 #include "platform/test_api.h"
 
 using namespace settings_test;
@@ -100,4 +102,22 @@ TEST_F(ExitCommand, SettingsChangedDuringTheRunAreSaved) {
     EXPECT_DOUBLE_EQ(settings::cfg(58), 1);
     EXPECT_DOUBLE_EQ(settings::cfg(24), 3);
     EXPECT_DOUBLE_EQ(settings::cfg(51), 1);
+}
+
+TEST_F(ExitCommand, AViewFittedToASmallDrawingIsSavedWithoutANotice) {
+    // F4 on an imported drawing of 3 x 2 mm zooms to about 400 pixels per
+    // millimetre, beyond what the wheel reaches; the next start must read
+    // the saved zoom and origin without calling them unusable.
+    windows::read_config_file();
+    app::apply_config();
+    model::zoomBox = {3, 0, 2, 0};
+    view::zoom_to_box();
+    ASSERT_GT(settings::cfg(40), 300);
+    app::onClick_go_exit();
+
+    settings::reset_settings_state();
+    platform::test::clear_boxes();
+    windows::read_config_file();
+    EXPECT_TRUE(boxes().empty());
+    EXPECT_GT(settings::cfg(40), 300);
 }

@@ -199,8 +199,8 @@ TEST_F(ReadConfig, ValuesTheProgramCannotUseTakeTheirDefaultsAndAreNamed) {
         {50, "0.01", true, nullptr},
         {56, "2.5", false, "\n  56 Major lines every: 2.5000"},
         {56, "1", true, nullptr},
-        {40, "250.0001", false, "\n  40 zoom: 250.0001"},
-        {40, "250", true, nullptr},
+        {40, "0.00004", false, "\n  40 zoom: 0.0000"},  // 0 once the file has rounded it
+        {40, "400", true, nullptr},  // F4 on a drawing of a few millimetres
         // A view origin off the screen, switches and elements nothing reads take any value.
         {52, "-5", true, nullptr},
         {53, "999999999", true, nullptr},
