@@ -32,6 +32,8 @@ void wire_settings() {
 
     platform::on_change(scalePrecisionCombo, on_lost_scale);
     platform::on_change(scaleModeCombo, on_lost_scaltyp);
+    platform::on_key_up(scalePrecisionCombo, on_enter_scale);
+    platform::on_key_up(scaleModeCombo, on_enter_scaltyp);
     platform::on_timer(scaleModeCombo, onTimer_sclTimer);
 
     platform::on_click(exitButton, onClick_go_exit);

@@ -9,6 +9,7 @@
 #include "platform/numtext.h"
 #include "platform/platform.h"
 #include "settings/elements.h"
+#include "settings/settings.h"
 #include "settings/settings_state.h"
 #include "view/view.h"
 #include "windows/buffer.h"
@@ -25,9 +26,12 @@ using handles::canvas;
 
 const platform::Colour kFilletBlue = platform::rgb(0, 128, 255);
 
-// The radius as the field holds it now (0 when it holds no number).
+// The radius as the field holds it now: 0 when it holds no number or one no
+// fillet can have (0 or below, or one the settings file cannot hold), which
+// make_fillet refuses with its box.
 double read_radius() {
-    settings::filletRadius = platform::object_from_text(platform::get_text(handles::filletRadiusField)).value;
+    const double r = platform::object_from_text(platform::get_text(handles::filletRadiusField)).value;
+    settings::filletRadius = settings::usable_element(settings::kElemFilletRadius, r) ? r : 0;
     return settings::filletRadius;
 }
 
@@ -84,7 +88,8 @@ void on_but_filleter() {
 
 void fillet_label() {
     platform::set_text_color(canvas, kFilletBlue);
-    settings::cfg(settings::kElemFilletRadius) = read_radius();
+    // Only a radius a fillet can have is kept for the next start.
+    if (const double r = read_radius(); r > 0) settings::cfg(settings::kElemFilletRadius) = r;
     platform::draw_text(canvas, "SELECT FILLET POINT");
     platform::set_pen_pos(canvas, labelPosX, labelPosY + 15);
     platform::draw_text(canvas, platform::fmt("RADIUS IS: %1.1f", settings::filletRadius));

@@ -4,6 +4,7 @@
 #include "platform/widgets.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -260,6 +261,11 @@ Control create(Kind kind, std::string_view caption, Control parent, int x, int y
                          [id] { deliver_change(id, CBN_EDITCHANGE); });
         register_widget(cb->lineEdit(), id);
         register_widget(cb->view(), id);  // keys in the dropped-down list
+        // The focus leaving the box (its list is part of it) for another
+        // widget; none when the whole program loses it to another program.
+        QObject::connect(qApp, &QApplication::focusChanged, cb, [id](QWidget* old, QWidget* now) {
+            if (old && now && control_of(old) == id && control_of(now) != id) deliver_change(id, CBN_KILLFOCUS);
+        });
         widget = cb;
         break;
     }

@@ -197,8 +197,11 @@ void on_key_up(Control c, KeyUpHandler h);
 void on_change(Control c, ChangeHandler h);
 // While a Change handler runs, what caused it, with the Windows notification
 // numbers: an item chosen from a combo box's list (1), a combo box's text
-// edited (5), an edit field's text edited (0x300); 0 outside a Change.
-constexpr int CBN_SELCHANGE = 1, CBN_EDITCHANGE = 5, EN_CHANGE = 0x300;
+// edited (5), an edit field's text edited (0x300), a combo box losing the
+// keyboard focus to another control or window of the program (4: not to its
+// own dropped-down list, nor when the program's windows lose it to another
+// program's); 0 outside a Change.
+constexpr int CBN_SELCHANGE = 1, CBN_KILLFOCUS = 4, CBN_EDITCHANGE = 5, EN_CHANGE = 0x300;
 int change_notification();
 void on_timer(Control c, TimerHandler h);
 void on_paint(Control c, PaintHandler h);

@@ -4,7 +4,6 @@
 
 #include "platform/numtext.h"
 
-#include <cmath>
 #include <iterator>
 
 namespace settings {
@@ -21,16 +20,6 @@ constexpr double kDefaultCurveAngle = 4.0;
 int code_of(double v) { return v == 1 ? 1 : v == 2 ? 2 : v == 3 ? 3 : 0; }
 
 }  // namespace
-
-// The curve routines step round a circle by this angle: a step too small to
-// move the angle on would never end, and one a little larger would ask for
-// hundreds of millions of points. A hundredth of a degree (36,000 points a
-// circle) is far finer than any blade can follow.
-constexpr double kMinCurveAngle = 0.01;
-
-bool usable_curve_angle(double degrees) {
-    return std::isfinite(degrees) && degrees >= kMinCurveAngle && degrees <= 360;
-}
 
 void set_curve_angle(double degrees) {
     curveAngle = degrees;

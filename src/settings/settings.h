@@ -56,11 +56,14 @@ struct ReplacedElement {
 ConfigNotice read_config_text(std::string_view contents, ConfigRecord& record,
                               std::vector<ReplacedElement>* replaced = nullptr);
 
-// Whether element k (1-based) can hold v: it survives the file, and the
-// elements the view and the curve routines read lie within what they can
-// work with (grid spacing, major lines, block start and size, zoom, curve
-// angle); the cutting speeds are at least 1 mm/min and the pause at least 0;
-// the machine type and the scale precision and mode are one of their values.
+// Whether element k (1-based) can hold v: it survives the file, and it lies
+// within the range its meaning allows, as it is and as the file writes it
+// back (record_check.cpp holds the one table of ranges: speeds of at least
+// 1 mm/min, pauses, lengths and angles not negative, angles between two
+// directions at most 180 degrees, the view, grid, snap, block and curve step
+// within what the drawing area and the curve routines work with, choices
+// and counts whole numbers of their lists). Switches and the elements
+// nothing reads take any value the file holds.
 bool usable_element(int element, double v);
 // Gives every unusable element of the record its default (0 beyond the
 // default record) and lists what it replaced.
@@ -140,12 +143,12 @@ struct NumberEntry {
 // element cannot use is refused too.
 NumberEntry check_number_text(std::string_view text, int element = 0);
 // Element k := the number `text` starts with, when it starts with one the
-// element can use (a speed of at least 1 mm/min, a pause not negative, a
-// value the file can hold). False, and the element unchanged, otherwise.
+// element can use (usable_element). False, and the element unchanged, otherwise.
 bool take_element_text(int k, std::string_view text);
 
 // ------------------------------------------------------------ shared helpers
-// Whether the curve routines can work with this step: above 0, at most 360 degrees.
+// Whether the curve routines can work with this step (usable_element of the
+// curve angle: from a hundredth of a degree to a full turn).
 bool usable_curve_angle(double degrees);
 // curveAngle, curveAngleRad, curveStepRad and element 50 from an angle in degrees.
 void set_curve_angle(double degrees);

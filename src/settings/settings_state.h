@@ -6,6 +6,7 @@
 #include "settings/elements.h"
 #include "settings/web_help.h"
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,8 @@ enum class ConfigFileState {
     Unreadable,  // there but not readable: EXIT leaves it as it is
     Damaged,     // read but damaged: EXIT keeps it as kelvor.cfg.bad first
 };
+// curveAngleBeforeEntry while no typed curve angle is open.
+inline constexpr double kNoEntryOpen = std::numeric_limits<double>::quiet_NaN();
 
 // The settings' program-wide values, each with its start value.
 #define KELVOR_SETTINGS_STATE(X)                                                          \
@@ -104,6 +107,12 @@ enum class ConfigFileState {
     X(double, curveAngle, 3)                                                              \
     X(double, curveAngleRad, 0.087)                                                       \
     X(double, curveStepRad, 0.0698132)                                                    \
+    /* The values in force when the operator began typing into the curve-angle */        \
+    /* and scale combo boxes, put back when the typed text is refused; NaN and 0 */       \
+    /* while no typed entry is open. */                                                   \
+    X(double, curveAngleBeforeEntry, kNoEntryOpen)                                        \
+    X(int, scalePrecisionBeforeEntry, 0)                                                  \
+    X(int, scaleModeBeforeEntry, 0)                                                       \
     /* The page the web help button opens. */                                            \
     X(std::string, webHelpAddress, kWebHelpAddress)
 

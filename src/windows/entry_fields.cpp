@@ -25,10 +25,18 @@ constexpr platform::Colour kModeChanged = rgb(180, 255, 200);
 
 using namespace settings;
 
-void refuse(platform::Control field, platform::Control group) {
-    platform::select_all_text(field);
+// "ERR" in red on the group. It stays until the next entry of the two groups
+// is taken: the timer an entry taken just before it (in the same Enter)
+// started would otherwise put the normal caption back 900 ms later.
+void refused_caption(platform::Control group) {
     platform::set_background(group, kRefused);
     platform::set_text(group, "ERR");
+    platform::stop_timer(group, kTimerId);
+}
+
+void refuse(platform::Control field, platform::Control group) {
+    platform::select_all_text(field);
+    refused_caption(group);
 }
 
 void set_snap_size(double mm) {
@@ -42,12 +50,75 @@ void scale_label_updated(platform::Control label, platform::Colour back) {
     platform::start_timer(handles::scaleModeCombo, kTimerId, kCaptionMs);
 }
 
+// One of the two scale combo boxes: its codes' texts, where a code goes,
+// the code in force, and the code that was in force when the typing into
+// the box began (0 while no typed entry is open).
+struct ScaleCombo {
+    platform::Control combo, label;
+    platform::Colour changed;
+    int (*code_of)(std::string_view);
+    const char* (*text_of)(double);
+    void (*set)(int);
+    int (*in_force)();
+    int* beforeEntry;
+};
+
+ScaleCombo precision_combo() {
+    return {handles::scalePrecisionCombo, handles::scalePrecisionLabel, kPrecisionChanged,
+            scale_precision_code, scale_precision_text, set_scale_precision,
+            [] { return scalePrecision; }, &scalePrecisionBeforeEntry};
+}
+
+ScaleCombo mode_combo() {
+    return {handles::scaleModeCombo, handles::scaleModeLabel, kModeChanged, scale_mode_code,
+            scale_mode_text, set_scale_mode, [] { return static_cast<int>(scaleMode); },
+            &scaleModeBeforeEntry};
+}
+
+// A typed entry is finished (Enter, the focus leaving the box): a text that
+// names no code is refused. The code in force before the typing began stays,
+// the box shows it again and the label says "ERR". It stays until the next
+// change is taken: the timer that a code typed on the way started ("low" on
+// the way to "lowx") is ended first, with the captions it would restore.
+void finish_scale_entry(const ScaleCombo& c) {
+    if (*c.beforeEntry == 0) return;  // nothing typed since the last entry
+    if (c.code_of(platform::get_text(c.combo)) == 0) {
+        c.set(*c.beforeEntry);
+        if (const char* shown = c.text_of(c.in_force())) platform::set_text(c.combo, shown);
+        onTimer_sclTimer(kTimerId);
+        platform::set_background(c.label, kRefused);
+        platform::set_text(c.label, "ERR");
+    }
+    *c.beforeEntry = 0;
+}
+
+// A change of the box's text. A choice from the list, or a typed text that
+// names a code, sets that code and says "UPDATED". While the operator types,
+// any other text puts back the code that was in force when the typing
+// began, and says nothing: nothing was updated.
+void take_scale_text(const ScaleCombo& c) {
+    const int notification = platform::change_notification();
+    if (notification == platform::CBN_KILLFOCUS) return finish_scale_entry(c);
+    const bool typing = notification == platform::CBN_EDITCHANGE;
+    if (typing && *c.beforeEntry == 0) *c.beforeEntry = c.in_force();
+    if (const int code = c.code_of(platform::get_text(c.combo))) {
+        c.set(code);
+        scale_label_updated(c.label, c.changed);
+    } else if (*c.beforeEntry != 0) {
+        c.set(*c.beforeEntry);
+    }
+    if (!typing) *c.beforeEntry = 0;  // a choice from the list ends the entry
+}
+
 }  // namespace
 
 double check_number_field(platform::Control field, platform::Control group, int element) {
     const NumberEntry entry = check_number_text(platform::get_text(field), element);
     if (entry.status == EntryStatus::Empty) return 0;
     if (entry.status == EntryStatus::Refused) {
+        // The value in force stays and the field shows it again, selected so
+        // that what is typed next replaces it.
+        if (element) platform::set_text(field, platform::fmt("%1.3f", cfg(element)));
         refuse(field, group);
         return 0;
     }
@@ -77,25 +148,35 @@ bool on_lost_grid(int key, int shift) {
 bool on_lost_bloe(int key, int shift) {
     if (key != platform::VK_RETURN) return false;
     using namespace handles;
-    if (double v = check_number_field(blockStartField, foamBlockGroup, kElemBlockStart); v != 0) {
-        cfg(kElemBlockStart) = v;
-        blockStart = v;
+    const struct {
+        platform::Control field;
+        int element;
+        double& working;
+    } fields[] = {
+        {blockStartField, kElemBlockStart, blockStart},
+        {blockLengthXField, kElemBlockLengthX, blockLengthX},
+        {blockHeightYField, kElemBlockHeightY, blockHeightY},
+    };
+    bool refused = false;
+    for (const auto& f : fields) {
+        if (const double v = check_number_field(f.field, foamBlockGroup, f.element); v != 0) {
+            cfg(f.element) = v;
+            f.working = v;
+        } else {
+            // A refused field shows its value in force; an empty one stays empty.
+            refused = refused || !platform::get_text(f.field).empty();
+        }
     }
-    if (double v = check_number_field(blockLengthXField, foamBlockGroup, kElemBlockLengthX); v != 0) {
-        cfg(kElemBlockLengthX) = v;
-        blockLengthX = v;
-    }
-    if (double v = check_number_field(blockHeightYField, foamBlockGroup, kElemBlockHeightY); v != 0) {
-        cfg(kElemBlockHeightY) = v;
-        blockHeightY = v;
-    }
+    // A field taken after a refused one must not leave "UPDATED " standing:
+    // it would say that everything typed is in force.
+    if (refused) refused_caption(foamBlockGroup);
     return true;
 }
 
 void on_lost_snap(int key, int shift) {
     if (key != platform::VK_RETURN) return;
     using handles::snapField;
-    const double v = check_number_field(snapField, handles::gridGroup);
+    const double v = check_number_field(snapField, handles::gridGroup, kElemSnapSize);
     if (v != 0) {
         cfg(kElemSnapSize) = v;
     } else if (!platform::get_text(snapField).empty()) {
@@ -112,14 +193,14 @@ void but_sna_1() { set_snap_size(1); }
 void but_sna_5() { set_snap_size(5); }
 void but_sna_10() { set_snap_size(10); }
 
-void on_lost_scale() {
-    set_scale_precision(scale_precision_code(platform::get_text(handles::scalePrecisionCombo)));
-    scale_label_updated(handles::scalePrecisionLabel, kPrecisionChanged);
-}
+void on_lost_scale() { take_scale_text(precision_combo()); }
+void on_lost_scaltyp() { take_scale_text(mode_combo()); }
 
-void on_lost_scaltyp() {
-    set_scale_mode(scale_mode_code(platform::get_text(handles::scaleModeCombo)));
-    scale_label_updated(handles::scaleModeLabel, kModeChanged);
+void on_enter_scale(int key, int) {
+    if (key == platform::VK_RETURN) finish_scale_entry(precision_combo());
+}
+void on_enter_scaltyp(int key, int) {
+    if (key == platform::VK_RETURN) finish_scale_entry(mode_combo());
 }
 
 void onTimer_sgTimer(int id) {

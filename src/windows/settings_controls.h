@@ -36,14 +36,19 @@ void onclick_main_cfg();      // SETINGS: opens controllerWindow
 // element and shows it again; the group caption then reads "ERR" and the
 // window stays open.
 void onClick_cntrl_update();
-void smothies();              // Change of curveAngleCombo
+// Change of curveAngleCombo: a typed angle the curve routines can use takes
+// effect at once; while any other text is typed the angle in force when the
+// typing began stays. A list choice, or the focus leaving the box, ends the
+// entry: a refused text is replaced by the angle in force.
+void smothies();
 void on_lost_curve_angle(int key, int shift);  // KeyUp of curveAngleCombo: Enter ends the entry
 
 // ------------------------------------------------------------ entry fields
 // Checks an entry field (settings::check_number_text) and shows the outcome:
 // the field rewritten and the group's caption "UPDATED " for a moment, or the
-// text selected and the caption "ERR". The accepted value, or 0 (refused or
-// empty).
+// caption "ERR" and the field's text selected; with an element, a refused
+// field shows the element's value in force again. The accepted value, or 0
+// (refused or empty).
 double check_number_field(platform::Control field, platform::Control group, int element = 0);
 // Enter in the grid or foam-block fields: takes the entries over. True when
 // the drawing area must be drawn again.
@@ -54,8 +59,15 @@ void but_sna_01();
 void but_sna_1();
 void but_sna_5();
 void but_sna_10();
+// Change of the scale precision and mode combo boxes: a text that names one
+// of the box's choices takes effect at once; while the operator types any
+// other text, the choice in force when the typing began stays.
 void on_lost_scale();
 void on_lost_scaltyp();
+// KeyUp of the two scale combo boxes: Enter ends a typed entry; a text that
+// names no choice is refused ("ERR"), and the box shows the choice in force.
+void on_enter_scale(int key, int shift);
+void on_enter_scaltyp(int key, int shift);
 void onTimer_sgTimer(int id);
 void onTimer_sclTimer(int id);
 

@@ -6,6 +6,8 @@
 #include "platform/numtext.h"
 #include "settings/elements.h"
 
+#include <cmath>
+#include <optional>
 #include <utility>
 
 namespace windows {
@@ -18,10 +20,6 @@ const char* const kSpeedGroupCaption = " CUTTING SPEED and STRATEGY ";
 constexpr platform::Colour kSpeedGroupBack = platform::rgb(255, 255, 0);
 constexpr platform::Colour kRefusedBack = platform::rgb(255, 0, 0);
 
-double number_in(platform::Control c) {
-    return c ? platform::object_from_text(platform::get_text(c)).value : 0.0;
-}
-
 // Element k := the number in `field` (settings::take_element_text). A
 // refused text leaves the element as it was, and the field shows it again.
 // False when refused.
@@ -32,15 +30,35 @@ bool take_field(platform::Control field, int k) {
     return false;
 }
 
-// The curve step typed or chosen in the combo box; an angle the curve
-// routines cannot use keeps the previous step. Once the entry is finished
-// (a list choice, Enter, CLOSE) a refused angle is not left standing in the
-// box: it shows the step in use again. While the operator types, the box
-// keeps what was typed, since "0" is on the way to "0.5".
-void take_curve_angle(bool finished) {
-    double degrees = number_in(handles::curveAngleCombo);
-    if (usable_curve_angle(degrees)) set_curve_angle(degrees);
-    else if (finished && handles::curveAngleCombo) show_curve_angle();
+// The angle the curve-angle box's text gives, when the curve routines can
+// step by it; none for any other text.
+std::optional<double> typed_curve_angle() {
+    if (!handles::curveAngleCombo) return std::nullopt;
+    const platform::Parsed p = platform::object_from_text(platform::get_text(handles::curveAngleCombo));
+    if (p.status != 0 || !usable_curve_angle(p.value)) return std::nullopt;
+    return p.value;
+}
+
+// While the operator types, a text that is a usable angle takes effect at
+// once; any other text (on its way to one, as "0" is to "0.5", or not) puts
+// back the step that was in force when the typing began, never the last one
+// met on the way ("99" on the way to "99999999999").
+void take_typed_curve_angle() {
+    if (std::isnan(curveAngleBeforeEntry)) curveAngleBeforeEntry = curveAngle;
+    set_curve_angle(typed_curve_angle().value_or(curveAngleBeforeEntry));
+}
+
+// The entry is finished (a list choice, Enter, the focus leaving the box,
+// CLOSE): a usable angle stays in force; a refused text leaves the step that
+// was in force before the typing began, and the box shows that step again.
+void finish_curve_angle_entry() {
+    if (const std::optional<double> typed = typed_curve_angle()) {
+        set_curve_angle(*typed);
+    } else {
+        if (!std::isnan(curveAngleBeforeEntry)) set_curve_angle(curveAngleBeforeEntry);
+        if (handles::curveAngleCombo) show_curve_angle();
+    }
+    curveAngleBeforeEntry = kNoEntryOpen;
 }
 
 }  // namespace
@@ -67,7 +85,7 @@ void onclick_main_cfg() {
 
 void onClick_cntrl_update() {
     using namespace handles;
-    take_curve_angle(true);
+    finish_curve_angle_entry();
     show_machine_type();
 
     // Every field is taken on its own; a refused one does not stop the others.
@@ -102,14 +120,23 @@ void onClick_cntrl_update() {
 // Typing goes on in the box; a choice from the list hands the focus back to
 // the drawing area.
 void smothies() {
-    const bool chosen = platform::change_notification() == platform::CBN_SELCHANGE;
-    take_curve_angle(chosen);
-    if (chosen && handles::canvas) platform::set_focus(handles::canvas);
+    switch (platform::change_notification()) {
+    case platform::CBN_SELCHANGE:
+        finish_curve_angle_entry();
+        if (handles::canvas) platform::set_focus(handles::canvas);
+        break;
+    case platform::CBN_KILLFOCUS:
+        finish_curve_angle_entry();
+        break;
+    default:
+        take_typed_curve_angle();
+        break;
+    }
 }
 
 void on_lost_curve_angle(int key, int) {
     if (key != platform::VK_RETURN) return;
-    take_curve_angle(true);
+    finish_curve_angle_entry();
     if (handles::canvas) platform::set_focus(handles::canvas);
 }
 

@@ -184,9 +184,11 @@ const std::vector<Binding>& table() {
         bound(promptStrip, Paint, "onPaint_xax", view::onPaint_xax),
         bound(machineTypeLabel, Paint, "onPaint_mtyp", view::onPaint_mtyp),
         bound(kScreen, Event, "screen_onEvent", app::on_key_hook),
-        // Ours: the curve angle typed and ended by Enter, the viewer's CLOSE,
-        // and the pop-ups painting their pictures again.
+        // Ours: the curve angle and the scale choices typed and ended by
+        // Enter, the viewer's CLOSE, and the pop-ups painting their pictures again.
         ours(curveAngleCombo, KeyUp, "on_lost_curve_angle", windows::on_lost_curve_angle),
+        ours(scalePrecisionCombo, KeyUp, "on_enter_scale", windows::on_enter_scale),
+        ours(scaleModeCombo, KeyUp, "on_enter_scaltyp", windows::on_enter_scaltyp),
         ours(ncViewerCloseButton, Click, "onClick_nc_viewer_close", import::onClick_nc_viewer_close),
         ours(splashPopup, Paint, "onPaint_splash", app::onPaint_splash),
         ours(keyHelpPopup, Paint, "onPaint_keyhelp", app::onPaint_keyhelp),

@@ -137,7 +137,8 @@ TEST_F(Fillet, AnEmptyRadiusIsRefusedAndTheToolStaysOn) {
     selected_rectangle();
     arm("");
     move(100, 0);
-    EXPECT_DOUBLE_EQ(settings::cfg(settings::kElemFilletRadius), 0);
+    // No fillet has a radius of 0: the stored radius stays for the next start.
+    EXPECT_DOUBLE_EQ(settings::cfg(settings::kElemFilletRadius), 100000);
     const XYs before = xy_of(1);
     const std::size_t undo = model::undoStack.size();
     pick(100, 0);
@@ -150,6 +151,26 @@ TEST_F(Fillet, AnEmptyRadiusIsRefusedAndTheToolStaysOn) {
     undo_button();
     EXPECT_EQ(xy_of(1), before);
     EXPECT_EQ(editor::filletMode, 0);
+}
+
+TEST_F(Fillet, ARadiusNoFilletCanHaveIsRefusedAndNotStored) {
+    for (const char* radius : {"-5", "0", "1e400", "abc"}) {
+        SCOPED_TRACE(radius);
+        SetUp();
+        selected_rectangle();
+        arm(radius);
+        move(100, 0);
+        const XYs before = xy_of(1);
+        pick(100, 0);
+        ASSERT_EQ(boxes().size(), 1u);
+        EXPECT_EQ(boxes()[0].text, "IT IS NOT POSSIBLE TO CREATE FILLET AT THE GIVEN POSITION");
+        EXPECT_EQ(xy_of(1), before);
+        EXPECT_DOUBLE_EQ(settings::cfg(settings::kElemFilletRadius), 100000);
+    }
+    // A radius a fillet can have is kept for the next start.
+    arm("10");
+    move(100, 0);
+    EXPECT_DOUBLE_EQ(settings::cfg(settings::kElemFilletRadius), 10);
 }
 
 TEST_F(Fillet, UndoRestoresTheCornerAndTheRightButtonEndsTheTool) {

@@ -213,6 +213,31 @@ TEST_F(Controls, OperatorEditsFireTheirHandlers) {
     EXPECT_EQ(scrolls, std::vector<int>{41});
 }
 
+TEST_F(Controls, AComboBoxLosingTheFocusTellsItsChangeHandler) {
+    std::vector<int> notes;
+    on_change(combo, [&] {
+        notes.push_back(change_notification());
+        (void)get_text(combo);
+    });
+    test::send_text(combo, "x");
+    // Its own dropped-down list is part of the box.
+    test::send_key(combo, 115);
+    ASSERT_GT(test::dropped_list_height(combo), 0);
+    test::send_key(combo, VK_ESCAPE);
+    EXPECT_EQ(notes, std::vector<int>{CBN_EDITCHANGE});
+    test::send_click(field);
+    EXPECT_EQ(notes, (std::vector<int>{CBN_EDITCHANGE, CBN_KILLFOCUS}));
+    EXPECT_EQ(focus(), field);
+    // Focus that goes from another control, or from the box to the box, says nothing.
+    set_focus(digits);
+    set_focus(combo);
+    set_focus(combo);
+    EXPECT_EQ(notes.size(), 2u);
+    // Nor does the box's end, with the focus in it.
+    test::reset();
+    EXPECT_EQ(notes.size(), 2u);
+}
+
 TEST_F(Controls, ComboItemsKeepTheirOrderAndSelectNothing) {
     EXPECT_EQ(items(combo), (std::vector<std::string>{"low", "medium", "high"}));
     EXPECT_EQ(get_text(combo), "");

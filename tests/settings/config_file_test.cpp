@@ -22,6 +22,15 @@ TEST(DefaultLine, Holds92ValuesIn717CharactersAndRoundTrips) {
     EXPECT_EQ(settings::format_config_line(r), line);
 }
 
+TEST(DefaultLine, EveryDefaultLiesWithinItsElementsRange) {
+    for (size_t i = 0; i < kDefaults.size(); ++i) {
+        SCOPED_TRACE("element " + std::to_string(i + 1));
+        EXPECT_TRUE(settings::usable_element(static_cast<int>(i) + 1, kDefaults[i]));
+    }
+    ConfigRecord r(kDefaults.begin(), kDefaults.end());
+    EXPECT_TRUE(settings::replace_unusable(r).empty());
+}
+
 TEST(ParseConfigLine, TokensAndTerminators) {
     constexpr double kNo = NAN;  // a token that is no number keeps its place
     struct Case {

@@ -2,6 +2,8 @@
 // the main window closed whatever the outcome.
 #include "windows/controls_fixture.h"
 #include "app/settings_handlers.h"
+#include "model/drawing.h"
+#include "view/view.h"
 #include "platform/test_api.h"
 #include "support/plain_user.h"
 
@@ -255,4 +257,22 @@ TEST_F(ExitCommand, AReadOnlyFileIsNotReplaced) {
     EXPECT_EQ(boxes()[0].title, kSaveTitle);
     EXPECT_EQ(slurp(config_file()), settings::defaultConfigLine);
     EXPECT_EQ(std::filesystem::status(config_file()).permissions(), std::filesystem::perms(0444));
+}
+
+TEST_F(ExitCommand, AViewFittedToASmallDrawingIsSavedWithoutANotice) {
+    // F4 on an imported drawing of 3 x 2 mm zooms to about 400 pixels per
+    // millimetre, beyond what the wheel reaches; the next start must read
+    // the saved zoom and origin without calling them unusable.
+    windows::read_config_file();
+    app::apply_config();
+    model::zoomBox = {3, 0, 2, 0};
+    view::zoom_to_box();
+    ASSERT_GT(settings::cfg(40), 300);
+    app::onClick_go_exit();
+
+    settings::reset_settings_state();
+    platform::test::clear_boxes();
+    windows::read_config_file();
+    EXPECT_TRUE(boxes().empty());
+    EXPECT_GT(settings::cfg(40), 300);
 }

@@ -202,7 +202,43 @@ TEST_F(ReadConfig, ValuesTheProgramCannotUseTakeTheirDefaultsAndAreNamed) {
         {51, "4", true, nullptr},
         {23, "1", true, nullptr},
         {24, "3", true, nullptr},
-        {17, "-5", true, nullptr},      // a threshold below 0 only makes every segment straight
+        // Lengths and angles no cutting can have: a threshold below 0 would
+        // cut every move at the straight speed, a trigger angle below 0 pause
+        // at every arc point; a turn between two directions is at most 180.
+        {17, "-5", false, "\n  17 STRAIGHT speed threshold [mm]: -5.0000"},
+        {18, "-5", false, "\n  18 INTERPOLATION limit degree [deg]: -5.0000"},
+        {22, "-5", false, "\n  22 Angle to trigger pause insertion: -5.0000"},
+        {18, "180.0001", false, "\n  18 INTERPOLATION limit degree [deg]: 180.0001"},
+        {22, "181", false, "\n  22 Angle to trigger pause insertion: 181.0000"},
+        {17, "0", true, nullptr},       // every move at the straight speed
+        {18, "0", true, nullptr},
+        {18, "180", true, nullptr},
+        {22, "0", true, nullptr},
+        {22, "180", true, nullptr},
+        // A fillet, a snap and a curve step need a size; major grid lines are counted.
+        {26, "0", false, "\n  26 Fillet Radius: 0.0000"},
+        {26, "-5", false, "\n  26 Fillet Radius: -5.0000"},
+        {26, "0.0001", true, nullptr},
+        {58, "0", false, "\n  58 ACTUAL SNAP SIZE: 0.0000"},
+        {58, "-5", false, "\n  58 ACTUAL SNAP SIZE: -5.0000"},
+        {58, "100000.0001", false, "\n  58 ACTUAL SNAP SIZE: 100000.0001"},
+        {58, "0.0001", true, nullptr},
+        {58, "100000", true, nullptr},
+        {50, "360.0001", false, "\n  50 Curve angle: 360.0001"},
+        {50, "0.0099", false, "\n  50 Curve angle: 0.0099"},
+        {50, "360", true, nullptr},
+        {50, "0.01", true, nullptr},
+        {56, "2.5", false, "\n  56 Major lines every: 2.5000"},
+        {56, "1", true, nullptr},
+        {40, "0.00004", false, "\n  40 zoom: 0.0000"},  // 0 once the file has rounded it
+        {40, "400", true, nullptr},  // F4 on a drawing of a few millimetres
+        // A view origin off the screen, switches and elements nothing reads take any value.
+        {52, "-5", true, nullptr},
+        {53, "999999999", true, nullptr},
+        {19, "-5", true, nullptr},
+        {92, "7", true, nullptr},
+        {1, "-5", true, nullptr},
+        {75, "-100", true, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.token + " in " + std::to_string(c.element));

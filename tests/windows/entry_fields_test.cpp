@@ -75,7 +75,7 @@ TEST_F(EntryFields, RefusedTextsShowErrAndStoreNothing) {
         type_enter(gridSpacingField, t);
         EXPECT_EQ(text(gridGroup), "ERR");
         EXPECT_FALSE(timer(gridGroup));
-        EXPECT_EQ(text(gridSpacingField), t);  // kept (and selected) for correcting
+        EXPECT_EQ(text(gridSpacingField), "50.000");  // the spacing in force, selected
         EXPECT_EQ(text(gridMajorEveryField), "7");  // the second field is not checked
         EXPECT_DOUBLE_EQ(settings::cfg(55), 50);
         EXPECT_DOUBLE_EQ(settings::gridSpacing, 50);
@@ -91,7 +91,7 @@ TEST_F(EntryFields, AcceptedTextsAreReadUpToTheFirstNonNumber) {
         {"5/2", 5, "5.000"},
         {"0.25", 0.25, "0.250"},
         {"007", 7, "7.000"},
-        {"999999999", 999999999, "999999999.000"},
+        {"100000", 100000, "100000.000"},  // the largest snap
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -127,15 +127,17 @@ TEST_F(EntryFields, RefusedMajorEveryKeepsTheAcceptedSpacing) {
     EXPECT_DOUBLE_EQ(settings::gridSpacing, 40);
     EXPECT_DOUBLE_EQ(settings::cfg(56), 10);
     EXPECT_EQ(text(gridGroup), "ERR");
+    EXPECT_FALSE(timer(gridGroup));  // the spacing's acceptance does not take "ERR" away
     EXPECT_EQ(canvasPaints, 0);  // the grid is redrawn only when both are accepted
 }
 
 TEST_F(EntryFields, FoamBlockFieldsAreCheckedOneByOne) {
     using namespace handles;
     // Start position, length X and height Y as typed, then Enter in the
-    // length field; the defaults are 50, 2100 and 1250. A refused field is
-    // left as typed and the next one is still checked; the caption (and its
-    // timer) is as the last check left it; the drawing is repainted always.
+    // length field; the defaults are 50, 2100 and 1250. A refused field shows
+    // its value in force again and the next one is still checked; any refused
+    // field leaves "ERR", with no timer to take it away; the drawing is
+    // repainted always.
     struct Case {
         const char* what;
         const char* typed[3];
@@ -145,14 +147,16 @@ TEST_F(EntryFields, FoamBlockFieldsAreCheckedOneByOne) {
         int timerMs;
     };
     const Case cases[] = {
-        {"length refused", {"75", "0", "800"}, {75, 2100, 800}, {"75.000", "0", "800.000"},
+        {"length refused", {"75", "0", "800"}, {75, 2100, 800}, {"75.000", "2100.000", "800.000"},
+         "ERR", 0},
+        {"start refused", {"-5", "1800", "900"}, {50, 1800, 900}, {"50.000", "1800.000", "900.000"},
+         "ERR", 0},
+        // The timer the first two started would take "ERR" away: it is stopped.
+        {"height refused", {"75", "1800", "-1"}, {75, 1800, 1250}, {"75.000", "1800.000", "1250.000"},
+         "ERR", 0},
+        {"none refused", {"75", "1800", "900"}, {75, 1800, 900}, {"75.000", "1800.000", "900.000"},
          "UPDATED ", 900},
-        {"start refused", {"-5", "1800", "900"}, {50, 1800, 900}, {"-5", "1800.000", "900.000"},
-         "UPDATED ", 900},
-        // The refusal starts no timer, but the one the first two started runs on.
-        {"height refused", {"75", "1800", "-1"}, {75, 1800, 1250}, {"75.000", "1800.000", "-1"},
-         "ERR", 900},
-        {"all refused", {".5", "0", "0.000"}, {50, 2100, 1250}, {".5", "0", "0.000"}, "ERR", 0},
+        {"all refused", {".5", "0", "0.000"}, {50, 2100, 1250}, {"50.000", "2100.000", "1250.000"}, "ERR", 0},
     };
     const int elements[] = {89, 90, 91};
     for (const Case& c : cases) {
@@ -232,13 +236,14 @@ TEST_F(EntryFields, ScalePrecisionCombo) {
         EXPECT_DOUBLE_EQ(settings::scaleDownFactor, c.down);
         EXPECT_EQ(text(scalePrecisionLabel), "UPDATED");
     }
-    // A text that matches no item exactly changes nothing but still says UPDATED.
+    // A text that matches no item exactly changes nothing and, since
+    // nothing was updated, says nothing.
     platform::test::fire_timer(scaleModeCombo, 1);
     platform::test::type_text(scalePrecisionCombo, "Low");
     EXPECT_DOUBLE_EQ(settings::cfg(23), 3);
     EXPECT_DOUBLE_EQ(settings::scaleUpFactor, 1.0001);
-    EXPECT_EQ(text(scalePrecisionLabel), "UPDATED");
-    EXPECT_EQ(timer_ms(scaleModeCombo), 900);
+    EXPECT_EQ(text(scalePrecisionLabel), "SCALE precision");
+    EXPECT_EQ(timer_ms(scaleModeCombo), 0);
 }
 
 TEST_F(EntryFields, ScaleModeComboAndTheSharedTimer) {

@@ -75,6 +75,41 @@ TEST_F(Desktop, MinimizeIconifiesTheMainWindow) {
     EXPECT_TRUE(wait_until([] { return wm_state(xid(mainWindow)) == "Normal" && !pt::minimised(mainWindow); }));
 }
 
+// Keys typed through the X server into the curve-angle box: a refused entry
+// leaves the angle that was in force before the typing began (not "99", met
+// on the way), and the box shows it; the entry also ends when a click moves
+// the focus away.
+TEST_F(Desktop, ARefusedCurveAngleTypedThroughXLeavesTheAngleInForce) {
+    editor::popupOpen = 0;  // the splash closed: the drawing area takes clicks
+    const QPoint box = on_screen(curveAngleCombo, 10, 8);
+    const QPoint area = on_screen(canvas, 200, 200);  // clear of the splash
+    struct Case {
+        const char* typed;
+        const char* end;  // the key or click that ends the entry
+        double inForce;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"99999999999", "Return", 4, "4"},
+        {"1e400", "Return", 4, "4"},
+        {"7", "click", 7, "7"},
+        {"-5", "click", 7, "7"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const double before = settings::curveAngle;
+        desktop::click_at(box.x(), box.y());
+        desktop::run("xdotool key ctrl+a type --delay 20 -- " + std::string(c.typed));
+        ASSERT_TRUE(wait_until([&] { return platform::get_text(curveAngleCombo) == c.typed; }));
+        if (c.inForce == before) EXPECT_DOUBLE_EQ(settings::curveAngle, before);  // also while typing
+        if (std::string(c.end) == "click") desktop::click_at(area.x(), area.y());
+        else desktop::run("xdotool key Return");
+        EXPECT_TRUE(wait_until([&] { return platform::get_text(curveAngleCombo) == c.shown; }));
+        EXPECT_DOUBLE_EQ(settings::curveAngle, c.inForce);
+        EXPECT_DOUBLE_EQ(settings::cfg(50), c.inForce);
+    }
+}
+
 TEST_F(Desktop, APointerMoveOverAPopupClosesIt) {
     struct Case {
         const char* name;
