@@ -5,6 +5,7 @@
 
 #include "platform/platform.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -33,6 +34,14 @@ void open_nc_file();
 // refused whole. The loading window is closed and the status strip idle
 // again on every path.
 void load_nc_file(std::string_view text);
+// The viewer shows at most this many bytes of the start of a file: a whole
+// file of hundreds of MB would hold the program for a minute and take
+// gigabytes as the text box's text.
+inline constexpr std::size_t kNcViewerMaxBytes = 1 << 20;
+// The text the viewer shows of `text`: all of it when it has at most
+// `maxBytes` bytes; otherwise its whole lines within the first `maxBytes`
+// and a last line saying where the file is cut and how much is shown.
+std::string nc_viewer_text(std::string_view text, std::size_t maxBytes);
 // Click handler of the viewer's CLOSE button: hides the viewer.
 void onClick_nc_viewer_close();
 

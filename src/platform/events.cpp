@@ -11,6 +11,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <new>
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -31,14 +32,19 @@ class Application : public QApplication {
 public:
     Application(int& argc, char** argv) : QApplication(argc, argv) {}
 
-    // A handler's exception must not unwind through Qt, which cannot carry it:
-    // it is an unrecoverable error.
+    // A handler's exception must not unwind through Qt, which cannot carry it.
+    // Memory that runs out stops the command and is told in a box (once the
+    // command has unwound, what it held is free again); any other exception
+    // is an unrecoverable error.
     bool notify(QObject* o, QEvent* e) override {
         try {
             return dispatch(o, e);
+        } catch (const std::bad_alloc&) {
         } catch (...) {
             report_uncaught(std::current_exception());
         }
+        tell_out_of_memory();
+        return true;
     }
 
 private:

@@ -316,6 +316,79 @@ TEST_F(NcImport, ViewerShowsTheWholeFileAsPlainTextAndCloseHidesIt) {
     EXPECT_EQ(platform::get_text(ncViewerText), "first\nsecond\n");
 }
 
+// Lines with an X or Y word that the line rule does not take (no capital G,
+// X and Y together) are counted in the one box at the end. Clicked by real
+// Qt mouse events on OPEN NC FILE, the file chosen in a scripted dialog.
+TEST_F(NcImport, AxisLinesWithoutGXAndYAreCountedInTheEndBox) {
+    platform::open_window(mainWindow, 3);
+    platform::do_events();
+    const std::string modal = fixture("gen_modal_g_lf.nc");  // G1 on line 1, then 36 lines of X Y
+    pt::queue_file(modal);
+    pt::send_click(openNcButton);
+    ASSERT_EQ(pt::dialogs().size(), 1u);
+    ASSERT_EQ(pt::boxes().size(), 1u);
+    EXPECT_EQ(pt::boxes()[0].text, "36 lines of the file were not loaded:\nthey hold X or Y, but not all of the "
+                                   "capital letters G, X and Y that a point needs.");
+    EXPECT_EQ(pt::boxes()[0].title, "Info message");
+    ASSERT_EQ(model::drawing.size(), 1u);
+    EXPECT_EQ(model::drawing[0].size(), 1u);
+    EXPECT_EQ(buffer_steps(), (std::vector<XYSteps>{{6000, 4000}}));  // (150, 100) at 0.025 mm
+
+    // Both reasons in one box, after the line that loads.
+    pt::clear_boxes();
+    pt::queue_answer(platform::IDYES);  // clear
+    pt::queue_file(file("mixed.nc", "G01 X1 Y1\nG01 X1e400 Y2\nX5\nG01 X2 Y2\n"));
+    pt::send_click(openNcButton);
+    ASSERT_EQ(pt::boxes().size(), 2u);
+    EXPECT_EQ(pt::boxes()[1].text,
+              "1 line of the file was not loaded:\nthe number after its X or Y lies beyond the machine's range.\n\n"
+              "1 line of the file was not loaded:\nit holds X or Y, but not all of the capital letters G, X and Y "
+              "that a point needs.");
+    EXPECT_EQ(buffer_steps(), (std::vector<XYSteps>{{40, 40}, {80, 80}}));
+
+    // A lower-case program loads nothing: the no-data question, then the count.
+    pt::clear_boxes();
+    pt::queue_answer(platform::IDYES);  // clear
+    pt::queue_answer(platform::IDNO);   // do not show the file
+    pt::queue_file(file("lower.nc", "g21 g90\ng00 x0 y0\ng01 x10 y0\ng01 x10 y10\n"));
+    pt::send_click(openNcButton);
+    ASSERT_EQ(pt::boxes().size(), 3u);
+    EXPECT_EQ(pt::boxes()[1].text, kNoDataQuestion);
+    EXPECT_EQ(pt::boxes()[2].text, "3 lines of the file were not loaded:\nthey hold X or Y, but not all of the "
+                                   "capital letters G, X and Y that a point needs.");
+    EXPECT_TRUE(model::drawing.empty());
+    EXPECT_EQ(path::masterRecordCount, 0);
+}
+
+// The viewer shows a bounded start of a long file, in whole lines, and says
+// where it is cut. Clicked by real Qt mouse events.
+TEST_F(NcImport, ViewerShowsABoundedStartOfALongFileAndSaysItIsCut) {
+    platform::open_window(mainWindow, 3);
+    platform::do_events();
+    const std::string line = "M03 (no axis data on this line, only words that make it long enough)\n";
+    std::string text;
+    while (text.size() < 3 * import::kNcViewerMaxBytes) text += line;
+    pt::queue_answer(platform::IDYES);  // show the file
+    pt::queue_file(file("long.nc", text));
+    pt::send_click(openNcButton);
+    ASSERT_EQ(pt::boxes().size(), 1u);
+    EXPECT_EQ(pt::boxes()[0].text, kNoDataQuestion);
+    ASSERT_TRUE(platform::is_visible(ncFileViewer));
+    const std::string shown = platform::get_text(ncViewerText);
+    const std::size_t whole = import::kNcViewerMaxBytes / line.size() * line.size();  // whole lines that fit
+    const std::string note = "\n(The file is cut here: only its first " + std::to_string(whole) + " of " +
+                             std::to_string(text.size()) + " bytes are shown.)\n";
+    EXPECT_EQ(shown.size(), whole + note.size());
+    EXPECT_EQ(shown.substr(0, whole), text.substr(0, whole));
+    EXPECT_EQ(shown.substr(whole), note);
+
+    // A file within the bound is shown whole, with no note.
+    pt::queue_answer(platform::IDYES);
+    pt::queue_file(file("short.nc", line + line));
+    pt::send_click(openNcButton);
+    EXPECT_EQ(platform::get_text(ncViewerText), line + line);
+}
+
 TEST_F(NcImport, WindowControlsAreMadeOnceAndEachImportShowsItsOwnFile) {
     const Control labelBefore = infoLabel, viewerBefore = ncViewerText;
     const Control probeBefore = platform::create(platform::Kind::Label, "", mainWindow, 0, 0, 1, 1);
