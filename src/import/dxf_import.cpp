@@ -30,12 +30,25 @@ const char* const kPolylinesStatus = " ...   Loading DXF R12-Polyline Entities  
 const char* const kLoadedStatus = " DXF FILE LOADED SUCCESFULY ";
 const char* const kDxf2000Status = " ...   Parsing DXF ver.2000 Entities   ... ";
 
-// "   7 CIRCLE" lines of the kinds left out.
+// A box names at most this many kinds left out, one a line; the rest are
+// summed up in one more line.
+constexpr std::size_t kMaxKindLines = 20;
+
+// "   7 CIRCLE": a count right-aligned in four columns, then what it counts.
+std::string count_line(long long count, const std::string& what) {
+    std::string n = std::to_string(count);
+    return std::string(n.size() < 4 ? 4 - n.size() : 0, ' ') + n + " " + what + "\n";
+}
+
+// The lines of the kinds left out, in order of first sight.
 std::string left_out_lines(const DxfRead& read) {
     std::string s;
-    for (const auto& [kind, count] : read.leftOut) {
-        std::string n = std::to_string(count);
-        s += std::string(n.size() < 4 ? 4 - n.size() : 0, ' ') + n + " " + kind + "\n";
+    const std::size_t named = std::min(read.leftOut.size(), kMaxKindLines);
+    for (std::size_t i = 0; i < named; ++i) s += count_line(read.leftOut[i].second, read.leftOut[i].first);
+    if (read.leftOut.size() > named) {
+        long long rest = 0;
+        for (std::size_t i = named; i < read.leftOut.size(); ++i) rest += read.leftOut[i].second;
+        s += count_line(rest, "of " + std::to_string(read.leftOut.size() - named) + " other kinds");
     }
     return s;
 }

@@ -7,7 +7,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <span>
+#include <string>
+#include <unordered_map>
 #include <utility>
 
 namespace import {
@@ -74,17 +77,24 @@ struct Walk {
     bool lineArcRead = false;   // a LINE or ARC piece exists
     double previousEndY = 0;    // Y of the last point of the last LINE or ARC piece
     std::vector<BulgeVertex> vertices;  // the polyline being read; its memory serves them all
+    // Where each name stands in out.leftOut: a file of many kinds is counted
+    // in one pass.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    std::unordered_map<std::string, std::size_t, NameHash, std::equal_to<>> leftOutAt;
 };
 
 // The entity the cursor is in ended at a code 0 pair (not at a cut).
 bool ended(const DxfCursor& c) { return c.more || c.eof; }
 
 void leave_out(Walk& w, std::string_view name) {
-    for (auto& [kind, count] : w.out.leftOut)
-        if (kind == name) {
-            ++count;
-            return;
-        }
+    if (const auto at = w.leftOutAt.find(name); at != w.leftOutAt.end()) {
+        ++w.out.leftOut[at->second].second;
+        return;
+    }
+    w.leftOutAt.emplace(std::string(name), w.out.leftOut.size());
     w.out.leftOut.emplace_back(std::string(name), 1);
 }
 

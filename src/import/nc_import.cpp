@@ -14,6 +14,7 @@
 #include "view/view.h"
 #include "windows/buffer.h"
 
+#include <new>
 #include <string>
 #include <utility>
 
@@ -136,8 +137,20 @@ void load_nc_file(std::string_view text) {
     view::paint_status();
 
     NcLeftOut leftOut;
-    model::workEntity = nc_entity(text, &leftOut);
-    const int beyondRange = leftOut.tooLarge + drop_unreachable_points(model::workEntity);
+    int beyondRange = 0;
+    try {
+        model::workEntity = nc_entity(text, &leftOut);
+        beyondRange = leftOut.tooLarge + drop_unreachable_points(model::workEntity);
+    } catch (const std::bad_alloc&) {
+        // The points of a huge file need more memory than there is: the
+        // program's out-of-memory box says so, over the main window, with
+        // the load ended.
+        model::workEntity = {};
+        platform::set_focus(mainWindow);
+        platform::close_window(ncLoadWindow);
+        view::set_status_idle();
+        throw;
+    }
     platform::set_focus(mainWindow);
     platform::close_window(ncLoadWindow);
     // The load has ended, whichever way it goes on.

@@ -22,7 +22,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <sys/resource.h>
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -387,6 +390,54 @@ TEST_F(NcImport, ViewerShowsABoundedStartOfALongFileAndSaysItIsCut) {
     pt::queue_file(file("short.nc", line + line));
     pt::send_click(openNcButton);
     EXPECT_EQ(platform::get_text(ncViewerText), line + line);
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
+// In a child process: 30 MB more address space than it has now, then OPEN
+// NC FILE on `path`. Exits 0 when the out-of-memory box was shown and the
+// load ended (window closed, status idle, nothing loaded).
+void open_under_a_memory_limit(const std::string& path) {
+    long pages = 0;
+    std::ifstream("/proc/self/statm") >> pages;
+    const rlim_t limit = static_cast<rlim_t>(pages) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) + (30 << 20);
+    const rlimit r{limit, limit};
+    setrlimit(RLIMIT_AS, &r);
+    pt::queue_file(path);
+    pt::send_click(openNcButton);
+    const bool told = pt::boxes().size() == 1 &&
+                      pt::boxes()[0].text == "Not enough memory to finish the command.\n\n"
+                                             "The command was stopped where the memory ran out.";
+    const bool ended =
+        !platform::is_visible(ncLoadWindow) && view::statusText == view::kIdleStatus && model::drawing.empty();
+    std::fprintf(stderr, "told %d ended %d\n", told, ended);
+    std::_Exit(told && ended ? 0 : 2);
+}
+
+// A file whose points need more memory than the process may have: the
+// command stops with a box, the load window closes, the program goes on.
+// Clicked by real Qt mouse events, in a child process under a memory limit.
+TEST_F(NcImport, AFileWhosePointsOutgrowTheMemoryGetsABoxNotAnAbort) {
+    if (kAddressSanitizer) GTEST_SKIP() << "the sanitizer's shadow memory does not fit under a memory limit";
+    platform::open_window(mainWindow, 3);
+    platform::do_events();
+    std::string text;
+    text.reserve(7'000'000);
+    for (int k = 0; k < 1'000'000; ++k) text += "G1X1Y1\n";  // 7 MB, 40 MB of points
+    const std::string path = file("huge.nc", text);
+    text = {};
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(open_under_a_memory_limit(path), ::testing::ExitedWithCode(0), "told 1 ended 1");
 }
 
 TEST_F(NcImport, WindowControlsAreMadeOnceAndEachImportShowsItsOwnFile) {

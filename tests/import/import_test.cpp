@@ -336,6 +336,19 @@ TEST_F(Import, KindsLeftOutAreNamedAfterASuccessfulImport) {
               "Some entities were not imported:\n\n   2 CIRCLE\n   1 TEXT\n\n"
               "Only LINE, ARC and polyline entities are read.\n");
     EXPECT_EQ(r.messages[0].title, "Info message");
+    // Twenty kinds are named; the rest are summed up in one line.
+    std::vector<std::vector<std::string>> body = {r12_line(0, 0, 1, 0)};
+    std::string want = "Some entities were not imported:\n\n";
+    for (int k = 1; k <= 30; ++k) {
+        const std::string name = "KIND" + std::to_string(k);
+        body.push_back({"  0", name, "  8", "0"});
+        body.push_back({"  0", name, "  8", "0"});
+        if (k <= 20) want += "   2 " + name + "\n";
+    }
+    want += "  20 of 10 other kinds\n\nOnly LINE, ARC and polyline entities are read.\n";
+    const auto many = import_dxf(lines(dxf_file("AC1009", body)), {}, 0);
+    ASSERT_EQ(many.messages.size(), 1u);
+    EXPECT_EQ(many.messages[0].text, want);
 }
 
 // The one box at the end counts every entity left out and the damaged lines
