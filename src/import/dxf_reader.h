@@ -2,7 +2,8 @@
 // header's $ACADVER, then every ENTITIES section entity by entity. LINE and
 // ARC are read in both families; the R12 family reads every POLYLINE, the
 // 2000 family lightweight polylines and 2-D heavy polylines. Every other kind
-// is counted as left out.
+// is counted as left out, and so is an entity that holds a number no double
+// carries or that damaged lines broke.
 #pragma once
 
 #include "model/assemble.h"

@@ -29,8 +29,9 @@ void open_nc_file();
 // drawing with the file's one contour and rebuilds the cutting path, or, when
 // no line holds G, X and Y, says so and on YES shows the text in the viewer.
 // Lines whose X or Y the machine cannot reach (too large for a double, or
-// beyond the steps of the cutting path) give no point; one box at the end
-// tells how many. A file of more points than the cutting path holds is
+// beyond the steps of the cutting path) give no point, nor do lines with an
+// X or Y word but not the capital G, X and Y; one box at the end tells how
+// many of each. The viewer shows at most kNcViewerMaxBytes of the file. A file of more points than the cutting path holds is
 // refused whole. The loading window is closed and the status strip idle
 // again on every path.
 void load_nc_file(std::string_view text);

@@ -13,12 +13,16 @@
 #include <stdexcept>
 #include <string>
 
-// Allocation through new fails while this is set: memory that has run out,
-// for the whole program at once.
+// Allocation through new fails while allocationsFail is set: memory that has
+// run out, for the whole program at once; it fails once when failOnce is set.
 static bool allocationsFail = false;
+static bool failOnce = false;
 
 void* operator new(std::size_t n) {
-    if (allocationsFail) throw std::bad_alloc();
+    if (allocationsFail || failOnce) {
+        failOnce = false;
+        throw std::bad_alloc();
+    }
     if (void* p = std::malloc(n ? n : 1)) return p;
     throw std::bad_alloc();
 }
@@ -102,8 +106,8 @@ TEST_F(Errors, OutOfMemoryInACommandIsToldInABoxAndTheProgramGoesOn) {
     const Control b = button_with([&] {
         ++clicks;
         if (clicks == 1) {
-            std::string huge;
-            huge.reserve(std::size_t(1) << 62);  // no memory holds that much
+            failOnce = true;
+            std::string table(1 << 20, ' ');  // the memory has run out
         }
         finished = true;
     });
