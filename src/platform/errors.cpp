@@ -152,7 +152,6 @@ void tell_out_of_memory() noexcept {
 void set_error_report_file(std::string_view logical, std::string_view heading) {
     heading = heading.substr(0, kMaxErrorHeading);
     detail::state().errorFile = std::string(logical);
-    detail::state().errorHeading = std::string(heading);
     signalReport.armed = false;
     // An empty view may hold no pointer at all: copy only what there is.
     if (!heading.empty()) std::memcpy(signalReport.heading, heading.data(), heading.size());

@@ -104,7 +104,6 @@ struct State {
     std::vector<test::Dialog> dialogs;
     std::vector<std::string> opened;
     std::string errorFile;
-    std::string errorHeading;  // what every report begins with
     QFont hintFont;
 };
 
