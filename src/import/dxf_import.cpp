@@ -30,20 +30,53 @@ const char* const kPolylinesStatus = " ...   Loading DXF R12-Polyline Entities  
 const char* const kLoadedStatus = " DXF FILE LOADED SUCCESFULY ";
 const char* const kDxf2000Status = " ...   Parsing DXF ver.2000 Entities   ... ";
 
-// "   7 CIRCLE" lines of the kinds left out.
+// A box names at most this many kinds left out, one a line; the rest are
+// summed up in one more line.
+constexpr std::size_t kMaxKindLines = 20;
+
+// "   7 CIRCLE": a count right-aligned in four columns, then what it counts.
+std::string count_line(long long count, const std::string& what) {
+    std::string n = std::to_string(count);
+    return std::string(n.size() < 4 ? 4 - n.size() : 0, ' ') + n + " " + what + "\n";
+}
+
+// The lines of the kinds left out, in order of first sight.
 std::string left_out_lines(const DxfRead& read) {
     std::string s;
-    for (const auto& [kind, count] : read.leftOut) {
-        std::string n = std::to_string(count);
-        s += std::string(n.size() < 4 ? 4 - n.size() : 0, ' ') + n + " " + kind + "\n";
+    const std::size_t named = std::min(read.leftOut.size(), kMaxKindLines);
+    for (std::size_t i = 0; i < named; ++i) s += count_line(read.leftOut[i].second, read.leftOut[i].first);
+    if (read.leftOut.size() > named) {
+        long long rest = 0;
+        for (std::size_t i = named; i < read.leftOut.size(); ++i) rest += read.leftOut[i].second;
+        s += count_line(rest, "of " + std::to_string(read.leftOut.size() - named) + " other kinds");
     }
     return s;
 }
 
+// Whether an entity of a kind that is not read was left out (the others
+// carry their reason after the name).
+bool kind_not_read_left_out(const DxfRead& read) {
+    for (const auto& [kind, count] : read.leftOut) {
+        const std::string_view name = kind;
+        if (!name.ends_with(kNotANumber) && !name.ends_with(kBrokenByDamage)) return true;
+    }
+    return false;
+}
+
+// "1 damaged line was passed over ..." when the reading had to get back in step.
+std::string damaged_lines_note(const DxfRead& read) {
+    if (read.damagedLines <= 0) return "";
+    const int n = read.damagedLines;
+    return std::to_string(n) + (n == 1 ? " damaged line was" : " damaged lines were") +
+           " passed over\n(no group code where one belongs; the reading went on at the next entity).\n";
+}
+
 // The end of a failure box that names what was left out, if anything was.
 std::string left_out_note(const DxfRead& read) {
-    if (read.leftOut.empty()) return "";
-    return "\nNot imported:\n" + left_out_lines(read);
+    std::string s;
+    if (!read.leftOut.empty()) s = "\nNot imported:\n" + left_out_lines(read);
+    if (read.damagedLines > 0) s += "\n" + damaged_lines_note(read);
+    return s;
 }
 
 DxfMessage incomplete_r12(const DxfRead& read) {
@@ -78,10 +111,16 @@ DxfMessage too_many_points(std::size_t points) {
             "Error in DXF file", kWarningBox};
 }
 
+// The one box at the end of an import that loaded: what was left out and
+// the damaged lines passed over.
 DxfMessage left_out_summary(const DxfRead& read) {
-    return {"Some entities were not imported:\n\n" + left_out_lines(read) +
-                "\nOnly LINE, ARC and polyline entities are read.\n",
-            "Info message", kInfoBox};
+    std::string text;
+    if (!read.leftOut.empty()) {
+        text = "Some entities were not imported:\n\n" + left_out_lines(read);
+        if (kind_not_read_left_out(read)) text += "\nOnly LINE, ARC and polyline entities are read.\n";
+    }
+    if (read.damagedLines > 0) text += (text.empty() ? "" : "\n") + damaged_lines_note(read);
+    return {text, "Info message", kInfoBox};
 }
 
 // The pieces a driver works on, in its order: the R12 polyline driver puts
@@ -276,7 +315,7 @@ DxfImport import_dxf(std::string_view text, const model::Drawing& kept, double k
         return fail(result);
     }
     if (result.driver == DxfDriver::R12Polylines) result.status = kLoadedStatus;
-    if (!read.leftOut.empty()) result.messages.push_back(left_out_summary(read));
+    if (!read.leftOut.empty() || read.damagedLines > 0) result.messages.push_back(left_out_summary(read));
     result.loaded = true;
     return result;
 }

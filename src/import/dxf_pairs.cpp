@@ -116,8 +116,7 @@ namespace {
 [[gnu::always_inline]] inline void take_value_line(DxfCursor& c, int code) {
     std::string_view valueLine;
     if (!next_line(c.text, c.pos, valueLine)) {
-        c.damaged = true;
-        c.more = false;
+        c.more = false;  // a code without its value: the text is cut there
         return;
     }
     c.pair = {code, trimmed(valueLine)};
@@ -129,20 +128,64 @@ namespace {
 
 }  // namespace
 
+namespace {
+
+// A line that can name an entity (or a section's start or end): capital
+// letters, digits and underlines, at least one letter among them. A value
+// line after a "0" that is a layer name or a number is followed by a code
+// line, which holds no letter.
+bool entity_name(std::string_view s) {
+    bool letter = false;
+    for (char ch : s) {
+        if (ch >= 'A' && ch <= 'Z') letter = true;
+        else if (!(ch >= '0' && ch <= '9') && ch != '_') return false;
+    }
+    return letter;
+}
+
+// The code line just read is none. Passes over the lines from it to the next
+// line "0" that is followed by an entity name, and takes that pair; every
+// line passed over counts as damaged. Blank lines alone up to the end of the
+// text are only trailing line ends.
+void get_back_in_step(DxfCursor& c, std::size_t codeLineStart) {
+    if (c.text.find_first_not_of(" \t\r\n", codeLineStart) == std::string_view::npos) {
+        c.more = false;
+        return;
+    }
+    ++c.damagedLines;
+    std::string_view line;
+    while (next_line(c.text, c.pos, line)) {
+        std::size_t after = c.pos;
+        std::string_view name;
+        if (trimmed(line) == "0" && next_line(c.text, after, name) && entity_name(trimmed(name))) {
+            c.pos = after;
+            ++c.resyncs;
+            c.pair = {0, trimmed(name)};
+            if (c.pair.value == "EOF") {
+                c.eof = true;
+                c.more = false;
+            }
+            return;
+        }
+        ++c.damagedLines;
+    }
+    c.more = false;
+}
+
+}  // namespace
+
 void next_pair(DxfCursor& c) {
     if (!c.more) return;
     int code = 0;
     if (!short_code_line(c.text, c.pos, code)) {
+        const std::size_t codeLineStart = c.pos;
         std::string_view codeLine;
         if (!next_line(c.text, c.pos, codeLine)) {
             c.more = false;
             return;
         }
         if (!parse_code(codeLine, code)) {
-            // A blank line where a code belongs, at the very end, is only a
-            // trailing line end; anything else means the pairs are out of step.
-            c.damaged = !trimmed(codeLine).empty() || c.pos < c.text.size();
-            c.more = false;
+            get_back_in_step(c, codeLineStart);
             return;
         }
     }
@@ -219,20 +262,32 @@ constexpr double kRoundedBelow = 1e9;
 
 }  // namespace
 
-double value_number(std::string_view value) {
+double value_number(std::string_view value, bool& unusable) {
     if (PlainDecimal d; plain_decimal(value, d)) return nearest_double(d);
     double v = 0;
     // Longer numbers and those with an exponent are read at once as well;
     // anything else (a leading plus, text after the number, no number) goes
     // to the general parser.
     const auto res = std::from_chars(value.data(), value.data() + value.size(), v);
-    if (res.ec == std::errc() && res.ptr == value.data() + value.size() && std::isfinite(v) &&
-        !value.empty() && (value[0] == '-' || value[0] == '.' || (value[0] >= '0' && value[0] <= '9')))
-        return v;
-    // A number too large for a double reads as no number: an infinite
+    if (res.ec == std::errc() && res.ptr == value.data() + value.size()) {
+        if (!std::isfinite(v)) {
+            unusable = true;  // NaN or an infinity written out
+            return 0.0;
+        }
+        if (!value.empty() && (value[0] == '-' || value[0] == '.' || (value[0] >= '0' && value[0] <= '9')))
+            return v;
+    }
+    // A number too large for a double reads as 0 and is told: an infinite
     // coordinate would poison every later step.
     const double parsed = platform::object_from_text(value).value;
-    return std::isfinite(parsed) ? parsed : 0.0;
+    if (std::isfinite(parsed)) return parsed;
+    unusable = true;
+    return 0.0;
+}
+
+double value_number(std::string_view value) {
+    bool unusable = false;
+    return value_number(value, unusable);
 }
 
 namespace {
@@ -295,13 +350,13 @@ void next_pair_read(DxfCursor& c, uint64_t codes, Fast fast, General general) {
 
 }  // namespace
 
-void next_pair_rounded(DxfCursor& c, uint64_t codes, double& rounded) {
+void next_pair_rounded(DxfCursor& c, uint64_t codes, double& rounded, bool& unusable) {
     next_pair_read(
         c, codes, [&](const PlainDecimal& d) { return rounded_as_read(d, rounded); },
-        [&](std::string_view value) { rounded = value_rounded(value); });
+        [&](std::string_view value) { rounded = value_rounded(value, unusable); });
 }
 
-void next_pair_number(DxfCursor& c, uint64_t codes, double& number) {
+void next_pair_number(DxfCursor& c, uint64_t codes, double& number, bool& unusable) {
     next_pair_read(
         c, codes,
         [&](const PlainDecimal& d) {
@@ -309,13 +364,18 @@ void next_pair_number(DxfCursor& c, uint64_t codes, double& number) {
             number = nearest_double(d);
             return true;
         },
-        [&](std::string_view value) { number = value_number(value); });
+        [&](std::string_view value) { number = value_number(value, unusable); });
+}
+
+double value_rounded(std::string_view value, bool& unusable) {
+    if (PlainDecimal d; plain_decimal(value, d))
+        if (double v; rounded_as_read(d, v)) return v;
+    return model::round_decimals(value_number(value, unusable), 2);
 }
 
 double value_rounded(std::string_view value) {
-    if (PlainDecimal d; plain_decimal(value, d))
-        if (double v; rounded_as_read(d, v)) return v;
-    return model::round_decimals(value_number(value), 2);
+    bool unusable = false;
+    return value_rounded(value, unusable);
 }
 
 int value_int(std::string_view value) {

@@ -24,8 +24,9 @@ struct DxfCursor {
     std::size_t pos = 0;
     DxfPair pair;
     bool more = false;
-    bool damaged = false;  // ended at a code line that is not a whole number, or a code without value
     bool eof = false;      // ended at the pair 0 / EOF
+    int damagedLines = 0;  // lines passed over to get back in step
+    int resyncs = 0;       // how many times the walk got back in step
 };
 
 // A cursor on the first pair of `text`.
@@ -34,11 +35,12 @@ DxfCursor open_pairs(std::string_view text);
 void next_pair(DxfCursor& c);
 // Moves to the next pair as next_pair; when its code is one of `codes` (a
 // set of codes below 64, bit n for code n), `rounded` becomes its
-// value_rounded. The plain decimals drawings hold are read in the scan that
-// finds the line ends.
-void next_pair_rounded(DxfCursor& c, uint64_t codes, double& rounded);
+// value_rounded, and `unusable` is set when its value is a number no double
+// carries (it is never cleared here). The plain decimals drawings hold are
+// read in the scan that finds the line ends.
+void next_pair_rounded(DxfCursor& c, uint64_t codes, double& rounded, bool& unusable);
 // The same with value_number.
-void next_pair_number(DxfCursor& c, uint64_t codes, double& number);
+void next_pair_number(DxfCursor& c, uint64_t codes, double& number, bool& unusable);
 // Moves to the next pair with code 0 (or to the end).
 void skip_to_next_entity(DxfCursor& c);
 // The cursor holds a pair with this code and value.
@@ -49,9 +51,14 @@ inline bool at(const DxfCursor& c, int code, std::string_view value) {
 // The number at the start of a value (sign, digits, point, exponent with E or
 // e); 0 when the value holds no number or one too large for a double.
 double value_number(std::string_view value);
+// The same, and `unusable` set when the value is a number that no double
+// carries: one too large, or NaN or an infinity written out (never cleared
+// here). A value that holds no number at all gives 0 and leaves it alone.
+double value_number(std::string_view value, bool& unusable);
 // value_number rounded to two decimals as the readers round coordinates
 // (round2); the same result, faster for the plain values drawings hold.
 double value_rounded(std::string_view value);
+double value_rounded(std::string_view value, bool& unusable);
 // The whole number of a value such as a flags code: the number truncated
 // towards zero, 0 when there is none.
 int value_int(std::string_view value);

@@ -7,7 +7,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <span>
+#include <string>
+#include <unordered_map>
 #include <utility>
 
 namespace import {
@@ -29,11 +32,12 @@ struct Plane {
     double elevation = 0;
 };
 
-bool read_plane_code(const DxfPair& p, Plane& plane) {
+// `unusable` is set when the value is a number no double carries.
+bool read_plane_code(const DxfPair& p, Plane& plane, bool& unusable) {
     switch (p.code) {
-        case 210: plane.nx = value_number(p.value); return true;
-        case 220: plane.ny = value_number(p.value); return true;
-        case 230: plane.nz = value_number(p.value); return true;
+        case 210: plane.nx = value_number(p.value, unusable); return true;
+        case 220: plane.ny = value_number(p.value, unusable); return true;
+        case 230: plane.nz = value_number(p.value, unusable); return true;
         default: return false;
     }
 }
@@ -73,18 +77,51 @@ struct Walk {
     bool lineArcRead = false;   // a LINE or ARC piece exists
     double previousEndY = 0;    // Y of the last point of the last LINE or ARC piece
     std::vector<BulgeVertex> vertices;  // the polyline being read; its memory serves them all
+    // Where each name stands in out.leftOut: a file of many kinds is counted
+    // in one pass.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    std::unordered_map<std::string, std::size_t, NameHash, std::equal_to<>> leftOutAt;
 };
 
 // The entity the cursor is in ended at a code 0 pair (not at a cut).
 bool ended(const DxfCursor& c) { return c.more || c.eof; }
 
 void leave_out(Walk& w, std::string_view name) {
-    for (auto& [kind, count] : w.out.leftOut)
-        if (kind == name) {
-            ++count;
-            return;
-        }
+    if (const auto at = w.leftOutAt.find(name); at != w.leftOutAt.end()) {
+        ++w.out.leftOut[at->second].second;
+        return;
+    }
+    w.leftOutAt.emplace(std::string(name), w.out.leftOut.size());
     w.out.leftOut.emplace_back(std::string(name), 1);
+}
+
+// An entity of a kind that is read, checked once its end is reached: one
+// that held a value no double carries (NaN, an infinity, a number too large),
+// or in which the walk had to get back in step past damaged lines before it
+// had all its values, is left out whole and counted under its kind and the
+// reason. Either would make a wrong shape: a coordinate read as 0, a vertex
+// missing, values that belong to other codes. (Getting back in step always
+// lands on a code 0, the entity's end: no value of the entity follows it.)
+struct EntityCheck {
+    int resyncs = 0;
+    bool unusable = false;
+};
+EntityCheck start_check(const Walk& w) { return {w.c.resyncs, false}; }
+// True when the entity may be used; otherwise counted as left out.
+// `complete`: every value the entity needs was read.
+bool passes(Walk& w, const EntityCheck& check, std::string_view kind, bool complete) {
+    if (w.c.resyncs != check.resyncs && !complete) {
+        leave_out(w, std::string(kind) + std::string(kBrokenByDamage));
+        return false;
+    }
+    if (check.unusable) {
+        leave_out(w, std::string(kind) + std::string(kNotANumber));
+        return false;
+    }
+    return true;
 }
 
 // The points appended since `first` become a piece of this kind.
@@ -102,13 +139,15 @@ void read_line(Walk& w) {
     double v[4] = {0, 0, 0, 0};  // start X, Y, end X, Y, rounded to two decimals
     constexpr uint64_t kEndCodes = 1ull << 10 | 1ull << 20 | 1ull << 11 | 1ull << 21;
     double r = 0;
-    for (next_pair_rounded(w.c, kEndCodes, r); w.c.more && w.c.pair.code != 0;
-         next_pair_rounded(w.c, kEndCodes, r)) {
+    EntityCheck check = start_check(w);
+    unsigned seen = 0;  // bit k: v[k] was read
+    for (next_pair_rounded(w.c, kEndCodes, r, check.unusable); w.c.more && w.c.pair.code != 0;
+         next_pair_rounded(w.c, kEndCodes, r, check.unusable)) {
         switch (w.c.pair.code) {
-            case 10: v[0] = r; break;
-            case 20: v[1] = r; break;
-            case 11: v[2] = r; break;
-            case 21: v[3] = r; break;
+            case 10: v[0] = r; seen |= 1; break;
+            case 20: v[1] = r; seen |= 2; break;
+            case 11: v[2] = r; seen |= 4; break;
+            case 21: v[3] = r; seen |= 8; break;
             default: break;
         }
     }
@@ -117,6 +156,7 @@ void read_line(Walk& w) {
         w.out.fault = DxfFault::LineCut;
         return;
     }
+    if (!passes(w, check, "LINE", seen == 15)) return;
     std::vector<model::XY>& points = w.out.pieces.points;
     const std::size_t first = points.size();
     points.push_back({v[0], v[1]});
@@ -137,16 +177,19 @@ double one_turn_degrees(double deg) {
 void read_arc(Walk& w) {
     double cx = 0, cy = 0, radius = 0, startDeg = 0, endDeg = 0;
     Plane plane;
+    EntityCheck check = start_check(w);
+    bool& bad = check.unusable;
+    unsigned seen = 0;  // centre X, Y, radius, start and end angle read
     for (next_pair(w.c); w.c.more && w.c.pair.code != 0; next_pair(w.c)) {
         const DxfPair& p = w.c.pair;
         switch (p.code) {
-            case 10: cx = value_number(p.value); break;
-            case 20: cy = value_number(p.value); break;
-            case 30: plane.elevation = value_number(p.value); break;
-            case 40: radius = value_number(p.value); break;
-            case 50: startDeg = value_number(p.value); break;
-            case 51: endDeg = value_number(p.value); break;
-            default: read_plane_code(p, plane); break;
+            case 10: cx = value_number(p.value, bad); seen |= 1; break;
+            case 20: cy = value_number(p.value, bad); seen |= 2; break;
+            case 30: plane.elevation = value_number(p.value, bad); break;
+            case 40: radius = value_number(p.value, bad); seen |= 4; break;
+            case 50: startDeg = value_number(p.value, bad); seen |= 8; break;
+            case 51: endDeg = value_number(p.value, bad); seen |= 16; break;
+            default: read_plane_code(p, plane, bad); break;
         }
     }
     ++w.out.arcCount;
@@ -154,6 +197,7 @@ void read_arc(Walk& w) {
         w.out.fault = DxfFault::ArcCut;
         return;
     }
+    if (!passes(w, check, "ARC", seen == 31)) return;
     // Counter-clockwise from the start angle to the end angle, both taken in
     // one turn: an ARC never sweeps more than a turn, however large its angles.
     startDeg = one_turn_degrees(startDeg);
@@ -192,8 +236,8 @@ void read_vertex_code(int code, double number, BulgeVertex& v) {
         default: break;
     }
 }
-void read_vertex_code(const DxfPair& p, BulgeVertex& v) {
-    if (p.code == 10 || p.code == 20 || p.code == 42) read_vertex_code(p.code, value_number(p.value), v);
+void read_vertex_code(const DxfPair& p, BulgeVertex& v, bool& unusable) {
+    if (p.code == 10 || p.code == 20 || p.code == 42) read_vertex_code(p.code, value_number(p.value, unusable), v);
 }
 
 void convert_polyline(Walk& w, std::vector<BulgeVertex>& vertices, int flags, const Plane& plane) {
@@ -214,8 +258,11 @@ void read_lwpolyline(Walk& w) {
     int flags = 0;
     Plane plane;
     double number = 0;  // the value of a vertex code
-    for (next_pair_number(w.c, kVertexCodes, number); w.c.more && w.c.pair.code != 0;
-         next_pair_number(w.c, kVertexCodes, number)) {
+    EntityCheck check = start_check(w);
+    bool& bad = check.unusable;
+    int vertexCount = -1;  // code 90, when given
+    for (next_pair_number(w.c, kVertexCodes, number, bad); w.c.more && w.c.pair.code != 0;
+         next_pair_number(w.c, kVertexCodes, number, bad)) {
         const DxfPair& p = w.c.pair;
         if (p.code == 10) {
             // A code 10 starts the next vertex; a 42 belongs to the vertex
@@ -225,8 +272,9 @@ void read_lwpolyline(Walk& w) {
             started = true;
         }
         if (p.code == 70) flags = value_int(p.value);
-        else if (p.code == 38) plane.elevation = value_number(p.value);
-        else if (!read_plane_code(p, plane)) read_vertex_code(p.code, number, v);
+        else if (p.code == 90) vertexCount = value_int(p.value);
+        else if (p.code == 38) plane.elevation = value_number(p.value, bad);
+        else if (!read_plane_code(p, plane, bad)) read_vertex_code(p.code, number, v);
     }
     ++w.out.lwPolylineCount;
     if (!ended(w.c)) {
@@ -234,6 +282,8 @@ void read_lwpolyline(Walk& w) {
         return;
     }
     if (started) vertices.push_back(v);
+    // Its vertex count tells whether the damage came after the last vertex.
+    if (!passes(w, check, "LWPOLYLINE", vertexCount == static_cast<int>(vertices.size()))) return;
     convert_polyline(w, vertices, flags, plane);
 }
 
@@ -251,19 +301,21 @@ void read_polyline(Walk& w) {
     int flags = 0;
     Plane plane;
     std::string_view marker;
+    EntityCheck check = start_check(w);
+    bool& bad = check.unusable;
     for (next_pair(w.c); w.c.more && w.c.pair.code != 0; next_pair(w.c)) {
         const DxfPair& p = w.c.pair;
         if (p.code == 70) flags = value_int(p.value);
-        else if (p.code == 30) plane.elevation = value_number(p.value);
+        else if (p.code == 30) plane.elevation = value_number(p.value, bad);
         else if (p.code == 100 && p.value != "AcDbEntity") marker = p.value;
-        else read_plane_code(p, plane);
+        else read_plane_code(p, plane, bad);
     }
     std::vector<BulgeVertex>& vertices = w.vertices;
     vertices.clear();
     while (w.c.more && w.c.pair.value == "VERTEX") {
         BulgeVertex v;
         for (next_pair(w.c); w.c.more && w.c.pair.code != 0; next_pair(w.c))
-            read_vertex_code(w.c.pair, v);
+            read_vertex_code(w.c.pair, v, bad);
         if (!w.c.more) break;
         vertices.push_back(v);
     }
@@ -284,6 +336,9 @@ void read_polyline(Walk& w) {
         leave_out(w, heavy_kind(marker));
         return;
     }
+    // Nothing tells how many vertices a POLYLINE has: after damage in it, one
+    // may be missing.
+    if (!passes(w, check, "POLYLINE", false)) return;
     convert_polyline(w, vertices, flags, plane);
 }
 
@@ -344,6 +399,7 @@ DxfRead read_dxf(std::string_view text, double arcStep, double bulgeStep, model:
             read_entities_section(w);
         }
     }
+    w.out.damagedLines = w.c.damagedLines;
     return std::move(w.out);
 }
 

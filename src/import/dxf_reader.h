@@ -2,7 +2,8 @@
 // header's $ACADVER, then every ENTITIES section entity by entity. LINE and
 // ARC are read in both families; the R12 family reads every POLYLINE, the
 // 2000 family lightweight polylines and 2-D heavy polylines. Every other kind
-// is counted as left out.
+// is counted as left out, and so is an entity that holds a number no double
+// carries or that damaged lines broke.
 #pragma once
 
 #include "model/assemble.h"
@@ -16,6 +17,12 @@ namespace import {
 
 // How a piece was read; the drivers order the pieces by it.
 enum class PieceKind { LineArc, Polyline };
+
+// The reasons that follow an entity's name in DxfRead::leftOut: a value that
+// is a number no double carries (NaN, an infinity, too large), or damaged
+// lines inside the entity.
+inline constexpr std::string_view kNotANumber = " with a number too large or not a number";
+inline constexpr std::string_view kBrokenByDamage = " broken by damaged lines";
 
 // A DXF reader fault: the text ended (or broke off) inside an entity.
 // ArcTooLong: an ARC would need more points than the cutting path holds.
@@ -31,8 +38,14 @@ struct DxfRead {
         heavyPolylineCount = 0;
     model::ImportPieces pieces;     // in file order
     std::vector<PieceKind> kinds;   // the kind of each piece
-    // Entities of kinds that are not read: name and number, in order of first sight.
+    // Entities left out: name and number, in order of first sight. Kinds
+    // that are not read stand under their name; entities of kinds that are
+    // read, left out whole, under their name followed by kNotANumber or
+    // kBrokenByDamage.
     std::vector<std::pair<std::string, int>> leftOut;
+    // Lines passed over where the pairs were out of step (a code line that
+    // is not a whole number, up to the next entity name).
+    int damagedLines = 0;
     DxfFault fault = DxfFault::None;
     long long arcPoints = 0;     // the points of the ARC refused as too long
 };

@@ -14,6 +14,7 @@
 #include "view/view.h"
 #include "windows/buffer.h"
 
+#include <new>
 #include <string>
 #include <utility>
 
@@ -23,6 +24,27 @@ namespace {
 constexpr int kYesNoError = platform::MB_YESNO | platform::MB_ICONHAND;  // 20
 
 const char* const kLoadingStatus = "               ... loadig NC file ...                    ";
+
+}  // namespace
+
+std::string nc_viewer_text(std::string_view text, std::size_t maxBytes) {
+    if (text.size() <= maxBytes) return std::string(text);
+    // Cut after the last whole line that fits, or, for a line longer than
+    // the bound, at the bound but not inside a UTF-8 character.
+    std::size_t cut = text.rfind('\n', maxBytes - 1);
+    if (cut != std::string_view::npos) {
+        ++cut;
+    } else {
+        cut = maxBytes;
+        while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    }
+    std::string shown(text.substr(0, cut));
+    if (!shown.empty() && shown.back() != '\n') shown += '\n';
+    return shown + "\n(The file is cut here: only its first " + std::to_string(cut) + " of " +
+           std::to_string(text.size()) + " bytes are shown.)\n";
+}
+
+namespace {
 
 // Leaves out the points that have no machine position at the axis
 // resolutions: the cutting path could not hold them, and would end before
@@ -40,12 +62,27 @@ int drop_unreachable_points(model::Entity& e) {
     return dropped;
 }
 
-void tell_left_out_lines(int lines) {
-    if (lines <= 0) return;
-    const std::string text =
-        lines == 1 ? "1 line of the file was not loaded:\nthe number after its X or Y"
-                   : platform::fmt("%d", lines) + " lines of the file were not loaded:\nthe number after their X or Y";
-    platform::message_box(text + " lies beyond the machine's range.", "Info message", platform::kStyleNotice);
+// "N lines of the file were not loaded:" and why, for `lines` lines; `its`
+// and `their` begin the reason for one line and for several.
+std::string left_out_paragraph(int lines, const char* its, const char* their) {
+    return lines == 1 ? std::string("1 line of the file was not loaded:\n") + its
+                      : platform::fmt("%d", lines) + " lines of the file were not loaded:\n" + their;
+}
+
+// The one box at the end of a load that names the lines that gave no point
+// although they hold something: numbers beyond the machine's range
+// (`beyondRange`, too large for a double or for the cutting path's steps),
+// and axis words on lines without the capital G, X and Y.
+void tell_left_out_lines(int beyondRange, int withoutGXY) {
+    std::string text;
+    if (beyondRange > 0)
+        text = left_out_paragraph(beyondRange, "the number after its X or Y", "the number after their X or Y") +
+               " lies beyond the machine's range.";
+    if (withoutGXY > 0)
+        text += (text.empty() ? "" : "\n\n") +
+                left_out_paragraph(withoutGXY, "it holds X or Y", "they hold X or Y") +
+                ", but not all of the capital letters G, X and Y that a point needs.";
+    if (!text.empty()) platform::message_box(text, "Info message", platform::kStyleNotice);
 }
 
 }  // namespace
@@ -99,9 +136,21 @@ void load_nc_file(std::string_view text) {
     view::statusText = kLoadingStatus;
     view::paint_status();
 
-    int leftOut = 0;
-    model::workEntity = nc_entity(text, &leftOut);
-    leftOut += drop_unreachable_points(model::workEntity);
+    NcLeftOut leftOut;
+    int beyondRange = 0;
+    try {
+        model::workEntity = nc_entity(text, &leftOut);
+        beyondRange = leftOut.tooLarge + drop_unreachable_points(model::workEntity);
+    } catch (const std::bad_alloc&) {
+        // The points of a huge file need more memory than there is: the
+        // program's out-of-memory box says so, over the main window, with
+        // the load ended.
+        model::workEntity = {};
+        platform::set_focus(mainWindow);
+        platform::close_window(ncLoadWindow);
+        view::set_status_idle();
+        throw;
+    }
     platform::set_focus(mainWindow);
     platform::close_window(ncLoadWindow);
     // The load has ended, whichever way it goes on.
@@ -126,7 +175,7 @@ void load_nc_file(std::string_view text) {
         path::prepare_path();
         windows::rebuild_buffer();
         view::request_redraw();
-        tell_left_out_lines(leftOut);
+        tell_left_out_lines(beyondRange, leftOut.withoutGXY);
         return;
     }
     model::workEntity.clear();
@@ -134,10 +183,10 @@ void load_nc_file(std::string_view text) {
         "File does not have any Axis data ! \n\nWant to see file content ? ", "File error message",
         kYesNoError);
     if (boxAnswer == platform::IDYES) {
-        platform::set_text(ncViewerText, text);
+        platform::set_text(ncViewerText, nc_viewer_text(text, kNcViewerMaxBytes));
         platform::open_window(ncFileViewer, 0);
     }
-    tell_left_out_lines(leftOut);
+    tell_left_out_lines(beyondRange, leftOut.withoutGXY);
 }
 
 void onClick_nc_viewer_close() { platform::close_window(handles::ncFileViewer); }

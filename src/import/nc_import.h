@@ -5,6 +5,7 @@
 
 #include "platform/platform.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -28,11 +29,20 @@ void open_nc_file();
 // drawing with the file's one contour and rebuilds the cutting path, or, when
 // no line holds G, X and Y, says so and on YES shows the text in the viewer.
 // Lines whose X or Y the machine cannot reach (too large for a double, or
-// beyond the steps of the cutting path) give no point; one box at the end
-// tells how many. A file of more points than the cutting path holds is
+// beyond the steps of the cutting path) give no point, nor do lines with an
+// X or Y word but not the capital G, X and Y; one box at the end tells how
+// many of each. The viewer shows at most kNcViewerMaxBytes of the file. A file of more points than the cutting path holds is
 // refused whole. The loading window is closed and the status strip idle
 // again on every path.
 void load_nc_file(std::string_view text);
+// The viewer shows at most this many bytes of the start of a file: a whole
+// file of hundreds of MB would hold the program for a minute and take
+// gigabytes as the text box's text.
+inline constexpr std::size_t kNcViewerMaxBytes = 1 << 20;
+// The text the viewer shows of `text`: all of it when it has at most
+// `maxBytes` bytes; otherwise its whole lines within the first `maxBytes`
+// and a last line saying where the file is cut and how much is shown.
+std::string nc_viewer_text(std::string_view text, std::size_t maxBytes);
 // Click handler of the viewer's CLOSE button: hides the viewer.
 void onClick_nc_viewer_close();
 

@@ -20,6 +20,30 @@ bool read_word(std::string_view line, bool ended, std::size_t at, double& value)
     return true;
 }
 
+bool is_axis_letter(char ch) { return ch == 'X' || ch == 'Y' || ch == 'x' || ch == 'y'; }
+bool starts_number(char ch) { return (ch >= '0' && ch <= '9') || ch == '-' || ch == '+' || ch == '.'; }
+
+// An X or Y word outside parentheses and before a ';': the letter in either
+// case, blanks or none, then a digit, a sign or a point.
+bool has_axis_word(std::string_view line) {
+    int depth = 0;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const char ch = line[i];
+        if (ch == '(') {
+            ++depth;
+        } else if (ch == ')') {
+            if (depth > 0) --depth;
+        } else if (ch == ';') {
+            return false;
+        } else if (depth == 0 && is_axis_letter(ch)) {
+            std::size_t j = i + 1;
+            while (j < line.size() && line[j] == ' ') ++j;
+            if (j < line.size() && starts_number(line[j])) return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 int count_lines(std::string_view text) {
@@ -33,7 +57,7 @@ NcLine nc_line_point(std::string_view line, bool ended, double& x, double& y) {
     const std::size_t g = line.find('G'), xAt = line.find('X'), yAt = line.find('Y');
     if (g == std::string_view::npos || xAt == std::string_view::npos ||
         yAt == std::string_view::npos)
-        return NcLine::Skipped;
+        return has_axis_word(line) ? NcLine::WithoutGXY : NcLine::Skipped;
     double nx = x, ny = y;
     if (!read_word(line, ended, xAt, nx) || !read_word(line, ended, yAt, ny)) return NcLine::LeftOut;
     x = nx;
@@ -41,13 +65,14 @@ NcLine nc_line_point(std::string_view line, bool ended, double& x, double& y) {
     return NcLine::Point;
 }
 
-model::Entity nc_entity(std::string_view text, int* leftOut) {
+model::Entity nc_entity(std::string_view text, NcLeftOut* leftOut) {
     model::Entity entity;
     double x = 0.0, y = 0.0;
-    int unusable = 0;
+    NcLeftOut counts;
     for_each_line(text, [&](std::string_view line, bool ended) {
         const NcLine kind = nc_line_point(line, ended, x, y);
-        if (kind == NcLine::LeftOut) ++unusable;
+        if (kind == NcLine::LeftOut) ++counts.tooLarge;
+        if (kind == NcLine::WithoutGXY) ++counts.withoutGXY;
         if (kind != NcLine::Point) return;
         model::PointRow p;
         p.entity_no = 1;
@@ -56,7 +81,7 @@ model::Entity nc_entity(std::string_view text, int* leftOut) {
         p.y = y;
         entity.push_back(p);
     });
-    if (leftOut) *leftOut = unusable;
+    if (leftOut) *leftOut = counts;
     return entity;
 }
 

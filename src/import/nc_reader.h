@@ -35,9 +35,16 @@ int count_lines(std::string_view text);
 
 // What one line gives.
 enum class NcLine {
-    Skipped,  // a comment line, or one without G, X or Y
-    Point,    // a point
-    LeftOut,  // G, X and Y, but a number too large for a double: no point
+    Skipped,     // a comment line, or one without G, X or Y and without axis words
+    Point,       // a point
+    LeftOut,     // G, X and Y, but a number too large for a double: no point
+    WithoutGXY,  // an X or Y word, but not the capital G, X and Y a point needs: no point
+};
+
+// The lines of a program that give no point although they hold something.
+struct NcLeftOut {
+    int tooLarge = 0;    // NcLine::LeftOut
+    int withoutGXY = 0;  // NcLine::WithoutGXY
 };
 
 // The line rule for one line (without its line end; `ended` as for_each_line
@@ -47,7 +54,10 @@ enum class NcLine {
 // text that holds no number gives 0, while one too large for a double leaves
 // the line out. When the X or Y is the very last character of a text that
 // ends without a line end, that coordinate keeps the value it came in with.
-// x and y change only for a Point.
+// x and y change only for a Point. A line that is skipped but holds an X or
+// Y word (the letter in either case, then a number: "X100 Y50" after a G01
+// line, "g01 x1 y1", "G01 X5") outside parentheses and a ';' comment is
+// WithoutGXY.
 NcLine nc_line_point(std::string_view line, bool ended, double& x, double& y);
 
 // The contour of a whole NC program: one point per accepted line, numbered
@@ -55,6 +65,6 @@ NcLine nc_line_point(std::string_view line, bool ended, double& x, double& y);
 // as they stand in the file (mm, not rounded). Repeated points are kept.
 // The coordinates carry over from line to line, starting at 0. Empty when no
 // line holds G, X and Y. `leftOut`, when given, counts the lines left out.
-model::Entity nc_entity(std::string_view text, int* leftOut = nullptr);
+model::Entity nc_entity(std::string_view text, NcLeftOut* leftOut = nullptr);
 
 }  // namespace import

@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <initializer_list>
+#include <string_view>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -24,8 +26,7 @@ struct SignalReport {
 };
 SignalReport signalReport;
 
-void put(int fd, const char* text) {
-    size_t left = std::strlen(text);
+void put(int fd, const char* text, size_t left) {
     while (left > 0) {
         ssize_t n = ::write(fd, text, left);
         if (n <= 0) return;
@@ -33,6 +34,7 @@ void put(int fd, const char* text) {
         left -= size_t(n);
     }
 }
+void put(int fd, const char* text) { put(fd, text, std::strlen(text)); }
 
 const char* signal_name(int sig) {
     switch (sig) {
@@ -76,10 +78,40 @@ extern "C" void on_fatal_signal(int sig) {
     std::raise(sig);
 }
 
+// Writes the parts one after the other to the standard error and, when the
+// file is named, to the report file through its temporary file; then ends
+// the process. Only system calls: nothing allocates, nothing throws.
+[[noreturn]] void write_report_and_exit(std::initializer_list<std::string_view> parts) noexcept {
+    for (std::string_view p : parts) put(STDERR_FILENO, p.data(), p.size());
+    put(STDERR_FILENO, "\n");
+    if (signalReport.armed) {
+        int fd = ::open(signalReport.temp, O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (fd >= 0) {
+            for (std::string_view p : parts) put(fd, p.data(), p.size());
+            ::fsync(fd);
+            ::close(fd);
+            ::rename(signalReport.temp, signalReport.path);
+        }
+    }
+    std::_Exit(1);
+}
+
+// The report of an exception: "uncaught exception: " and what it says.
+[[noreturn]] void report_exception(std::exception_ptr e) noexcept {
+    const char* what = nullptr;
+    try {
+        std::rethrow_exception(e);
+    } catch (const std::exception& x) {
+        what = x.what();
+    } catch (...) {
+    }
+    if (what) write_report_and_exit({signalReport.heading, "uncaught exception: ", what});
+    write_report_and_exit({signalReport.heading, "uncaught exception of an unknown kind"});
+}
+
 void on_terminate() {
-    std::string report = "std::terminate";
-    if (std::exception_ptr e = std::current_exception()) report = detail::exception_report(e);
-    fatal_error(detail::state().errorHeading + report);
+    if (std::exception_ptr e = std::current_exception()) report_exception(e);
+    write_report_and_exit({signalReport.heading, "std::terminate"});
 }
 
 void install_handlers() {
@@ -104,33 +136,34 @@ void install_handlers() {
 
 namespace detail {
 
-std::string exception_report(std::exception_ptr e) {
+void report_uncaught(std::exception_ptr e) noexcept { report_exception(e); }
+
+void tell_out_of_memory() noexcept {
     try {
-        std::rethrow_exception(e);
-    } catch (const std::exception& x) {
-        return std::string("uncaught exception: ") + x.what();
+        message_box("Not enough memory to finish the command.\n\nThe command was stopped where the memory ran out.",
+                    "Error ", MB_ICONHAND | MB_TASKMODAL);
     } catch (...) {
-        return "uncaught exception of an unknown kind";
+        write_report_and_exit({signalReport.heading, "out of memory, and no box could say so"});
     }
 }
-
-void report_uncaught(std::exception_ptr e) { fatal_error(state().errorHeading + exception_report(e)); }
 
 }  // namespace detail
 
 void set_error_report_file(std::string_view logical, std::string_view heading) {
     heading = heading.substr(0, kMaxErrorHeading);
     detail::state().errorFile = std::string(logical);
-    detail::state().errorHeading = std::string(heading);
     signalReport.armed = false;
     // An empty view may hold no pointer at all: copy only what there is.
     if (!heading.empty()) std::memcpy(signalReport.heading, heading.data(), heading.size());
     signalReport.heading[heading.size()] = 0;
     if (logical.empty()) return;
     // The folder is made now: after a fatal signal there is no making it.
-    const std::filesystem::path path = map_path(logical);
+    std::filesystem::path path = map_path(logical);
     std::error_code ec;
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
+    // A report file that is a symbolic link stays one: the file it points to
+    // is replaced, in that file's folder.
+    if (std::filesystem::path target = std::filesystem::weakly_canonical(path, ec); !ec) path = target;
     const std::string p = path.string(), t = p + ".tmp";
     if (t.size() < sizeof signalReport.temp) {
         std::memcpy(signalReport.path, p.c_str(), p.size() + 1);
@@ -143,11 +176,8 @@ void set_error_report_file(std::string_view logical, std::string_view heading) {
 std::string error_report_file() { return detail::state().errorFile; }
 
 void fatal_error(std::string_view report) {
-    std::fprintf(stderr, "%.*s\n", int(report.size()), report.data());
-    const std::string& file = detail::state().errorFile;
-    if (!file.empty()) write_file(file, report);
     std::fflush(nullptr);
-    std::_Exit(1);
+    write_report_and_exit({report});
 }
 
 }  // namespace platform

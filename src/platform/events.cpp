@@ -11,6 +11,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <new>
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -31,14 +32,20 @@ class Application : public QApplication {
 public:
     Application(int& argc, char** argv) : QApplication(argc, argv) {}
 
-    // A handler's exception must not unwind through Qt, which cannot carry it:
-    // it is an unrecoverable error.
+    // A handler's exception must not unwind through Qt, which cannot carry it.
+    // Memory that runs out stops the command and is told in a box (once the
+    // command has unwound, what it held is free again): the handlers are run
+    // that way, and memory that runs out in the toolkit's own work between
+    // them is told here. Any other exception is an unrecoverable error.
     bool notify(QObject* o, QEvent* e) override {
         try {
             return dispatch(o, e);
+        } catch (const std::bad_alloc&) {
         } catch (...) {
             report_uncaught(std::current_exception());
         }
+        tell_out_of_memory();
+        return true;
     }
 
 private:
@@ -145,15 +152,29 @@ F handler_copy(Control c, F Handlers::*member) {
     return r ? r->on.*member : F();
 }
 
+// Runs one handler of the program, a command. Memory that runs out in it
+// stops that command with a box, before the exception could unwind through
+// the toolkit's frames, which neither carry it nor free what they hold.
+template <typename F>
+void run_command(F&& handler) {
+    bool outOfMemory = false;
+    try {
+        handler();
+    } catch (const std::bad_alloc&) {
+        outOfMemory = true;
+    }
+    if (outOfMemory) tell_out_of_memory();
+}
+
 }  // namespace
 
 long long real_clock_ms() { return monotonic().isValid() ? monotonic().elapsed() : 0; }
 
 void deliver_mouse(Control c, int message, int x, int y, int flags) {
-    if (auto h = handler_copy(c, &Handlers::mouse)) h(message, x, y, flags);
+    if (auto h = handler_copy(c, &Handlers::mouse)) run_command([&] { h(message, x, y, flags); });
 }
 void deliver_click(Control c) {
-    if (auto h = handler_copy(c, &Handlers::click)) h();
+    if (auto h = handler_copy(c, &Handlers::click)) run_command(h);
 }
 void deliver_change(Control c, int notification) {
     auto h = handler_copy(c, &Handlers::change);
@@ -161,14 +182,14 @@ void deliver_change(Control c, int notification) {
     State& st = state();
     const int outer = st.changeNotification;
     st.changeNotification = notification;
-    h();
+    run_command(h);
     st.changeNotification = outer;
 }
 void deliver_key_up(Control c, int vk, int mask) {
-    if (auto h = handler_copy(c, &Handlers::keyUp)) h(vk, mask);
+    if (auto h = handler_copy(c, &Handlers::keyUp)) run_command([&] { h(vk, mask); });
 }
 void deliver_scroll(Control c, int pos) {
-    if (auto h = handler_copy(c, &Handlers::scroll)) h(c, Scroll, std::vector<int>{pos});
+    if (auto h = handler_copy(c, &Handlers::scroll)) run_command([&] { h(c, Scroll, std::vector<int>{pos}); });
 }
 void deliver_paint(Control c) {
     Rec* r = rec(c);
@@ -176,14 +197,14 @@ void deliver_paint(Control c) {
     int w = r->surface ? r->surface->size.width() : r->w;
     int h = r->surface ? r->surface->size.height() : r->h;
     auto handler = r->on.paint;
-    handler(0, 0, w, h);
+    run_command([&] { handler(0, 0, w, h); });
 }
 
 void deliver_key_down(Control c, int vk, bool repeat) {
     int lParam = 1 | (repeat ? 1 << 30 : 0);
-    if (auto hook = state().screenHook) hook(WM_KEYDOWN, vk, lParam);
+    if (auto hook = state().screenHook) run_command([&] { hook(WM_KEYDOWN, vk, lParam); });
     if (c != Screen)
-        if (auto h = handler_copy(c, &Handlers::event)) h(WM_KEYDOWN, vk, lParam);
+        if (auto h = handler_copy(c, &Handlers::event)) run_command([&] { h(WM_KEYDOWN, vk, lParam); });
 }
 
 void surface_changed(Surface& s) {
@@ -201,12 +222,12 @@ void close_path(Control c) {
 }
 
 void frame_close_request(Control c) {
-    if (auto h = handler_copy(c, &Handlers::closeRequest)) h();
+    if (auto h = handler_copy(c, &Handlers::closeRequest)) run_command(h);
     else close_path(c);
 }
 
 void fire_timer_now(Control window, int id) {
-    if (auto h = handler_copy(window, &Handlers::timer)) h(id);
+    if (auto h = handler_copy(window, &Handlers::timer)) run_command([&] { h(id); });
 }
 
 void clear_timers() {

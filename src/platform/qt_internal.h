@@ -104,7 +104,6 @@ struct State {
     std::vector<test::Dialog> dialogs;
     std::vector<std::string> opened;
     std::string errorFile;
-    std::string errorHeading;  // what every report begins with
     QFont hintFont;
 };
 
@@ -173,10 +172,13 @@ void fire_timer_now(Control window, int id);
 long long real_clock_ms();
 void destroy_all();
 void clear_timers();
-// The report of an exception that no handler caught; report_uncaught writes
-// it as an unrecoverable error and ends the process.
-std::string exception_report(std::exception_ptr e);
-[[noreturn]] void report_uncaught(std::exception_ptr e);
+// Writes the report of an exception that no handler caught as an
+// unrecoverable error and ends the process. Nothing on the way allocates, so
+// that it also serves when memory has run out.
+[[noreturn]] void report_uncaught(std::exception_ptr e) noexcept;
+// A command ran out of memory and was stopped: says so in a box. Only when
+// even the box cannot be shown is it an unrecoverable error.
+void tell_out_of_memory() noexcept;
 // Forgets the mouse buttons that test input holds down.
 void reset_test_input();
 

@@ -3,6 +3,7 @@
 #include "app/startup.h"
 #include "import/import_state.h"
 #include "model/drawing.h"
+#include "path/buffer.h"
 #include "windows/handles.h"
 #include "platform/platform.h"
 #include "platform/test_api.h"
@@ -11,7 +12,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -118,6 +125,79 @@ TEST_F(ImportWiring, OneImportPaintsTheDrawingAreaOnce) {
         EXPECT_EQ(paints, 1);
         EXPECT_EQ(view::redrawFlag, 0) << "the picture shown is the drawing as imported";
     }
+}
+
+// What the DXF reading passes over or leaves out is told in the one box at
+// the end: a stray blank line where a group code belongs (the LINE after it
+// is read), and a LINE end that is not a number (that LINE is left out, the
+// others load). Clicked by real Qt mouse events on IMPORT DXF, the file
+// chosen in a scripted dialog.
+TEST_F(ImportWiring, DamagedLinesAndNumbersNoDoubleCarriesAreToldInTheEndBox) {
+    platform::open_window(handles::mainWindow, 3);
+    platform::do_events();
+    const std::filesystem::path dir = std::filesystem::path(std::getenv("KELVOR_ROOT")) / "dxf-damage";
+    std::filesystem::create_directories(dir);
+    auto line = [](const char* x1, const char* y1, const char* x2, const char* y2) {
+        return std::string("  0\r\nLINE\r\n  8\r\n0\r\n 10\r\n") + x1 + "\r\n 20\r\n" + y1 + "\r\n 11\r\n" + x2 +
+               "\r\n 21\r\n" + y2 + "\r\n";
+    };
+    const std::string circle = "  0\r\nCIRCLE\r\n  8\r\n0\r\n 10\r\n5\r\n 20\r\n5\r\n 40\r\n3\r\n";
+    auto file_of = [&](const std::string& name, const std::string& entities) {
+        const std::filesystem::path f = dir / name;
+        std::ofstream(f, std::ios::binary) << "  0\r\nSECTION\r\n  2\r\nHEADER\r\n  9\r\n$ACADVER\r\n  1\r\nAC1009\r\n"
+                                              "  0\r\nENDSEC\r\n  0\r\nSECTION\r\n  2\r\nENTITIES\r\n"
+                                           << entities << "  0\r\nENDSEC\r\n  0\r\nEOF\r\n";
+        return f.string();
+    };
+    struct Case {
+        const char* what;
+        std::string file;
+        std::string box;
+        std::vector<std::pair<double, double>> points;  // of the one entity, as drawn in the file
+    };
+    const Case cases[] = {
+        {"a blank line after a CIRCLE",
+         file_of("blank.dxf", line("0", "0", "10", "0") + circle + "\r\n" + line("10", "0", "10", "10")),
+         "Some entities were not imported:\n\n   1 CIRCLE\n\nOnly LINE, ARC and polyline entities are read.\n\n"
+         "1 damaged line was passed over\n(no group code where one belongs; the reading went on at the next "
+         "entity).\n",
+         {{0, 0}, {10, 0}, {10, 10}}},
+        {"a LINE end that is not a number",
+         file_of("nan.dxf", line("0", "0", "10", "0") + line("10", "0", "10", "10") + line("10", "10", "nan", "0") +
+                                line("0", "10", "0", "0")),
+         "Some entities were not imported:\n\n   1 LINE with a number too large or not a number\n",
+         {{0, 10}, {0, 0}, {10, 0}, {10, 10}}},
+        {"a start X of a million digits",
+         file_of("long.dxf", line("0", "0", "10", "0") + line(std::string(1'000'000, '9').c_str(), "0", "10", "10")),
+         "Some entities were not imported:\n\n   1 LINE with a number too large or not a number\n",
+         {{0, 0}, {10, 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        pt::clear_boxes();
+        if (!model::drawing.empty()) pt::queue_answer(platform::IDYES);  // clear what is loaded
+        pt::queue_file(c.file);
+        pt::send_click(handles::importDxfButton);
+        ASSERT_FALSE(pt::boxes().empty());
+        EXPECT_EQ(pt::boxes().back().text, c.box);
+        EXPECT_EQ(pt::boxes().back().title, "Info message");
+        ASSERT_EQ(model::drawing.size(), 1u);
+        const model::Entity& e = model::drawing[0];
+        ASSERT_EQ(e.size(), c.points.size());
+        // The cutting path holds the same points, one record each.
+        EXPECT_EQ(path::masterRecordCount, static_cast<int>(e.size()));
+        // The points, taken from the lowest X and Y (the import moves the
+        // drawing to the block start), in any order the joining chose.
+        double minX = e[0].x, minY = e[0].y;
+        for (const model::PointRow& p : e) minX = std::min(minX, p.x), minY = std::min(minY, p.y);
+        std::vector<std::pair<double, double>> got;
+        for (const model::PointRow& p : e) got.emplace_back(p.x - minX, p.y - minY);
+        std::vector<std::pair<double, double>> want = c.points;
+        std::sort(got.begin(), got.end());
+        std::sort(want.begin(), want.end());
+        EXPECT_EQ(got, want);
+    }
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -22,7 +22,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <sys/resource.h>
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -314,6 +317,127 @@ TEST_F(NcImport, ViewerShowsTheWholeFileAsPlainTextAndCloseHidesIt) {
     open_nc(file("crlf.txt", "first\r\nsecond\r\n"));
     EXPECT_TRUE(platform::is_visible(ncFileViewer));
     EXPECT_EQ(platform::get_text(ncViewerText), "first\nsecond\n");
+}
+
+// Lines with an X or Y word that the line rule does not take (no capital G,
+// X and Y together) are counted in the one box at the end. Clicked by real
+// Qt mouse events on OPEN NC FILE, the file chosen in a scripted dialog.
+TEST_F(NcImport, AxisLinesWithoutGXAndYAreCountedInTheEndBox) {
+    platform::open_window(mainWindow, 3);
+    platform::do_events();
+    const std::string modal = fixture("gen_modal_g_lf.nc");  // G1 on line 1, then 36 lines of X Y
+    pt::queue_file(modal);
+    pt::send_click(openNcButton);
+    ASSERT_EQ(pt::dialogs().size(), 1u);
+    ASSERT_EQ(pt::boxes().size(), 1u);
+    EXPECT_EQ(pt::boxes()[0].text, "36 lines of the file were not loaded:\nthey hold X or Y, but not all of the "
+                                   "capital letters G, X and Y that a point needs.");
+    EXPECT_EQ(pt::boxes()[0].title, "Info message");
+    ASSERT_EQ(model::drawing.size(), 1u);
+    EXPECT_EQ(model::drawing[0].size(), 1u);
+    EXPECT_EQ(buffer_steps(), (std::vector<XYSteps>{{6000, 4000}}));  // (150, 100) at 0.025 mm
+
+    // Both reasons in one box, after the line that loads.
+    pt::clear_boxes();
+    pt::queue_answer(platform::IDYES);  // clear
+    pt::queue_file(file("mixed.nc", "G01 X1 Y1\nG01 X1e400 Y2\nX5\nG01 X2 Y2\n"));
+    pt::send_click(openNcButton);
+    ASSERT_EQ(pt::boxes().size(), 2u);
+    EXPECT_EQ(pt::boxes()[1].text,
+              "1 line of the file was not loaded:\nthe number after its X or Y lies beyond the machine's range.\n\n"
+              "1 line of the file was not loaded:\nit holds X or Y, but not all of the capital letters G, X and Y "
+              "that a point needs.");
+    EXPECT_EQ(buffer_steps(), (std::vector<XYSteps>{{40, 40}, {80, 80}}));
+
+    // A lower-case program loads nothing: the no-data question, then the count.
+    pt::clear_boxes();
+    pt::queue_answer(platform::IDYES);  // clear
+    pt::queue_answer(platform::IDNO);   // do not show the file
+    pt::queue_file(file("lower.nc", "g21 g90\ng00 x0 y0\ng01 x10 y0\ng01 x10 y10\n"));
+    pt::send_click(openNcButton);
+    ASSERT_EQ(pt::boxes().size(), 3u);
+    EXPECT_EQ(pt::boxes()[1].text, kNoDataQuestion);
+    EXPECT_EQ(pt::boxes()[2].text, "3 lines of the file were not loaded:\nthey hold X or Y, but not all of the "
+                                   "capital letters G, X and Y that a point needs.");
+    EXPECT_TRUE(model::drawing.empty());
+    EXPECT_EQ(path::masterRecordCount, 0);
+}
+
+// The viewer shows a bounded start of a long file, in whole lines, and says
+// where it is cut. Clicked by real Qt mouse events.
+TEST_F(NcImport, ViewerShowsABoundedStartOfALongFileAndSaysItIsCut) {
+    platform::open_window(mainWindow, 3);
+    platform::do_events();
+    const std::string line = "M03 (no axis data on this line, only words that make it long enough)\n";
+    std::string text;
+    while (text.size() < 3 * import::kNcViewerMaxBytes) text += line;
+    pt::queue_answer(platform::IDYES);  // show the file
+    pt::queue_file(file("long.nc", text));
+    pt::send_click(openNcButton);
+    ASSERT_EQ(pt::boxes().size(), 1u);
+    EXPECT_EQ(pt::boxes()[0].text, kNoDataQuestion);
+    ASSERT_TRUE(platform::is_visible(ncFileViewer));
+    const std::string shown = platform::get_text(ncViewerText);
+    const std::size_t whole = import::kNcViewerMaxBytes / line.size() * line.size();  // whole lines that fit
+    const std::string note = "\n(The file is cut here: only its first " + std::to_string(whole) + " of " +
+                             std::to_string(text.size()) + " bytes are shown.)\n";
+    EXPECT_EQ(shown.size(), whole + note.size());
+    EXPECT_EQ(shown.substr(0, whole), text.substr(0, whole));
+    EXPECT_EQ(shown.substr(whole), note);
+
+    // A file within the bound is shown whole, with no note.
+    pt::queue_answer(platform::IDYES);
+    pt::queue_file(file("short.nc", line + line));
+    pt::send_click(openNcButton);
+    EXPECT_EQ(platform::get_text(ncViewerText), line + line);
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
+// In a child process: 30 MB more address space than it has now, then OPEN
+// NC FILE on `path`. Exits 0 when the out-of-memory box was shown and the
+// load ended (window closed, status idle, nothing loaded).
+void open_under_a_memory_limit(const std::string& path) {
+    long pages = 0;
+    std::ifstream("/proc/self/statm") >> pages;
+    const rlim_t limit = static_cast<rlim_t>(pages) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) + (30 << 20);
+    const rlimit r{limit, limit};
+    setrlimit(RLIMIT_AS, &r);
+    pt::queue_file(path);
+    pt::send_click(openNcButton);
+    const bool told = pt::boxes().size() == 1 &&
+                      pt::boxes()[0].text == "Not enough memory to finish the command.\n\n"
+                                             "The command was stopped where the memory ran out.";
+    const bool ended =
+        !platform::is_visible(ncLoadWindow) && view::statusText == view::kIdleStatus && model::drawing.empty();
+    std::fprintf(stderr, "told %d ended %d\n", told, ended);
+    std::_Exit(told && ended ? 0 : 2);
+}
+
+// A file whose points need more memory than the process may have: the
+// command stops with a box, the load window closes, the program goes on.
+// Clicked by real Qt mouse events, in a child process under a memory limit.
+TEST_F(NcImport, AFileWhosePointsOutgrowTheMemoryGetsABoxNotAnAbort) {
+    if (kAddressSanitizer) GTEST_SKIP() << "the sanitizer's shadow memory does not fit under a memory limit";
+    platform::open_window(mainWindow, 3);
+    platform::do_events();
+    std::string text;
+    text.reserve(7'000'000);
+    for (int k = 0; k < 1'000'000; ++k) text += "G1X1Y1\n";  // 7 MB, 40 MB of points
+    const std::string path = file("huge.nc", text);
+    text = {};
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(open_under_a_memory_limit(path), ::testing::ExitedWithCode(0), "told 1 ended 1");
 }
 
 TEST_F(NcImport, WindowControlsAreMadeOnceAndEachImportShowsItsOwnFile) {

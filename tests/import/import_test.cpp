@@ -286,11 +286,16 @@ TEST_F(Import, CoordinatesTooLargeForTheDrawingAreRefused) {
         l[11] = x2;  // the value of code 11
         return l;
     };
-    // A number beyond a double reads as no number: the line ends at X 0.
+    // A number beyond a double: that LINE is left out and told, the other loads.
     auto r = import_dxf(lines(dxf_file("AC1009", {r12_line(0, 0, 0, 10), line_to("1e5000")})), {}, 0);
     EXPECT_TRUE(r.loaded);
+    ASSERT_EQ(model::drawing.size(), 1u);
+    EXPECT_EQ(model::drawing[0].size(), 2u);
     for (const auto& e : model::drawing)
         for (const auto& p : e) EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y));
+    ASSERT_EQ(r.messages.size(), 1u);
+    EXPECT_EQ(r.messages[0].text,
+              "Some entities were not imported:\n\n   1 LINE with a number too large or not a number\n");
     // Numbers inside a double whose arc points overflow it: the file is
     // refused and the kept drawing stays.
     for (const double big : {1.7e308, -1.7e308}) {
@@ -331,6 +336,62 @@ TEST_F(Import, KindsLeftOutAreNamedAfterASuccessfulImport) {
               "Some entities were not imported:\n\n   2 CIRCLE\n   1 TEXT\n\n"
               "Only LINE, ARC and polyline entities are read.\n");
     EXPECT_EQ(r.messages[0].title, "Info message");
+    // Twenty kinds are named; the rest are summed up in one line.
+    std::vector<std::vector<std::string>> body = {r12_line(0, 0, 1, 0)};
+    std::string want = "Some entities were not imported:\n\n";
+    for (int k = 1; k <= 30; ++k) {
+        const std::string name = "KIND" + std::to_string(k);
+        body.push_back({"  0", name, "  8", "0"});
+        body.push_back({"  0", name, "  8", "0"});
+        if (k <= 20) want += "   2 " + name + "\n";
+    }
+    want += "  20 of 10 other kinds\n\nOnly LINE, ARC and polyline entities are read.\n";
+    const auto many = import_dxf(lines(dxf_file("AC1009", body)), {}, 0);
+    ASSERT_EQ(many.messages.size(), 1u);
+    EXPECT_EQ(many.messages[0].text, want);
+}
+
+// The one box at the end counts every entity left out and the damaged lines
+// passed over, whatever mix of them the file holds.
+TEST_F(Import, TheEndBoxCountsEntitiesLeftOutAndDamagedLines) {
+    const std::vector<std::string> circle = {"  0", "CIRCLE", "  8", "0", " 10", "1", " 20", "1", " 40", "3"};
+    auto nan_line = r12_line(20, 0, 30, 0);
+    nan_line[13] = "nan";  // end Y
+    struct Case {
+        const char* what;
+        std::vector<std::vector<std::string>> body;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"a damaged line alone", {r12_line(0, 0, 10, 0), {""}, r12_line(10, 0, 10, 10)},
+         "1 damaged line was passed over\n(no group code where one belongs; the reading went on at the next "
+         "entity).\n"},
+        {"every reason",
+         {r12_line(0, 0, 10, 0), circle, {""}, r12_line(10, 0, 10, 10), nan_line, {"", "junk"}, circle},
+         "Some entities were not imported:\n\n   2 CIRCLE\n   1 LINE with a number too large or not a number\n\n"
+         "Only LINE, ARC and polyline entities are read.\n\n"
+         "3 damaged lines were passed over\n(no group code where one belongs; the reading went on at the next "
+         "entity).\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto r = import_dxf(lines(dxf_file("AC1009", c.body)), {}, 0);
+        ASSERT_TRUE(r.loaded);
+        ASSERT_EQ(model::drawing.size(), 1u);
+        EXPECT_EQ(model::drawing[0].size(), 3u);  // the two LINEs joined
+        ASSERT_EQ(r.messages.size(), 1u);
+        EXPECT_EQ(r.messages[0].text, c.text);
+        EXPECT_EQ(r.messages[0].title, "Info message");
+    }
+    // Nothing loaded: the failure box carries the same counts.
+    const auto r = import_dxf(lines(dxf_file("AC1015", {nan_line, {""}, circle})), {}, 0);
+    EXPECT_FALSE(r.loaded);
+    ASSERT_EQ(r.messages.size(), 1u);
+    EXPECT_TRUE(r.messages[0].text.ends_with(
+        "\nNot imported:\n   1 LINE with a number too large or not a number\n   1 CIRCLE\n\n"
+        "1 damaged line was passed over\n(no group code where one belongs; the reading went on at the next "
+        "entity).\n"))
+        << r.messages[0].text;
 }
 
 TEST_F(Import, MorePointsThanTheCuttingPathHoldsAreRefused) {

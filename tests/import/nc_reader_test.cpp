@@ -71,9 +71,20 @@ TEST(NcLineRule, LinesGiveThePointsOfTheirFirstXAndY) {
         {"G01 X10 Y-5E999", NcLine::LeftOut, {}},
         {"G01 X" + std::string(400, '9') + " Y20", NcLine::LeftOut, {}},
         {"(G01 X5 Y6)", NcLine::Skipped, {}},                      // a comment line
-        {"g01 x1 y1", NcLine::Skipped, {}},                        // lower case does not count
-        {"G01 X5", NcLine::Skipped, {}},                           // no Y
-        {"X5 Y6", NcLine::Skipped, {}},                            // no G (modal moves are not read)
+        // Axis words on a line without the capital G, X and Y: no point, but
+        // counted.
+        {"g01 x1 y1", NcLine::WithoutGXY, {}},                     // lower case does not count
+        {"G01 X5", NcLine::WithoutGXY, {}},                        // no Y
+        {"X5 Y6", NcLine::WithoutGXY, {}},                         // no G (modal moves are not read)
+        {"N7 X-0.5 Y0. I0.5", NcLine::WithoutGXY, {}},
+        {"Y .25", NcLine::WithoutGXY, {}},
+        // Nothing of an axis: skipped without a count.
+        {"M03 (X1 Y1)", NcLine::Skipped, {}},                      // only inside parentheses
+        {"M30 ; back to x0 y0", NcLine::Skipped, {}},              // only after ';'
+        {"; G01 x1 y1", NcLine::Skipped, {}},
+        {"(set up) G04 P3000", NcLine::Skipped, {}},
+        {"O100 EXIT", NcLine::Skipped, {}},                        // an X before a letter is no axis word
+        {"Z5", NcLine::Skipped, {}},
         {"", NcLine::Skipped, {}},
     };
     for (const auto& c : cases) {
@@ -89,14 +100,16 @@ TEST(NcLineRule, LinesGiveThePointsOfTheirFirstXAndY) {
 }
 
 TEST(NcLineRule, LinesLeftOutAreCountedAndTheirNumbersDoNotCarryOver) {
-    int leftOut = -1;
+    import::NcLeftOut leftOut{-1, -1};
     // The left-out line's X does not become the current X of the next line.
-    const Entity e = import::nc_entity("G01 X4 Y5\nG01 X1e400 Y6\nG01 Y7 X", &leftOut);
+    const Entity e = import::nc_entity("G01 X4 Y5\nG01 X1e400 Y6\nX9 Y9\nG01 Y7 X", &leftOut);
     EXPECT_EQ(points_of(e), (std::vector<Pt>{{4, 5}, {4, 7}}));
     EXPECT_EQ(e[1].point_no, 2);
-    EXPECT_EQ(leftOut, 1);
+    EXPECT_EQ(leftOut.tooLarge, 1);
+    EXPECT_EQ(leftOut.withoutGXY, 1);
     import::nc_entity("G01 X1 Y1\n(G01 X1e400 Y1)\nG01 X2 Y2\n", &leftOut);
-    EXPECT_EQ(leftOut, 0);  // a comment is not left out, it is no move
+    EXPECT_EQ(leftOut.tooLarge, 0);  // a comment is not left out, it is no move
+    EXPECT_EQ(leftOut.withoutGXY, 0);
 }
 
 TEST(NcLineRule, LetterThatEndsTheFileKeepsTheCoordinateAndLineEndsAreNotPartOfNumbers) {
@@ -172,6 +185,26 @@ TEST(NcFixtures, EveryFixtureGivesOnePointPerLineThatHoldsGXAndY) {
         EXPECT_EQ(points_of(import::nc_entity(text)), want);
     }
     EXPECT_EQ(files, 12);
+}
+
+TEST(NcFixtures, MovesWithoutTheirGWordAreCounted) {
+    // Counted from the files: the modal circle's 36 lines of X and Y alone;
+    // in circle-inch N3 and N7 to N9 (X and Y, no G). The others carry G,
+    // X and Y on every line with an axis word.
+    const std::pair<const char*, int> cases[] = {{"gen_modal_g_lf.nc", 36},
+                                                 {"gen_modal_g_crlf.nc", 36},
+                                                 {"cncjs-gcode-parser_circle-inch.gcode", 4},
+                                                 {"cncjs-gcode-parser_spaces.gcode", 0},
+                                                 {"cncjs-gcode-parser_unusual-fields.gcode", 0},
+                                                 {"gen_comments_lf.nc", 0},
+                                                 {"gen_n_numbers_crlf.nc", 0}};
+    for (const auto& [name, count] : cases) {
+        SCOPED_TRACE(name);
+        import::NcLeftOut leftOut;
+        import::nc_entity(read_bytes(nc_fixture(name)), &leftOut);
+        EXPECT_EQ(leftOut.withoutGXY, count);
+        EXPECT_EQ(leftOut.tooLarge, 0);
+    }
 }
 
 TEST(NcFixtures, LfAndCrLfTwinsReadAlike) {

@@ -81,8 +81,7 @@ TEST_F(Reader, ValuesWithExponentsInEitherCase) {
         const char* text;
         double value;
     } cases[] = {{"6.1e-17", 6.1e-17}, {"1.5E+01", 15}, {"-2.5E-1", -0.25}, {"1.25e1", 12.5},
-                 {"-4.22994972382185e-014", -4.22994972382185e-14}, {"12", 12}, {"name", 0},
-                 {"1e5000", 0}, {"-1E400", 0}};  // beyond a double: no number
+                 {"-4.22994972382185e-014", -4.22994972382185e-14}, {"12", 12}, {"name", 0}};
     for (const Case& c : cases) {
         EXPECT_DOUBLE_EQ(import::value_number(c.text), c.value) << c.text;
         const auto r = read(lines(dxf_file("", {{"  0", "LINE", " 10", c.text, " 20", "1", " 11",
@@ -90,6 +89,148 @@ TEST_F(Reader, ValuesWithExponentsInEitherCase) {
         ASSERT_EQ(r.pieces.pieces.size(), 1u);
         EXPECT_DOUBLE_EQ(flat(r.pieces)[0][2], std::round(c.value * 100) / 100) << c.text;
     }
+    // Beyond a double: 0 as a value, and told as a number no double carries.
+    for (const char* beyond : {"1e5000", "-1E400"}) {
+        bool unusable = false;
+        EXPECT_EQ(import::value_number(beyond, unusable), 0) << beyond;
+        EXPECT_TRUE(unusable) << beyond;
+    }
+}
+
+// A value that is a number no double carries (NaN, an infinity, a number too
+// large) leaves its entity out whole, counted under its kind; the entities
+// around it are read. A value that holds no number at all still reads as 0.
+TEST_F(Reader, EntitiesWithANumberNoDoubleCarriesAreLeftOutAndCounted) {
+    const std::string tooMany(10'000'000, '7');  // ten million digits
+    auto line_with = [](const std::string& x1) {
+        auto l = r12_line(0, 0, 10, 0);
+        l[5] = x1;  // the value of code 10
+        return l;
+    };
+    auto arc_with_radius = [](const std::string& r) {
+        auto a = r12_arc(5, 5, 1, 0, 90);
+        a[11] = r;  // the value of code 40
+        return a;
+    };
+    auto lw_with_y = [](const std::string& y) {
+        auto e = lwpolyline({{0, 0, 0}, {10, 0, 0}, {10, 10, 0}}, 1);
+        e[e.size() - 1] = y;  // the last vertex's code 20
+        return e;
+    };
+    auto r12_poly_with_x = [](const std::string& x) {
+        auto e = r12_polyline({{0, 0, 0}, {10, 0, 0}, {10, 10, 0}}, 1);
+        e[19] = x;  // the first vertex's code 10
+        return e;
+    };
+    const std::string lineOut = "LINE with a number too large or not a number";
+    struct Case {
+        const char* what;
+        std::string version;
+        std::vector<std::string> entity;
+        std::string leftOutAs;
+    };
+    const Case cases[] = {
+        {"NaN start X", "AC1009", line_with("nan"), lineOut},
+        {"NaN in capitals", "AC1015", line_with("NaN"), lineOut},
+        {"infinity", "AC1009", line_with("-inf"), lineOut},
+        {"beyond a double", "AC1009", line_with("1e400"), lineOut},
+        {"ten million digits", "AC1009", line_with(tooMany), lineOut},
+        {"ARC radius", "AC1009", arc_with_radius("NAN"), "ARC with a number too large or not a number"},
+        {"LWPOLYLINE vertex", "AC1015", lw_with_y("nan"), "LWPOLYLINE with a number too large or not a number"},
+        {"R12 POLYLINE vertex", "AC1009", r12_poly_with_x("-1e999"),
+         "POLYLINE with a number too large or not a number"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto r = read(lines(dxf_file(c.version, {r12_line(1, 2, 3, 4), c.entity, r12_line(3, 4, 5, 6)})));
+        EXPECT_EQ(r.fault, DxfFault::None);
+        ASSERT_EQ(r.pieces.pieces.size(), 2u);
+        EXPECT_EQ(flat(r.pieces)[0], (testsupport::FlatPiece{0, 1, 1, 2, 3, 4}));
+        EXPECT_EQ(flat(r.pieces)[1], (testsupport::FlatPiece{0, 1, 3, 4, 5, 6}));
+        EXPECT_EQ(r.leftOut, (std::vector<std::pair<std::string, int>>{{c.leftOutAs, 1}}));
+        EXPECT_EQ(r.damagedLines, 0);
+    }
+    // No number at all: 0, nothing left out.
+    const auto r = read(lines(dxf_file("AC1009", {line_with("abc")})));
+    ASSERT_EQ(r.pieces.pieces.size(), 1u);
+    EXPECT_EQ(flat(r.pieces)[0], (testsupport::FlatPiece{0, 1, 0, 0, 10, 0}));
+    EXPECT_TRUE(r.leftOut.empty());
+}
+
+// A line where a group code belongs that is none (a stray blank line, a
+// stray word) puts the pairs out of step: the reading passes over the lines
+// up to the next entity name and goes on there, and counts those lines. An
+// entity of a kind that is read and that the damage fell into before all its
+// values were read is left out.
+TEST_F(Reader, DamagedLinesArePassedOverToTheNextEntityAndCounted) {
+    const std::vector<std::string> circle = {"  0", "CIRCLE", "  8", "0", " 10", "1", " 20", "1", " 40", "3"};
+    auto with = [](std::vector<std::string> e, std::size_t at, const std::string& line) {
+        e.insert(e.begin() + static_cast<std::ptrdiff_t>(at), line);
+        return e;
+    };
+    using LeftOut = std::vector<std::pair<std::string, int>>;
+    const std::string broken = "LINE broken by damaged lines";
+    struct Case {
+        const char* what;
+        std::vector<std::vector<std::string>> body;
+        std::size_t pieces;  // the LINEs around the damage: (1,2)-(3,4) and (3,4)-(5,6)
+        LeftOut leftOut;
+        int damagedLines;
+    };
+    const Case cases[] = {
+        // The fault as met: the second LINE was lost and only the CIRCLE told.
+        {"blank line after a CIRCLE", {r12_line(1, 2, 3, 4), with(circle, 10, ""), r12_line(3, 4, 5, 6)}, 2,
+         {{"CIRCLE", 1}}, 1},
+        // The blank line, then the 10 lines of the LINE's codes 20 to 31.
+        {"blank line inside a LINE", {r12_line(1, 2, 3, 4), with(r12_line(9, 9, 9, 9), 6, ""), r12_line(3, 4, 5, 6)},
+         2, {{broken, 1}}, 11},
+        // A stray word before the layer code: its value "0" is followed by a
+        // code line, not by a name, so the reading does not start there.
+        {"stray word before a layer 0", {r12_line(1, 2, 3, 4), with(r12_line(9, 9, 9, 9), 2, "junk"),
+                                         r12_line(3, 4, 5, 6)},
+         2, {{broken, 1}}, 15},
+        {"blank line inside a polyline's vertex",
+         {r12_line(1, 2, 3, 4), with(r12_polyline({{0, 0, 0}, {9, 0, 0}, {9, 9, 0}}, 1), 22, ""),
+          r12_line(3, 4, 5, 6)},
+         2, {{"POLYLINE broken by damaged lines", 1}}, 3},
+        // After the last value a LINE needs: nothing of it is lost.
+        {"blank line between two LINEs", {r12_line(1, 2, 3, 4), {""}, r12_line(3, 4, 5, 6)}, 2, {}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto r = read(lines(dxf_file("AC1009", c.body)));
+        EXPECT_EQ(r.fault, DxfFault::None);
+        ASSERT_EQ(r.pieces.pieces.size(), c.pieces);
+        EXPECT_EQ(flat(r.pieces)[0], (testsupport::FlatPiece{0, 1, 1, 2, 3, 4}));
+        EXPECT_EQ(flat(r.pieces)[1], (testsupport::FlatPiece{0, 1, 3, 4, 5, 6}));
+        EXPECT_EQ(r.leftOut, c.leftOut);
+        EXPECT_EQ(r.damagedLines, c.damagedLines);
+    }
+    // A lightweight polyline: its vertex count (code 90) tells whether the
+    // damage came after its last vertex.
+    const auto lw = lwpolyline({{0, 0, 0}, {9, 0, 0}, {9, 9, 0}}, 1);
+    for (const bool afterTheLast : {true, false}) {
+        SCOPED_TRACE(afterTheLast);
+        const auto r = read(lines(dxf_file("AC1015", {with(lw, afterTheLast ? lw.size() : lw.size() - 4, ""),
+                                                      r12_line(3, 4, 5, 6)})));
+        ASSERT_EQ(r.pieces.pieces.size(), afterTheLast ? 2u : 1u);
+        EXPECT_EQ(flat(r.pieces).back(), (testsupport::FlatPiece{0, 1, 3, 4, 5, 6}));
+        EXPECT_EQ(r.leftOut, (afterTheLast ? LeftOut{} : LeftOut{{"LWPOLYLINE broken by damaged lines", 1}}));
+        EXPECT_EQ(r.damagedLines, afterTheLast ? 1 : 5);
+    }
+    // Damage in the header: the version before it stays, the entities are read.
+    std::vector<std::string> file = dxf_file("AC1015", {r12_line(1, 2, 3, 4)});
+    file.insert(file.begin() + 8, "");
+    auto r = read(lines(file));
+    EXPECT_EQ(r.version, 2000);
+    EXPECT_EQ(r.pieces.pieces.size(), 1u);
+    EXPECT_EQ(r.damagedLines, 1);
+    // Blank lines at the very end of a text without EOF are only line ends.
+    file = dxf_file("AC1009", {r12_line(1, 2, 3, 4)});
+    file.resize(file.size() - 2);
+    r = read(lines(file) + "\r\n \r\n\r\n");
+    EXPECT_EQ(r.pieces.pieces.size(), 1u);
+    EXPECT_EQ(r.damagedLines, 0);
 }
 
 TEST_F(Reader, PlainDecimalsReadAsTheNearestDoubleAndRoundToTwoDecimals) {

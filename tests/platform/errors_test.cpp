@@ -6,10 +6,31 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <new>
 #include <stdexcept>
 #include <string>
+
+// Allocation through new fails while allocationsFail is set: memory that has
+// run out, for the whole program at once; it fails once when failOnce is set.
+static bool allocationsFail = false;
+static bool failOnce = false;
+
+void* operator new(std::size_t n) {
+    if (allocationsFail || failOnce) {
+        failOnce = false;
+        throw std::bad_alloc();
+    }
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t n) { return ::operator new(n); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 using namespace platform;
 
@@ -23,14 +44,21 @@ void throw_curve_error() { throw std::runtime_error("curve run too long"); }
 void throw_through_noexcept() noexcept { throw_curve_error(); }
 
 // A click on a button whose handler throws: the exception comes up through Qt.
-void throw_in_a_click_handler() {
+// A button on a window of its own, shown, with `handler` for its clicks.
+Control button_with(std::function<void()> handler) {
     Control w = create(Kind::Window, "w", 0, 0, 0, 200, 100, WS_POPUP);
     Control b = create(Kind::PushButton, "GO", w, 10, 10, 80, 30);
-    on_click(b, [] { throw std::length_error("buffer capacity"); });
+    on_click(b, std::move(handler));
     open_window(w, 0);
+    return b;
+}
+void press(Control b) {
     test::send_mouse(b, WM_MOUSEMOVE, 20, 15);
     test::send_mouse(b, WM_LBUTTONDOWN, 20, 15);
     test::send_mouse(b, WM_LBUTTONUP, 20, 15);
+}
+void throw_in_a_click_handler() {
+    press(button_with([] { throw std::length_error("buffer capacity"); }));
 }
 
 class Errors : public ::testing::Test {
@@ -62,6 +90,68 @@ TEST_F(Errors, ExceptionsAndTerminateWriteTheReportAndExitWith1) {
             {
                 set_error_report_file(kReport, kHeading);
                 c.provoke();
+                std::exit(0);  // not reached
+            },
+            ::testing::ExitedWithCode(1), "unrecoverable internal error");
+        EXPECT_EQ(report(), c.report);
+    }
+}
+
+// Memory that runs out in a command stops that command with a box; the
+// program goes on and the next click is a command like any other.
+TEST_F(Errors, OutOfMemoryInACommandIsToldInABoxAndTheProgramGoesOn) {
+    set_error_report_file(kReport, kHeading);
+    int clicks = 0;
+    bool finished = false;
+    const Control b = button_with([&] {
+        ++clicks;
+        if (clicks == 1) {
+            failOnce = true;
+            std::string table(1 << 20, ' ');  // the memory has run out
+        }
+        finished = true;
+    });
+    press(b);
+    ASSERT_EQ(test::boxes().size(), 1u);
+    EXPECT_EQ(test::boxes()[0].text,
+              "Not enough memory to finish the command.\n\nThe command was stopped where the memory ran out.");
+    EXPECT_EQ(test::boxes()[0].title, "Error ");
+    EXPECT_EQ(test::boxes()[0].style, MB_ICONHAND | MB_TASKMODAL);
+    EXPECT_FALSE(finished);
+    press(b);
+    EXPECT_EQ(clicks, 2);
+    EXPECT_TRUE(finished);
+    EXPECT_EQ(test::boxes().size(), 1u);
+    EXPECT_FALSE(std::filesystem::exists(map_path(kReport)));
+    set_error_report_file("");
+}
+
+// With no memory left at all, the report is still written whole: an
+// exception's report, and the out-of-memory box that cannot be shown.
+TEST_F(Errors, TheReportIsWrittenWhenNoMemoryIsLeft) {
+    struct Case { const char* what; std::function<void()> provoke; const char* report; };
+    const Case cases[] = {
+        {"an exception",
+         [] {
+             const std::length_error error("buffer capacity");  // its text made while memory is left
+             allocationsFail = true;
+             throw error;
+         },
+         "KELVOR - unrecoverable internal error: uncaught exception: buffer capacity"},
+        {"out of memory",
+         [] {
+             allocationsFail = true;
+             throw std::bad_alloc();
+         },
+         "KELVOR - unrecoverable internal error: out of memory, and no box could say so"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(map_path(kReport));
+        EXPECT_EXIT(
+            {
+                set_error_report_file(kReport, kHeading);
+                press(button_with(c.provoke));
                 std::exit(0);  // not reached
             },
             ::testing::ExitedWithCode(1), "unrecoverable internal error");
