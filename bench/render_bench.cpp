@@ -6,7 +6,7 @@
 // end, and the goal's line "limit ratio paint_1M: ..." (ours / line walk).
 #include "windows/handles.h"
 #include "model/drawing.h"
-#include "path/path_buffer.h"
+#include "path/path_state.h"
 #include "platform/platform.h"
 #include "settings/settings_state.h"
 #include "view/view.h"

@@ -7,7 +7,7 @@
 #include "import/dxf_import.h"
 #include "import/nc_reader.h"
 #include "model/drawing.h"
-#include "path/path_buffer.h"
+#include "path/path_state.h"
 #include "resources/xpm.h"
 #include "settings/settings.h"
 #include "settings/settings_state.h"

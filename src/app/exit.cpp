@@ -30,7 +30,7 @@ void onClick_go_exit() {
         store_position(kElemSavedPosZ, machinePosZ, resolutionZ);
     }
     fileOutData = configRecord;
-    if (configRecord.size() > 10) windows::write_config_file(configPath, fileOutData);
+    if (configRecord.size() > 10) windows::write_config_file_and_show_notice(configPath, fileOutData);
     platform::close_window(handles::mainWindow);
 }
 

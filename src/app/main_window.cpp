@@ -2,7 +2,7 @@
 // with the colours, fonts, items and ranges that start-up gives them.
 #include "app/main_window.h"
 
-#include "app/colours.h"
+#include "app/program_colours.h"
 #include "windows/handles.h"
 #include "resources/picture_faces.h"
 #include "view/view_state.h"

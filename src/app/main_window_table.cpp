@@ -2,6 +2,7 @@
 // with it: one row per control, in the order of creation.
 #include "windows/handles.h"
 #include "app/main_window.h"
+#include "view/view_state.h"
 
 namespace app {
 namespace {
@@ -195,8 +196,8 @@ const std::vector<ControlSpec>& other_window_controls() {
         {&rectCloseButton, PB, "CLOSE ", RM, 10, 440, 200, 20, nullptr, 3},
 
         // ---- stage 5: drawing area, simulation window, pop-ups, tool dialogs
-        {&canvas, Kind::ChildWindow, "", MW, 5, 35, 1700, 825, nullptr, 5, WS_CHILD | WS_BORDER},
-        {&runWindow, Kind::Window, "", MW, 6, 40, 1700, 825, nullptr, 5},
+        {&canvas, Kind::ChildWindow, "", MW, 5, 35, view::kCanvasWidth, view::kCanvasHeight, nullptr, 5, WS_CHILD | WS_BORDER},
+        {&runWindow, Kind::Window, "", MW, 6, 40, view::kCanvasWidth, view::kCanvasHeight, nullptr, 5},
         {&splashPopup, Kind::ChildWindow, "", CV, 650, 400, 741, 332, nullptr, 5, WS_CHILD | WS_BORDER},
         {&keyHelpPopup, Kind::ChildWindow, "", CV, 500, 10, 936, 800, nullptr, 5, WS_CHILD | WS_BORDER},
         {&splashPixmap, Kind::Pixmap, "", nullptr, 0, 0, 741, 334, nullptr, 5},
@@ -222,7 +223,7 @@ const std::vector<ControlSpec>& other_window_controls() {
          WS_CHILD | WS_BORDER | WS_POPUP},
         {&ncViewerCloseButton, PB, "CLOSE", &ncFileViewer, 160, 410, 60, 20, nullptr, 5},
         {&ncViewerText, Kind::RichEdit, "", &ncFileViewer, 1, 1, 800, 400, nullptr, 5},
-        {&canvasPixmap, Kind::Pixmap, "", CV, 0, 0, 1700, 825, nullptr, 5},
+        {&canvasPixmap, Kind::Pixmap, "", CV, 0, 0, view::kCanvasWidth, view::kCanvasHeight, nullptr, 5},
         // ---- stage 6: the NC loader's progress window and its controls
         {&ncLoadWindow, Kind::Window, "File loading and calculating", CV, 260, 360, 500, 80, nullptr, 6,
          WS_BORDER},

@@ -8,23 +8,23 @@
 
 namespace app {
 
-void apply_config() {
-    windows::apply_config();
+void apply_config_and_redraw() {
+    windows::apply_config_and_show();
     view::viewScale = settings::cfg(settings::kElemViewScale);
     editor::show_toggle_faces();
     view::clear_drawing_area();
 }
 
 void on_lost_grid(int key, int shift) {
-    if (windows::on_lost_grid(key, shift)) view::request_redraw();
+    if (windows::take_grid_entries(key, shift)) view::request_redraw();
 }
 
 void on_lost_bloe(int key, int shift) {
-    if (windows::on_lost_bloe(key, shift)) view::request_redraw();
+    if (windows::take_block_entries(key, shift)) view::request_redraw();
 }
 
 void onClick_cntrl_update() {
-    windows::onClick_cntrl_update();
+    windows::take_settings_window_entries();
     view::request_redraw();
 }
 

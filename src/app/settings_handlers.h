@@ -5,9 +5,9 @@
 
 namespace app {
 
-// windows::apply_config, the toggle faces, the zoom (element 40), and
+// windows::apply_config_and_show, the toggle faces, the zoom (element 40), and
 // derive_machine_params' empty drawing area.
-void apply_config();
+void apply_config_and_redraw();
 // KeyUp of the grid and foam-block fields; Click of the settings window's CLOSE.
 void on_lost_grid(int key, int shift);
 void on_lost_bloe(int key, int shift);

@@ -2,7 +2,7 @@
 // first timer tick, which applies the settings and makes the program idle.
 #include "app/startup.h"
 
-#include "app/colours.h"
+#include "app/program_colours.h"
 #include "windows/handles.h"
 #include "app/main_window.h"
 #include "resources/picture_faces.h"
@@ -14,7 +14,7 @@
 #include "model/drawing.h"
 #include "path/buffer.h"
 #include "path/interpolate.h"
-#include "path/simulation.h"
+#include "path/run_state.h"
 #include "resources/store.h"
 #include "platform/numtext.h"
 #include "platform/platform.h"
@@ -52,7 +52,7 @@ void startup_settings() {
     model::zoomBox = {0.0, 0.0, 0.0, 0.0};
     path::importFileHandle = 0;
 
-    windows::read_config_file();
+    windows::read_config_file_and_show_notices();
 
     settings::machinePosX = settings::machinePosY = settings::machinePosZ = 0;
     settings::machinePos4 = 0;
@@ -172,8 +172,8 @@ bool screen_check() {
 void onTimer_KV_WIN1(int) {
     platform::stop_timer(mainWindow, 1);
     view::clear_drawing_area();
-    windows::read_config_file();
-    app::apply_config();
+    windows::read_config_file_and_show_notices();
+    app::apply_config_and_redraw();
     platform::set_pen_mix_mode(canvas, platform::R2_XORPEN);
     view::redrawFlag = 1;
     platform::repaint(canvas);

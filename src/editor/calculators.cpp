@@ -10,7 +10,7 @@
 #include "platform/platform.h"
 #include "settings/settings_state.h"
 #include "view/view.h"
-#include "windows/buffer.h"
+#include "windows/path_notice.h"
 
 namespace editor {
 
@@ -44,7 +44,7 @@ void replace_drawing(const path::CalcProgram& p) {
     model::drawing.clear();
     model::drawing.push_back(path::program_entity(p.points));
     path::prepare_path();
-    windows::rebuild_buffer();
+    windows::rebuild_buffer_and_show_notice();
     view::onclick_z2b();
 }
 

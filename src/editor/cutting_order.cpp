@@ -7,7 +7,7 @@
 #include "platform/numtext.h"
 #include "platform/platform.h"
 #include "view/view.h"
-#include "windows/buffer.h"
+#include "windows/path_notice.h"
 
 #include <cstddef>
 
@@ -79,7 +79,7 @@ void accep_order() {
     // The selection follows the entity to its new place.
     selectedIndex = n;
     path::prepare_path();
-    windows::rebuild_buffer();
+    windows::rebuild_buffer_and_show_notice();
     view::redrawFlag = 1;
     platform::repaint(handles::canvas);
 }

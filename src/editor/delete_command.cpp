@@ -8,7 +8,7 @@
 #include "windows/handles.h"
 #include "platform/platform.h"
 #include "view/view.h"
-#include "windows/buffer.h"
+#include "windows/path_notice.h"
 
 #include <cstddef>
 
@@ -99,7 +99,7 @@ void on_Click_del_sel() {
         model::delete_entity(selectedIndex);
     }
     path::prepare_path();
-    windows::rebuild_buffer();
+    windows::rebuild_buffer_and_show_notice();
     view::redrawFlag = 1;
     platform::repaint(handles::canvas);
     selectionActive = 0;

@@ -2,7 +2,7 @@
 
 #include "windows/handles.h"
 #include "platform/platform.h"
-#include "windows/buffer.h"
+#include "windows/path_notice.h"
 
 namespace editor {
 
@@ -22,7 +22,7 @@ void end_free_tools() {
     hoverLength = 0;
     if (segmentShown) {
         // Segment measurement drew the path plain: it is shown as it is again.
-        windows::rebuild_buffer();
+        windows::rebuild_buffer_and_show_notice();
         view::redrawFlag = 1;
         platform::repaint(handles::canvas);
     }

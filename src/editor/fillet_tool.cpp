@@ -12,7 +12,7 @@
 #include "settings/settings.h"
 #include "settings/settings_state.h"
 #include "view/view.h"
-#include "windows/buffer.h"
+#include "windows/path_notice.h"
 
 #include <algorithm>
 #include <cmath>
@@ -43,7 +43,7 @@ void refuse_end_point() {
     filletMode = kFilletOff;
     selectionActive = 0;
     model::clear_marks();
-    windows::rebuild_buffer();
+    windows::rebuild_buffer_and_show_notice();
     view::redrawFlag = 1;
     platform::repaint(canvas);
     view::set_status_idle();
@@ -157,7 +157,7 @@ bool fillet_click() {
     *e = std::move(work);
 
     path::prepare_path();
-    windows::rebuild_buffer();
+    windows::rebuild_buffer_and_show_notice();
     view::redrawFlag = 1;
     platform::repaint(canvas);
     tool::show_prompt(" FILLET CREATED WITH RADIUS : " + platform::fmt("%1.2f", radius) + " mm");

@@ -11,7 +11,7 @@
 #include "platform/numtext.h"
 #include "platform/platform.h"
 #include "view/view.h"
-#include "windows/buffer.h"
+#include "windows/path_notice.h"
 
 namespace editor {
 
@@ -31,7 +31,7 @@ void onClick_final_update() {
     model::push_undo();
     model::move_to_start_fields(number_in(handles::xStartField), number_in(handles::yStartField));
     path::prepare_path();
-    windows::rebuild_buffer();
+    windows::rebuild_buffer_and_show_notice();
     view::reset_view();
 }
 

@@ -11,7 +11,7 @@
 #include "windows/handles.h"
 #include "platform/platform.h"
 #include "view/view.h"
-#include "windows/buffer.h"
+#include "windows/path_notice.h"
 
 #include <algorithm>
 
@@ -41,7 +41,7 @@ Extent extent_of(const model::Entity& e) {
 
 void finish() {
     path::prepare_path();
-    windows::rebuild_buffer();
+    windows::rebuild_buffer_and_show_notice();
     view::redrawFlag = 1;
     platform::repaint(handles::canvas);
 }

@@ -9,7 +9,7 @@
 #include "settings/elements.h"
 #include "settings/settings_state.h"
 #include "view/view.h"
-#include "windows/buffer.h"
+#include "windows/path_notice.h"
 
 namespace editor {
 
@@ -59,7 +59,7 @@ void clear_selection_by_esc() {
     if (model::drawing.empty()) return;
     model::clear_marks();
     view::set_status_idle();
-    windows::rebuild_buffer();
+    windows::rebuild_buffer_and_show_notice();
     view::redrawFlag = 1;
     platform::repaint(handles::canvas);
 }

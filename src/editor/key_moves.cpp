@@ -10,7 +10,7 @@
 #include "settings/elements.h"
 #include "settings/settings_state.h"
 #include "view/view.h"
-#include "windows/buffer.h"
+#include "windows/path_notice.h"
 
 #include <cstddef>
 #include <string_view>
@@ -35,7 +35,7 @@ void move_marked(int& dir, int towardsPlus, double dx, double dy) {
                 lastEditedIndex = static_cast<int>(i) + 1;
             }
     if (!model::drawing.empty()) {
-        windows::rebuild_buffer();
+        windows::rebuild_buffer_and_show_notice();
         view::redrawFlag = 1;
         platform::repaint(handles::canvas);
     }
@@ -67,7 +67,7 @@ void rotate_selected(double angle, std::string_view nothingSelected) {
         (*e)[k].y = turned[k].y;
     }
     path::prepare_path();
-    windows::rebuild_buffer();
+    windows::rebuild_buffer_and_show_notice();
     view::redrawFlag = 1;
     platform::repaint(handles::canvas);
 }

@@ -19,7 +19,7 @@
 #include "settings/elements.h"
 #include "settings/settings_state.h"
 #include "view/view.h"
-#include "windows/buffer.h"
+#include "windows/path_notice.h"
 
 #include <algorithm>
 #include <cmath>
@@ -77,7 +77,7 @@ void renumber_drawing() {
 
 void rebuild_and_repaint() {
     path::prepare_path();
-    windows::rebuild_buffer();
+    windows::rebuild_buffer_and_show_notice();
     view::redrawFlag = 1;
     platform::repaint(canvas);
 }
@@ -377,7 +377,7 @@ void line_end() {
     view::set_status_idle();
     show_prompt(" - ");
     path::prepare_path();
-    windows::rebuild_buffer();
+    windows::rebuild_buffer_and_show_notice();
     // The polyline the tool drew into becomes the selection; a selection
     // that would name no entity (nothing drawn, the picked one deleted) is
     // dropped, so no command works on an entity that is not there.

@@ -10,7 +10,7 @@
 #include "platform/numtext.h"
 #include "platform/platform.h"
 #include "view/view.h"
-#include "windows/buffer.h"
+#include "windows/path_notice.h"
 
 #include <cmath>
 #include <cstddef>
@@ -143,7 +143,7 @@ void segment_click() {
     tool::show_prompt(platform::fmt("SEGMENT: Length:%1.2f", length) + platform::fmt(" Angle:%1.2f", rubberAngle));
     view::set_status_idle();
     path::prepare_path();
-    windows::rebuild_buffer();
+    windows::rebuild_buffer_and_show_notice();
     view::redrawFlag = 1;
     platform::repaint(canvas);
 }
@@ -160,7 +160,7 @@ void segment_end() {
     hoverLength = 0;
     busyFlag = 0;
     view::set_status_idle();
-    windows::rebuild_buffer();
+    windows::rebuild_buffer_and_show_notice();
     view::redrawFlag = 1;
     platform::repaint(canvas);
 }

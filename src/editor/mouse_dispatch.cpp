@@ -14,7 +14,7 @@
 #include "settings/elements.h"
 #include "settings/settings_state.h"
 #include "view/view.h"
-#include "windows/buffer.h"
+#include "windows/path_notice.h"
 
 namespace editor {
 
@@ -46,7 +46,7 @@ void position_label() {
 
 void pointer_moved(int x, int y) {
     mouseX = (x - view::viewOriginX) / view::viewScale;
-    mouseY = (825 - (y + view::viewOriginY)) / view::viewScale;
+    mouseY = (view::kCanvasHeight - (y + view::viewOriginY)) / view::viewScale;
     if (scaleToolMode == kScaleToolDragging) scale_drag_step();
     if (settings::osnapEnd() == 1) line_snap_tests();
     if (measureMode == kMeasureSecondPoint) distance_rubber_band(x, y);
@@ -92,7 +92,7 @@ void clear_selection_by_right_button() {
     busyFlag = 0;
     model::clear_marks();
     view::set_status_idle();
-    windows::rebuild_buffer();
+    windows::rebuild_buffer_and_show_notice();
     view::redrawFlag = 1;
     platform::repaint(canvas);
 }

@@ -11,7 +11,7 @@
 #include "windows/handles.h"
 #include "platform/platform.h"
 #include "view/view.h"
-#include "windows/buffer.h"
+#include "windows/path_notice.h"
 
 #include <utility>
 
@@ -73,7 +73,7 @@ void follow_pointer() {
 }
 
 void redraw_path() {
-    windows::rebuild_buffer();
+    windows::rebuild_buffer_and_show_notice();
     view::redrawFlag = 1;
     platform::repaint(canvas);
 }

@@ -14,7 +14,7 @@
 #include "platform/platform.h"
 #include "profiles/profiles.h"
 #include "view/view.h"
-#include "windows/buffer.h"
+#include "windows/path_notice.h"
 
 #include <cmath>
 
@@ -70,7 +70,7 @@ void insert_stroke_profile(const model::Drawing& table) {
         model::drawing.push_back(profileWork);
     }
     path::prepare_path();
-    windows::rebuild_buffer();
+    windows::rebuild_buffer_and_show_notice();
     view::redrawFlag = 1;
     platform::repaint(handles::canvas);
 }

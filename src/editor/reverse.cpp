@@ -7,7 +7,7 @@
 #include "windows/handles.h"
 #include "platform/platform.h"
 #include "view/view.h"
-#include "windows/buffer.h"
+#include "windows/path_notice.h"
 
 #include <algorithm>
 
@@ -41,7 +41,7 @@ void onClick_rev_cut() {
     // Nothing is selected any more: the status no longer names the entity.
     view::set_status_idle();
     path::prepare_path();
-    windows::rebuild_buffer();
+    windows::rebuild_buffer_and_show_notice();
     zoom_in_step();
 }
 

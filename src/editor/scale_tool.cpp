@@ -8,7 +8,7 @@
 #include "platform/platform.h"
 #include "settings/settings_state.h"
 #include "view/view.h"
-#include "windows/buffer.h"
+#include "windows/path_notice.h"
 
 namespace editor {
 
@@ -79,7 +79,7 @@ void scale_drag_step() {
         if (scaleX) p.x = (p.x - bx) * f + bx;
         if (scaleY) p.y = (p.y - by) * f + by;
     }
-    windows::rebuild_buffer();
+    windows::rebuild_buffer_and_show_notice();
     view::redrawFlag = 1;
     platform::repaint(canvas);
     model::lastEditedEntity = *e;

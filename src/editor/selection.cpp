@@ -11,7 +11,7 @@
 #include "platform/numtext.h"
 #include "platform/platform.h"
 #include "view/view.h"
-#include "windows/buffer.h"
+#include "windows/path_notice.h"
 
 #include <cmath>
 #include <string>
@@ -37,7 +37,7 @@ void show_selected_colour() {
 }
 
 void show_selection_on_canvas() {
-    windows::rebuild_buffer();
+    windows::rebuild_buffer_and_show_notice();
     view::redrawFlag = 1;
     platform::repaint(canvas);
 }

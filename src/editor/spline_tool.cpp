@@ -18,7 +18,7 @@
 #include "platform/platform.h"
 #include "settings/settings_state.h"
 #include "view/view.h"
-#include "windows/buffer.h"
+#include "windows/path_notice.h"
 
 #include <cmath>
 #include <cstddef>
@@ -63,7 +63,7 @@ void recompute_curve(model::Entity& e) {
 
 void show_changed_curve() {
     model::polylineInProgress = splinePoints;
-    windows::rebuild_buffer();
+    windows::rebuild_buffer_and_show_notice();
     view::redrawFlag = 1;
     platform::repaint(canvas);
 }
@@ -212,7 +212,7 @@ void spline_end() {
     splineMode = kSplineOff;
     busyFlag = 0;
     forget_control_points();
-    windows::rebuild_buffer();
+    windows::rebuild_buffer_and_show_notice();
     view::redrawFlag = 1;
     platform::repaint(canvas);
     view::set_status_idle();

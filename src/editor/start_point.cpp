@@ -7,7 +7,7 @@
 #include "platform/numtext.h"
 #include "platform/platform.h"
 #include "view/view.h"
-#include "windows/buffer.h"
+#include "windows/path_notice.h"
 
 #include <cmath>
 #include <cstddef>
@@ -88,7 +88,7 @@ void start_point_click() {
     end_tool();
     model::drop_duplicate_points(model::drawing);
     path::prepare_path();
-    windows::rebuild_buffer();
+    windows::rebuild_buffer_and_show_notice();
     view::redrawFlag = 1;
     platform::repaint(handles::canvas);
 }

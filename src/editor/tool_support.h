@@ -8,7 +8,7 @@
 #include "path/prepare.h"
 #include "platform/platform.h"
 #include "view/view.h"
-#include "windows/buffer.h"
+#include "windows/path_notice.h"
 
 #include <string>
 
@@ -68,7 +68,7 @@ inline void place_label(int x, int y, LabelOffset offset) {
 // directions and the cutting path rebuilt, the drawing area repainted.
 inline void refresh_path() {
     path::prepare_path();
-    windows::rebuild_buffer();
+    windows::rebuild_buffer_and_show_notice();
     view::redrawFlag = 1;
     platform::repaint(handles::canvas);
 }

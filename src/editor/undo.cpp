@@ -7,7 +7,7 @@
 #include "path/prepare.h"
 #include "platform/platform.h"
 #include "view/view.h"
-#include "windows/buffer.h"
+#include "windows/path_notice.h"
 
 
 namespace editor {
@@ -31,7 +31,7 @@ void onClick_undobuff() {
     model::cloneBuffer.clear();
     view::set_status_idle();
     path::prepare_path();
-    windows::rebuild_buffer();
+    windows::rebuild_buffer_and_show_notice();
     view::redrawFlag = 1;
     platform::repaint(handles::canvas);
 }

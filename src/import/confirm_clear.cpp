@@ -3,7 +3,7 @@
 #include "import/import_state.h"
 #include "model/drawing.h"
 #include "model/queries.h"
-#include "path/path_buffer.h"
+#include "path/path_state.h"
 #include "platform/platform.h"
 #include "view/view.h"
 

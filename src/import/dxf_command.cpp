@@ -11,7 +11,7 @@
 #include "platform/platform.h"
 #include "view/view.h"
 #include "view/view_state.h"
-#include "windows/buffer.h"
+#include "windows/path_notice.h"
 
 #include <utility>
 
@@ -69,7 +69,7 @@ void on_Click_but_ip_dxf() {
     model::drop_stale_selection();
     if (!result.status.empty()) show_status(result.status, true);
     path::prepare_path();
-    windows::rebuild_buffer();
+    windows::rebuild_buffer_and_show_notice();
     // The drawing area is painted once, here, with what the import left.
     if (result.loaded)
         view::reset_view();

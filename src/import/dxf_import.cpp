@@ -7,7 +7,7 @@
 #include "model/nest.h"
 #include "model/queries.h"
 #include "path/buffer.h"
-#include "path/path_buffer.h"
+#include "path/path_state.h"
 #include "path/prepare.h"
 #include "settings/settings_state.h"
 

@@ -3,6 +3,7 @@
 #include "import/bulge.h"
 #include "import/dxf_pairs.h"
 #include "model/curves.h"
+#include "model/geometry.h"
 
 #include <algorithm>
 #include <array>
@@ -17,8 +18,6 @@ namespace import {
 
 namespace {
 
-// The degree conversion of ARC angles uses pi to ten decimals.
-constexpr double kArcPi = 3.1415926536;
 // An ARC keeps its counter-clockwise order while the Y of its first point,
 // taken as a magnitude, is at most this much above the end of the last piece.
 constexpr double kArcOrderSlack = 0.2;
@@ -204,13 +203,14 @@ void read_arc(Walk& w) {
     endDeg = one_turn_degrees(endDeg);
     double sweep = endDeg - startDeg;
     if (sweep < 0) sweep = 360 - std::fabs(endDeg - startDeg);
-    const double sweepRad = sweep * kArcPi / 180;
+    // ARC angles are converted with pi to ten decimals.
+    const double sweepRad = sweep * model::piShort / 180;
     if (const long long n = model::arc_point_count(sweepRad, w.arcStep); n > model::kMaxCurvePoints) {
         w.out.fault = DxfFault::ArcTooLong;
         w.out.arcPoints = n;
         return;
     }
-    const model::PointList pts = model::arc_points({cx, cy}, radius, startDeg * kArcPi / 180, sweepRad, w.arcStep);
+    const model::PointList pts = model::arc_points({cx, cy}, radius, startDeg * model::piShort / 180, sweepRad, w.arcStep);
     if (pts.empty()) return;  // no points (a sweep that is not a number)
     std::vector<model::XY>& points = w.out.pieces.points;
     const std::size_t first = points.size();

@@ -7,12 +7,12 @@
 #include "model/drawing.h"
 #include "model/queries.h"
 #include "path/buffer.h"
-#include "path/path_buffer.h"
+#include "path/path_state.h"
 #include "path/prepare.h"
 #include "windows/handles.h"
 #include "platform/numtext.h"
 #include "view/view.h"
-#include "windows/buffer.h"
+#include "windows/path_notice.h"
 
 #include <new>
 #include <string>
@@ -173,7 +173,7 @@ void load_nc_file(std::string_view text) {
         model::workEntity.clear();
         model::drop_stale_selection();
         path::prepare_path();
-        windows::rebuild_buffer();
+        windows::rebuild_buffer_and_show_notice();
         view::request_redraw();
         tell_left_out_lines(beyondRange, leftOut.withoutGXY);
         return;

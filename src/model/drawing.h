@@ -159,7 +159,7 @@ void count_entities();
 using platform::round_half_up;
 // Empties the drawing, the undo stack, the clone lists, the pieces an
 // importer read and the drawing's counters, and runs readerValuesReset
-// (path::reset_drawing_state adds the path's header and direction memory);
+// (path::reset_drawing_and_path_state adds the path's header and direction memory);
 // leaves entityCount, lastEntityIndex, workEntity, workDrawing,
 // polylineInProgress, lastEditedEntity and the selection alone.
 void reset_drawing_state();

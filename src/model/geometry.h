@@ -6,6 +6,7 @@
 #include "model/drawing.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace model {
 
@@ -14,7 +15,7 @@ namespace model {
 //             radPerDeg and the curve step;
 //  piShort  - the ten-decimal 3.1415926536: xy_to_polar (and through it
 //             mirroring and rotating) and the arc tools' degree conversion.
-inline constexpr double piValue = 3.141592653589793;
+inline constexpr double piValue = std::numbers::pi;
 inline constexpr double piShort = 3.1415926536;
 inline constexpr double halfPi = 1.5707963267948966;    // atan2_seq, xy_to_polar
 inline constexpr double twoPi = piValue + piValue;      // the circle generator, bulges

@@ -183,7 +183,7 @@ bool clear_path_buffer() {
     return cleared;
 }
 
-void reset_drawing_state() {
+void reset_drawing_and_path_state() {
     model::reset_drawing_state();
     ncHeaderLine.clear();
     pathLastStepRight = 0;

@@ -2,8 +2,8 @@
 // resetting the run counters, and clearing the drawing area.
 #pragma once
 
-#include "path/path_buffer.h"
-#include "path/simulation.h"
+#include "path/path_state.h"
+#include "path/run_state.h"
 #include "platform/platform.h"
 
 #include <optional>
@@ -29,7 +29,7 @@ bool clear_path_buffer();
 
 // model::reset_drawing_state, and the NC header and the direction memory that
 // path preparation keeps between calls.
-void reset_drawing_state();
+void reset_drawing_and_path_state();
 
 // Forgets a finished or abandoned run (only when the buffer holds records):
 // runRecordIndex, machinePosX and machinePosY become 0.

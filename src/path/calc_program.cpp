@@ -1,7 +1,7 @@
 #include "path/calc_program.h"
 
 #include "path/buffer.h"
-#include "path/path_buffer.h"
+#include "path/path_state.h"
 #include "platform/numtext.h"
 
 #include <cmath>

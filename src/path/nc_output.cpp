@@ -10,6 +10,7 @@
 #include "path/buffer.h"
 #include "path/prepare.h"
 #include "model/drawing.h"
+#include "model/geometry.h"
 #include "platform/numtext.h"
 #include "settings/elements.h"
 #include "settings/settings_state.h"
@@ -25,7 +26,6 @@
 namespace path {
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 constexpr int kOpeningBlocks = 3;
 // What the opening adds to the header at most: the three comments (a piece
 // count and hours of up to 19 digits, an angle of 0 to 180) and the three
@@ -45,7 +45,7 @@ double config_element(int k) {
 double turn_angle(double ax, double ay, double bx, double by) {
     double cross = ax * by - ay * bx;
     double dot = ax * bx + ay * by;
-    return std::atan2(std::fabs(cross), dot) * 180.0 / kPi;
+    return std::atan2(std::fabs(cross), dot) * 180.0 / model::piValue;
 }
 
 // Room for any block the writer makes: two coordinates of up to 309 digits

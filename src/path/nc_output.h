@@ -2,7 +2,7 @@
 #pragma once
 
 #include "model/drawing.h"
-#include "path/path_buffer.h"
+#include "path/path_state.h"
 
 #include <string>
 #include <vector>

@@ -27,5 +27,3 @@ constexpr int kMaxRecords = static_cast<int>(kMasterBufferBytes / 28);  // 1,142
 static_assert(kMaxRecords == model::kMaxCurvePoints, "a curve run never outgrows the buffer");
 
 }  // namespace path
-
-#include "path/path_state.h"

@@ -1,6 +1,7 @@
 #include "path/prepare.h"
 
 #include "model/drawing.h"
+#include "model/geometry.h"
 #include "settings/settings_state.h"
 
 #include <array>
@@ -11,8 +12,6 @@
 namespace path {
 
 namespace {
-
-constexpr double kPi = 3.141592653589793;
 
 // atan(q) in degrees. Drawings repeat their shapes (rows of equal parts, one
 // rounded corner drawn again and again), and the steps of a repeated shape
@@ -27,7 +26,7 @@ double atan_degrees(double q) {
     static std::array<Kept, 1024> kept{};  // bits 0 stand for +0, whose arc tangent is 0
     const uint64_t bits = std::bit_cast<uint64_t>(q);
     Kept& k = kept[(bits * 0x9E3779B97F4A7C15ull) >> 54];
-    if (k.bits != bits) k = {bits, std::atan(q) * 180 / kPi};
+    if (k.bits != bits) k = {bits, std::atan(q) * 180 / model::piValue};
     return k.degrees;
 }
 

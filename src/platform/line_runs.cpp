@@ -1,6 +1,6 @@
 // Runs of connected lines drawn with one solid pen of width 1 or 3 straight
 // into the image. The pixels are those of the general line drawing in
-// drawing.cpp, segment by segment (each segment without its last pixel; the
+// painting.cpp, segment by segment (each segment without its last pixel; the
 // wide pen a 3 x 3 square at every pixel of the line, both ends included,
 // each covered pixel touched once per segment, so that XOR gives the same
 // result), without its per-segment costs.

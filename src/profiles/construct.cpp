@@ -1,13 +1,14 @@
 #include "profiles/construct.h"
 
+#include "model/geometry.h"
+
 #include <cmath>
-#include <numbers>
 
 namespace profiles {
 namespace {
 
-double radians(double deg) { return deg * (std::numbers::pi / 180.0); }
-double degrees(double rad) { return rad * (180.0 / std::numbers::pi); }
+double radians(double deg) { return deg * (model::piValue / 180.0); }
+double degrees(double rad) { return rad * (180.0 / model::piValue); }
 
 double scale_of(int decimals) { return std::pow(10.0, decimals); }
 

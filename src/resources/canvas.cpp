@@ -181,7 +181,7 @@ void smooth_polyline(Canvas& c, const std::vector<Point>& points, double width, 
     }
 }
 
-std::vector<Point> arc_points(Point centre, double rx, double ry, double fromDeg, double toDeg,
+std::vector<Point> ellipse_arc_points(Point centre, double rx, double ry, double fromDeg, double toDeg,
                               int steps) {
     std::vector<Point> points;
     for (int i = 0; i <= steps; ++i) {

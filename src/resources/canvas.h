@@ -93,7 +93,7 @@ inline void smooth_line(Canvas& c, Point a, Point b, double width, Colour colour
 }
 // Points along a circular arc (degrees, counter-clockwise on screen from
 // the positive x axis, y down), `steps` segments.
-std::vector<Point> arc_points(Point centre, double rx, double ry, double fromDeg, double toDeg,
+std::vector<Point> ellipse_arc_points(Point centre, double rx, double ry, double fromDeg, double toDeg,
                               int steps);
 
 // ------------------------------------------------------------ markers

@@ -157,7 +157,7 @@ Canvas rotate_picture() {
                   [](int, int y) { return mix(hex(0x9CA6EE), hex(0xB3BBF2), (y - 7) / 17.0); },
                   kBlack);
     // The arrow from the upright block's upper right round to the turned one.
-    smooth_polyline(c, arc_points({17, 17}, 9, 9, 90, 25, 12), 1.0, hex(0x303030));
+    smooth_polyline(c, ellipse_arc_points({17, 17}, 9, 9, 90, 25, 12), 1.0, hex(0x303030));
     crisp_polygon(c, {{28, 12}, {28, 17}, {24, 16}}, flat(kBlack), kBlack);
     // The same block turned by 45 degrees.
     const Point centre{27.6, 21.6};

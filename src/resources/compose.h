@@ -35,7 +35,7 @@
 //   crisp_line, crisp_polyline: pure colour, Bresenham, both ends drawn.
 //   smooth_polyline, smooth_line (width in pixels): anti-aliased against
 //   what lies under them; level and upright runs through pixel centres stay
-//   solid. arc_points(centre, rx, ry, fromDeg, toDeg, steps) gives circles,
+//   solid. ellipse_arc_points(centre, rx, ry, fromDeg, toDeg, steps) gives circles,
 //   ellipses and arcs as polylines for either line kind.
 //   square_marker(x0, y0, size, outline, fill): 4 gives the 4 x 4 vertex
 //   marker (12-pixel ring around 2 x 2), 6 the 6 x 6 square.

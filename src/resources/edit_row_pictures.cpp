@@ -178,7 +178,7 @@ Canvas delete_picture() {
     fill_mask(c, top, [](int x, int y) { return (x * 3 + y * 5) % 7 == 0 ? hex(0xD8D8D8) : hex(0xFFFFFF); });
     outline_mask(c, top, hex(0x999999));
     // The chasing arrows on the front.
-    smooth_polyline(c, arc_points({19.5, 19.5}, 5.5, 5.5, 100, 420, 40), 2.0, hex(0x008000));
+    smooth_polyline(c, ellipse_arc_points({19.5, 19.5}, 5.5, 5.5, 100, 420, 40), 2.0, hex(0x008000));
     crisp_polygon(c, {{18, 13}, {22, 15}, {18, 17}}, flat(hex(0x006600)), hex(0x669966));
     put(c, 13, 19, hex(0x99CC99));
     put(c, 26, 20, hex(0x99CC99));
@@ -189,7 +189,7 @@ Canvas delete_picture() {
 Canvas undo() {
     Canvas c = olive_blank();
     std::vector<Point> outline{{12, 15}, {21, 8}, {21, 11}};
-    for (Point p : arc_points({22, 25}, 15, 14, 90, 0, 16)) outline.push_back(p);
+    for (Point p : ellipse_arc_points({22, 25}, 15, 14, 90, 0, 16)) outline.push_back(p);
     for (Point p : std::vector<Point>{{37, 27}, {29, 27}, {29, 19}, {21, 19}, {21, 22}})
         outline.push_back(p);
     crisp_polygon(c, outline,

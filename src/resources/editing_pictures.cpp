@@ -18,7 +18,7 @@ Canvas fillet_picture() {
     // The 2-pixel path: level on rows 7-8, a quarter turn, upright on
     // columns 37-38; its centre line runs at y 7.5 and x 37.5.
     std::vector<Point> path{{18, 7.5}};
-    for (const Point& p : arc_points({25.5, 19.5}, 12, 12, 90, 0, 24)) path.push_back(p);
+    for (const Point& p : ellipse_arc_points({25.5, 19.5}, 12, 12, 90, 0, 24)) path.push_back(p);
     path.push_back({37.5, 26});
     smooth_polyline(c, path, 2.0, hex(0x0B0B0C));
     // The sharp corner the fillet replaces.

@@ -68,8 +68,8 @@ Canvas undo_icon() {
     vline(c, 31, 0, 31, kBlack);
     hline(c, 0, 30, 31, hex(0x808080));
     vline(c, 0, 1, 31, hex(0x808080));
-    crisp_polyline(c, arc_points({16, 12}, 8, 8, 0, 360, 32), kYellow);
-    crisp_polyline(c, arc_points({16, 12}, 5, 5, 20, 200, 16), kBlue);
+    crisp_polyline(c, ellipse_arc_points({16, 12}, 8, 8, 0, 360, 32), kYellow);
+    crisp_polyline(c, ellipse_arc_points({16, 12}, 5, 5, 20, 200, 16), kBlue);
     crisp_polygon(c, {{8, 13}, {14, 13}, {11, 17}}, flat(kBlue), kBlue);
     crisp_line(c, 22, 18, 25, 21, kYellow);
     hard_letter(c, 'U', 6, 23, 4, 6, kBlue);

@@ -56,7 +56,7 @@ Canvas point_picture() {
 // near-black.
 Canvas ellipse_picture() {
     Canvas c = tool_face();
-    smooth_polyline(c, arc_points({26.5, 17.5}, 12.5, 8.5, 0, 360, 96), 1.0, hex(0x4A4A4C));
+    smooth_polyline(c, ellipse_arc_points({26.5, 17.5}, 12.5, 8.5, 0, 360, 96), 1.0, hex(0x4A4A4C));
     put(c, 26, 9, kBlack);
     put(c, 27, 9, kBlack);
     put(c, 14, 17, hex(0x19191A));
@@ -92,7 +92,7 @@ Canvas arc1_picture() {
     const Point centre{36.5, 6.5};
     vline(c, 37, 9, 26, kConstruction);
     smooth_line(c, {34, 8}, {19, 16}, 1.0, kSlantedConstruction);
-    smooth_polyline(c, arc_points(centre, 22.5, 22.5, 216.87, 268, 24), 1.0, hex(0x444546));
+    smooth_polyline(c, ellipse_arc_points(centre, 22.5, 22.5, 216.87, 268, 24), 1.0, hex(0x444546));
     const Colour yellow = hex(0xFFF30D);
     marker(c, 35, 5, yellow);
     marker(c, 15, 16, yellow);
@@ -111,7 +111,7 @@ Canvas rectangle_picture() {
 
 Canvas circle_picture() {
     Canvas c = tool_face();
-    smooth_polyline(c, arc_points({27, 18}, 12, 12, 0, 360, 96), 1.0, hex(0x4F4F51));
+    smooth_polyline(c, ellipse_arc_points({27, 18}, 12, 12, 0, 360, 96), 1.0, hex(0x4F4F51));
     put(c, 27, 6, kBlack);
     put(c, 27, 30, kBlack);
     put(c, 15, 18, hex(0x262627));

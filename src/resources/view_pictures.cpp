@@ -80,7 +80,7 @@ Canvas zoom_picture() {
     for (int k = 0; k < 4; ++k) {
         double from = 90.0 * k, to = from + 90.0;
         Colour rim = mix(hex(0x505256), kBlack, k == 3 ? 1.0 : k * 0.3);
-        smooth_polyline(c, arc_points(lens, 7.5, 7.5, from, to, 16), 1.2, rim);
+        smooth_polyline(c, ellipse_arc_points(lens, 7.5, 7.5, from, to, 16), 1.2, rim);
     }
     smooth_line(c, {11.5, 24.5}, {7.2, 28.8}, 3.0, kBlack);
     put(c, 6, 30, kBlack);

@@ -5,13 +5,13 @@
 #include "platform/numtext.h"
 
 #include <iterator>
+#include <numbers>
 
 namespace settings {
 
 namespace {
 
 constexpr double kStepMm = 0.025;
-constexpr double kPi = 3.141592653589793;
 // The curve step of the default record, used when a file holds an angle the
 // curve routines cannot work with.
 constexpr double kDefaultCurveAngle = 4.0;
@@ -23,7 +23,7 @@ int code_of(double v) { return v == 1 ? 1 : v == 2 ? 2 : v == 3 ? 3 : 0; }
 
 void set_curve_angle(double degrees) {
     curveAngle = degrees;
-    curveAngleRad = degrees * kPi / 180;
+    curveAngleRad = degrees * std::numbers::pi / 180;
     cfg(kElemCurveAngle) = degrees;
     curveStepRad = curveAngleRad;
 }

@@ -93,7 +93,7 @@ ConfigWrite write_config_file(const std::string& path, const ConfigRecord& recor
 // ------------------------------------------------------------ applying
 // Copies configRecord into the working values, then derive_machine_params. A
 // curve angle the curve routines cannot use takes the default step. What the
-// controls show of it is windows::apply_config's.
+// controls show of it is windows::apply_config_and_show's.
 void apply_config();
 // The working copies of the speed, interpolation and pause elements (all
 // but pauseEnabled, which each caller takes from its own source).

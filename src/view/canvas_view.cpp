@@ -5,7 +5,7 @@
 #include "windows/handles.h"
 #include "model/drawing.h"
 #include "path/buffer.h"
-#include "path/path_buffer.h"
+#include "path/path_state.h"
 #include "platform/numtext.h"
 #include "settings/elements.h"
 #include "settings/settings_state.h"
@@ -170,10 +170,10 @@ void zoom_to_box() {
         if (model::zoomBox[2] == 0) model::zoomBox[2] = 1;
         if (model::zoomBox[3] == 0) model::zoomBox[3] = 1;
     } else if (W / 2 <= H) {
-        viewScale = 825.0 / H;
+        viewScale = static_cast<double>(kCanvasHeight) / H;
         viewScale = viewScale - viewScale * 0.02;
     } else {
-        viewScale = 1700.0 / W;
+        viewScale = static_cast<double>(kCanvasWidth) / W;
         viewScale = viewScale - viewScale * 0.02;
     }
     const double b = std::fabs(model::zoomBox[1]);
@@ -199,14 +199,14 @@ void clear_drawing_area() {
         platform::repaint(handles::canvas);
         blit_canvas();
     }
-    path::reset_drawing_state();
+    path::reset_drawing_and_path_state();
 }
 
 void clear_drawing_unpainted() {
     path::clear_path_buffer();
     model::zoomBox = {0, 0, 0, 0};
     redrawFlag = 1;
-    path::reset_drawing_state();
+    path::reset_drawing_and_path_state();
 }
 
 }  // namespace view

@@ -56,10 +56,10 @@ void open_run_window() {
     using model::round_half_up;
     blockFrameLeft =
         static_cast<int>(round_half_up(settings::blockStart * viewScale + viewOriginX));
-    blockFrameBottom = 825 - static_cast<int>(round_half_up(viewOriginY));
+    blockFrameBottom = kCanvasHeight - static_cast<int>(round_half_up(viewOriginY));
     blockFrameRight =
         static_cast<int>(round_half_up(settings::blockLengthX * viewScale + viewOriginX));
-    blockFrameTop = 825 - static_cast<int>(round_half_up(
+    blockFrameTop = kCanvasHeight - static_cast<int>(round_half_up(
                                     settings::blockHeightY * viewScale + viewOriginY));
 
     platform::open_window(handles::runWindow, 0);
@@ -83,7 +83,7 @@ void sim_step_display() {
     // the screen is held at kFarPixel.
     const int mx =
         to_pixel(std::trunc(round_half_up(settings::machinePosX * settings::resolutionX * viewScale) + viewOriginX));
-    const int my = to_pixel(std::trunc(825 - round_half_up(settings::machinePosY * settings::resolutionY * viewScale) -
+    const int my = to_pixel(std::trunc(kCanvasHeight - round_half_up(settings::machinePosY * settings::resolutionY * viewScale) -
                                        viewOriginY));
 
     // Pending events are processed every few milliseconds of the clock, not

@@ -5,7 +5,7 @@
 
 #include "windows/handles.h"
 #include "model/drawing.h"
-#include "path/path_buffer.h"
+#include "path/path_state.h"
 #include "platform/numtext.h"
 #include "settings/settings_state.h"
 

@@ -32,7 +32,7 @@ void zoom_to_box();
 void request_redraw();
 // Empties the drawing and, when the buffer holds records, the buffer and the
 // work lists (path::clear_path_buffer); repaints the drawing area; resets the
-// drawing state (path::reset_drawing_state).
+// drawing state (path::reset_drawing_and_path_state).
 void clear_drawing_area();
 // The same without painting: the next paint shows the emptied area.
 void clear_drawing_unpainted();

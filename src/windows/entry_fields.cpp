@@ -131,7 +131,7 @@ double check_number_field(platform::Control field, platform::Control group, int 
     return v;
 }
 
-bool on_lost_grid(int key, int shift) {
+bool take_grid_entries(int key, int shift) {
     if (key != platform::VK_RETURN) return false;
     using namespace handles;
     const double v = check_number_field(gridSpacingField, gridGroup, kElemGridSpacing);
@@ -145,7 +145,7 @@ bool on_lost_grid(int key, int shift) {
     return true;
 }
 
-bool on_lost_bloe(int key, int shift) {
+bool take_block_entries(int key, int shift) {
     if (key != platform::VK_RETURN) return false;
     using namespace handles;
     const struct {

@@ -12,17 +12,17 @@ namespace windows {
 // ------------------------------------------------------------ the file
 // settings::read_config_file, then its notices as boxes (the missing-file,
 // unreadable-file or damaged-file notice, the unusable elements).
-void read_config_file();
+void read_config_file_and_show_notices();
 // settings::write_config_file, then its box: "Save File Error" or why the
 // file was left as it was on failure, the kept damaged file on success.
 // True when written.
-bool write_config_file(const std::string& path, const settings::ConfigRecord& record);
+bool write_config_file_and_show_notice(const std::string& path, const settings::ConfigRecord& record);
 
 // ------------------------------------------------------------ applying
 // settings::apply_config, then the record onto the controls. Needs the
 // controls of the main and settings windows. The toggle faces, the zoom and
-// the cleared drawing area that complete it are app::apply_config's.
-void apply_config();
+// the cleared drawing area that complete it are app::apply_config_and_redraw's.
+void apply_config_and_show();
 // Reads the machine-type radio buttons into element 51 and machineType and
 // paints the machine-type caption strip.
 void show_machine_type();
@@ -35,7 +35,7 @@ void onclick_main_cfg();      // SETINGS: opens controllerWindow
 // repaints the drawing area). A speed or pause field it cannot use keeps its
 // element and shows it again; the group caption then reads "ERR" and the
 // window stays open.
-void onClick_cntrl_update();
+void take_settings_window_entries();
 // Change of curveAngleCombo: a typed angle the curve routines can use takes
 // effect at once; while any other text is typed the angle in force when the
 // typing began stays. A list choice, or the focus leaving the box, ends the
@@ -52,8 +52,8 @@ void on_lost_curve_angle(int key, int shift);  // KeyUp of curveAngleCombo: Ente
 double check_number_field(platform::Control field, platform::Control group, int element = 0);
 // Enter in the grid or foam-block fields: takes the entries over. True when
 // the drawing area must be drawn again.
-bool on_lost_grid(int key, int shift);
-bool on_lost_bloe(int key, int shift);
+bool take_grid_entries(int key, int shift);
+bool take_block_entries(int key, int shift);
 void on_lost_snap(int key, int shift);
 void but_sna_01();
 void but_sna_1();

@@ -3,7 +3,7 @@
 // strips are read through their pixels; fields, labels and group boxes are
 // rendered by Qt and their most frequent colour is taken as their background.
 // (This test reaches the Qt widgets behind the controls, as app code may.)
-#include "app/colours.h"
+#include "app/program_colours.h"
 #include "windows/handles.h"
 #include "app/main_window.h"
 #include "app/startup.h"

@@ -7,7 +7,7 @@
 #include "model/drawing.h"
 #include "model/undo_stack.h"
 #include "path/buffer.h"
-#include "path/path_buffer.h"
+#include "path/path_state.h"
 #include "windows/handles.h"
 #include "platform/numtext.h"
 #include "platform/platform.h"

@@ -2,7 +2,7 @@
 // missing-file notices appear, the program state when the main window is
 // first shown, what the first tick writes into the controls, the drawing
 // area's mouse held by the splash, and the ways the process ends.
-#include "app/colours.h"
+#include "app/program_colours.h"
 #include "windows/handles.h"
 #include "app/startup.h"
 #include "editor/editor.h"
@@ -10,9 +10,9 @@
 #include "editor/undo.h"
 #include "model/drawing.h"
 #include "path/buffer.h"
-#include "path/path_buffer.h"
+#include "path/path_state.h"
 #include "path/prepare.h"
-#include "path/simulation.h"
+#include "path/run_state.h"
 #include "platform/numtext.h"
 #include "platform/platform.h"
 #include "resources/picture_faces.h"

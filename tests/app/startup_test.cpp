@@ -131,7 +131,7 @@ TEST_F(StartUp, FirstTickAppliesTheSettingsAndGoesIdle) {
 }
 
 TEST_F(StartUp, ViewOfTheFileHoldsOnlyUntilTheFirstTickButTheGridStays) {
-    windows::read_config_file();  // the defaults
+    windows::read_config_file_and_show_notices();  // the defaults
     settings::cfg(40) = 2.0;
     settings::cfg(52) = 120.0;
     settings::cfg(55) = 20.0;

@@ -6,7 +6,7 @@
 #include "import/import_state.h"
 #include "model/undo_stack.h"
 #include "path/buffer.h"
-#include "path/path_buffer.h"
+#include "path/path_state.h"
 #include "path/prepare.h"
 #include "windows/handles.h"
 #include "platform/test_api.h"

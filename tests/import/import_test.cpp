@@ -4,7 +4,7 @@
 #include "import/dxf_import.h"
 
 #include "model/assemble.h"
-#include "path/path_buffer.h"
+#include "path/path_state.h"
 
 #include "import/import_fixture.h"
 #include "support/drawing_builders.h"

@@ -178,7 +178,7 @@ TEST_F(DrawingModel, ResetEmptiesTheDrawingStateButNotTheCounters) {
     path::ncHeaderLine = "(old)";
     path::pathLastStepRight = 1;
 
-    path::reset_drawing_state();
+    path::reset_drawing_and_path_state();
 
     EXPECT_TRUE(drawing.empty());
     EXPECT_EQ(model::undo_depth(), 0u);

@@ -2,7 +2,7 @@
 // lists for the windows' start values and their variants, the refusals.
 #include "model/drawing.h"
 #include "path/calc_program.h"
-#include "path/path_buffer.h"
+#include "path/path_state.h"
 #include "path/prepare.h"
 #include "path/rect_maker.h"
 #include "path/sheet_calc.h"

@@ -16,10 +16,10 @@ using namespace settings_test;
 using ExitCommand = ControlsFixture;
 
 TEST_F(ExitCommand, WithoutAFileDefaultsAreWrittenAndReadBack) {
-    windows::read_config_file();
+    windows::read_config_file_and_show_notices();
     ASSERT_EQ(boxes().size(), 1u);
     EXPECT_EQ(boxes()[0].text, settings::kMissingFileText);
-    app::apply_config();
+    app::apply_config_and_redraw();
     platform::test::clear_boxes();
     platform::open_window(handles::mainWindow, 0);
 
@@ -32,14 +32,14 @@ TEST_F(ExitCommand, WithoutAFileDefaultsAreWrittenAndReadBack) {
 
     const settings::ConfigRecord before = settings::configRecord;
     settings::reset_settings_state();
-    windows::read_config_file();
+    windows::read_config_file_and_show_notices();
     EXPECT_TRUE(boxes().empty());
     EXPECT_EQ(settings::configRecord, before);
 }
 
 TEST_F(ExitCommand, StoresTheMachinePositionInMillimetres) {
-    windows::read_config_file();
-    app::apply_config();
+    windows::read_config_file_and_show_notices();
+    app::apply_config_and_redraw();
     settings::machinePosX = 4000;
     settings::machinePosY = -41;
     settings::machinePosZ = 0;  // unmoved: element 7 keeps its 0.0031
@@ -54,8 +54,8 @@ TEST_F(ExitCommand, StoresTheMachinePositionInMillimetres) {
 
     // The next start turns the millimetres back into the same steps.
     settings::reset_settings_state();
-    windows::read_config_file();
-    app::apply_config();
+    windows::read_config_file_and_show_notices();
+    app::apply_config_and_redraw();
     EXPECT_EQ(settings::machinePosX, 4000);
     EXPECT_EQ(settings::machinePosY, -41);
 }
@@ -76,8 +76,8 @@ TEST_F(ExitCommand, ShortRecordWritesNothing) {
 }
 
 TEST_F(ExitCommand, FailedWriteIsReportedAndTheProgramStillEnds) {
-    windows::read_config_file();
-    app::apply_config();
+    windows::read_config_file_and_show_notices();
+    app::apply_config_and_redraw();
     platform::test::clear_boxes();
     std::filesystem::create_directories(config_file());  // the file's place is taken
     platform::open_window(handles::mainWindow, 0);
@@ -92,8 +92,8 @@ TEST_F(ExitCommand, FailedWriteIsReportedAndTheProgramStillEnds) {
 
 TEST_F(ExitCommand, SettingsChangedDuringTheRunAreSaved) {
     using namespace handles;
-    windows::read_config_file();
-    app::apply_config();
+    windows::read_config_file_and_show_notices();
+    app::apply_config_and_redraw();
     type_enter(gridSpacingField, "20");
     platform::test::click(snapSizeButton1);
     platform::test::choose_item(scaleModeCombo, "1D V");
@@ -102,7 +102,7 @@ TEST_F(ExitCommand, SettingsChangedDuringTheRunAreSaved) {
     app::onClick_go_exit();
 
     settings::reset_settings_state();
-    windows::read_config_file();
+    windows::read_config_file_and_show_notices();
     EXPECT_DOUBLE_EQ(settings::cfg(55), 20);
     EXPECT_DOUBLE_EQ(settings::cfg(58), 1);
     EXPECT_DOUBLE_EQ(settings::cfg(24), 3);
@@ -156,14 +156,14 @@ TEST_F(ExitCommand, AFileThatCouldNotBeReadIsNotReplaced) {
             as.emplace();
             if (!as->ok()) continue;  // no plain user to be here
         }
-        windows::read_config_file();
+        windows::read_config_file_and_show_notices();
         ASSERT_EQ(boxes().size(), 1u);
         EXPECT_EQ(boxes()[0].text,
                   "Unable to read Kelvor.cfg file \n" + c.reason +
                       "\nInitializing with default parameters\nEXIT will leave the file as it is");
         EXPECT_EQ(boxes()[0].style, 0x2010);
         EXPECT_EQ(settings::configRecord, settings::ConfigRecord(kDefaults.begin(), kDefaults.end()));
-        app::apply_config();
+        app::apply_config_and_redraw();
         platform::test::clear_boxes();
         platform::open_window(handles::mainWindow, 0);
 
@@ -191,8 +191,8 @@ TEST_F(ExitCommand, ADamagedFileIsKeptBesideTheNewOne) {
     tokens[13] = "2500.0000@";  // "@@" after element 14
     const std::string damaged = line_of_tokens(tokens) + "\nthe rest of the file\n";
     put_config(damaged);
-    windows::read_config_file();
-    app::apply_config();
+    windows::read_config_file_and_show_notices();
+    app::apply_config_and_redraw();
     platform::test::clear_boxes();
     platform::open_window(handles::mainWindow, 0);
 
@@ -229,8 +229,8 @@ TEST_F(ExitCommand, ADamagedFileThatCannotBeKeptIsNotReplaced) {
         remove_config();
         put_config("1@@2@");
         c.block();
-        windows::read_config_file();
-        app::apply_config();
+        windows::read_config_file_and_show_notices();
+        app::apply_config_and_redraw();
         platform::test::clear_boxes();
         platform::open_window(handles::mainWindow, 0);
 
@@ -247,8 +247,8 @@ TEST_F(ExitCommand, ADamagedFileThatCannotBeKeptIsNotReplaced) {
 TEST_F(ExitCommand, AReadOnlyFileIsNotReplaced) {
     put_config(settings::defaultConfigLine);
     std::filesystem::permissions(config_file(), std::filesystem::perms(0444));
-    windows::read_config_file();
-    app::apply_config();
+    windows::read_config_file_and_show_notices();
+    app::apply_config_and_redraw();
     settings::cfg(55) = 20;  // a setting changed during the run
     platform::test::clear_boxes();
     app::onClick_go_exit();
@@ -263,8 +263,8 @@ TEST_F(ExitCommand, AViewFittedToASmallDrawingIsSavedWithoutANotice) {
     // F4 on an imported drawing of 3 x 2 mm zooms to about 400 pixels per
     // millimetre, beyond what the wheel reaches; the next start must read
     // the saved zoom and origin without calling them unusable.
-    windows::read_config_file();
-    app::apply_config();
+    windows::read_config_file_and_show_notices();
+    app::apply_config_and_redraw();
     model::zoomBox = {3, 0, 2, 0};
     view::zoom_to_box();
     ASSERT_GT(settings::cfg(40), 300);
@@ -272,7 +272,7 @@ TEST_F(ExitCommand, AViewFittedToASmallDrawingIsSavedWithoutANotice) {
 
     settings::reset_settings_state();
     platform::test::clear_boxes();
-    windows::read_config_file();
+    windows::read_config_file_and_show_notices();
     EXPECT_TRUE(boxes().empty());
     EXPECT_GT(settings::cfg(40), 300);
 }

@@ -7,7 +7,7 @@
 #include "windows/handles.h"
 #include "editor/editor_state.h"
 #include "model/drawing.h"
-#include "path/path_buffer.h"
+#include "path/path_state.h"
 #include "platform/platform.h"
 #include "settings/settings_state.h"
 #include "view/view.h"

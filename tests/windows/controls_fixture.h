@@ -65,8 +65,8 @@ protected:
     // The settings as the first timer tick leaves them.
     void start_with(const std::string* fileContents) {
         if (fileContents) put_config(*fileContents);
-        windows::read_config_file();
-        app::apply_config();
+        windows::read_config_file_and_show_notices();
+        app::apply_config_and_redraw();
         platform::test::clear_boxes();
     }
     void start_with_defaults() { start_with(nullptr); }

@@ -325,7 +325,7 @@ TEST_F(EntryFields, RefusedOverlongEntryKeepsTheFileReadable) {
 
     app::onClick_go_exit();
     platform::test::clear_boxes();
-    windows::read_config_file();
+    windows::read_config_file_and_show_notices();
     EXPECT_TRUE(boxes().empty());
     EXPECT_DOUBLE_EQ(settings::cfg(91), 1250);
 }

@@ -35,7 +35,7 @@ using ReadConfig = SettingsFixture;
 
 TEST_F(ReadConfig, MissingFileGivesDefaultsWithTheNotice) {
     settings::configPath = "somewhere else";
-    windows::read_config_file();
+    windows::read_config_file_and_show_notices();
     EXPECT_EQ(settings::configPath, "C:\\kelvor\\kelvor.cfg");
     EXPECT_EQ(settings::configRecord, ConfigRecord(kDefaults.begin(), kDefaults.end()));
     expect_boxes(boxes(),
@@ -57,7 +57,7 @@ TEST_F(ReadConfig, OneUnreadableTokenCostsOnlyItsElement) {
         tokens[54] = "25.0000";
         tokens[14] = token;
         put_config(line_of_tokens(tokens));
-        windows::read_config_file();
+        windows::read_config_file_and_show_notices();
 
         std::vector<double> want(kDefaults);
         want[13] = 2500;
@@ -67,7 +67,7 @@ TEST_F(ReadConfig, OneUnreadableTokenCostsOnlyItsElement) {
                      settings::kUnusableFileText + "\n  15 CURVED cutting speed [mm/min]: ?\n" +
                          settings::kUnusableFileEnd,
                      settings::kMissingFileTitle, 0x2030);
-        ASSERT_TRUE(windows::write_config_file(settings::configPath, settings::configRecord));
+        ASSERT_TRUE(windows::write_config_file_and_show_notice(settings::configPath, settings::configRecord));
         EXPECT_EQ(slurp(config_file()), line_of(want));
     }
 }
@@ -84,7 +84,7 @@ TEST_F(ReadConfig, ALineWithoutOneNumberGivesDefaultsWithTheWarning) {
         SCOPED_TRACE(contents);
         platform::test::clear_boxes();
         put_config(contents);
-        windows::read_config_file();
+        windows::read_config_file_and_show_notices();
         EXPECT_EQ(settings::configRecord, ConfigRecord(kDefaults.begin(), kDefaults.end()));
         expect_boxes(boxes(), kDamagedBox, "  KELVOR.,        Error initializing  ", 0);
         EXPECT_EQ(settings::configPath, "C:\\kelvor\\kelvor.cfg");
@@ -124,7 +124,7 @@ TEST_F(ReadConfig, ALineWhoseValuesAreNotInPlaceIsDamaged) {
         SCOPED_TRACE(c.name);
         platform::test::clear_boxes();
         put_config(c.contents);
-        windows::read_config_file();
+        windows::read_config_file_and_show_notices();
         EXPECT_EQ(settings::configRecord, ConfigRecord(kDefaults.begin(), kDefaults.end()));
         expect_boxes(boxes(), kDamagedBox, "  KELVOR.,        Error initializing  ", 0);
         EXPECT_EQ(settings::configFileState, settings::ConfigFileState::Damaged);
@@ -132,7 +132,7 @@ TEST_F(ReadConfig, ALineWhoseValuesAreNotInPlaceIsDamaged) {
     // The same values with every terminator in place are read as they stand.
     platform::test::clear_boxes();
     put_config(whole);
-    windows::read_config_file();
+    windows::read_config_file_and_show_notices();
     EXPECT_TRUE(boxes().empty());
     EXPECT_DOUBLE_EQ(settings::cfg(14), 2500);
     EXPECT_DOUBLE_EQ(settings::cfg(15), 1500);
@@ -150,7 +150,7 @@ TEST_F(ReadConfig, OnlyTheFirstLineCountsWhateverItsEnd) {
         SCOPED_TRACE(testing::PrintToString(std::string(end)));
         platform::test::clear_boxes();
         put_config(line + end + "1@@2@ a damaged second line\n");
-        windows::read_config_file();
+        windows::read_config_file_and_show_notices();
         EXPECT_EQ(settings::configRecord, ConfigRecord(values.begin(), values.end()));
         EXPECT_TRUE(boxes().empty());
     }
@@ -160,10 +160,10 @@ TEST_F(ReadConfig, ExtraValuesAreKeptAndWrittenBack) {
     std::vector<double> values(kDefaults);
     values.push_back(-12.5);
     put_config(line_of(values));
-    windows::read_config_file();
+    windows::read_config_file_and_show_notices();
     ASSERT_EQ(settings::configRecord.size(), 93u);
     EXPECT_DOUBLE_EQ(settings::configRecord[92], -12.5);
-    ASSERT_TRUE(windows::write_config_file(settings::configPath, settings::configRecord));
+    ASSERT_TRUE(windows::write_config_file_and_show_notice(settings::configPath, settings::configRecord));
     EXPECT_EQ(slurp(config_file()), line_of(values));
 }
 
@@ -247,7 +247,7 @@ TEST_F(ReadConfig, ValuesTheProgramCannotUseTakeTheirDefaultsAndAreNamed) {
         if (c.element == 93) tokens.push_back(c.token);
         else tokens[size_t(c.element - 1)] = c.token;
         put_config(line_of_tokens(tokens));
-        windows::read_config_file();
+        windows::read_config_file_and_show_notices();
         const size_t k = size_t(c.element - 1);
         ASSERT_GT(settings::configRecord.size(), k);
         if (c.usable) {
@@ -260,10 +260,10 @@ TEST_F(ReadConfig, ValuesTheProgramCannotUseTakeTheirDefaultsAndAreNamed) {
                      settings::kUnusableFileText + c.named + "\n" + settings::kUnusableFileEnd,
                      settings::kMissingFileTitle, 0x2030);
         // What EXIT writes of it is read back whole at the next start.
-        ASSERT_TRUE(windows::write_config_file(settings::configPath, settings::configRecord));
+        ASSERT_TRUE(windows::write_config_file_and_show_notice(settings::configPath, settings::configRecord));
         platform::test::clear_boxes();
         const settings::ConfigRecord written = settings::configRecord;
-        windows::read_config_file();
+        windows::read_config_file_and_show_notices();
         EXPECT_TRUE(boxes().empty());
         EXPECT_EQ(settings::configRecord, written);
     }
@@ -274,7 +274,7 @@ TEST_F(ReadConfig, EveryUnusableElementIsNamedInOneNotice) {
     values[54] = 0.0001;  // 55
     values[89] = 5e8;     // 90
     put_config(line_of(values));
-    windows::read_config_file();
+    windows::read_config_file_and_show_notices();
     expect_boxes(boxes(),
                  settings::kUnusableFileText + "\n  55 Grid spacing: 0.0001\n  90 Length X: 500000000.0000\n" +
                      settings::kUnusableFileEnd,
@@ -288,13 +288,13 @@ using WriteConfig = SettingsFixture;
 TEST_F(WriteConfig, DefaultRecordWritesTheDefaultLineAndReadsBack) {
     std::filesystem::remove_all(config_file().parent_path());  // the folder is created
     ConfigRecord defaults(kDefaults.begin(), kDefaults.end());
-    ASSERT_TRUE(windows::write_config_file(settings::kConfigPath, defaults));
+    ASSERT_TRUE(windows::write_config_file_and_show_notice(settings::kConfigPath, defaults));
     const std::string written = slurp(config_file());
     EXPECT_EQ(written.size(), 717u);
     EXPECT_EQ(written, settings::defaultConfigLine);
     EXPECT_TRUE(boxes().empty());
 
-    windows::read_config_file();
+    windows::read_config_file_and_show_notices();
     EXPECT_EQ(settings::configRecord, defaults);
     EXPECT_TRUE(boxes().empty());
 }
@@ -304,7 +304,7 @@ TEST_F(WriteConfig, FailedWriteShowsTheBoxAndLeavesWhatWasThere) {
     auto p = config_file();
     std::filesystem::create_directories(p / "inner");
     settings::configPath = settings::kConfigPath;
-    EXPECT_FALSE(windows::write_config_file(settings::configPath, {1, 2, 3}));
+    EXPECT_FALSE(windows::write_config_file_and_show_notice(settings::configPath, {1, 2, 3}));
     expect_boxes(boxes(), "Save File Error", "Unable to create the file C:\\kelvor\\kelvor.cfg",
                  0x2010);
     EXPECT_TRUE(std::filesystem::is_directory(p / "inner"));
@@ -331,7 +331,7 @@ TEST_F(WriteConfig, FailedWriteKeepsTheOldFile) {
         if (fd >= 0) close(fd);
         GTEST_SKIP() << "cannot make the folder read-only here";
     }
-    const bool written = windows::write_config_file(settings::kConfigPath, {1, 2, 3});
+    const bool written = windows::write_config_file_and_show_notice(settings::kConfigPath, {1, 2, 3});
     if (geteuid() != 0) {
         chmod(dir.c_str(), 0755);
     } else {
@@ -356,7 +356,7 @@ TEST_F(WriteConfig, OnAFullDiskTheBoxIsShownAndTheOldFileStays) {
     // 717 characters: far below a write buffer, so only the flush meets the full disk.
     ConfigRecord record(kDefaults.begin(), kDefaults.end());
     record[4] = 12.5;
-    EXPECT_FALSE(windows::write_config_file(file, record));
+    EXPECT_FALSE(windows::write_config_file_and_show_notice(file, record));
     expect_boxes(boxes(), "Save File Error", "Unable to create the file " + file, 0x2010);
     EXPECT_EQ(slurp(file), settings::defaultConfigLine);
 }
@@ -371,9 +371,9 @@ TEST_F(WriteConfig, FileDoesNotDependOnTheLocale) {
 
     ConfigRecord record(kDefaults.begin(), kDefaults.end());
     record[4] = -1234.5678;
-    const bool written = windows::write_config_file(settings::kConfigPath, record);
+    const bool written = windows::write_config_file_and_show_notice(settings::kConfigPath, record);
     const std::string text = slurp(config_file());
-    windows::read_config_file();
+    windows::read_config_file_and_show_notices();
     const ConfigRecord back = settings::configRecord;
     std::setlocale(LC_ALL, old.c_str());
 

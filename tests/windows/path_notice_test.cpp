@@ -5,7 +5,7 @@
 #include "path/buffer.h"
 #include "platform/test_api.h"
 #include "settings/settings_state.h"
-#include "windows/buffer.h"
+#include "windows/path_notice.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,7 @@ protected:
     }
     static void load(double x) {
         model::drawing = {{{1, 1, 1, 1}, {1, 2, x, 0}, {1, 3, 2, 2}}};
-        windows::rebuild_buffer();
+        windows::rebuild_buffer_and_show_notice();
     }
 };
 
@@ -34,7 +34,7 @@ TEST_F(RebuildNotice, APointWithoutMachinePositionIsToldOnceInABox) {
     EXPECT_EQ(boxes()[0].style, 0x2030);
 
     // The same fault again: no second box.
-    windows::rebuild_buffer();
+    windows::rebuild_buffer_and_show_notice();
     EXPECT_EQ(boxes().size(), 1u);
 }
 

@@ -7,6 +7,6 @@ namespace windows {
 // path::rebuild_buffer, then the box of a rebuild that stopped early (the
 // drawing holds more points than the path, a point has no machine position,
 // no memory for the block), once per new reason.
-void rebuild_buffer();
+void rebuild_buffer_and_show_notice();
 
 }  // namespace windows

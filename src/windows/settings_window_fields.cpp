@@ -83,7 +83,7 @@ void onclick_main_cfg() {
     platform::open_window(handles::controllerWindow, 0);
 }
 
-void onClick_cntrl_update() {
+void take_settings_window_entries() {
     using namespace handles;
     finish_curve_angle_entry();
     show_machine_type();

@@ -23,7 +23,7 @@ void show_curve_angle() {
     show(handles::curveAngleCombo, "%g", settings::curveAngle);
 }
 
-void apply_config() {
+void apply_config_and_show() {
     using namespace handles;
     using namespace settings;
     settings::apply_config();

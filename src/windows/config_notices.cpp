@@ -3,11 +3,11 @@
 
 namespace windows {
 
-void read_config_file() {
+void read_config_file_and_show_notices() {
     for (const platform::Message& notice : settings::read_config_file()) platform::message_box(notice);
 }
 
-bool write_config_file(const std::string& path, const settings::ConfigRecord& record) {
+bool write_config_file_and_show_notice(const std::string& path, const settings::ConfigRecord& record) {
     const settings::ConfigWrite done = settings::write_config_file(path, record);
     if (done.notice) platform::message_box(*done.notice);
     return done.written;

@@ -95,13 +95,13 @@ TEST_F(ApplyConfig, RecordValuesShownAsTheyAre) {
     platform::set_text(scalePrecisionCombo, "left alone");
     platform::set_text(scaleModeCombo, "left too");
     put_config(line);
-    windows::read_config_file();
+    windows::read_config_file_and_show_notices();
     // Choices outside their lists: the file reader gives them their defaults,
     // but a record that holds them is still applied as it stands.
     settings::cfg(23) = 7;
     settings::cfg(24) = 9;
     settings::cfg(51) = 9;
-    app::apply_config();
+    app::apply_config_and_redraw();
 
     EXPECT_EQ(settings::machinePosX, 4001);
     EXPECT_EQ(settings::machinePosY, -100);

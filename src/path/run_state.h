@@ -4,7 +4,7 @@
 // (view/simulation.h).
 #pragma once
 
-#include "path/path_buffer.h"
+#include "path/path_state.h"
 #include "platform/platform.h"
 
 #include <vector>
