@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -354,6 +355,8 @@ bool file_entry(std::string_view logical, FileEntry& entry);
 // the file it points to is replaced, in that file's folder. False (the old
 // file kept) on any failure.
 bool write_file(std::string_view logical, std::string_view contents);
+// The same for a text given in parts, written one after the other.
+bool write_file(std::string_view logical, std::span<const std::string_view> parts);
 
 // Names the file that an unrecoverable internal error is reported to. From
 // then on a fatal signal, an exception that no handler caught and
