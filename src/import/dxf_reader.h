@@ -30,7 +30,7 @@ struct DxfRead {
     int lineCount = 0, arcCount = 0, polylineCount = 0, lwPolylineCount = 0,
         heavyPolylineCount = 0;
     model::ImportPieces pieces;     // in file order
-    std::vector<PieceKind> kinds;   // the kind of each piece
+    std::vector<PieceKind> kinds;   // the kind of each piece (the import empties it)
     // Entities of kinds that are not read: name and number, in order of first sight.
     std::vector<std::pair<std::string, int>> leftOut;
     DxfFault fault = DxfFault::None;
