@@ -3,6 +3,7 @@
 #include "import/bulge.h"
 #include "import/dxf_pairs.h"
 #include "model/curves.h"
+#include "platform/platform.h"
 
 #include <algorithm>
 #include <array>
@@ -308,6 +309,7 @@ void make_room(std::vector<T>& list, std::size_t need, const DxfCursor& c) {
                         static_cast<double>(std::max(c.pos, kJudgedBytes));
     const auto expected = static_cast<std::size_t>(rate * static_cast<double>(c.text.size()) * 1.125);
     list.reserve(std::max({expected, 2 * list.size(), list.size() + need}));
+    platform::prefer_large_pages(list.data(), list.capacity() * sizeof(T));
 }
 
 // Entity by entity up to the section's end; the cursor is on the first pair

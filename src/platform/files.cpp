@@ -112,6 +112,8 @@ bool read_file(std::string_view logical, std::string& contents, std::string* rea
     std::string text;
     struct stat st {};
     if (::fstat(fileno(f), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
+        text.reserve(static_cast<std::size_t>(st.st_size));
+        prefer_large_pages(text.data(), text.capacity());
         text.resize(static_cast<std::size_t>(st.st_size));
         text.resize(std::fread(text.data(), 1, text.size(), f));
     }
