@@ -3,20 +3,27 @@
 // $TMPDIR/kelvor-dxf-bench/ so that bench/ezdxf_read_time.py can time a
 // general DXF library reading the same bytes.
 //
-//   lines_10000.dxf, lines_100000.dxf  R12: one closed 10,000- or 100,000-gon
-//                                      as LINE segments in shuffled order, each
-//                                      drawn in a random direction
-//   lwpolylines_20000.dxf              R2000: 20,000 closed LWPOLYLINE squares
-//                                      in a grid, every other with a bulged side
+//   lines_10000.dxf, lines_100000.dxf,   R12: one closed 10,000-, 100,000- or
+//   lines_1000000.dxf                    1,000,000-gon as LINE segments in
+//                                        shuffled order, each drawn in a
+//                                        random direction
+//   lwpolylines_20000.dxf                R2000: 20,000 closed LWPOLYLINE squares
+//                                        in a grid, every other with a bulged side
 //
 // Each goal's limit is a single pass over the same bytes that finds every
-// line and parses its number with std::from_chars; the lines
-// "limit ratio dxf_lines_100k: ..." and "limit ratio dxf_lwpolylines_20k: ..."
-// give ours / limit.
+// line and parses its number with std::from_chars; the two sides are timed
+// in alternating pairs (limit_ratio.h). "limit ratio dxf_lines_100k: ..." and
+// "limit ratio dxf_lwpolylines_20k: ..." import from the text in memory;
+// "limit ratio dxf_lines_1M: ..." imports the file as the import command
+// does, reading it included, against a limit that reads the file into memory
+// of its own and then parses it. "peak rss ratio dxf_lines_1M: ..." gives the
+// import's peak resident memory over the file's size, measured in a fresh
+// process of this bench (see peak_rss_child).
 #include "import/dxf_import.h"
 #include "model/assemble.h"
 #include "path/buffer.h"
 #include "path/prepare.h"
+#include "platform/platform.h"
 #include "settings/settings_state.h"
 
 #include "limit_ratio.h"
@@ -29,10 +36,15 @@
 #include <cstring>
 #include <cstdio>
 #include <filesystem>
+#include <fcntl.h>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <random>
 #include <string>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -140,32 +152,51 @@ const std::string& file_text(const std::string& name) {
     static std::map<std::string, std::string> files;
     auto it = files.find(name);
     if (it != files.end()) return it->second;
-    std::string text = name == "lines_10000.dxf"    ? shuffled_lines(10000)
-                       : name == "lines_100000.dxf" ? shuffled_lines(100000)
-                                                    : lwpolyline_grid(20000);
+    std::string text = name == "lines_10000.dxf"     ? shuffled_lines(10000)
+                       : name == "lines_100000.dxf"  ? shuffled_lines(100000)
+                       : name == "lines_1000000.dxf" ? shuffled_lines(1000000)
+                                                     : lwpolyline_grid(20000);
     std::filesystem::create_directories(bench_dir());
     std::ofstream(bench_dir() / name, std::ios::binary) << text;
     return files[name] = std::move(text);
 }
 
-void run_import(benchmark::State& state, const std::string& name, std::size_t entities) {
+void use_import_settings() {
     settings::resolutionX = settings::resolutionY = 0.025;
     settings::curveStepRad = settings::curveAngleRad = 4 * 3.141592653589793 / 180;
+}
+
+// What the import command does after the file dialog, from the text on.
+bool import_text(const std::string& text, std::size_t entities) {
+    const import::DxfImport r = import::import_dxf(text, {}, 0);
+    path::prepare_path();
+    path::rebuild_buffer();
+    return r.loaded && model::drawing.size() == entities;
+}
+
+// The same from the file: read, then imported by the import that takes the
+// text over.
+bool import_file(const std::string& file, std::size_t entities) {
+    std::string text;
+    if (!platform::read_file(file, text)) return false;
+    const import::DxfImport r = import::import_dxf_taking(std::move(text), {}, 0);
+    path::prepare_path();
+    path::rebuild_buffer();
+    return r.loaded && model::drawing.size() == entities;
+}
+
+void run_import(benchmark::State& state, const std::string& name, std::size_t entities) {
+    use_import_settings();
     const std::string& text = file_text(name);
-    std::size_t points = 0;
     for (auto _ : state) {
-        const import::DxfImport r = import::import_dxf(text, {}, 0);
-        path::prepare_path();
-        path::rebuild_buffer();
-        if (!r.loaded || model::drawing.size() != entities) {
+        if (!import_text(text, entities)) {
             state.SkipWithError("the import did not load what the file holds");
             break;
         }
-        points = static_cast<std::size_t>(path::masterRecordCount);
-        benchmark::DoNotOptimize(points);
+        benchmark::DoNotOptimize(path::masterRecordCount);
     }
     state.counters["bytes"] = static_cast<double>(text.size());
-    state.counters["points"] = static_cast<double>(points);
+    state.counters["points"] = static_cast<double>(path::masterRecordCount);
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }
 
@@ -190,40 +221,112 @@ void run_import(benchmark::State& state, const std::string& name, std::size_t en
     return sum;
 }
 
-void run_limit(benchmark::State& state, const std::string& name) {
-    const std::string& text = file_text(name);
+// The limit of an import from the file: the file read with one call into
+// memory of its size, taken for it and given back after, then parsed.
+double read_and_parse(const std::string& file) {
+    const int fd = ::open(file.c_str(), O_RDONLY);
+    struct stat st {};
+    if (fd < 0 || ::fstat(fd, &st) != 0) return 0;
+    const auto size = static_cast<std::size_t>(st.st_size);
+    const std::unique_ptr<char[]> bytes(new char[size]);
+    std::size_t got = 0;
+    for (ssize_t n; got < size && (n = ::read(fd, bytes.get() + got, size - got)) > 0;) got += static_cast<std::size_t>(n);
+    ::close(fd);
     std::size_t lines = 0;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(parse_every_line(text, lines));
-        benchmark::DoNotOptimize(lines);
-    }
-    state.counters["bytes"] = static_cast<double>(text.size());
-    state.counters["lines"] = static_cast<double>(lines);
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+    return parse_every_line({bytes.get(), got}, lines);
 }
 
 void BM_DxfImport_Lines10000(benchmark::State& s) { run_import(s, "lines_10000.dxf", 1); }
-void BM_DxfImport_Lines100000(benchmark::State& s) { run_import(s, "lines_100000.dxf", 1); }
-void BM_DxfImport_LwPolylines20000(benchmark::State& s) { run_import(s, "lwpolylines_20000.dxf", 20000); }
-void BM_ParseLines_Lines100000(benchmark::State& s) { run_limit(s, "lines_100000.dxf"); }
-void BM_ParseLines_LwPolylines20000(benchmark::State& s) { run_limit(s, "lwpolylines_20000.dxf"); }
+
+// A goal over a text in memory.
+void add_text_goal(const char* goal, const std::string& name, std::size_t entities) {
+    benchlimit::add_goal(
+        goal, 41, [name] { use_import_settings(), file_text(name); },
+        [name, entities] {
+            if (!import_text(file_text(name), entities)) std::fprintf(stderr, "dxf_import_bench: %s not loaded\n", name.c_str());
+        },
+        [name] {
+            std::size_t lines = 0;
+            benchmark::DoNotOptimize(parse_every_line(file_text(name), lines));
+        });
+}
+
+std::string bench_file(const std::string& name) { return (bench_dir() / name).string(); }
+
+// The peak resident memory of an import from the file, in a process of its
+// own: this bench run again with "--peak-rss-child=<file>" (see main). The
+// child reads its resident set (VmRSS) before the file is read, with the
+// program's allocator setting and its libraries loaded, sets its peak back to
+// it where the system allows (writing 5 to /proc/self/clear_refs), imports
+// as the import command does, and reads the peak (VmHWM): the import's own
+// peak is the difference.
+long status_kb(const char* field) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    const std::size_t n = std::strlen(field);
+    while (std::getline(status, line))
+        if (line.compare(0, n, field) == 0) return std::atol(line.c_str() + n);
+    return -1;
+}
+
+int peak_rss_child(const std::string& file) {
+    use_import_settings();
+    const long before = status_kb("VmRSS:");
+    std::ofstream("/proc/self/clear_refs") << "5";
+    if (!import_file(file, 1)) return 1;
+    std::printf("%ld %ld\n", before, status_kb("VmHWM:"));
+    return 0;
+}
+
+void print_peak_rss(const char* goal, const std::string& file) {
+    int out[2];
+    if (::pipe(out) != 0) return;
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::dup2(out[1], 1);
+        ::close(out[0]);
+        const std::string arg = "--peak-rss-child=" + file;
+        ::execl("/proc/self/exe", "dxf_import_bench", arg.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ::close(out[1]);
+    char buf[128] = {};
+    const ssize_t n = pid > 0 ? ::read(out[0], buf, sizeof buf - 1) : -1;
+    ::close(out[0]);
+    int status = 0;
+    if (pid > 0) ::waitpid(pid, &status, 0);
+    long before = 0, peak = 0;
+    if (n <= 0 || std::sscanf(buf, "%ld %ld", &before, &peak) != 2 || !WIFEXITED(status) || WEXITSTATUS(status)) {
+        std::fprintf(stderr, "dxf_import_bench: the peak of %s could not be measured\n", goal);
+        return;
+    }
+    const double fileKb = static_cast<double>(std::filesystem::file_size(file)) / 1024;
+    std::printf("%s: file %.1f MB, resident %.1f MB before the import, peak %.1f MB (%.2f times the file)\n", goal,
+                fileKb / 1024, before / 1024.0, peak / 1024.0, peak / fileKb);
+    std::printf("peak rss ratio %s: %.2f\n", goal, (peak - before) / fileKb);
+}
 
 }  // namespace
 
 BENCHMARK(BM_DxfImport_Lines10000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DxfImport_Lines100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DxfImport_LwPolylines20000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ParseLines_Lines100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ParseLines_LwPolylines20000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
+    const std::string child = "--peak-rss-child=";
+    if (argc == 2 && std::string(argv[1]).rfind(child, 0) == 0) return peak_rss_child(argv[1] + child.size());
+    add_text_goal("dxf_lines_100k", "lines_100000.dxf", 1);
+    add_text_goal("dxf_lwpolylines_20k", "lwpolylines_20000.dxf", 20000);
+    const std::string lines1M = bench_file("lines_1000000.dxf");
+    benchlimit::add_goal(
+        "dxf_lines_1M", 15, [] { use_import_settings(), file_text("lines_1000000.dxf"); },
+        [lines1M] {
+            if (!import_file(lines1M, 1)) std::fprintf(stderr, "dxf_import_bench: lines_1000000.dxf not loaded\n");
+        },
+        [lines1M] { benchmark::DoNotOptimize(read_and_parse(lines1M)); });
     benchmark::Initialize(&argc, argv);
-    benchlimit::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchlimit::print_limit_ratio(reporter, "dxf_lines_100k", "BM_DxfImport_Lines100000",
-                                  "BM_ParseLines_Lines100000");
-    benchlimit::print_limit_ratio(reporter, "dxf_lwpolylines_20k", "BM_DxfImport_LwPolylines20000",
-                                  "BM_ParseLines_LwPolylines20000");
+    benchmark::RunSpecifiedBenchmarks();
+    benchlimit::print_limit_ratios();
+    file_text("lines_1000000.dxf");
+    print_peak_rss("dxf_lines_1M", lines1M);
     benchmark::Shutdown();
     return 0;
 }

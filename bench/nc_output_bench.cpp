@@ -1,11 +1,14 @@
 // Writing the NC program of a million records (10,000 closed circles of 100
-// points), as SAVE CNC FILE does before the file is written, beside its
-// limit: the same move blocks formatted with std::to_chars into one buffer.
-// The goal's line "limit ratio nc_write_1M: ..." gives ours / limit.
+// points) as SAVE CNC FILE does, beside its limit: the same move blocks
+// formatted with std::to_chars into one buffer. Two goals, each timed in
+// alternating pairs (limit_ratio.h): "limit ratio nc_write_1M: ..." for the
+// program text alone, "limit ratio nc_save_1M: ..." for the text and its
+// file, against the limit's text written in one piece and synced to the disk.
 #include "model/drawing.h"
 #include "path/buffer.h"
 #include "path/nc_output.h"
 #include "path/prepare.h"
+#include "platform/platform.h"
 #include "settings/settings_state.h"
 
 #include "limit_ratio.h"
@@ -15,15 +18,19 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <malloc.h>
+#include <cstdio>
+#include <fcntl.h>
+#include <filesystem>
 #include <random>
 #include <string>
 #include <string_view>
+#include <unistd.h>
 #include <vector>
 
 namespace {
 
 constexpr int kCirclePoints = 100;
+constexpr int kRecords = 1000000;
 
 // Closed circles of 100 points (the last repeats the first), radius 30 mm,
 // spread over the default foam block, made into the cutting path as SAVE CNC
@@ -50,10 +57,10 @@ const path::NcSettings kNcSettings{.straightSpeed = 2700, .curvedSpeed = 1700, .
                                    .pauseEnabled = true, .pauseMs = 600, .pauseTriggerAngle = 88};
 
 // What SAVE CNC FILE does before the file is written: the drawing's points of
-// the records, then the program text.
-std::string nc_program() {
+// the records, then the program text, in parts.
+std::vector<std::string> nc_program() {
     const path::NcSettings& s = kNcSettings;
-    return path::nc_program_text(
+    return path::nc_program_parts(
         path::masterBufferAddr, path::masterRecordCount, s, path::kNcHeaderText,
         path::drawing_points_of(path::masterBufferAddr, path::masterRecordCount, model::drawing,
                                 s.resolutionX, s.resolutionY));
@@ -89,50 +96,68 @@ std::string_view nc_blocks_to_chars(std::vector<char>& out) {
     return {out.data(), static_cast<size_t>(p - out.data())};
 }
 
-void BM_WriteNcProgram(benchmark::State& state) {
-    use_circles(static_cast<int>(state.range(0)));
-    size_t bytes = 0;
-    for (auto _ : state) {
-        std::string text = nc_program();
-        bytes = text.size();
-        benchmark::DoNotOptimize(text.data());
-    }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
-    model::drawing.clear();
+// SAVE CNC FILE's own file, and the limit's, in a folder of the bench.
+std::string bench_file(const char* name) {
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "kelvor-nc-bench";
+    std::filesystem::create_directories(dir);
+    return (dir / name).string();
 }
-BENCHMARK(BM_WriteNcProgram)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
-void BM_NcBlocksToChars(benchmark::State& state) {
-    use_circles(static_cast<int>(state.range(0)));
-    // The limit must be the same blocks: its text is the program's moves.
-    std::vector<char> buffer;
-    const size_t bytes = nc_blocks_to_chars(buffer).size();
-    if (nc_program().find(nc_blocks_to_chars(buffer)) == std::string::npos)
-        state.SkipWithError("the limit's blocks differ from the program's");
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(nc_blocks_to_chars(buffer).data());
-        benchmark::ClobberMemory();
-    }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
-    model::drawing.clear();
+// The limit's file: one write of its text, the sync to the disk and the close.
+void write_once(const std::string& file, std::string_view text) {
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0 || ::write(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size()) || ::fsync(fd) != 0)
+        std::fprintf(stderr, "nc_output_bench: the limit could not write %s\n", file.c_str());
+    if (fd >= 0) ::close(fd);
 }
-BENCHMARK(BM_NcBlocksToChars)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+struct Goals {
+    std::vector<char> buffer;  // the limit's, sized once and reused
+    const std::string ours = bench_file("ours.nc"), limit = bench_file("limit.nc");
+
+    void prepare() {
+        use_circles(kRecords);
+        // The limit must be the same blocks: its text is the program's moves.
+        const std::vector<std::string> parts = nc_program();
+        std::string text;
+        for (const std::string& p : parts) text += p;
+        if (text.find(nc_blocks_to_chars(buffer)) == std::string::npos)
+            std::fprintf(stderr, "nc_output_bench: the limit's blocks differ from the program's\n");
+    }
+    void finish() {
+        model::drawing.clear();
+        std::filesystem::remove(ours);
+        std::filesystem::remove(limit);
+    }
+};
+
+Goals& goals() {
+    static Goals g;
+    return g;
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    // Freed memory stays with the allocator, so that every benchmark after its
-    // first iteration runs in memory it already touched: a megabyte of pages
-    // met for the first time costs several milliseconds on a virtual machine,
-    // more than formatting it, and that cost is the machine's, not the
-    // writer's (the limit reuses its buffer for the same reason).
-    mallopt(M_MMAP_THRESHOLD, 256 << 20);
-    mallopt(M_TRIM_THRESHOLD, 512 << 20);
+    Goals& g = goals();
+    // The program text alone, against its blocks formatted.
+    benchlimit::add_goal(
+        "nc_write_1M", 21, [&] { g.prepare(); },
+        [] { benchmark::DoNotOptimize(nc_program().data()); },
+        [&] { benchmark::DoNotOptimize(nc_blocks_to_chars(g.buffer).data()); }, [&] { g.finish(); });
+    // SAVE CNC FILE: the program text and the file it is written to, against
+    // the blocks formatted, written in one piece and synced to the disk.
+    benchlimit::add_goal(
+        "nc_save_1M", 21, [&] { g.prepare(); },
+        [&] {
+            const std::vector<std::string> program = nc_program();
+            const std::vector<std::string_view> parts(program.begin(), program.end());
+            if (!platform::write_file(g.ours, parts)) std::fprintf(stderr, "nc_output_bench: SAVE CNC FILE failed\n");
+        },
+        [&] { write_once(g.limit, nc_blocks_to_chars(g.buffer)); }, [&] { g.finish(); });
     benchmark::Initialize(&argc, argv);
-    benchlimit::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchlimit::print_limit_ratio(reporter, "nc_write_1M", "BM_WriteNcProgram/1000000",
-                                  "BM_NcBlocksToChars/1000000");
+    benchmark::RunSpecifiedBenchmarks();
+    benchlimit::print_limit_ratios();
     benchmark::Shutdown();
     return 0;
 }

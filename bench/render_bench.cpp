@@ -3,7 +3,8 @@
 // QPainter polyline and a bare integer line walk through the same pixel
 // points (the travel between entities included) into an image of the same
 // size. The ratios ours / polyline and ours / line walk are printed at the
-// end, and the goal's line "limit ratio paint_1M: ..." (ours / line walk).
+// end, and the goal's line "limit ratio paint_1M: ..." (ours / line walk),
+// the two timed in alternating pairs (limit_ratio.h).
 #include "windows/handles.h"
 #include "model/drawing.h"
 #include "path/path_state.h"
@@ -110,34 +111,60 @@ void BM_QPainterPolyline(benchmark::State& state) {
 
 // The floor for any line drawing: an integer Bresenham walk per segment,
 // every pixel checked against the image, nothing else.
-void BM_BareLineWalk(benchmark::State& state) {
-    const std::vector<QPoint> pts = pixel_points(static_cast<int>(state.range(0)));
-    const int w = 1700, h = 825;
-    std::vector<uint32_t> image(size_t(w) * h, 0x010101u);
-    for (auto _ : state) {
-        for (size_t i = 1; i < pts.size(); ++i) {
-            int x = pts[i - 1].x(), y = pts[i - 1].y();
-            const int x2 = pts[i].x(), y2 = pts[i].y();
-            const int dx = std::abs(x2 - x), dy = -std::abs(y2 - y);
-            const int sx = x < x2 ? 1 : -1, sy = y < y2 ? 1 : -1;
-            int err = dx + dy;
-            while (x != x2 || y != y2) {
-                if (x >= 0 && y >= 0 && x < w && y < h) image[size_t(y) * w + x] = 0xFFFF00u;
-                const int e2 = 2 * err;
-                if (e2 >= dy) {
-                    err += dy;
-                    x += sx;
-                }
-                if (e2 <= dx) {
-                    err += dx;
-                    y += sy;
-                }
+constexpr int kImageWidth = 1700, kImageHeight = 825;
+
+void bare_line_walk(const std::vector<QPoint>& pts, std::vector<uint32_t>& image) {
+    const int w = kImageWidth, h = kImageHeight;
+    for (size_t i = 1; i < pts.size(); ++i) {
+        int x = pts[i - 1].x(), y = pts[i - 1].y();
+        const int x2 = pts[i].x(), y2 = pts[i].y();
+        const int dx = std::abs(x2 - x), dy = -std::abs(y2 - y);
+        const int sx = x < x2 ? 1 : -1, sy = y < y2 ? 1 : -1;
+        int err = dx + dy;
+        while (x != x2 || y != y2) {
+            if (x >= 0 && y >= 0 && x < w && y < h) image[size_t(y) * w + x] = 0xFFFF00u;
+            const int e2 = 2 * err;
+            if (e2 >= dy) {
+                err += dy;
+                x += sx;
+            }
+            if (e2 <= dx) {
+                err += dx;
+                y += sy;
             }
         }
-        benchmark::DoNotOptimize(image.data());
-        benchmark::ClobberMemory();
     }
+    benchmark::DoNotOptimize(image.data());
+    benchmark::ClobberMemory();
+}
+
+void BM_BareLineWalk(benchmark::State& state) {
+    const std::vector<QPoint> pts = pixel_points(static_cast<int>(state.range(0)));
+    std::vector<uint32_t> image(size_t(kImageWidth) * kImageHeight, 0x010101u);
+    for (auto _ : state) bare_line_walk(pts, image);
     state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+// The goal: a paint of a million records, against the bare line walk
+// through the same points.
+struct PaintGoal {
+    std::vector<QPoint> pts;
+    std::vector<uint32_t> image;
+};
+
+void add_paint_goal() {
+    static PaintGoal g;
+    benchlimit::add_goal(
+        "paint_1M", 41,
+        [] {
+            g.pts = pixel_points(1000000);
+            g.image.assign(size_t(kImageWidth) * kImageHeight, 0x010101u);
+        },
+        [] {
+            view::draw_toolpath();
+            benchmark::ClobberMemory();
+        },
+        [] { bare_line_walk(g.pts, g.image); });
 }
 
 BENCHMARK(BM_DrawToolpath)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
@@ -160,6 +187,7 @@ int main(int argc, char** argv) {
     view::viewScale = 0.61;
     view::viewOriginX = view::viewOriginY = 50;
 
+    add_paint_goal();
     benchmark::Initialize(&argc, argv);
     benchlimit::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
@@ -172,8 +200,7 @@ int main(int argc, char** argv) {
         if (ours > 0 && walk > 0)
             std::printf("ratio draw_toolpath / bare line walk, %s records: %.3f\n", n, ours / walk);
     }
-    // The goal: a paint of a million records within twice the bare line walk.
-    benchlimit::print_limit_ratio(reporter, "paint_1M", "BM_DrawToolpath/1000000", "BM_BareLineWalk/1000000");
+    benchlimit::print_limit_ratios();
     path::masterBufferAddr = nullptr;
     path::masterRecordCount = path::masterDrawCount = 0;
     benchmark::Shutdown();

@@ -62,7 +62,7 @@ void on_Click_but_ip_dxf() {
         return;
     }
 
-    const DxfImport result = import_dxf(text, keptDrawing, keptMaxY);
+    const DxfImport result = import_dxf_taking(std::move(text), keptDrawing, keptMaxY);
     remember_counts(result.read);
     keptDrawing.clear();
     keptMaxY = 0;

@@ -126,7 +126,8 @@ DxfMessage left_out_summary(const DxfRead& read) {
 // The pieces a driver works on, in its order: the R12 polyline driver puts
 // the polylines before the lines and arcs; the 2000 driver keeps file order.
 model::ImportPieces pieces_for(DxfDriver driver, DxfRead& read) {
-    const std::vector<PieceKind>& kinds = read.kinds;
+    // The kinds serve the ordering alone, and go with it.
+    const std::vector<PieceKind> kinds = std::move(read.kinds);
     if (driver == DxfDriver::Dxf2000 || std::is_partitioned(kinds.begin(), kinds.end(), [](PieceKind k) {
             return k == PieceKind::Polyline;
         }))
@@ -262,12 +263,18 @@ void round_pieces() {
     for (model::XY& p : model::importPieces.points) p = {round2(p.x), round2(p.y)};
 }
 
-DxfImport import_dxf(std::string_view text, const model::Drawing& kept, double keptMaxY) {
-    DxfImport result;
-    // The pieces are read into the memory the last import's pieces left.
+namespace {
+
+// The pieces are read into the memory the last import's pieces left.
+DxfRead read_pieces(std::string_view text) {
     model::ImportPieces storage = std::move(model::importPieces);
     model::clear_pieces(storage);
-    result.read = read_dxf(text, settings::curveStepRad, settings::curveAngleRad, std::move(storage));
+    return read_dxf(text, settings::curveStepRad, settings::curveAngleRad, std::move(storage));
+}
+
+DxfImport import_read(DxfRead&& pieces, const model::Drawing& kept, double keptMaxY) {
+    DxfImport result;
+    result.read = std::move(pieces);
     DxfRead& read = result.read;
     auto fail = [&](DxfImport& r) -> DxfImport {
         model::clear_pieces(model::importPieces);
@@ -318,6 +325,18 @@ DxfImport import_dxf(std::string_view text, const model::Drawing& kept, double k
     if (!read.leftOut.empty() || read.damagedLines > 0) result.messages.push_back(left_out_summary(read));
     result.loaded = true;
     return result;
+}
+
+}  // namespace
+
+DxfImport import_dxf(std::string_view text, const model::Drawing& kept, double keptMaxY) {
+    return import_read(read_pieces(text), kept, keptMaxY);
+}
+
+DxfImport import_dxf_taking(std::string&& text, const model::Drawing& kept, double keptMaxY) {
+    DxfRead read = read_pieces(text);
+    std::string().swap(text);
+    return import_read(std::move(read), kept, keptMaxY);
 }
 
 }  // namespace import

@@ -42,5 +42,9 @@ void round_pieces();
 // highest Y (at least 0); the imported objects are placed above it and
 // follow it in the cutting order.
 DxfImport import_dxf(std::string_view text, const model::Drawing& kept, double keptMaxY);
+// The same for a text the import takes over: it lets the text go as soon as
+// the entities are read, so that a file's text and the joining of its pieces
+// never take memory at the same time.
+DxfImport import_dxf_taking(std::string&& text, const model::Drawing& kept, double keptMaxY);
 
 }  // namespace import

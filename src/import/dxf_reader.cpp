@@ -4,6 +4,7 @@
 #include "import/dxf_pairs.h"
 #include "model/curves.h"
 #include "model/geometry.h"
+#include "platform/platform.h"
 
 #include <algorithm>
 #include <array>
@@ -13,6 +14,7 @@
 #include <string>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 namespace import {
 
@@ -348,6 +350,23 @@ bool is_part_or_window(std::string_view name) {
     return name == "SEQEND" || name == "VERTEX" || name == "ATTRIB" || name == "VIEWPORT";
 }
 
+// Room in `list` for `need` more entries. A full list grows to what the rest
+// of the text would need at the rate of the text read so far, an eighth
+// more, or to twice its size if that is more. A large file's lists are then
+// copied once or twice, early, while they are small, and never leave a
+// block of nearly their own size behind, in memory that stays with the
+// process, beside the text and the lists themselves.
+template <class T>
+void make_room(std::vector<T>& list, std::size_t need, const DxfCursor& c) {
+    if (list.capacity() - list.size() >= need) return;
+    constexpr std::size_t kJudgedBytes = 1 << 16;  // the rate is judged on this much text at least
+    const double rate = static_cast<double>(list.size() + need) /
+                        static_cast<double>(std::max(c.pos, kJudgedBytes));
+    const auto expected = static_cast<std::size_t>(rate * static_cast<double>(c.text.size()) * 1.125);
+    list.reserve(std::max({expected, 2 * list.size(), list.size() + need}));
+    platform::prefer_large_pages(list.data(), list.capacity() * sizeof(T));
+}
+
 // Entity by entity up to the section's end; the cursor is on the first pair
 // after the section name.
 void read_entities_section(Walk& w) {
@@ -358,6 +377,10 @@ void read_entities_section(Walk& w) {
         }
         const std::string_view name = w.c.pair.value;
         if (name == "ENDSEC") return;
+        // Room for one more piece of two points, as a LINE gives.
+        make_room(w.out.pieces.pieces, 1, w.c);
+        make_room(w.out.kinds, 1, w.c);
+        make_room(w.out.pieces.points, 2, w.c);
         if (name == "LINE") read_line(w);
         else if (name == "ARC") read_arc(w);
         else if (name == "POLYLINE") read_polyline(w);

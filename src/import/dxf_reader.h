@@ -37,7 +37,7 @@ struct DxfRead {
     int lineCount = 0, arcCount = 0, polylineCount = 0, lwPolylineCount = 0,
         heavyPolylineCount = 0;
     model::ImportPieces pieces;     // in file order
-    std::vector<PieceKind> kinds;   // the kind of each piece
+    std::vector<PieceKind> kinds;   // the kind of each piece (the import empties it)
     // Entities left out: name and number, in order of first sight. Kinds
     // that are not read stand under their name; entities of kinds that are
     // read, left out whole, under their name followed by kNotANumber or

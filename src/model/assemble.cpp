@@ -4,6 +4,7 @@
 #include "model/end_index.h"
 #include "model/key_sort.h"
 #include "model/queries.h"
+#include "platform/platform.h"
 
 #include <algorithm>
 #include <cmath>
@@ -331,6 +332,11 @@ void convert_pieces_to_entities() {
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         const std::span<const XY> pts = points_of(std::as_const(importPieces), pieces[i]);
         Entity& e = drawing[i];
+        if (e.capacity() < pts.size()) {
+            e = {};
+            e.reserve(pts.size());
+            platform::prefer_large_pages(e.data(), pts.size() * sizeof(PointRow));
+        }
         e.assign(pts.size(), PointRow{});
         for (std::size_t k = 0; k < pts.size(); ++k) {
             PointRow& r = e[k];

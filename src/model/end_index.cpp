@@ -1,5 +1,7 @@
 #include "model/end_index.h"
 
+#include "platform/platform.h"
+
 #include <array>
 #include <bit>
 #include <cmath>
@@ -49,6 +51,11 @@ void EndIndex::build(const ImportPieces& list) {
     std::size_t size = 16;
     while (size < 2 * n) size *= 2;
     // Every byte 0xFF makes x a NaN: the mark of an empty slot.
+    if (points_.capacity() < size) {
+        points_ = {};
+        points_.reserve(size);
+        platform::prefer_large_pages(points_.data(), size * sizeof(Point));
+    }
     points_.resize(size);
     std::memset(static_cast<void*>(points_.data()), 0xFF, size * sizeof(Point));
     mask_ = size - 1;

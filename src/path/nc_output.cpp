@@ -31,10 +31,11 @@ constexpr int kOpeningBlocks = 3;
 // count and hours of up to 19 digits, an angle of 0 to 180) and the three
 // opening blocks.
 constexpr size_t kOpeningRoom = 160;
-// A move block of four-digit millimetres and a seven-digit block number
-// ("N1000000 G01 X2100.000 Y1250.000"), with room for an occasional feed: the
-// text is reserved for this many bytes a record and grows beyond if need be.
-constexpr size_t kTypicalMoveBytes = 36;
+// The moves are written in parts of this size: blocks the allocator takes
+// from the heap and finds again at the next save, where one text of a large
+// program would be mapped afresh, and its pages met for the first time, at
+// every save.
+constexpr size_t kNcPartBytes = size_t(1) << 20;
 
 double config_element(int k) {
     const auto& rec = settings::configRecord;
@@ -76,11 +77,13 @@ struct XYWords {
     }
 };
 
-// The numbered blocks of a program, written into one text: each block is
-// put together in a small buffer and appended in one piece.
+// The numbered blocks of a program, written into parts of `partBytes` at
+// most: each block is put together in a small buffer and appended in one
+// piece to the last part, or to a new one when it would not fit.
 class Blocks {
 public:
-    std::string text;
+    explicit Blocks(size_t partBytes) : partBytes_(partBytes) {}
+    std::vector<std::string> parts;
     int number = 0;
 
     // "N<number> " opens a block; the words follow, the line feed ends it.
@@ -102,11 +105,17 @@ public:
     }
     void close() {
         *at_++ = '\n';
-        text.append(line_, at_);
+        const size_t size = static_cast<size_t>(at_ - line_);
+        if (parts.empty() || parts.back().capacity() - parts.back().size() < size) {
+            parts.emplace_back();
+            parts.back().reserve(partBytes_);
+        }
+        parts.back().append(line_, size);
     }
     void line(std::string_view w) { open().word(w).close(); }
 
 private:
+    size_t partBytes_;
     char line_[kBlockRoom];
     char* at_ = line_;
 };
@@ -133,17 +142,13 @@ NcSettings current_nc_settings() {
     return s;
 }
 
-std::string nc_program_text(const PathRecord* records, int count, const NcSettings& s,
-                            const std::string& header, const std::vector<model::XY>& drawingPoints) {
-    // The moves are written first, behind room for what opens the program:
-    // the comments before them carry the piece count, the cutting time and the
-    // sharpest corner of the whole path. The opening then takes that room, in
-    // the same text: the moves shift to meet it instead of being copied into
-    // a second text of their size.
-    const size_t openingRoom = header.size() + kOpeningRoom;
-    Blocks moves;
-    moves.text.reserve(openingRoom + static_cast<size_t>(std::max(count, 0)) * kTypicalMoveBytes);
-    moves.text.assign(openingRoom, ' ');
+std::vector<std::string> nc_program_parts(const PathRecord* records, int count, const NcSettings& s,
+                                          const std::string& header,
+                                          const std::vector<model::XY>& drawingPoints) {
+    // The moves are written first, into parts of their own: the comments
+    // before them carry the piece count, the cutting time and the sharpest
+    // corner of the whole path. The opening then becomes the first part.
+    Blocks moves(kNcPartBytes);
     moves.number = kOpeningBlocks;
     int pieces = 0;
     double cutMinutes = 0.0;
@@ -234,7 +239,9 @@ std::string nc_program_text(const PathRecord* records, int count, const NcSettin
     moves.line("M5");
     moves.line("M30");
 
-    std::string opening = header;
+    std::string opening;
+    opening.reserve(header.size() + kOpeningRoom);
+    opening = header;
     if (!opening.empty() && opening.back() != '\n') opening += '\n';
     opening += platform::fmt("( PCS - %d )", pieces) + "\n";
     const double openingDwellMs = 3000.0;
@@ -245,14 +252,23 @@ std::string nc_program_text(const PathRecord* records, int count, const NcSettin
     // Opening blocks: blade on, let it come up to speed, then the modes
     // (millimetres, absolute coordinates, XY plane). The moves were numbered
     // on from them.
-    Blocks open;
+    Blocks open(kOpeningRoom);
     open.line("M03");
     open.line("G04 P3000");
     open.line("G21 G90 G17");
-    opening += open.text;
+    opening += open.parts.front();
+    moves.parts.insert(moves.parts.begin(), std::move(opening));
+    return std::move(moves.parts);
+}
 
-    std::string out = std::move(moves.text);
-    out.replace(0, openingRoom, opening);
+std::string nc_program_text(const PathRecord* records, int count, const NcSettings& s,
+                            const std::string& header, const std::vector<model::XY>& drawingPoints) {
+    const std::vector<std::string> parts = nc_program_parts(records, count, s, header, drawingPoints);
+    size_t size = 0;
+    for (const std::string& part : parts) size += part.size();
+    std::string out;
+    out.reserve(size);
+    for (const std::string& part : parts) out += part;
     return out;
 }
 
@@ -292,10 +308,10 @@ std::string incomplete_path_question(long long leftOut) {
            "\n\nWrite it anyway ?";
 }
 
-std::string current_nc_program() {
+std::vector<std::string> current_nc_program() {
     const std::string header = ncHeaderLine.empty() ? std::string(kNcHeaderText) : ncHeaderLine;
     const NcSettings settings = current_nc_settings();
-    return nc_program_text(masterBufferAddr, masterRecordCount, settings, header,
+    return nc_program_parts(masterBufferAddr, masterRecordCount, settings, header,
                            drawing_points_of(masterBufferAddr, masterRecordCount, model::drawing,
                                              settings.resolutionX, settings.resolutionY));
 }

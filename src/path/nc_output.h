@@ -33,6 +33,12 @@ NcSettings current_nc_settings();
 std::string nc_program_text(const PathRecord* records, int count, const NcSettings& s,
                             const std::string& header,
                             const std::vector<model::XY>& drawingPoints = {});
+// The same text in parts, in order: the opening, then the moves in parts of
+// up to a megabyte each, so that a large program needs no one block of its
+// size.
+std::vector<std::string> nc_program_parts(const PathRecord* records, int count, const NcSettings& s,
+                                          const std::string& header,
+                                          const std::vector<model::XY>& drawingPoints = {});
 
 // The drawing's point of every record, found by its entity and point number;
 // a record whose drawing point is gone or has moved gives its own position.
@@ -42,8 +48,8 @@ std::vector<model::XY> drawing_points_of(const PathRecord* records, int count, c
 // The program of the cutting path as it stands (masterRecordCount records)
 // with the settings as they are now, under the header path preparation keeps
 // (kNcHeaderText when it keeps none), its corners judged on the drawing's
-// points: what SAVE CNC FILE writes.
-std::string current_nc_program();
+// points, in parts as nc_program_parts gives them: what SAVE CNC FILE writes.
+std::vector<std::string> current_nc_program();
 // The message that refuses a program with `s`: a straight or curved cutting
 // speed that writes as F0 or below; "" when both feeds can be written.
 std::string nc_feed_refusal(const NcSettings& s);

@@ -9,11 +9,13 @@
 #include <QTimer>
 #include <QWheelEvent>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <new>
 #if defined(__GLIBC__)
 #include <malloc.h>
+#include <sys/mman.h>
 #endif
 
 namespace platform {
@@ -239,6 +241,14 @@ void clear_timers() {
 
 using namespace detail;
 
+namespace {
+
+// Blocks of this size and more get a mapping of their own from the allocator.
+constexpr std::size_t kMappedBlockBytes = std::size_t(32) << 20;
+constexpr std::size_t kLargePageBytes = std::size_t(2) << 20;
+
+}  // namespace
+
 void set_allocator() {
 #if defined(__GLIBC__)
     // Blocks below 32 MB (the largest the allocator would come to by itself)
@@ -247,8 +257,19 @@ void set_allocator() {
     // asked for again (the canvases, masks and rows of the pictures, an
     // import's point and piece tables, the path buffer), and its pages fault
     // in again each time: at start-up that cost more than the drawing itself.
-    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_MMAP_THRESHOLD, static_cast<int>(kMappedBlockBytes));
     mallopt(M_TRIM_THRESHOLD, 64 << 20);
+#endif
+}
+
+void prefer_large_pages(const void* data, std::size_t bytes) {
+#if defined(MADV_HUGEPAGE)
+    if (bytes < kMappedBlockBytes) return;
+    const auto start = reinterpret_cast<std::uintptr_t>(data);
+    const std::uintptr_t first = (start + kLargePageBytes - 1) & ~(kLargePageBytes - 1);
+    const std::uintptr_t end = (start + bytes) & ~(kLargePageBytes - 1);
+    // Only advice: where the system keeps no large pages, nothing changes.
+    if (end > first) ::madvise(reinterpret_cast<void*>(first), end - first, MADV_HUGEPAGE);
 #endif
 }
 

@@ -119,7 +119,17 @@ bool read_file(std::string_view logical, std::string& contents, std::string* rea
     if (std::filesystem::is_directory(path, ec)) return fail(EISDIR);
     std::FILE* f = std::fopen(path.c_str(), "rb");
     if (!f) return fail(errno);
+    // A file's text is read into room of the file's size, taken at once; what
+    // a file of unknown size (a pipe, a device) holds, or what a file gained
+    // while it was read, follows in steps.
     std::string text;
+    struct stat st {};
+    if (::fstat(fileno(f), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
+        text.reserve(static_cast<std::size_t>(st.st_size));
+        prefer_large_pages(text.data(), text.capacity());
+        text.resize(static_cast<std::size_t>(st.st_size));
+        text.resize(std::fread(text.data(), 1, text.size(), f));
+    }
     char buf[1 << 16];
     std::size_t got;
     while ((got = std::fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, got);
@@ -141,6 +151,10 @@ bool file_entry(std::string_view logical, FileEntry& entry) {
 }
 
 bool write_file(std::string_view logical, std::string_view contents) {
+    return write_file(logical, std::span<const std::string_view>(&contents, 1));
+}
+
+bool write_file(std::string_view logical, std::span<const std::string_view> parts) {
     const auto named = map_path(logical);
     std::error_code ec;
     if (named.has_parent_path()) {
@@ -160,13 +174,15 @@ bool write_file(std::string_view logical, std::string_view contents) {
     const int fd = mkstemp(temp.data());
     if (fd < 0) return false;
     bool ok = true;
-    const char* p = contents.data();
-    size_t left = contents.size();
-    while (ok && left > 0) {
-        const ssize_t n = ::write(fd, p, left);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) ok = false;
-        else p += n, left -= size_t(n);
+    for (const std::string_view part : parts) {
+        const char* p = part.data();
+        size_t left = part.size();
+        while (ok && left > 0) {
+            const ssize_t n = ::write(fd, p, left);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) ok = false;
+            else p += n, left -= size_t(n);
+        }
     }
     // The file keeps the old file's permissions; a new one gets the usual ones.
     struct stat old {};

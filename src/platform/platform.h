@@ -5,9 +5,11 @@
 // underneath. No Qt type appears in this header.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -37,6 +39,11 @@ void init(int argc, char** argv);
 // built at start-up and every import take and give back blocks of some MB
 // over and over, and a block mapped anew pays a page fault per page each time.
 void set_allocator();
+// Asks the system to back a block the allocator mapped for itself (32 MB and
+// more; smaller ones are left alone), not touched yet, with large pages where
+// it keeps them: its pages then fault in 2 MB at a time instead of 4 KB.
+// Such a block is met afresh at every use: a file's text, an import's tables.
+void prefer_large_pages(const void* data, std::size_t bytes);
 // Shows `window` (mode 3: maximised, 0 or 1: normal) and runs the message
 // loop until the main window closes. Returns the process exit code (0).
 int run_message_loop(Control window, int mode);
@@ -360,6 +367,8 @@ bool file_entry(std::string_view logical, FileEntry& entry);
 // the user may not write (for root: one without any write permission bit) is
 // not replaced. False (the old file kept) on any failure.
 bool write_file(std::string_view logical, std::string_view contents);
+// The same for a text given in parts, written one after the other.
+bool write_file(std::string_view logical, std::span<const std::string_view> parts);
 
 // Names the file that an unrecoverable internal error is reported to. From
 // then on a fatal signal, an exception that no handler caught and

@@ -9,6 +9,8 @@
 #include "platform/platform.h"
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace windows {
 
@@ -52,7 +54,9 @@ void write_nc_program() {
         return;
     const std::string file = ask_file("Save NC program", "*.nc", "NC File", ".nc");
     if (file.empty()) return;
-    if (!platform::write_file(file, path::current_nc_program()))
+    const std::vector<std::string> program = path::current_nc_program();
+    const std::vector<std::string_view> parts(program.begin(), program.end());
+    if (!platform::write_file(file, parts))
         platform::message_box("The NC program could not be written to\n" + file, "Error ", platform::kStyleError);
 }
 

@@ -18,8 +18,11 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <string_view>
+#include <thread>
 #include <vector>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 using namespace platform;
 namespace fs = std::filesystem;
@@ -77,6 +80,48 @@ TEST_F(Files, WriteCreatesTheFoldersAndReadGivesTheWholeFile) {
     int entries = 0;
     for (auto& e : fs::directory_iterator(root / "kelvor" / "deep")) ++entries, (void)e;
     EXPECT_EQ(entries, 1);
+}
+
+TEST_F(Files, ReadGivesTheWholeFileWhateverItsSizeSays) {
+    // Files whose size the directory gives, around and beyond one read step.
+    for (size_t size : {size_t(0), size_t(1), size_t(65536), size_t(200001)}) {
+        SCOPED_TRACE(size);
+        std::string text(size, ' ');
+        for (size_t i = 0; i < size; ++i) text[i] = static_cast<char>('a' + i % 23);
+        { std::ofstream(root / "sized.txt", std::ios::binary) << text; }
+        std::string back = "old";
+        ASSERT_TRUE(read_file((root / "sized.txt").string(), back));
+        EXPECT_EQ(back, text);
+    }
+    // A file the system gives no size for, though it holds text.
+    std::string status;
+    ASSERT_TRUE(read_file("/proc/self/status", status));
+    EXPECT_EQ(status.rfind("Name:", 0), 0u);
+    EXPECT_NE(status.find("\nVmRSS:"), std::string::npos);
+    // A pipe: its writer's whole text, whatever comes in when.
+    const fs::path pipe = root / "pipe";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const std::string sent(300000, 'p');
+    std::thread writer([&] {
+        std::ofstream out(pipe, std::ios::binary);
+        out << sent.substr(0, 1000) << std::flush;
+        out << sent.substr(1000);
+    });
+    std::string back;
+    const bool read = read_file(pipe.string(), back);
+    writer.join();
+    ASSERT_TRUE(read);
+    EXPECT_EQ(back, sent);
+    fs::remove(pipe);
+}
+
+TEST_F(Files, ATextInPartsIsWrittenAsOneInOrder) {
+    const std::string big(150000, 'd');
+    const std::vector<std::string_view> parts = {"ab", "", "c\n", big, "end"};
+    ASSERT_TRUE(write_file("C:\\kelvor\\parts.nc", parts));
+    std::string back;
+    ASSERT_TRUE(read_file("C:\\kelvor\\parts.nc", back));
+    EXPECT_EQ(back, "abc\n" + big + "end");
 }
 
 TEST_F(Files, ReadingWhatIsNotThereFails) {
@@ -282,6 +327,14 @@ TEST_F(Files, OnAFullDiskTheWriteFailsAndTheOldFileStays) {
     const std::string file = disk.path("kelvor.cfg").string();
     const std::string old(700, 'o');
     ASSERT_TRUE(write_file(file, old));
+    // A text in parts beyond the room there is: the first parts fit, a later
+    // one does not.
+    const std::string part(20000, 'q');
+    const std::vector<std::string_view> parts(6, part);
+    EXPECT_FALSE(write_file(file, parts));
+    std::string kept;
+    ASSERT_TRUE(read_file(file, kept));
+    EXPECT_EQ(kept, old);
     disk.fill();
     // Sizes far below a write buffer's too: nothing reaches the disk before
     // the file is flushed, and that is where the disk says it is full.

@@ -59,6 +59,28 @@ TEST_F(OutputFiles, NcProgramIsWrittenToTheChosenFile) {
     EXPECT_EQ(p.dwells.size(), 2u);  // opening, and the corner at (100, 0)
 }
 
+TEST_F(OutputFiles, AProgramOfSeveralMegabytesIsWrittenWholeAndInOrder) {
+    // A zig-zag of 120,000 points a machine step apart along X, every one a
+    // move of its own.
+    std::vector<std::pair<double, double>> pts;
+    for (int k = 0; k < 120000; ++k) pts.push_back({k * 0.025, (k % 2) * 5.0 + (k % 7)});
+    load({entity(pts, 1, 0)});
+    const auto file = dir / "long.nc";
+    platform::test::queue_file(file.string());
+    windows::write_nc_program();
+    EXPECT_TRUE(platform::test::boxes().empty());
+    const std::string text = read(file);
+    ASSERT_GT(text.size(), size_t(3) << 20);
+    const Program p = read_gcode(text);
+    ASSERT_EQ(p.moves.size(), pts.size());
+    for (size_t k = 0; k < pts.size(); ++k) {
+        ASSERT_NEAR(p.moves[k].x, pts[k].first, 1e-9) << k;
+        ASSERT_NEAR(p.moves[k].y, pts[k].second, 1e-9) << k;
+    }
+    for (size_t k = 0; k < p.blockNumbers.size(); ++k) ASSERT_EQ(p.blockNumbers[k], static_cast<int>(k + 1));
+    EXPECT_EQ(p.mWords.back(), "M30");
+}
+
 TEST_F(OutputFiles, ACutShortPathAsksFirstAndNoWritesNothing) {
     // The second entity's middle point has no machine position: the rebuild
     // stops there, leaving that point and the two after it out.
