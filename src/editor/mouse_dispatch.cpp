@@ -92,6 +92,8 @@ void clear_selection_by_right_button() {
     busyFlag = 0;
     model::clear_marks();
     view::set_status_idle();
+    // The size of the entity that was selected no longer applies.
+    prompt_nothing_selected();
     windows::rebuild_buffer();
     view::redrawFlag = 1;
     platform::repaint(canvas);

@@ -4,6 +4,7 @@
 // buttons, the drawing area and the snap field of the started program.
 #include "editor/editor_state.h"
 #include "model/drawing.h"
+#include "model/undo_stack.h"
 #include "windows/handles.h"
 #include "platform/platform.h"
 #include "platform/test_api.h"
@@ -15,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 namespace {
@@ -46,24 +48,42 @@ protected:
     }
 };
 
-TEST_F(ShownState, CommandsThatDropTheSelectionShowTheIdleStatus) {
+TEST_F(ShownState, WhatDropsTheSelectionLeavesNoSizeOfItOnTheStrips) {
+    const auto click = [](Control* button) { return [button] { pt::send_click(*button); }; };
     struct Case {
         const char* name;
-        Control* button;
-        int answer;  // queued for a question the command asks, 0 for none
+        std::function<void()> act;
+        int answer;          // queued for a question the command asks, 0 for none
+        const char* prompt;  // afterwards
     };
     const Case cases[] = {
-        {"CHANGE DIR", &changeDirButton, 0},
-        {"DELETE", &deleteButton, 0},
-        {"CLEAR BUFFER", &clearBufferButton, platform::IDYES},
+        {"CHANGE DIR", click(&changeDirButton), 0, ""},
+        {"DELETE", click(&deleteButton), 0, ""},
+        {"UNDO",
+         [] {
+             model::push_undo();  // a drawing to go back to
+             pt::send_click(undoButton);
+         },
+         0, ""},
+        {"CLEAR BUFFER", click(&clearBufferButton), platform::IDYES, " DRAWING AREA CLEARED "},
+        {"right click",
+         [] {
+             const int col = view::pixel_col(500), row = view::pixel_row(500);
+             pt::send_mouse(canvas, platform::WM_RBUTTONDOWN, col, row);
+             pt::send_mouse(canvas, platform::WM_RBUTTONUP, col, row);
+         },
+         0, "NOTHING SELECTED"},
+        {"Esc", [] { pt::send_key(canvas, platform::VK_ESCAPE); }, 0, "NOTHING SELECTED"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         select_second_of_two();
+        ASSERT_EQ(view::promptText.rfind("SELECTED OBJECT DIMENSION: W:200.0", 0), 0u) << view::promptText;
         if (c.answer) pt::queue_answer(c.answer);
-        pt::send_click(*c.button);
+        c.act();
         EXPECT_EQ(model::selectionActive, 0);
         EXPECT_EQ(view::statusText, view::kIdleStatus);
+        EXPECT_EQ(view::promptText, c.prompt);
     }
 }
 
