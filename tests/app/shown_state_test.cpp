@@ -18,6 +18,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -29,6 +30,14 @@ protected:
     void SetUp() override {
         ReadyProgram::SetUp();
         settings::cfg(settings::kElemSnapOn) = 0;
+    }
+    // Whether more than half of the control, as the screen shows it, has that colour.
+    static bool mostly(Control c, platform::Colour colour) {
+        int w = 0, h = 0;
+        const std::vector<platform::Colour> shown = pt::grab(c, w, h);
+        size_t n = 0;
+        for (platform::Colour p : shown) n += p == colour;
+        return n * 2 > shown.size();
     }
     // Two open lines; SELECT and a click at the second one's start select it.
     static void select_second_of_two() {
@@ -97,18 +106,30 @@ TEST_F(ShownState, ARefusedSnapSizeLeavesTheSnapInUseInTheField) {
         pt::send_key(snapField, platform::VK_RETURN);
         EXPECT_EQ(settings::cfg(settings::kElemSnapSize), 5);
         EXPECT_EQ(platform::get_text(snapField), "5.0000");
-        EXPECT_EQ(platform::get_text(gridGroup), "ERR");
+        // Told beside the field, on the main window where it was typed.
+        EXPECT_EQ(platform::get_text(snapSizeLabel), "ERR");
+        EXPECT_TRUE(mostly(snapSizeLabel, platform::rgb(255, 0, 0)));
     }
     // What is typed next replaces the shown size: it was left selected.
     pt::send_text(snapField, "2.5");
     pt::send_key(snapField, platform::VK_RETURN);
     EXPECT_EQ(platform::get_text(snapField), "2.500");
     EXPECT_EQ(settings::cfg(settings::kElemSnapSize), 2.5);
+    EXPECT_EQ(platform::get_text(snapSizeLabel), "ACTUAL SNAP SIZE");
+    EXPECT_TRUE(mostly(snapSizeLabel, platform::rgb(255, 255, 130)));
+    // A snap button puts the label back as well.
+    pt::send_text(snapField, "-1");
+    pt::send_key(snapField, platform::VK_RETURN);
+    ASSERT_EQ(platform::get_text(snapSizeLabel), "ERR");
+    pt::send_click(snapSizeButton10);
+    EXPECT_EQ(platform::get_text(snapSizeLabel), "ACTUAL SNAP SIZE");
+    EXPECT_TRUE(mostly(snapSizeLabel, platform::rgb(255, 255, 130)));
+    EXPECT_EQ(settings::cfg(settings::kElemSnapSize), 10);
     // An empty field and Enter changes nothing and shows nothing.
     platform::set_text(snapField, "");
     pt::send_key(snapField, platform::VK_RETURN);
     EXPECT_EQ(platform::get_text(snapField), "");
-    EXPECT_EQ(settings::cfg(settings::kElemSnapSize), 2.5);
+    EXPECT_EQ(settings::cfg(settings::kElemSnapSize), 10);
 }
 
 }  // namespace
