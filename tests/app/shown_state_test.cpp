@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -130,6 +131,49 @@ TEST_F(ShownState, ARefusedSnapSizeLeavesTheSnapInUseInTheField) {
     pt::send_key(snapField, platform::VK_RETURN);
     EXPECT_EQ(platform::get_text(snapField), "");
     EXPECT_EQ(settings::cfg(settings::kElemSnapSize), 10);
+}
+
+TEST_F(ShownState, EveryMachineTypeCaptionFitsItsStripWhole) {
+    // The captions as the settings window's CLOSE shows them, from the
+    // longest to the shortest; each must show all the ink it has when drawn
+    // with room to spare, and nothing of the one before it.
+    struct Case { Control* radio; const char* caption; };
+    const Case cases[] = {
+        {&machineTypeRadio4, "Machine type: Cutting wire - PU Foam - zEZUV"},
+        {&machineTypeRadio1, "Machine type: Oscillating - PU Foam CNC "},
+        {&machineTypeRadio3, "Machine type: Endless 720\xC2\xB0- PU Foam CNC"},
+        {&machineTypeRadio2, "Machine type: Endless 540\xC2\xB0- PU Foam CNC"},
+    };
+    const platform::Colour ink = platform::rgb(255, 255, 0);
+    const auto count_ink = [&](Control c, int w, int h) {
+        int n = 0, right = -1;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                if (platform::get_pixel(c, x, y) == ink) ++n, right = std::max(right, x);
+        return std::pair{n, right};
+    };
+    int stripX, stripY, stripW, stripH;
+    platform::get_position(machineTypeLabel, stripX, stripY, stripW, stripH);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption);
+        pt::send_click(settingsButton);
+        pt::send_click(*c.radio);
+        pt::send_click(settingsCloseButton);
+        ASSERT_EQ(settings::machineTypeText, c.caption);
+        // The same text on a surface twice as wide, in the strip's font.
+        Control wide = platform::create(platform::Kind::Pixmap, "", 0, 0, 0, 2 * stripW, stripH);
+        platform::set_font(wide, "Anka/coder", 12, 0);
+        platform::set_pen_color(wide, platform::rgb(0, 0, 0));
+        platform::draw_rectangle(wide, true, 0, 0, 2 * stripW, stripH);
+        platform::set_text_color(wide, ink);
+        platform::set_pen_pos(wide, 8, 8);
+        platform::draw_text(wide, c.caption);
+        const auto [wholeInk, wholeRight] = count_ink(wide, 2 * stripW, stripH);
+        ASSERT_GT(wholeInk, 0);
+        const auto [shownInk, shownRight] = count_ink(machineTypeLabel, stripW, stripH);
+        EXPECT_EQ(shownInk, wholeInk);
+        EXPECT_LT(shownRight, stripW - 1) << "the last letter touches the strip's edge";
+    }
 }
 
 }  // namespace
