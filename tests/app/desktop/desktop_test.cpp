@@ -3,8 +3,9 @@
 // the offscreen platform of the other suites. MINIMIZE iconifies the main
 // window, a pointer move closes the picture pop-ups, the dialogs stay above
 // the main window, the run window's close box stops a run, one End pressed
-// through X asks the stop question once, and the program itself, started as
-// the operator starts it, ends cleanly by EXIT.
+// through X asks the stop question once, the NC file viewer has its own
+// title, and the program itself, started as the operator starts it, ends
+// cleanly by EXIT.
 #include "x_display.h"
 
 #include "editor/editor_state.h"
@@ -157,6 +158,23 @@ TEST_F(Desktop, TheRunWindowsCloseBoxStopsTheRun) {
     EXPECT_EQ(path::runRecordIndex, 0);
     EXPECT_EQ(settings::machinePosX, 0);
     EXPECT_EQ(path::runActive, 0);
+}
+
+// The NC file viewer, shown by LOAD CNC FILE for a file without axis data,
+// has a title of its own, not the settings window's.
+TEST_F(Desktop, TheNcFileViewerHasItsOwnTitle) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string file = dir.path().toStdString() + "/notes.txt";
+    std::ofstream(file) << "M03\nM30\n";
+    pt::queue_file(file);
+    pt::queue_answer(platform::IDYES);  // want to see the file's content
+    pt::send_click(openNcButton);
+    ASSERT_TRUE(wait_until([] { return wm_state(xid(ncFileViewer)) == "Normal"; }));
+    EXPECT_EQ(desktop::title_of(xid(ncFileViewer)), "NC file content");
+    pt::send_click(settingsButton);
+    ASSERT_TRUE(wait_until([] { return wm_state(xid(controllerWindow)) == "Normal"; }));
+    EXPECT_EQ(desktop::title_of(xid(controllerWindow)), "Controller parameters setup  ");
 }
 
 // A run of the rectangle maker's program with the message boxes shown as the
