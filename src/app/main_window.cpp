@@ -3,6 +3,7 @@
 #include "app/main_window.h"
 
 #include "app/program_colours.h"
+#include "windows/settings_controls.h"
 #include "windows/handles.h"
 #include "resources/picture_faces.h"
 #include "view/view_state.h"
@@ -77,7 +78,7 @@ void create_stage6_controls() {
     create_controls(main_window_controls(), 6);
     platform::set_background(scalePrecisionLabel, WHITE);
     platform::set_background(curveAngleLabel, rgb(255, 170, 170));
-    platform::set_background(snapSizeLabel, rgb(255, 255, 130));
+    platform::set_background(snapSizeLabel, windows::kSnapLabelBack);
     platform::set_background(scaleModeLabel, WHITE);
     for (const char* item : {"0.5", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12",
                              "13", "14", "15", "16", "17", "18", "20", "45", "60", "72", "90",

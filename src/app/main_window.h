@@ -27,7 +27,7 @@ const std::vector<ControlSpec>& main_window_controls();
 const std::vector<ControlSpec>& other_window_controls();
 
 // Unnamed controls that start-up colours.
-inline platform::Control snapSizeLabel = 0, filletRadiusLabel = 0, curveAngleLabel = 0;
+inline platform::Control filletRadiusLabel = 0, curveAngleLabel = 0;
 
 // Creates the rows of `table` that belong to `stage`, in table order.
 void create_controls(const std::vector<ControlSpec>& table, int stage);

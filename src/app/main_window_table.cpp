@@ -219,7 +219,7 @@ const std::vector<ControlSpec>& other_window_controls() {
         {&orderNumberField, EDT, "1", OD, 295, 0, 40, 20, nullptr, 5},
         {&orderAcceptButton, PB, "ACCEPT", OD, 350, 0, 60, 20, nullptr, 5},
         {&orderRangeLabel, LBL, "ENTER NEW ORDER NUMBER - FROM 1 TO ", OD, 10, 2, 280, 16, nullptr, 5},
-        {&ncFileViewer, Kind::Window, "Controller parameters setup  ", MW, 30, 40, 805, 450, nullptr, 5,
+        {&ncFileViewer, Kind::Window, "NC file content", MW, 30, 40, 805, 450, nullptr, 5,
          WS_CHILD | WS_BORDER | WS_POPUP},
         {&ncViewerCloseButton, PB, "CLOSE", &ncFileViewer, 160, 410, 60, 20, nullptr, 5},
         {&ncViewerText, Kind::RichEdit, "", &ncFileViewer, 1, 1, 800, 400, nullptr, 5},

@@ -35,6 +35,7 @@ void close_on_move(platform::Control popup, int event) {
     if (event != platform::WM_MOUSEMOVE) return;
     platform::close_window(popup);
     editor::popupOpen = 0;
+    editor::popupJustClosed = 1;
 }
 
 }  // namespace

@@ -76,6 +76,7 @@ void on_Click_del_sel() {
         selectionActive = 0;
         selectedIndex = 0;
         view::set_status_idle();
+        view::set_prompt_idle();
         return;
     }
     const std::size_t n = s->size();
@@ -105,8 +106,9 @@ void on_Click_del_sel() {
     selectionActive = 0;
     selectedIndex = 0;
     model::newEntityNo = 0;
-    // Nothing is selected any more: the status no longer names the entity.
+    // Nothing is selected any more: neither strip names the entity or its size.
     view::set_status_idle();
+    view::set_prompt_idle();
 }
 
 }  // namespace editor

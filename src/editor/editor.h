@@ -83,6 +83,8 @@ void entity_pick_cancel();    // right button, kSelectEntityPick
 void area_selection_start();  // double click, not busy and kSelectOff
 void area_rectangle();        // pointer move, kSelectAreaStarted or kSelectAreaShown
 void area_finish();           // left button, kSelectAreaShown
+// The prompt once the operator has ended the selection (right button, Esc).
+void prompt_nothing_selected();
 
 // ------------------------------------------------------------ move and copy
 void on_Click_move();  // MOVE

@@ -102,6 +102,8 @@ struct SnapRef {
     X(int, pointerPxY, 0)                                                                 \
     X(int, labelDrawn, 0)     /* a tool drew its own label this move */                   \
     X(int, popupOpen, 1)      /* a picture pop-up covers the drawing area */              \
+    X(int, popupJustClosed, 0) /* 1: the pointer closed a pop-up and has not yet moved */ \
+                               /* over the drawing area itself */                         \
     /* The line tool; the new polyline's position is model::newEntityNo. */               \
     X(int, lineIsNewEntity, 0)  /* 1: the polyline is a new entity; 0: it extends one */  \
     X(int, pointCounter, 0)     /* point_no of the last point added to a new entity */    \

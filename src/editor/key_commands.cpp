@@ -54,8 +54,7 @@ void toggle_key_f7() {
 void clear_selection_by_esc() {
     if (selectionActive != 1) return;
     selectionActive = 0;
-    view::promptText = "NOTHING SELECTED";
-    view::paint_prompt();
+    prompt_nothing_selected();
     if (model::drawing.empty()) return;
     model::clear_marks();
     view::set_status_idle();

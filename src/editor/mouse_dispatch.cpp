@@ -92,6 +92,8 @@ void clear_selection_by_right_button() {
     busyFlag = 0;
     model::clear_marks();
     view::set_status_idle();
+    // The size of the entity that was selected no longer applies.
+    prompt_nothing_selected();
     windows::rebuild_buffer_and_show_notice();
     view::redrawFlag = 1;
     platform::repaint(canvas);
@@ -170,6 +172,14 @@ void left_button(int x, int y) {
 
 void onMouse_Start(int event, int x, int y, int flags) {
     if (popupOpen == 1) return;
+    // The pointer's move that closed a pop-up may come with a click aimed at
+    // the picture: the click lands here once the pop-up is gone, and is not
+    // the armed tool's. The drawing area takes the mouse again from the
+    // pointer's first move over it.
+    if (popupJustClosed == 1) {
+        if (event != platform::WM_MOUSEMOVE) return;
+        popupJustClosed = 0;
+    }
     pointerPxX = pointerPxY = 0;
     platform::copy_pixmap(canvas, 0, 0, handles::canvasPixmap);
     if (event == platform::WM_MOUSEMOVE)

@@ -38,8 +38,9 @@ void onClick_rev_cut() {
     model::push_undo();
     selectionActive = 0;
     reverse_entity();
-    // Nothing is selected any more: the status no longer names the entity.
+    // Nothing is selected any more: neither strip names the entity or its size.
     view::set_status_idle();
+    view::set_prompt_idle();
     path::prepare_path();
     windows::rebuild_buffer_and_show_notice();
     zoom_in_step();

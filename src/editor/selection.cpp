@@ -185,4 +185,9 @@ void area_finish() {
     show_selection_on_canvas();
 }
 
+void prompt_nothing_selected() {
+    view::promptText = "NOTHING SELECTED";
+    view::paint_prompt();
+}
+
 }  // namespace editor

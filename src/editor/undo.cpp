@@ -30,6 +30,7 @@ void onClick_undobuff() {
     lineMode = kLineOff;
     model::cloneBuffer.clear();
     view::set_status_idle();
+    view::set_prompt_idle();
     path::prepare_path();
     windows::rebuild_buffer_and_show_notice();
     view::redrawFlag = 1;

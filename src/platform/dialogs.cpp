@@ -59,21 +59,8 @@ std::string file_dialog(bool save, Control owner, std::string_view title, std::s
     return chosen.toStdString();
 }
 
-}  // namespace
-}  // namespace detail
-
-using namespace detail;
-
-int message_box(std::string_view text, std::string_view title, int style) {
-    State& st = state();
-    if (st.scripted) {
-        st.boxes.push_back({std::string(text), std::string(title), style});
-        if (auto hook = st.boxHook) hook(st.boxes.back());
-        if (st.answers.empty()) return default_answer(style);
-        int answer = st.answers.front();
-        st.answers.pop_front();
-        return answer;
-    }
+// The toolkit's own box, modal over the whole program, answered by the operator.
+int shown_message_box(std::string_view text, std::string_view title, int style) {
     QMessageBox box(dialog_parent(0));
     box.setText(QString::fromUtf8(text.data(), int(text.size())));
     box.setWindowTitle(QString::fromUtf8(title.data(), int(title.size())));
@@ -111,6 +98,25 @@ int message_box(std::string_view text, std::string_view title, int style) {
     for (auto [b, id] : buttons)
         if (id == IDCANCEL) return IDCANCEL;
     return buttons.front().second;
+}
+
+}  // namespace
+}  // namespace detail
+
+using namespace detail;
+
+int message_box(std::string_view text, std::string_view title, int style) {
+    State& st = state();
+    if (st.scripted) {
+        st.boxes.push_back({std::string(text), std::string(title), style});
+        if (auto hook = st.boxHook) hook(st.boxes.back());
+        if (st.realBoxes) return shown_message_box(text, title, style);
+        if (st.answers.empty()) return default_answer(style);
+        int answer = st.answers.front();
+        st.answers.pop_front();
+        return answer;
+    }
+    return shown_message_box(text, title, style);
 }
 
 std::string open_file_dialog(Control owner, std::string_view title, std::string_view initial_name,

@@ -73,6 +73,14 @@ private:
         case QEvent::ApplicationDeactivate:
             for (bool& k : state().keyState) k = false;
             break;
+        case QEvent::WindowBlocked:
+            // A modal window (a message box) has opened over this one: Qt
+            // drops the keys the window system still sends to a blocked
+            // window, so the release of a key held now may never be seen.
+            // What is held is forgotten; a press since the last query still
+            // counts, and a key still held repeats its press into the box.
+            for (bool& k : state().keyState) k = false;
+            break;
         default:
             break;
         }
@@ -376,6 +384,8 @@ bool key_down(int vk) {
     st.keyPressed[vk & 0xFF] = false;
     return st.keyState[vk & 0xFF] || pressed;
 }
+
+void forget_key_press(int vk) { state().keyPressed[vk & 0xFF] = false; }
 
 void start_timer(Control window, int id, int ms) {
     State& st = state();

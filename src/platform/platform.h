@@ -240,6 +240,10 @@ int modifier_mask();
 // the same key (the End key during a simulation: a short tap between two
 // queries still counts once).
 bool key_down(int vk);
+// Forgets a press of the key made since its last query (a key held down
+// still counts): a loop that polls the key hears only the presses made
+// while it runs.
+void forget_key_press(int vk);
 
 // ---------------------------------------------------------------- timers
 // Per-window repeating timers; a handler usually stops its own at its tick.

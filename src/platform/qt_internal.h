@@ -100,6 +100,7 @@ struct State {
     std::deque<int> answers;
     std::vector<test::Box> boxes;
     std::function<void(const test::Box&)> boxHook;
+    bool realBoxes = false;  // scripted mode: boxes still shown and answered by input
     std::deque<std::string> files;
     std::vector<test::Dialog> dialogs;
     std::vector<std::string> opened;

@@ -42,6 +42,7 @@ void reset() {
     st.answers.clear();
     st.boxes.clear();
     st.boxHook = nullptr;
+    st.realBoxes = false;
     st.files.clear();
     st.dialogs.clear();
     st.opened.clear();
@@ -52,6 +53,7 @@ void reset() {
 void queue_answer(int answer) { state().answers.push_back(answer); }
 const std::vector<Box>& boxes() { return state().boxes; }
 void clear_boxes() { state().boxes.clear(); }
+void show_real_boxes(bool on) { state().realBoxes = on; }
 
 void queue_file(std::string path) { state().files.push_back(std::move(path)); }
 const std::vector<Dialog>& dialogs() { return state().dialogs; }

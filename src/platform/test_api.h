@@ -26,6 +26,10 @@ using Box = Message;  // text, title, style
 void queue_answer(int answer);
 const std::vector<Box>& boxes();
 void clear_boxes();
+// On: message boxes are still recorded (and the hook called), then shown as
+// the toolkit's own modal boxes and answered by real input, as for the
+// operator (the window suite). Off after reset.
+void show_real_boxes(bool on);
 
 struct Dialog { bool save; std::string title, initial_name; FileFilters filters; };
 void queue_file(std::string path);  // "" cancels

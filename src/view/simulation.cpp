@@ -96,6 +96,8 @@ void onClick_runer() {
 void run_buffer() {
     runActive = 1;
     runWindowClosed = 0;
+    // An End typed before the run (in an entry field, say) does not stop it.
+    platform::forget_key_press(platform::VK_END);
     begin_run_guard();
     auto savedStep = onMoveStep;
     auto savedPlusY = onPlusYIteration;

@@ -56,6 +56,11 @@ void set_status_idle() {
     paint_status();
 }
 
+void set_prompt_idle() {
+    promptText.clear();
+    paint_prompt();
+}
+
 void warn_busy() {
     platform::message_box("OTHER FUNCTION STILL ACTIVE - RMOUSE OR ESC TO CLOSE ",
                           "Illogical action", platform::kStyleNotice);

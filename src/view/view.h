@@ -62,6 +62,8 @@ void draw_current_polyline();
 void paint_status();
 void paint_prompt();
 void set_status_idle();
+// The prompt strip back to its idle state: empty.
+void set_prompt_idle();
 void warn_busy();
 // Measures the entity last edited (model::measure_new_size) and shows its size
 // in the prompt strip.

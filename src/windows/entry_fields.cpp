@@ -39,9 +39,17 @@ void refuse(platform::Control field, platform::Control group) {
     refused_caption(group);
 }
 
+// The snap field's label as it reads while the snap in use is the one typed
+// or chosen last.
+void show_snap_label_normal() {
+    platform::set_background(handles::snapSizeLabel, kSnapLabelBack);
+    platform::set_text(handles::snapSizeLabel, kSnapLabelCaption);
+}
+
 void set_snap_size(double mm) {
     cfg(kElemSnapSize) = mm;
     platform::set_text(handles::snapField, platform::fmt("%1.4f", mm));
+    show_snap_label_normal();
 }
 
 void scale_label_updated(platform::Control label, platform::Colour back) {
@@ -179,12 +187,14 @@ void on_lost_snap(int key, int shift) {
     const double v = check_number_field(snapField, handles::gridGroup, kElemSnapSize);
     if (v != 0) {
         cfg(kElemSnapSize) = v;
+        show_snap_label_normal();
     } else if (!platform::get_text(snapField).empty()) {
-        // Refused: its "ERR" shows in the settings window, which is mostly
-        // hidden, so the field itself goes back to the snap in use, selected
-        // for the next entry, instead of showing a size that is not in use.
+        // Refused: the field goes back to the snap in use, selected for the
+        // next entry, and its own label beside it says "ERR" on red until a
+        // snap size is taken (the settings window, which the check tells as
+        // well, is mostly hidden).
         set_snap_size(cfg(kElemSnapSize));
-        platform::select_all_text(snapField);
+        refuse(snapField, handles::snapSizeLabel);
     }
 }
 

@@ -30,6 +30,7 @@ using platform::Control;
     X(Control, ncFileViewer, 0)                                                             \
     /* Main window: fields, combo boxes, toggles and bars. */                               \
     X(Control, snapField, 0)                                                                \
+    X(Control, snapSizeLabel, 0)                                                            \
     X(Control, filletRadiusField, 0)                                                        \
     X(Control, curveAngleCombo, 0)                                                          \
     X(Control, scalePrecisionCombo, 0)                                                      \

@@ -73,5 +73,8 @@ void onTimer_sclTimer(int id);
 
 inline const std::string kGridGroupCaption = " GRID / SNAP ";
 inline const std::string kBlockGroupCaption = " FOAM BLOCK DIMENSION ";
+// The snap field's label on the main window, which tells a refused entry.
+inline const std::string kSnapLabelCaption = "ACTUAL SNAP SIZE";
+inline constexpr platform::Colour kSnapLabelBack = platform::rgb(255, 255, 130);
 
 }  // namespace windows

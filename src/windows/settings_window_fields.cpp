@@ -6,6 +6,7 @@
 #include "platform/numtext.h"
 #include "settings/elements.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <utility>
@@ -19,6 +20,8 @@ using namespace settings;
 const char* const kSpeedGroupCaption = " CUTTING SPEED and STRATEGY ";
 constexpr platform::Colour kSpeedGroupBack = platform::rgb(255, 255, 0);
 constexpr platform::Colour kRefusedBack = platform::rgb(255, 0, 0);
+// Where the machine-type caption starts, and the room it leaves at the right.
+constexpr int kMachineTextLeft = 8, kMachineTextRightMin = 2;
 
 // Element k := the number in `field` (settings::take_element_text). A
 // refused text leaves the element as it was, and the field shows it again.
@@ -74,9 +77,20 @@ void show_machine_type() {
         }
     }
     if (!machineTypeLabel) return;
-    platform::draw_rectangle(machineTypeLabel, true, 0, 3, 420, 32);
-    platform::set_pen_pos(machineTypeLabel, 8, 8);
-    if (!machineTypeText.empty()) platform::draw_text(machineTypeLabel, machineTypeText);
+    // The whole strip is cleared, so that no end of a longer caption stays
+    // behind a shorter one.
+    int x, y, w, h;
+    platform::get_position(machineTypeLabel, x, y, w, h);
+    platform::draw_rectangle(machineTypeLabel, true, 0, 3, w, 32);
+    if (machineTypeText.empty()) return;
+    // A caption starts 8 pixels in; one too long for that is centred, so that
+    // its last letter is not cut off at the strip's edge.
+    int textW, textH;
+    platform::text_extent(machineTypeLabel, machineTypeText, textW, textH);
+    const bool fits = kMachineTextLeft + textW + kMachineTextRightMin <= w;
+    const int left = fits ? kMachineTextLeft : std::max(0, (w - textW) / 2);
+    platform::set_pen_pos(machineTypeLabel, left, 8);
+    platform::draw_text(machineTypeLabel, machineTypeText);
 }
 
 void onclick_main_cfg() {

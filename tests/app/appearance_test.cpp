@@ -137,7 +137,7 @@ TEST_F(Appearance, FieldsLabelsAndGroupsShowTheirBackgrounds) {
                    Case{"startXField", startXField, rgb(0, 255, 0)},
                    Case{"startYField", startYField, rgb(0, 255, 0)},
                    Case{"label Fillet Radius", app::filletRadiusLabel, rgb(190, 190, 245)},
-                   Case{"label ACTUAL SNAP SIZE", app::snapSizeLabel, rgb(255, 255, 130)},
+                   Case{"label ACTUAL SNAP SIZE", handles::snapSizeLabel, rgb(255, 255, 130)},
                    Case{"label Curve angle", app::curveAngleLabel, rgb(255, 170, 170)},
                    Case{"scalePrecisionLabel", scalePrecisionLabel, rgb(224, 224, 224)},
                    Case{"scaleModeLabel", scaleModeLabel, rgb(224, 224, 224)},

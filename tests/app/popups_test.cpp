@@ -57,11 +57,49 @@ TEST_F(Popups, UntilAPopupIsClosedTheDrawingAreaIgnoresTheMouse) {
     pt::mouse(canvas, platform::WM_MOUSEWHEEL, 300, 300, 120 * 65536);
     EXPECT_EQ(editor::lineMode, 1);
     EXPECT_EQ(view::viewScale, scale);
-    // The buttons work meanwhile; the splash closed, the click counts.
+    // The buttons work meanwhile; the splash closed, a click after the
+    // pointer's move over the drawing area counts.
     pt::fire_timer(splashPopup, 1);
     move_over(splashPopup);
+    pt::mouse(canvas, platform::WM_MOUSEMOVE, 300, 300);
     pt::mouse(canvas, platform::WM_LBUTTONDOWN, 300, 300);
     EXPECT_EQ(editor::lineMode, 2);
+}
+
+TEST_F(Popups, TheClickThatClosesAPopupIsNotTheArmedToolsPoint) {
+    struct Case {
+        const char* name;
+        Control* button;  // opens it, 0: the splash timer
+        Control* popup;
+    };
+    const Case cases[] = {{"splash", nullptr, &splashPopup}, {"key help", &helpButton, &keyHelpPopup}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.button) press(*c.button);
+        else pt::fire_timer(splashPopup, 1);
+        pt::send_click(lineButton);
+        ASSERT_EQ(editor::lineMode, 1);
+        ASSERT_TRUE(platform::is_visible(*c.popup));
+        const std::string prompt = view::promptText;
+        // The pointer comes onto the picture and clicks there at once: the
+        // move closes it, and the press at the same spot lands on the
+        // drawing area under it.
+        pt::send_mouse(*c.popup, platform::WM_MOUSEMOVE, 100, 100);
+        ASSERT_FALSE(platform::is_visible(*c.popup));
+        pt::send_mouse(*c.popup, platform::WM_LBUTTONDOWN, 100, 100);
+        pt::send_mouse(*c.popup, platform::WM_LBUTTONUP, 100, 100);
+        EXPECT_EQ(editor::lineMode, 1);
+        EXPECT_EQ(view::promptText, prompt);
+        // Once the pointer moves over the drawing area, clicks are the tool's.
+        pt::send_mouse(canvas, platform::WM_MOUSEMOVE, 300, 300);
+        pt::send_mouse(canvas, platform::WM_LBUTTONDOWN, 300, 300);
+        pt::send_mouse(canvas, platform::WM_LBUTTONUP, 300, 300);
+        EXPECT_EQ(editor::lineMode, 2);
+        // Ended by the right button, ready for the next case.
+        pt::send_mouse(canvas, platform::WM_RBUTTONDOWN, 300, 300);
+        pt::send_mouse(canvas, platform::WM_RBUTTONUP, 300, 300);
+        ASSERT_EQ(editor::lineMode, 0);
+    }
 }
 
 TEST_F(Popups, EachShowsTheTopLeftOfItsPictureInsideItsBorder) {

@@ -255,6 +255,9 @@ TEST_F(StartUpSequence, DrawingAreaIgnoresTheMouseUntilTheSplashIsClosed) {
     pt::mouse(splashPopup, platform::WM_MOUSEMOVE, 5, 5);
     ASSERT_EQ(editor::popupOpen, 0);
     pt::mouse(canvas, platform::WM_LBUTTONDOWN, 300, 300);
+    EXPECT_TRUE(model::drawing.empty()) << "the click that came with the closing move";
+    pt::mouse(canvas, platform::WM_MOUSEMOVE, 300, 300);
+    pt::mouse(canvas, platform::WM_LBUTTONDOWN, 300, 300);
     EXPECT_EQ(model::drawing.size(), 1u);
 }
 

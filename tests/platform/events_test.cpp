@@ -4,6 +4,10 @@
 #include "platform/platform.h"
 #include "platform/test_api.h"
 
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -367,6 +371,34 @@ TEST_F(Controls, KeyStateFollowsPressAndReleaseAndKeepsATap) {
     EXPECT_TRUE(key_down(VK_END));
     EXPECT_FALSE(key_down(VK_END));
     EXPECT_FALSE(key_down(VK_HOME));
+}
+
+TEST_F(Controls, AKeyHeldAsABoxOpensIsNotLeftDownByItsLostRelease) {
+    // End is down when a real box opens over the program; its release is sent
+    // to the window under the box, where Qt drops it as it drops every key of
+    // a blocked window. The box is then closed.
+    test::send_key_press(canvas, VK_END);
+    ASSERT_TRUE(key_down(VK_END));
+    test::show_real_boxes(true);
+    test::on_box([this](const test::Box&) {
+        QTimer::singleShot(0, [this] {
+            test::send_key_release(canvas, VK_END);
+            if (QWidget* box = QApplication::activeModalWidget()) box->close();
+        });
+    });
+    message_box("text", "title", 0);
+    EXPECT_FALSE(key_down(VK_END));
+    // A press that was not yet asked for still counts once.
+    test::on_box([this](const test::Box&) {
+        QTimer::singleShot(0, [] {
+            if (QWidget* box = QApplication::activeModalWidget()) box->close();
+        });
+    });
+    test::send_key_press(canvas, VK_END);
+    message_box("text", "title", 0);
+    EXPECT_TRUE(key_down(VK_END));
+    test::send_key_release(canvas, VK_END);
+    EXPECT_FALSE(key_down(VK_END));
 }
 
 TEST_F(Events, PaintHandlerRunsOnRepaintAndWhenTheWindowAppears) {

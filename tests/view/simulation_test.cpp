@@ -211,6 +211,22 @@ TEST_F(Simulation, StatusDuringTheRunAndCancelContinues) {
     EXPECT_EQ(view::statusText, kFinished);
 }
 
+TEST_F(Simulation, EndTappedBeforeTheRunDoesNotStopItAndEndHeldDoes) {
+    load_steps(10);
+    // A tap of End before SIMULATE (in an entry field, or during the last run
+    // after its question) is over when the run starts.
+    T::set_key_down(platform::VK_END, true);
+    T::set_key_down(platform::VK_END, false);
+    T::click(handles::simulateButton);
+    EXPECT_TRUE(stop_boxes().empty());
+    EXPECT_EQ(view::statusText, kFinished);
+    // Held down as SIMULATE is clicked, it stops the run at its first step.
+    stop_with({platform::IDYES});
+    T::click(handles::simulateButton);
+    EXPECT_EQ(stop_boxes().size(), 1u);
+    EXPECT_EQ(view::statusText, " - IDLE - simulation partialy executed !");
+}
+
 TEST_F(Simulation, StopAnswersAtOneStep) {
     // One step of a move in progress, End held, each answer of the dialog.
     struct Case {

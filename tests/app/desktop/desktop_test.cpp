@@ -2,14 +2,17 @@
 // their own; run_on_xvfb.sh starts both): what only shows there, and never on
 // the offscreen platform of the other suites. MINIMIZE iconifies the main
 // window, a pointer move closes the picture pop-ups, the dialogs stay above
-// the main window, the run window's close box stops a run, and the program
-// itself, started as the operator starts it, ends cleanly by EXIT.
+// the main window, the run window's close box stops a run, one End pressed
+// through X asks the stop question once, the NC file viewer has its own
+// title, and the program itself, started as the operator starts it, ends
+// cleanly by EXIT.
 #include "x_display.h"
 
 #include "editor/editor_state.h"
 #include "model/drawing.h"
 #include "path/buffer.h"
 #include "path/path_state.h"
+#include "path/run_state.h"
 #include "windows/handles.h"
 #include "platform/platform.h"
 #include "platform/qt_internal.h"
@@ -19,9 +22,11 @@
 #include "support/program_fixture.h"
 #include "view/view_state.h"
 
+#include <QApplication>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -188,6 +193,148 @@ TEST_F(Desktop, TheRunWindowsCloseBoxStopsTheRun) {
     EXPECT_EQ(path::runRecordIndex, 0);
     EXPECT_EQ(settings::machinePosX, 0);
     EXPECT_EQ(path::runActive, 0);
+}
+
+// The NC file viewer, shown by LOAD CNC FILE for a file without axis data,
+// has a title of its own, not the settings window's.
+TEST_F(Desktop, TheNcFileViewerHasItsOwnTitle) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string file = dir.path().toStdString() + "/notes.txt";
+    std::ofstream(file) << "M03\nM30\n";
+    pt::queue_file(file);
+    pt::queue_answer(platform::IDYES);  // want to see the file's content
+    pt::send_click(openNcButton);
+    ASSERT_TRUE(wait_until([] { return wm_state(xid(ncFileViewer)) == "Normal"; }));
+    EXPECT_EQ(desktop::title_of(xid(ncFileViewer)), "NC file content");
+    pt::send_click(settingsButton);
+    ASSERT_TRUE(wait_until([] { return wm_state(xid(controllerWindow)) == "Normal"; }));
+    EXPECT_EQ(desktop::title_of(xid(controllerWindow)), "Controller parameters setup  ");
+}
+
+// A run of the rectangle maker's program with the message boxes shown as the
+// toolkit's own and answered through X; End is pressed through X too, and let
+// go only when the stop question has come up, as by an operator: its release
+// then goes to whichever window has the keyboard at that moment.
+class DesktopRun : public Desktop {
+protected:
+    void SetUp() override {
+        Desktop::SetUp();
+        // Two by two pieces, typed into the rectangle maker, keep the runs short.
+        pt::send_click(rectMakerButton);
+        for (Control field : {rectCountXField, rectCountYField}) {
+            pt::send_key(field, 'A', 2);  // Ctrl+A: the whole text, typed over
+            pt::send_text(field, "2");
+        }
+        pt::send_click(rectMakeButton);
+        ASSERT_GT(path::masterRecordCount, 4);
+        platform::close_window(rectMakerWindow);
+        editor::busyFlag = 0;
+        pt::show_real_boxes(true);
+        pt::on_box([](const pt::Box& b) {
+            if (b.title == kStopTitle) {
+                recordAtStop = path::runRecordIndex;
+                targetAtStop = path::currentRecord;
+                // A question that keeps coming back is ended by YES, so
+                // that the run, and the test, end.
+                answer_when_shown(count_boxes(kStopTitle) > 3 ? "y" : stopKey);
+            } else {
+                answer_when_shown("n");  // the unfinished run: start afresh
+            }
+        });
+    }
+    void TearDown() override {
+        desktop::run("xdotool keyup End");
+        view::runEventPump = platform::do_events;
+        Desktop::TearDown();
+    }
+
+    // SIMULATE, with End pressed a few event rounds into the run when `press`.
+    static void simulate(bool press) {
+        static int rounds = 0;
+        rounds = 0;
+        pressEnd = press;
+        view::runEventPump = [] {
+            platform::do_events();
+            if (++rounds == 5 && pressEnd) desktop::run("xdotool keydown End");
+        };
+        pt::clear_boxes();
+        pt::send_click(simulateButton);
+        view::runEventPump = platform::do_events;
+    }
+    static int count_boxes(const char* title) {
+        int n = 0;
+        for (const pt::Box& b : pt::boxes()) n += b.title == title;
+        return n;
+    }
+
+    // Called as a box comes up: End is let go now, its release reaching the
+    // program while the box opens. The box is answered by a key, from its
+    // own event loop, once the window manager has made it the active window
+    // (a box that never does is closed, failing the test).
+    static void answer_when_shown(std::string key) {
+        desktop::run("xdotool keyup End");
+        QTimer::singleShot(0, [key] {
+            QWidget* box = nullptr;
+            const bool active = wait_until([&] {
+                box = QApplication::activeModalWidget();
+                return box && desktop::active_window() == box->winId();
+            });
+            EXPECT_TRUE(active) << "the box never became the active window";
+            if (active) desktop::run("xdotool key " + key);
+            else if (box) box->close();
+        });
+    }
+
+    static constexpr const char* kStopTitle = "SIMULATION HALTED";
+    static constexpr const char* kUnfinishedTitle = " INFO !";
+    static constexpr const char* kFinished = "            SIMULATION - FINISHED        ";
+    static inline std::string stopKey;
+    static inline bool pressEnd = false;
+    static inline int recordAtStop = 0;
+    static inline path::PathRecord targetAtStop{};
+};
+
+// One End is one question, whatever the answer; Cancel goes on to the end of
+// the run, NO ends it after the record in progress, YES at once, and the next
+// run, with no key pressed, asks nothing.
+TEST_F(DesktopRun, OneEndPressAsksOnce) {
+    {
+        SCOPED_TRACE("Cancel");
+        stopKey = "Escape";
+        simulate(true);
+        EXPECT_EQ(count_boxes(kStopTitle), 1);
+        EXPECT_EQ(view::statusText, kFinished);
+        EXPECT_EQ(path::runRecordIndex, 0);
+    }
+    {
+        SCOPED_TRACE("NO");
+        stopKey = "n";
+        simulate(true);
+        EXPECT_EQ(count_boxes(kStopTitle), 1);
+        EXPECT_EQ(view::statusText, " - IDLE - Job partialy executed 2!");
+        // The record in progress was completed, and no other after it.
+        EXPECT_GT(recordAtStop, 0);
+        EXPECT_EQ(path::runRecordIndex, recordAtStop);
+        EXPECT_EQ(settings::machinePosX, targetAtStop.x_steps);
+        EXPECT_EQ(settings::machinePosY, targetAtStop.y_steps);
+        // Started afresh (NO to the unfinished run's question), with no key.
+        simulate(false);
+        EXPECT_EQ(count_boxes(kUnfinishedTitle), 1);
+        EXPECT_EQ(count_boxes(kStopTitle), 0);
+        EXPECT_EQ(view::statusText, kFinished);
+    }
+    {
+        SCOPED_TRACE("YES");
+        stopKey = "y";
+        simulate(true);
+        EXPECT_EQ(count_boxes(kStopTitle), 1);
+        EXPECT_EQ(view::statusText, " - IDLE - simulation partialy executed !");
+        EXPECT_EQ(path::runRecordIndex, 0);
+        simulate(false);
+        EXPECT_TRUE(pt::boxes().empty());
+        EXPECT_EQ(view::statusText, kFinished);
+    }
 }
 
 // The program itself under the window manager, with its real timers: EXIT,

@@ -61,6 +61,13 @@ inline int stacked_at(unsigned long long window) {
     return -1;
 }
 
+// The window's title as the window manager reads it (_NET_WM_NAME), "" when unset.
+inline std::string title_of(unsigned long long window) {
+    const std::string out = run("xprop -id " + hex(window) + " _NET_WM_NAME");
+    const size_t first = out.find('"'), last = out.rfind('"');
+    return first == std::string::npos || last == first ? "" : out.substr(first + 1, last - first - 1);
+}
+
 // The window the window manager has made active, 0 when none.
 inline unsigned long long active_window() {
     const std::string out = run("xprop -root _NET_ACTIVE_WINDOW");
