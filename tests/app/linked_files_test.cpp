@@ -11,6 +11,7 @@
 #include "support/drawing_builders.h"
 #include "shown_program.h"
 #include "support/program_fixture.h"
+#include "support/fixture_files.h"
 
 #include <gtest/gtest.h>
 
@@ -25,10 +26,7 @@ using namespace handles;
 namespace pt = platform::test;
 namespace fs = std::filesystem;
 
-std::string slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
+using testsupport::read_bytes;
 
 class LinkedFiles : public apptest::ReadyProgram {
 protected:
@@ -63,7 +61,7 @@ TEST_F(LinkedFiles, ExitWritesTheSettingsThroughTheLink) {
     const fs::path target = link_to_kept(cfg);
     pt::send_click(exitButton);
     expect_link_kept(cfg, target);
-    EXPECT_EQ(slurp(target), settings::defaultConfigLine);
+    EXPECT_EQ(read_bytes(target), settings::defaultConfigLine);
 }
 
 TEST_F(LinkedFiles, SavedProgramAndDrawingGoThroughTheirLinks) {
@@ -88,7 +86,7 @@ TEST_F(LinkedFiles, SavedProgramAndDrawingGoThroughTheirLinks) {
         pt::queue_file(link.string());
         pt::send_click(*c.button);
         expect_link_kept(link, target);
-        EXPECT_EQ(slurp(target).rfind(c.starts, 0), 0u) << slurp(target).substr(0, 40);
+        EXPECT_EQ(read_bytes(target).rfind(c.starts, 0), 0u) << read_bytes(target).substr(0, 40);
         EXPECT_EQ(std::distance(fs::directory_iterator(kept), fs::directory_iterator()), 1 + (&c - cases))
             << "no temporary file left beside the target";
     }

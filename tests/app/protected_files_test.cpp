@@ -12,6 +12,7 @@
 #include "settings/settings.h"
 #include "support/drawing_builders.h"
 #include "support/program_fixture.h"
+#include "support/fixture_files.h"
 #include "windows/handles.h"
 
 #include <gtest/gtest.h>
@@ -28,10 +29,7 @@ using namespace handles;
 namespace pt = platform::test;
 namespace fs = std::filesystem;
 
-std::string slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
+using testsupport::read_bytes;
 
 // The built-in settings as the file writes them, one text an element, with
 // the operator's own straight speed, grid spacing and block.
@@ -117,8 +115,8 @@ TEST_F(ProtectedFiles, ValuesOutOfPlaceStartOnTheDefaultsAndExitKeepsTheOldFile)
         EXPECT_FALSE(platform::is_visible(mainWindow));
         EXPECT_EQ(box_texts(), (std::vector<std::string>{
                                    "Kelvor.cfg was damaged: the old file is kept as C:\\kelvor\\kelvor.cfg.bad"}));
-        EXPECT_EQ(slurp(bad), c.contents);
-        EXPECT_EQ(slurp(cfg), settings::join_default_config_line());
+        EXPECT_EQ(read_bytes(bad), c.contents);
+        EXPECT_EQ(read_bytes(cfg), settings::join_default_config_line());
     }
 }
 
@@ -147,7 +145,7 @@ TEST_F(ProtectedFiles, AnUnreadableTokenInItsPlaceCostsOnlyItsElement) {
         EXPECT_TRUE(pt::boxes().empty());
         EXPECT_FALSE(fs::exists(bad));
         tokens[14] = "1700.0000";
-        EXPECT_EQ(slurp(cfg), line_of(tokens));
+        EXPECT_EQ(read_bytes(cfg), line_of(tokens));
     }
 }
 
@@ -184,7 +182,7 @@ TEST_F(ProtectedFiles, AReadOnlySettingsFileIsLeftAsItWas) {
     ASSERT_EQ(pt::boxes().size(), 1u);
     EXPECT_EQ(pt::boxes()[0].text, "Save File Error");
     EXPECT_EQ(pt::boxes()[0].title, "Unable to create the file C:\\kelvor\\kelvor.cfg");
-    EXPECT_EQ(slurp(cfg), line);
+    EXPECT_EQ(read_bytes(cfg), line);
     EXPECT_EQ(fs::status(cfg).permissions(), fs::perms(0444));
 }
 
@@ -218,7 +216,7 @@ TEST_F(ProtectedFiles, AReadOnlyProgramOrDrawingIsLeftAsItWas) {
         ASSERT_EQ(pt::boxes().size(), 1u);
         EXPECT_EQ(pt::boxes()[0].text, c.box + file.string());
         EXPECT_EQ(pt::boxes()[0].style, 0x2010);
-        EXPECT_EQ(slurp(file), "the operator's own");
+        EXPECT_EQ(read_bytes(file), "the operator's own");
         EXPECT_EQ(fs::status(file).permissions(), fs::perms(0444));
     }
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 2)

@@ -2,6 +2,7 @@
 // state and no configuration file on disk.
 #pragma once
 
+#include "support/fixture_files.h"
 #include "support/program_fixture.h"
 #include "platform/numtext.h"
 #include "platform/platform.h"
@@ -51,12 +52,7 @@ inline std::string line_of(const std::vector<double>& values) {
     return s;
 }
 
-inline std::string slurp(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
+inline std::string slurp(const std::filesystem::path& p) { return testsupport::read_bytes(p); }
 
 inline void put_config(const std::string& contents) {
     auto p = config_file();

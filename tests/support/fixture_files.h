@@ -2,6 +2,7 @@
 // reading a file whole, bytes as they are.
 #pragma once
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -17,7 +18,7 @@ inline bool is_fixture_file(const std::string& name) {
     return !json && name.rfind("LICENSE", 0) != 0;
 }
 
-inline std::string read_bytes(const std::string& path) {
+inline std::string read_bytes(const std::filesystem::path& path) {
     std::ifstream f(path, std::ios::binary);
     std::ostringstream o;
     o << f.rdbuf();
