@@ -67,7 +67,10 @@ void on_Click_but_ip_dxf() {
     keptDrawing.clear();
     keptMaxY = 0;
     model::drop_stale_selection();
-    if (!result.status.empty()) show_status(result.status, true);
+    if (result.loaded)
+        show_status(result.status, true);
+    else
+        view::set_status_idle();  // the boxes below say why nothing was loaded
     path::prepare_path();
     windows::rebuild_buffer_and_show_notice();
     // The drawing area is painted once, here, with what the import left.

@@ -25,10 +25,11 @@ namespace {
 constexpr int kWarningBox = 0x2030;
 constexpr int kInfoBox = 0x2040;
 
-const char* const kLinesArcsStatus = " ...   Loading DXF REV.12-Line-Arc Entities   ... ";
-const char* const kPolylinesStatus = " ...   Loading DXF R12-Polyline Entities   ... ";
+// What the status strip says once a drawing has been loaded, whichever
+// reader loaded it. The import runs to its end before the strip is seen, so
+// a text of the work in progress would only stay behind once the work is
+// over.
 const char* const kLoadedStatus = " DXF FILE LOADED SUCCESFULY ";
-const char* const kDxf2000Status = " ...   Parsing DXF ver.2000 Entities   ... ";
 
 // A box names at most this many kinds left out, one a line; the rest are
 // summed up in one more line.
@@ -216,15 +217,6 @@ DxfDriver choose_driver(const DxfRead& read) {
     return DxfDriver::None;
 }
 
-const char* status_of(DxfDriver driver) {
-    switch (driver) {
-        case DxfDriver::R12LinesArcs: return kLinesArcsStatus;
-        case DxfDriver::R12Polylines: return kPolylinesStatus;
-        case DxfDriver::Dxf2000: return kDxf2000Status;
-        default: return "";
-    }
-}
-
 // The steps from joined pieces to placed entities, as each driver runs them.
 void assemble(DxfDriver driver, const model::Drawing& kept, double keptMaxY) {
     if (driver == DxfDriver::R12LinesArcs) {
@@ -288,7 +280,6 @@ DxfImport import_read(DxfRead&& pieces, const model::Drawing& kept, double keptM
         result.messages.push_back(read.r12 ? incomplete_r12(read) : no_entities_section());
         return fail(result);
     }
-    result.status = status_of(result.driver);
     if (read.fault == DxfFault::ArcTooLong) {
         result.messages.push_back({model::curve_run_refusal(read.arcPoints), "Error in DXF file", kWarningBox});
         return fail(result);
@@ -321,7 +312,7 @@ DxfImport import_read(DxfRead&& pieces, const model::Drawing& kept, double keptM
         result.messages.push_back(too_many_points(n));
         return fail(result);
     }
-    if (result.driver == DxfDriver::R12Polylines) result.status = kLoadedStatus;
+    result.status = kLoadedStatus;
     if (!read.leftOut.empty() || read.damagedLines > 0) result.messages.push_back(left_out_summary(read));
     result.loaded = true;
     return result;

@@ -27,8 +27,8 @@ struct DxfImport {
     // kept drawing alone, as it was.
     bool loaded = false;
     DxfDriver driver = DxfDriver::None;
-    // The status-strip text the import leaves (shown on green); empty when
-    // no driver ran and the strip keeps what it shows.
+    // The status-strip text of a drawing loaded (shown on green); empty when
+    // the import ended early.
     std::string status;
     std::vector<DxfMessage> messages;  // to be shown in this order
     DxfRead read;                      // versions, counts and what was left out

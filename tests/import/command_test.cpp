@@ -62,7 +62,8 @@ TEST_F(Command, ImportIntoAnEmptyAreaAsksNothingAndShowsTheRebuiltDrawing) {
     EXPECT_EQ(d.filters, (platform::FileFilters{{"data exchange file", "*.dxf"}}));
     ASSERT_EQ(model::drawing.size(), 1u);
     EXPECT_EQ(path::masterRecordCount, static_cast<int>(model::drawing[0].size()));
-    EXPECT_EQ(view::statusText, " ...   Loading DXF REV.12-Line-Arc Entities   ... ");
+    // Loaded is what the strip says once the import is over, whichever reader ran.
+    EXPECT_EQ(view::statusText, " DXF FILE LOADED SUCCESFULY ");
     EXPECT_EQ(view::statusColor, platform::rgb(0, 255, 0));
     EXPECT_EQ(platform::get_text(handles::fileNameField), file);
     EXPECT_DOUBLE_EQ(view::viewScale, 0.61);
@@ -165,7 +166,8 @@ TEST_F(Command, AFailedImportShowsItsMessagesAndKeepsTheKeptDrawingOnScreen) {
     EXPECT_EQ(pt::boxes()[1].text.rfind("No object loaded !\n\n", 0), 0u);
     EXPECT_TRUE(same_drawing(model::drawing, before));
     EXPECT_EQ(path::masterRecordCount, 3);
-    EXPECT_EQ(view::statusText, " ...   Parsing DXF ver.2000 Entities   ... ");
+    // Nothing was loaded, and the strip says no more than that the program is idle.
+    EXPECT_EQ(view::statusText, "                          - IDLE -                            ");
 
     // The kept drawing is on screen again, so the next import asks again.
     pt::clear_boxes();

@@ -21,9 +21,7 @@ using namespace importtest;
 using import::DxfDriver;
 using import::import_dxf;
 
-const char* const kLinesArcs = " ...   Loading DXF REV.12-Line-Arc Entities   ... ";
 const char* const kLoaded = " DXF FILE LOADED SUCCESFULY ";
-const char* const kParsing = " ...   Parsing DXF ver.2000 Entities   ... ";
 const char* const kNoObject =
     "No object loaded !\n\nFile error or format not supported - please send file to '";
 
@@ -45,7 +43,7 @@ TEST_F(Import, OneLineLandsAtTheBlockStart) {
     const auto r = import_dxf(lines(dxf_file("AC1009", {r12_line(0, 0, 100, 0)})), {}, 0);
     ASSERT_TRUE(r.loaded);
     EXPECT_EQ(r.driver, DxfDriver::R12LinesArcs);
-    EXPECT_EQ(r.status, kLinesArcs);
+    EXPECT_EQ(r.status, kLoaded);
     EXPECT_TRUE(r.messages.empty());
     ASSERT_EQ(model::drawing.size(), 1u);
     expect_points(entity_points(0), {{55, 5}, {155, 5}});
@@ -210,7 +208,7 @@ TEST_F(Import, Dxf2000ImportsPolylinesLinesAndArcsTogetherInFileOrder) {
                                           r12_line(0, 10, 0, 0)});
     const auto r = import_dxf(lines(file), {}, 0);
     ASSERT_TRUE(r.loaded);
-    EXPECT_EQ(r.status, kParsing);
+    EXPECT_EQ(r.status, kLoaded);
     ASSERT_EQ(model::drawing.size(), 2u);
     // Left to right: the line contour, then the square.
     expect_points(entity_points(0), {{55, 5}, {65, 5}, {65, 15}, {55, 15}, {55, 5}});
