@@ -17,6 +17,7 @@ constexpr int kCaptionMs = 900;
 
 constexpr platform::Colour kAccepted = rgb(0, 255, 0);
 constexpr platform::Colour kRefused = rgb(255, 0, 0);
+const char* const kRefusedCaption = "ERR";
 constexpr platform::Colour kGridGroupBack = rgb(170, 165, 255);
 constexpr platform::Colour kBlockGroupBack = rgb(0, 255, 255);
 constexpr platform::Colour kScaleLabelBack = rgb(224, 224, 224);
@@ -25,13 +26,23 @@ constexpr platform::Colour kModeChanged = rgb(180, 255, 200);
 
 using namespace settings;
 
-// "ERR" in red on the group. It stays until the next entry of the two groups
-// is taken: the timer an entry taken just before it (in the same Enter)
+// "ERR" in red on the group. It stays until an entry of that group is
+// taken: the timer an entry taken just before it (in the same Enter)
 // started would otherwise put the normal caption back 900 ms later.
 void refused_caption(platform::Control group) {
     platform::set_background(group, kRefused);
-    platform::set_text(group, "ERR");
+    platform::set_text(group, kRefusedCaption);
     platform::stop_timer(group, kTimerId);
+}
+
+// The group's own caption again after "UPDATED ". A group that says "ERR"
+// keeps it: a refusal stays until an entry of that group is taken, and the
+// timer of an entry taken in the other group must not end it.
+void restore_group_caption(platform::Control group, platform::Colour back, const std::string& caption) {
+    if (platform::get_text(group) == kRefusedCaption) return;
+    platform::set_background(group, back);
+    platform::set_text(group, "");
+    platform::set_text(group, caption);
 }
 
 void refuse(platform::Control field, platform::Control group) {
@@ -95,7 +106,7 @@ void finish_scale_entry(const ScaleCombo& c) {
         if (const char* shown = c.text_of(c.in_force())) platform::set_text(c.combo, shown);
         onTimer_sclTimer(kTimerId);
         platform::set_background(c.label, kRefused);
-        platform::set_text(c.label, "ERR");
+        platform::set_text(c.label, kRefusedCaption);
     }
     *c.beforeEntry = 0;
 }
@@ -143,13 +154,20 @@ bool take_grid_entries(int key, int shift) {
     if (key != platform::VK_RETURN) return false;
     using namespace handles;
     const double v = check_number_field(gridSpacingField, gridGroup, kElemGridSpacing);
-    if (v == 0) return false;
+    if (v == 0) {
+        // A refused spacing takes nothing: the major-lines field, which is
+        // not checked then, shows the count in force, not what was typed.
+        if (!platform::get_text(gridSpacingField).empty())
+            platform::set_text(gridMajorEveryField, platform::fmt("%1.3f", cfg(kElemGridMajorEvery)));
+        return false;
+    }
     cfg(kElemGridSpacing) = v;
     gridSpacing = v;
     const double w = check_number_field(gridMajorEveryField, gridGroup, kElemGridMajorEvery);
-    if (w == 0) return false;
-    cfg(kElemGridMajorEvery) = w;
-    gridMajorSpacing = gridSpacing * w;
+    if (w != 0) cfg(kElemGridMajorEvery) = w;
+    // A refused count keeps the one in force, which goes with the spacing
+    // just taken: the grid is drawn again with both.
+    gridMajorSpacing = gridSpacing * cfg(kElemGridMajorEvery);
     return true;
 }
 
@@ -217,12 +235,8 @@ void onTimer_sgTimer(int id) {
     using namespace handles;
     platform::stop_timer(gridGroup, kTimerId);
     platform::stop_timer(foamBlockGroup, kTimerId);
-    platform::set_background(gridGroup, kGridGroupBack);
-    platform::set_text(gridGroup, "");
-    platform::set_text(gridGroup, kGridGroupCaption);
-    platform::set_background(foamBlockGroup, kBlockGroupBack);
-    platform::set_text(foamBlockGroup, "");
-    platform::set_text(foamBlockGroup, kBlockGroupCaption);
+    restore_group_caption(gridGroup, kGridGroupBack, kGridGroupCaption);
+    restore_group_caption(foamBlockGroup, kBlockGroupBack, kBlockGroupCaption);
 }
 
 void onTimer_sclTimer(int id) {

@@ -76,7 +76,9 @@ TEST_F(EntryFields, RefusedTextsShowErrAndStoreNothing) {
         EXPECT_EQ(text(gridGroup), "ERR");
         EXPECT_FALSE(timer(gridGroup));
         EXPECT_EQ(text(gridSpacingField), "50.000");  // the spacing in force, selected
-        EXPECT_EQ(text(gridMajorEveryField), "7");  // the second field is not checked
+        // The second field is not taken, and shows the count in force.
+        EXPECT_EQ(text(gridMajorEveryField), "10.000");
+        EXPECT_DOUBLE_EQ(settings::cfg(56), 10);
         EXPECT_DOUBLE_EQ(settings::cfg(55), 50);
         EXPECT_DOUBLE_EQ(settings::gridSpacing, 50);
         EXPECT_EQ(canvasPaints, 0);
@@ -128,7 +130,28 @@ TEST_F(EntryFields, RefusedMajorEveryKeepsTheAcceptedSpacing) {
     EXPECT_DOUBLE_EQ(settings::cfg(56), 10);
     EXPECT_EQ(text(gridGroup), "ERR");
     EXPECT_FALSE(timer(gridGroup));  // the spacing's acceptance does not take "ERR" away
-    EXPECT_EQ(canvasPaints, 0);  // the grid is redrawn only when both are accepted
+    EXPECT_EQ(text(gridMajorEveryField), "10.000");
+    // The spacing taken goes with the count in force: the grid is drawn
+    // again with both, never with the new spacing and the old major lines.
+    EXPECT_DOUBLE_EQ(settings::gridMajorSpacing, 400);
+    EXPECT_GT(canvasPaints, 0);
+}
+
+TEST_F(EntryFields, AnErrStaysWhileTheOtherGroupsTimerRestoresItsOwnCaption) {
+    using namespace handles;
+    type_enter(gridSpacingField, "25");
+    ASSERT_EQ(text(gridGroup), "UPDATED ");
+    type_enter(blockHeightYField, "-5");
+    ASSERT_EQ(text(foamBlockGroup), "ERR");
+    ASSERT_TRUE(platform::test::fire_timer(gridGroup, 1));
+    EXPECT_EQ(text(gridGroup), " GRID / SNAP ");
+    EXPECT_EQ(text(foamBlockGroup), "ERR");
+
+    // The refusal ends when an entry of its own group is taken.
+    type_enter(blockHeightYField, "900");
+    EXPECT_EQ(text(foamBlockGroup), "UPDATED ");
+    ASSERT_TRUE(platform::test::fire_timer(foamBlockGroup, 1));
+    EXPECT_EQ(text(foamBlockGroup), " FOAM BLOCK DIMENSION ");
 }
 
 TEST_F(EntryFields, FoamBlockFieldsAreCheckedOneByOne) {
