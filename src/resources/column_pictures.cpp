@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace resources {
 namespace {
@@ -30,8 +31,8 @@ Canvas settings_picture() {
     // A tooth: the pixels within 2.3 of its axis, on the axis's outer side.
     const auto in_tooth = [&](double x, double y) {
         for (double t : teeth) {
-            const double ux = rx * std::cos(t * 3.14159265358979 / 180),
-                         uy = -ry * std::sin(t * 3.14159265358979 / 180);
+            const double ux = rx * std::cos(t * std::numbers::pi / 180),
+                         uy = -ry * std::sin(t * std::numbers::pi / 180);
             const double len = std::hypot(ux, uy);
             const double along = ((x - cx) * ux + (y - cy) * uy) / len;
             const double across = std::abs((x - cx) * uy - (y - cy) * ux) / len;

@@ -9,6 +9,7 @@
 #include "resources/xpm.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace resources {
 namespace {
@@ -51,7 +52,7 @@ Canvas gear_icon() {
     Mask gear = make_mask(c);
     mask_disc(gear, {16.5, 16.5}, 10);
     for (int k = 0; k < 8; ++k) {
-        const double a = k * 3.14159265358979 / 4;
+        const double a = k * std::numbers::pi / 4;
         mask_capsule(gear, {16.5 + 10 * std::cos(a), 16.5 + 10 * std::sin(a)},
                      {16.5 + 13 * std::cos(a), 16.5 + 13 * std::sin(a)}, 1.6);
     }
