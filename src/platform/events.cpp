@@ -78,7 +78,7 @@ private:
             // drops the keys the window system still sends to a blocked
             // window, so the release of a key held now may never be seen.
             // What is held is forgotten; a press since the last query still
-            // counts, and a key still held repeats its press into the box.
+            // counts, and a key still held is down again at its next repeat.
             for (bool& k : state().keyState) k = false;
             break;
         default:
@@ -95,9 +95,12 @@ private:
         Control c = control_of(o);
         bool result;
         if (e->type() == QEvent::KeyPress) {
+            // A repeat of a held key is no new press: that the key is still
+            // down is its state, so a key held past one query and let go
+            // before the next is not heard twice.
             if (vk) {
                 st.keyState[vk & 0xFF] = true;
-                st.keyPressed[vk & 0xFF] = true;
+                if (!e->isAutoRepeat()) st.keyPressed[vk & 0xFF] = true;
             }
             // Alt combinations and F10 are system keys: they never arrive as 256.
             bool system = (e->modifiers() & Qt::AltModifier) || vk == VK_MENU || vk == VK_F10;

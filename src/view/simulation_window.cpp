@@ -112,6 +112,9 @@ void sim_step_display() {
     if (!platform::key_down(platform::VK_END)) return;
     if (handles::canvas) platform::set_focus(handles::canvas);
     job_interrupt_dialog();
+    // An End pressed while the question was open was for the box: only a
+    // press after the answer, or End still down now, asks again.
+    platform::forget_key_press(platform::VK_END);
     // The dialog's own event loop runs other handlers too: a path changed
     // meanwhile is noted before the answer resets the run's counters.
     const bool changed = run_interrupted();

@@ -373,6 +373,25 @@ TEST_F(Controls, KeyStateFollowsPressAndReleaseAndKeepsATap) {
     EXPECT_FALSE(key_down(VK_HOME));
 }
 
+TEST_F(Controls, ARepeatOfAHeldKeyIsNoNewPress) {
+    test::send_key_press(canvas, VK_END);
+    EXPECT_TRUE(key_down(VK_END));  // its press, asked for while it is held
+    for (int i = 0; i < 3; ++i) test::send_key_press(canvas, VK_END, 0, true);
+    EXPECT_TRUE(key_down(VK_END));  // still held
+    test::send_key_press(canvas, VK_END, 0, true);
+    test::send_key_release(canvas, VK_END);
+    // Let go between two queries: its repeats leave no press behind.
+    EXPECT_FALSE(key_down(VK_END));
+    // A press still counts after forget_key_press only while the key is down.
+    test::send_key_press(canvas, VK_END);
+    forget_key_press(VK_END);
+    EXPECT_TRUE(key_down(VK_END));
+    test::send_key_release(canvas, VK_END);
+    test::send_key(canvas, VK_END);
+    forget_key_press(VK_END);
+    EXPECT_FALSE(key_down(VK_END));
+}
+
 TEST_F(Controls, AKeyHeldAsABoxOpensIsNotLeftDownByItsLostRelease) {
     // End is down when a real box opens over the program; its release is sent
     // to the window under the box, where Qt drops it as it drops every key of

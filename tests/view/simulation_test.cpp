@@ -227,6 +227,55 @@ TEST_F(Simulation, EndTappedBeforeTheRunDoesNotStopItAndEndHeldDoes) {
     EXPECT_EQ(view::statusText, " - IDLE - simulation partialy executed !");
 }
 
+TEST_F(Simulation, EndPressedWhileTheQuestionIsOpenIsTheBoxs) {
+    // End comes as Qt key events into the drawing area, pressed in the third
+    // event round of a long run; while the question is open it is tapped
+    // again, or held (the toolkit repeating its press) and let go, or held on
+    // past the answer. Every question is answered by Cancel.
+    using platform::VK_END;
+    struct Case {
+        const char* name;
+        bool tapped;  // a tap asks the first question, else a press held on
+        std::function<void()> inFirstBox;  // what End does while it is open
+        size_t questions;
+    };
+    const auto repeat = [] {
+        for (int i = 0; i < 3; ++i) T::send_key_press(handles::canvas, VK_END, 0, true);
+    };
+    const Case cases[] = {
+        {"tapped again", true, [] { T::send_key(handles::canvas, VK_END); }, 1},
+        {"held, repeated, let go", false, [&] { repeat(); T::send_key_release(handles::canvas, VK_END); }, 1},
+        // A stop key still down after the answer is a stop key pressed: it
+        // asks again at the next step, and is let go in that question.
+        {"held on past the answer", false, repeat, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        stopBoxes = 0;
+        platform::open_window(handles::mainWindow, 0);
+        platform::open_window(handles::canvas, 0);
+        load_steps(1, 4000);
+        T::queue_answer(platform::IDCANCEL);
+        T::queue_answer(platform::IDCANCEL);
+        onStop = [&](int count) {
+            if (count == 1) c.inFirstBox();
+            else T::send_key_release(handles::canvas, VK_END);
+        };
+        view::runEventPump = scripted_pump;
+        pumpScript.action = [&](int round) {
+            if (round != 3) return;
+            if (c.tapped) T::send_key(handles::canvas, VK_END);
+            else T::send_key_press(handles::canvas, VK_END);
+        };
+        T::click(handles::simulateButton);
+        EXPECT_EQ(stop_boxes().size(), c.questions);
+        EXPECT_EQ(view::statusText, kFinished);
+        EXPECT_FALSE(platform::key_down(VK_END));
+        TearDown();
+    }
+}
+
 TEST_F(Simulation, StopAnswersAtOneStep) {
     // One step of a move in progress, End held, each answer of the dialog.
     struct Case {

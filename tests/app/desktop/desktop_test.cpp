@@ -3,9 +3,10 @@
 // the offscreen platform of the other suites. MINIMIZE iconifies the main
 // window, a pointer move closes the picture pop-ups, the dialogs stay above
 // the main window, the run window's close box stops a run, one End pressed
-// through X asks the stop question once, the NC file viewer has its own
-// title, and the program itself, started as the operator starts it, ends
-// cleanly by EXIT.
+// through X asks the stop question once (held through the open question
+// too; again only while it is still down after the answer), the NC file
+// viewer has its own title, and the program itself, started as the operator
+// starts it, ends cleanly by EXIT.
 #include "x_display.h"
 
 #include "editor/editor_state.h"
@@ -22,7 +23,9 @@
 #include "support/program_fixture.h"
 #include "view/view_state.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QMessageBox>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -31,10 +34,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -237,9 +242,11 @@ protected:
                 targetAtStop = path::currentRecord;
                 // A question that keeps coming back is ended by YES, so
                 // that the run, and the test, end.
-                answer_when_shown(count_boxes(kStopTitle) > 3 ? "y" : stopKey);
+                const int n = count_boxes(kStopTitle);
+                StopAnswer a = n > 3 ? StopAnswer{0, true, "y"} : plan[std::min<size_t>(n, plan.size()) - 1];
+                answer_when_shown(a);
             } else {
-                answer_when_shown("n");  // the unfinished run: start afresh
+                answer_when_shown({0, true, "n"});  // the unfinished run: start afresh
             }
         });
     }
@@ -268,28 +275,52 @@ protected:
         return n;
     }
 
-    // Called as a box comes up: End is let go now, its release reaching the
-    // program while the box opens. The box is answered by a key, from its
-    // own event loop, once the window manager has made it the active window
-    // (a box that never does is closed, failing the test).
-    static void answer_when_shown(std::string key) {
-        desktop::run("xdotool keyup End");
-        QTimer::singleShot(0, [key] {
+    // How a stop question is answered: End held `holdMs` longer while the
+    // box is open (its auto-repeated presses reaching the box), let go before
+    // the answer or still held down, and the answer: a key of the box, or
+    // "Cancel" clicked with the mouse.
+    struct StopAnswer {
+        int holdMs;
+        bool letGo;
+        const char* answer;
+    };
+
+    // Called as a box comes up: End is let go now when it is held no longer,
+    // its release reaching the program while the box opens. The box is
+    // answered from its own event loop, once the window manager has made it
+    // the active window (a box that never does is closed, failing the test).
+    static void answer_when_shown(StopAnswer a) {
+        if (a.letGo && a.holdMs == 0) desktop::run("xdotool keyup End");
+        QTimer::singleShot(0, [a] {
             QWidget* box = nullptr;
             const bool active = wait_until([&] {
                 box = QApplication::activeModalWidget();
                 return box && desktop::active_window() == box->winId();
             });
             EXPECT_TRUE(active) << "the box never became the active window";
-            if (active) desktop::run("xdotool key " + key);
-            else if (box) box->close();
+            if (!active) {
+                if (box) box->close();
+                return;
+            }
+            if (a.holdMs) {
+                desktop::settle(a.holdMs);
+                if (a.letGo) desktop::run("xdotool keyup End");
+                desktop::settle(100);
+            }
+            if (std::string(a.answer) != "Cancel") {
+                desktop::run("xdotool key " + std::string(a.answer));
+                return;
+            }
+            QAbstractButton* cancel = static_cast<QMessageBox*>(box)->button(QMessageBox::Cancel);
+            const QPoint p = cancel->mapToGlobal(cancel->rect().center());
+            desktop::click_at(p.x(), p.y());
         });
     }
 
     static constexpr const char* kStopTitle = "SIMULATION HALTED";
     static constexpr const char* kUnfinishedTitle = " INFO !";
     static constexpr const char* kFinished = "            SIMULATION - FINISHED        ";
-    static inline std::string stopKey;
+    static inline std::vector<StopAnswer> plan;  // for the first questions of a run, in turn
     static inline bool pressEnd = false;
     static inline int recordAtStop = 0;
     static inline path::PathRecord targetAtStop{};
@@ -301,7 +332,7 @@ protected:
 TEST_F(DesktopRun, OneEndPressAsksOnce) {
     {
         SCOPED_TRACE("Cancel");
-        stopKey = "Escape";
+        plan = {{0, true, "Escape"}};
         simulate(true);
         EXPECT_EQ(count_boxes(kStopTitle), 1);
         EXPECT_EQ(view::statusText, kFinished);
@@ -309,7 +340,7 @@ TEST_F(DesktopRun, OneEndPressAsksOnce) {
     }
     {
         SCOPED_TRACE("NO");
-        stopKey = "n";
+        plan = {{0, true, "n"}};
         simulate(true);
         EXPECT_EQ(count_boxes(kStopTitle), 1);
         EXPECT_EQ(view::statusText, " - IDLE - Job partialy executed 2!");
@@ -326,13 +357,44 @@ TEST_F(DesktopRun, OneEndPressAsksOnce) {
     }
     {
         SCOPED_TRACE("YES");
-        stopKey = "y";
+        plan = {{0, true, "y"}};
         simulate(true);
         EXPECT_EQ(count_boxes(kStopTitle), 1);
         EXPECT_EQ(view::statusText, " - IDLE - simulation partialy executed !");
         EXPECT_EQ(path::runRecordIndex, 0);
         simulate(false);
         EXPECT_TRUE(pt::boxes().empty());
+        EXPECT_EQ(view::statusText, kFinished);
+    }
+}
+
+// End held down through the open question, or pressed again in it: the
+// presses the box gets are the box's, so a question answered after End was
+// let go is the only one. End still held down when Cancel is clicked is a
+// stop key that is still down: it asks again at the next step, until it is
+// let go.
+TEST_F(DesktopRun, EndHeldThroughTheQuestionAsksAgainOnlyWhileStillHeld) {
+    struct Case {
+        const char* name;
+        std::vector<StopAnswer> answers;
+        int questions;
+        const char* status;
+    };
+    const Case cases[] = {
+        {"held 1.5 s, let go, Escape", {{1500, true, "Escape"}}, 1, kFinished},
+        {"pressed again in the open box, Escape", {{0, true, "End Escape"}}, 1, kFinished},
+        {"held 1.5 s, let go, NO", {{1500, true, "n"}}, 1, " - IDLE - Job partialy executed 2!"},
+        {"held 1.5 s, Cancel clicked while held", {{1500, false, "Cancel"}, {0, true, "Escape"}}, 2, kFinished},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        plan = c.answers;
+        simulate(true);
+        EXPECT_EQ(count_boxes(kStopTitle), c.questions);
+        EXPECT_EQ(view::statusText, c.status);
+        // Nothing of the key is left for the next run.
+        simulate(false);
+        EXPECT_EQ(count_boxes(kStopTitle), 0);
         EXPECT_EQ(view::statusText, kFinished);
     }
 }
