@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdlib>
 
 namespace {
 
@@ -135,6 +136,19 @@ TEST_F(Reader, EntitiesWithANumberNoDoubleCarriesAreLeftOutAndCounted) {
         {"infinity", "AC1009", line_with("-inf"), lineOut},
         {"beyond a double", "AC1009", line_with("1e400"), lineOut},
         {"ten million digits", "AC1009", line_with(tooMany), lineOut},
+        // With a plus, and as older C runtimes print NaN and the infinities.
+        {"plus NaN", "AC1009", line_with("+nan"), lineOut},
+        {"plus infinity", "AC1009", line_with("+INF"), lineOut},
+        {"runtime quiet NaN", "AC1009", line_with("1.#QNAN0"), lineOut},
+        {"runtime indefinite", "AC1009", line_with("-1.#IND00"), lineOut},
+        {"runtime infinity", "AC1009", line_with("1.#INF00"), lineOut},
+        {"runtime NaN rounded", "AC1009", line_with("1.#R"), lineOut},
+        {"ARC radius as the runtime prints", "AC1009", arc_with_radius("1.#INF"),
+         "ARC with a number too large or not a number"},
+        {"LWPOLYLINE vertex plus NaN", "AC1015", lw_with_y("+nan"),
+         "LWPOLYLINE with a number too large or not a number"},
+        {"LWPOLYLINE vertex as the runtime prints", "AC1015", lw_with_y("-1.#IND00"),
+         "LWPOLYLINE with a number too large or not a number"},
         {"ARC radius", "AC1009", arc_with_radius("NAN"), "ARC with a number too large or not a number"},
         {"LWPOLYLINE vertex", "AC1015", lw_with_y("nan"), "LWPOLYLINE with a number too large or not a number"},
         {"R12 POLYLINE vertex", "AC1009", r12_poly_with_x("-1e999"),
@@ -151,10 +165,19 @@ TEST_F(Reader, EntitiesWithANumberNoDoubleCarriesAreLeftOutAndCounted) {
         EXPECT_EQ(r.damagedLines, 0);
     }
     // No number at all: 0, nothing left out.
-    const auto r = read(lines(dxf_file("AC1009", {line_with("abc")})));
-    ASSERT_EQ(r.pieces.pieces.size(), 1u);
-    EXPECT_EQ(flat(r.pieces)[0], (testsupport::FlatPiece{0, 1, 0, 0, 10, 0}));
-    EXPECT_TRUE(r.leftOut.empty());
+    for (const char* none : {"abc", "#QNAN", "+", "+-nan", "nan1"}) {
+        SCOPED_TRACE(none);
+        const auto r = read(lines(dxf_file("AC1009", {line_with(none)})));
+        ASSERT_EQ(r.pieces.pieces.size(), 1u);
+        EXPECT_EQ(flat(r.pieces)[0], (testsupport::FlatPiece{0, 1, 0, 0, 10, 0}));
+        EXPECT_TRUE(r.leftOut.empty());
+    }
+    // A number with other text behind it than a '#' still reads as that number.
+    for (const char* text : {"1.5abc", "+2", "-3.25 #", "4e1x"}) {
+        bool unusable = false;
+        EXPECT_EQ(import::value_number(text, unusable), std::strtod(text, nullptr)) << text;
+        EXPECT_FALSE(unusable) << text;
+    }
 }
 
 // A line where a group code belongs that is none (a stray blank line, a
