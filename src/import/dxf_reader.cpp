@@ -101,9 +101,10 @@ void leave_out(Walk& w, std::string_view name) {
 
 // An entity of a kind that is read, checked once its end is reached: one
 // that held a value no double carries (NaN, an infinity, a number too large),
-// or in which the walk had to get back in step past damaged lines before it
-// had all its values, is left out whole and counted under its kind and the
-// reason. Either would make a wrong shape: a coordinate read as 0, a vertex
+// or in which the walk had to get back in step past damaged lines (before
+// it had all its values, for a LINE or an ARC; anywhere, for a polyline,
+// whose vertices no count can vouch for), is left out whole and counted
+// under its kind and the reason. Either would make a wrong shape: a coordinate read as 0, a vertex
 // missing, values that belong to other codes. (Getting back in step always
 // lands on a code 0, the entity's end: no value of the entity follows it.)
 struct EntityCheck {
@@ -262,7 +263,6 @@ void read_lwpolyline(Walk& w) {
     double number = 0;  // the value of a vertex code
     EntityCheck check = start_check(w);
     bool& bad = check.unusable;
-    int vertexCount = -1;  // code 90, when given
     for (next_pair_number(w.c, kVertexCodes, number, bad); w.c.more && w.c.pair.code != 0;
          next_pair_number(w.c, kVertexCodes, number, bad)) {
         const DxfPair& p = w.c.pair;
@@ -274,7 +274,6 @@ void read_lwpolyline(Walk& w) {
             started = true;
         }
         if (p.code == 70) flags = value_int(p.value);
-        else if (p.code == 90) vertexCount = value_int(p.value);
         else if (p.code == 38) plane.elevation = value_number(p.value, bad);
         else if (!read_plane_code(p, plane, bad)) read_vertex_code(p.code, number, v);
     }
@@ -284,8 +283,10 @@ void read_lwpolyline(Walk& w) {
         return;
     }
     if (started) vertices.push_back(v);
-    // Its vertex count tells whether the damage came after the last vertex.
-    if (!passes(w, check, "LWPOLYLINE", vertexCount == static_cast<int>(vertices.size()))) return;
+    // Damage anywhere in it may have taken a vertex's Y or bulge, or the
+    // plane that follows the vertices, or put a value in another's place
+    // before the walk noticed: its vertex count cannot tell.
+    if (!passes(w, check, "LWPOLYLINE", false)) return;
     convert_polyline(w, vertices, flags, plane);
 }
 

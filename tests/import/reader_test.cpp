@@ -229,17 +229,33 @@ TEST_F(Reader, DamagedLinesArePassedOverToTheNextEntityAndCounted) {
         EXPECT_EQ(r.leftOut, c.leftOut);
         EXPECT_EQ(r.damagedLines, c.damagedLines);
     }
-    // A lightweight polyline: its vertex count (code 90) tells whether the
-    // damage came after its last vertex.
+    // A lightweight polyline that damage fell into anywhere is left out: its
+    // vertex count (code 90) cannot tell a Y, a bulge or its plane lost after
+    // the last vertex's code 10. The triangle (0,0) (9,0) (9,9); the damaged
+    // lines are the blank one and those up to the LINE after it.
     const auto lw = lwpolyline({{0, 0, 0}, {9, 0, 0}, {9, 9, 0}}, 1);
-    for (const bool afterTheLast : {true, false}) {
-        SCOPED_TRACE(afterTheLast);
-        const auto r = read(lines(dxf_file("AC1015", {with(lw, afterTheLast ? lw.size() : lw.size() - 4, ""),
-                                                      r12_line(3, 4, 5, 6)})));
-        ASSERT_EQ(r.pieces.pieces.size(), afterTheLast ? 2u : 1u);
-        EXPECT_EQ(flat(r.pieces).back(), (testsupport::FlatPiece{0, 1, 3, 4, 5, 6}));
-        EXPECT_EQ(r.leftOut, (afterTheLast ? LeftOut{} : LeftOut{{"LWPOLYLINE broken by damaged lines", 1}}));
-        EXPECT_EQ(r.damagedLines, afterTheLast ? 1 : 5);
+    const auto lwBulged = lwpolyline({{0, 0, 0}, {9, 0, 0}, {9, 9, 1}}, 1);
+    struct LwCase {
+        const char* what;
+        std::vector<std::string> entity;
+        int damagedLines;
+    };
+    const LwCase lwCases[] = {
+        {"before the last vertex", with(lw, lw.size() - 4, ""), 5},
+        {"before the last vertex's Y", with(lw, lw.size() - 2, ""), 3},
+        {"before the last vertex's bulge", with(lwBulged, lwBulged.size() - 2, ""), 3},
+        {"after the last vertex", with(lw, lw.size(), ""), 1},
+        {"before the vertex count", with(lw, 10, ""), 19},
+    };
+    for (const LwCase& c : lwCases) {
+        SCOPED_TRACE(c.what);
+        const auto r = read(lines(dxf_file("AC1015", {r12_line(1, 2, 3, 4), c.entity, r12_line(3, 4, 5, 6)})));
+        EXPECT_EQ(r.fault, DxfFault::None);
+        ASSERT_EQ(r.pieces.pieces.size(), 2u);
+        EXPECT_EQ(flat(r.pieces)[0], (testsupport::FlatPiece{0, 1, 1, 2, 3, 4}));
+        EXPECT_EQ(flat(r.pieces)[1], (testsupport::FlatPiece{0, 1, 3, 4, 5, 6}));
+        EXPECT_EQ(r.leftOut, (LeftOut{{"LWPOLYLINE broken by damaged lines", 1}}));
+        EXPECT_EQ(r.damagedLines, c.damagedLines);
     }
     // Damage in the header: the version before it stays, the entities are read.
     std::vector<std::string> file = dxf_file("AC1015", {r12_line(1, 2, 3, 4)});
