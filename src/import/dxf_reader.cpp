@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <span>
 #include <string>
@@ -351,19 +352,43 @@ bool is_part_or_window(std::string_view name) {
     return name == "SEQEND" || name == "VERTEX" || name == "ATTRIB" || name == "VIEWPORT";
 }
 
+// Where the section whose entities start at `from` ends: past the next line
+// that reads ENDSEC, or the end of the text. A line ENDSEC is looked for at
+// each S, a letter the entities of a drawing seldom hold.
+std::size_t section_end(std::string_view text, std::size_t from) {
+    constexpr std::string_view kEnd = "ENDSEC";
+    constexpr std::size_t kS = 3;  // where the S stands in it
+    auto line_edge = [](char ch) { return ch == '\n' || ch == '\r' || ch == ' ' || ch == '\t'; };
+    const char* const begin = text.data();
+    const char* const end = begin + text.size();
+    for (const char* p = begin + std::min(from + kS, text.size()); p < end; ++p) {
+        p = static_cast<const char*>(std::memchr(p, 'S', static_cast<std::size_t>(end - p)));
+        if (!p) break;
+        const char* const word = p - kS;
+        if (word < begin + from || static_cast<std::size_t>(end - word) < kEnd.size() ||
+            std::string_view(word, kEnd.size()) != kEnd)
+            continue;
+        const char* const after = word + kEnd.size();
+        if ((word == begin || line_edge(word[-1])) && (after == end || line_edge(*after)))
+            return static_cast<std::size_t>(after - begin);
+    }
+    return text.size();
+}
+
 // Room in `list` for `need` more entries. A full list grows to what the rest
-// of the text would need at the rate of the text read so far, an eighth
-// more, or to twice its size if that is more. A large file's lists are then
-// copied once or twice, early, while they are small, and never leave a
-// block of nearly their own size behind, in memory that stays with the
-// process, beside the text and the lists themselves.
+// of the ENTITIES section would need at the rate of the text read so far, an
+// eighth more, or to twice its size if that is more. A large file's lists
+// are then copied once or twice, early, while they are small, and never
+// leave a block of nearly their own size behind, in memory that stays with
+// the process, beside the text and the lists themselves; and the sections
+// that follow the entities (objects, blocks) reserve nothing.
 template <class T>
-void make_room(std::vector<T>& list, std::size_t need, const DxfCursor& c) {
+void make_room(std::vector<T>& list, std::size_t need, const DxfCursor& c, std::size_t sectionEnd) {
     if (list.capacity() - list.size() >= need) return;
     constexpr std::size_t kJudgedBytes = 1 << 16;  // the rate is judged on this much text at least
     const double rate = static_cast<double>(list.size() + need) /
                         static_cast<double>(std::max(c.pos, kJudgedBytes));
-    const auto expected = static_cast<std::size_t>(rate * static_cast<double>(c.text.size()) * 1.125);
+    const auto expected = static_cast<std::size_t>(rate * static_cast<double>(sectionEnd) * 1.125);
     list.reserve(std::max({expected, 2 * list.size(), list.size() + need}));
     platform::prefer_large_pages(list.data(), list.capacity() * sizeof(T));
 }
@@ -371,6 +396,7 @@ void make_room(std::vector<T>& list, std::size_t need, const DxfCursor& c) {
 // Entity by entity up to the section's end; the cursor is on the first pair
 // after the section name.
 void read_entities_section(Walk& w) {
+    const std::size_t sectionEnd = section_end(w.c.text, w.c.pos);
     while (w.c.more && w.out.fault == DxfFault::None) {
         if (w.c.pair.code != 0) {
             next_pair(w.c);
@@ -379,9 +405,9 @@ void read_entities_section(Walk& w) {
         const std::string_view name = w.c.pair.value;
         if (name == "ENDSEC") return;
         // Room for one more piece of two points, as a LINE gives.
-        make_room(w.out.pieces.pieces, 1, w.c);
-        make_room(w.out.kinds, 1, w.c);
-        make_room(w.out.pieces.points, 2, w.c);
+        make_room(w.out.pieces.pieces, 1, w.c, sectionEnd);
+        make_room(w.out.kinds, 1, w.c, sectionEnd);
+        make_room(w.out.pieces.points, 2, w.c, sectionEnd);
         if (name == "LINE") read_line(w);
         else if (name == "ARC") read_arc(w);
         else if (name == "POLYLINE") read_polyline(w);

@@ -272,6 +272,26 @@ TEST_F(Reader, DamagedLinesArePassedOverToTheNextEntityAndCounted) {
     EXPECT_EQ(r.damagedLines, 0);
 }
 
+// The lists are reserved for what the ENTITIES section holds: a large
+// section after it (objects, here 16 MB) reserves nothing.
+TEST_F(Reader, ListsAreReservedForTheEntitiesAndNotForTheSectionsAfterThem) {
+    std::vector<std::vector<std::string>> body;
+    for (int i = 0; i < 1000; ++i) body.push_back(r12_line(i, 0, i, 10));
+    std::vector<std::string> file = dxf_file("AC1015", body);
+    file.resize(file.size() - 2);  // the EOF
+    std::string text = lines(file) + "  0\r\nSECTION\r\n  2\r\nOBJECTS\r\n";
+    const std::string object = "  0\r\nXRECORD\r\n  5\r\n1F\r\n  1\r\nAC1015\r\n";
+    while (text.size() < (16u << 20)) text += object;
+    text += "  0\r\nENDSEC\r\n  0\r\nEOF\r\n";
+    const auto r = read(text);
+    ASSERT_EQ(r.pieces.pieces.size(), 1000u);
+    ASSERT_EQ(r.pieces.points.size(), 2000u);
+    // Twice what is read, as a list that doubles may hold, and an eighth more.
+    EXPECT_LE(r.pieces.points.capacity(), 4500u);
+    EXPECT_LE(r.pieces.pieces.capacity(), 2250u);
+    EXPECT_LE(r.kinds.capacity(), 2250u);
+}
+
 TEST_F(Reader, PlainDecimalsReadAsTheNearestDoubleAndRoundToTwoDecimals) {
     // The expected values are the compiler's own readings of the same text.
     struct Case {
