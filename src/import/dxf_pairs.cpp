@@ -260,6 +260,19 @@ double nearest_double(const PlainDecimal& d) {
 // left to the rounding itself, whose margin grows with them.
 constexpr double kRoundedBelow = 1e9;
 
+// NaN and the infinities as older C runtimes print them: a number directly
+// followed by '#' ("1.#QNAN0", "-1.#IND00", "1.#INF00", "1.#R"). The
+// general parser would read the number before the '#' alone.
+bool runtime_not_a_number(std::string_view value) {
+    const char* p = value.data();
+    const char* const end = p + value.size();
+    while (p < end && (is_blank(*p) || *p == '\r' || *p == '\n')) ++p;
+    if (p < end && *p == '+') ++p;
+    PlainDecimal d;
+    p = scan_decimal(p, end, d);
+    return d.digits > 0 && p < end && *p == '#';
+}
+
 }  // namespace
 
 double value_number(std::string_view value, bool& unusable) {
@@ -267,15 +280,22 @@ double value_number(std::string_view value, bool& unusable) {
     double v = 0;
     // Longer numbers and those with an exponent are read at once as well;
     // anything else (a leading plus, text after the number, no number) goes
-    // to the general parser.
-    const auto res = std::from_chars(value.data(), value.data() + value.size(), v);
-    if (res.ec == std::errc() && res.ptr == value.data() + value.size()) {
+    // to the general parser. NaN and the infinities are written out with a
+    // plus before them as well as without it.
+    const bool plus = !value.empty() && value[0] == '+' && !(value.size() > 1 && value[1] == '-');
+    const std::string_view body = plus ? value.substr(1) : value;
+    const auto res = std::from_chars(body.data(), body.data() + body.size(), v);
+    if (res.ec == std::errc() && res.ptr == body.data() + body.size()) {
         if (!std::isfinite(v)) {
             unusable = true;  // NaN or an infinity written out
             return 0.0;
         }
-        if (!value.empty() && (value[0] == '-' || value[0] == '.' || (value[0] >= '0' && value[0] <= '9')))
+        if (!plus && !value.empty() && (value[0] == '-' || value[0] == '.' || (value[0] >= '0' && value[0] <= '9')))
             return v;
+    }
+    if (runtime_not_a_number(value)) {
+        unusable = true;
+        return 0.0;
     }
     // A number too large for a double reads as 0 and is told: an infinite
     // coordinate would poison every later step.

@@ -52,8 +52,10 @@ inline bool at(const DxfCursor& c, int code, std::string_view value) {
 // e); 0 when the value holds no number or one too large for a double.
 double value_number(std::string_view value);
 // The same, and `unusable` set when the value is a number that no double
-// carries: one too large, or NaN or an infinity written out (never cleared
-// here). A value that holds no number at all gives 0 and leaves it alone.
+// carries: one too large, or NaN or an infinity written out, with a sign or
+// without one, or as older C runtimes print them ("1.#QNAN0", "-1.#IND00",
+// "1.#INF00"; never cleared here). A value that holds no number at all gives
+// 0 and leaves it alone.
 double value_number(std::string_view value, bool& unusable);
 // value_number rounded to two decimals as the readers round coordinates
 // (round2); the same result, faster for the plain values drawings hold.

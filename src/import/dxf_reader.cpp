@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <span>
 #include <string>
@@ -101,9 +102,10 @@ void leave_out(Walk& w, std::string_view name) {
 
 // An entity of a kind that is read, checked once its end is reached: one
 // that held a value no double carries (NaN, an infinity, a number too large),
-// or in which the walk had to get back in step past damaged lines before it
-// had all its values, is left out whole and counted under its kind and the
-// reason. Either would make a wrong shape: a coordinate read as 0, a vertex
+// or in which the walk had to get back in step past damaged lines (before
+// it had all its values, for a LINE or an ARC; anywhere, for a polyline,
+// whose vertices no count can vouch for), is left out whole and counted
+// under its kind and the reason. Either would make a wrong shape: a coordinate read as 0, a vertex
 // missing, values that belong to other codes. (Getting back in step always
 // lands on a code 0, the entity's end: no value of the entity follows it.)
 struct EntityCheck {
@@ -262,7 +264,6 @@ void read_lwpolyline(Walk& w) {
     double number = 0;  // the value of a vertex code
     EntityCheck check = start_check(w);
     bool& bad = check.unusable;
-    int vertexCount = -1;  // code 90, when given
     for (next_pair_number(w.c, kVertexCodes, number, bad); w.c.more && w.c.pair.code != 0;
          next_pair_number(w.c, kVertexCodes, number, bad)) {
         const DxfPair& p = w.c.pair;
@@ -274,7 +275,6 @@ void read_lwpolyline(Walk& w) {
             started = true;
         }
         if (p.code == 70) flags = value_int(p.value);
-        else if (p.code == 90) vertexCount = value_int(p.value);
         else if (p.code == 38) plane.elevation = value_number(p.value, bad);
         else if (!read_plane_code(p, plane, bad)) read_vertex_code(p.code, number, v);
     }
@@ -284,8 +284,10 @@ void read_lwpolyline(Walk& w) {
         return;
     }
     if (started) vertices.push_back(v);
-    // Its vertex count tells whether the damage came after the last vertex.
-    if (!passes(w, check, "LWPOLYLINE", vertexCount == static_cast<int>(vertices.size()))) return;
+    // Damage anywhere in it may have taken a vertex's Y or bulge, or the
+    // plane that follows the vertices, or put a value in another's place
+    // before the walk noticed: its vertex count cannot tell.
+    if (!passes(w, check, "LWPOLYLINE", false)) return;
     convert_polyline(w, vertices, flags, plane);
 }
 
@@ -350,19 +352,43 @@ bool is_part_or_window(std::string_view name) {
     return name == "SEQEND" || name == "VERTEX" || name == "ATTRIB" || name == "VIEWPORT";
 }
 
+// Where the section whose entities start at `from` ends: past the next line
+// that reads ENDSEC, or the end of the text. A line ENDSEC is looked for at
+// each S, a letter the entities of a drawing seldom hold.
+std::size_t section_end(std::string_view text, std::size_t from) {
+    constexpr std::string_view kEnd = "ENDSEC";
+    constexpr std::size_t kS = 3;  // where the S stands in it
+    auto line_edge = [](char ch) { return ch == '\n' || ch == '\r' || ch == ' ' || ch == '\t'; };
+    const char* const begin = text.data();
+    const char* const end = begin + text.size();
+    for (const char* p = begin + std::min(from + kS, text.size()); p < end; ++p) {
+        p = static_cast<const char*>(std::memchr(p, 'S', static_cast<std::size_t>(end - p)));
+        if (!p) break;
+        const char* const word = p - kS;
+        if (word < begin + from || static_cast<std::size_t>(end - word) < kEnd.size() ||
+            std::string_view(word, kEnd.size()) != kEnd)
+            continue;
+        const char* const after = word + kEnd.size();
+        if ((word == begin || line_edge(word[-1])) && (after == end || line_edge(*after)))
+            return static_cast<std::size_t>(after - begin);
+    }
+    return text.size();
+}
+
 // Room in `list` for `need` more entries. A full list grows to what the rest
-// of the text would need at the rate of the text read so far, an eighth
-// more, or to twice its size if that is more. A large file's lists are then
-// copied once or twice, early, while they are small, and never leave a
-// block of nearly their own size behind, in memory that stays with the
-// process, beside the text and the lists themselves.
+// of the ENTITIES section would need at the rate of the text read so far, an
+// eighth more, or to twice its size if that is more. A large file's lists
+// are then copied once or twice, early, while they are small, and never
+// leave a block of nearly their own size behind, in memory that stays with
+// the process, beside the text and the lists themselves; and the sections
+// that follow the entities (objects, blocks) reserve nothing.
 template <class T>
-void make_room(std::vector<T>& list, std::size_t need, const DxfCursor& c) {
+void make_room(std::vector<T>& list, std::size_t need, const DxfCursor& c, std::size_t sectionEnd) {
     if (list.capacity() - list.size() >= need) return;
     constexpr std::size_t kJudgedBytes = 1 << 16;  // the rate is judged on this much text at least
     const double rate = static_cast<double>(list.size() + need) /
                         static_cast<double>(std::max(c.pos, kJudgedBytes));
-    const auto expected = static_cast<std::size_t>(rate * static_cast<double>(c.text.size()) * 1.125);
+    const auto expected = static_cast<std::size_t>(rate * static_cast<double>(sectionEnd) * 1.125);
     list.reserve(std::max({expected, 2 * list.size(), list.size() + need}));
     platform::prefer_large_pages(list.data(), list.capacity() * sizeof(T));
 }
@@ -370,6 +396,7 @@ void make_room(std::vector<T>& list, std::size_t need, const DxfCursor& c) {
 // Entity by entity up to the section's end; the cursor is on the first pair
 // after the section name.
 void read_entities_section(Walk& w) {
+    const std::size_t sectionEnd = section_end(w.c.text, w.c.pos);
     while (w.c.more && w.out.fault == DxfFault::None) {
         if (w.c.pair.code != 0) {
             next_pair(w.c);
@@ -378,9 +405,9 @@ void read_entities_section(Walk& w) {
         const std::string_view name = w.c.pair.value;
         if (name == "ENDSEC") return;
         // Room for one more piece of two points, as a LINE gives.
-        make_room(w.out.pieces.pieces, 1, w.c);
-        make_room(w.out.kinds, 1, w.c);
-        make_room(w.out.pieces.points, 2, w.c);
+        make_room(w.out.pieces.pieces, 1, w.c, sectionEnd);
+        make_room(w.out.kinds, 1, w.c, sectionEnd);
+        make_room(w.out.pieces.points, 2, w.c, sectionEnd);
         if (name == "LINE") read_line(w);
         else if (name == "ARC") read_arc(w);
         else if (name == "POLYLINE") read_polyline(w);

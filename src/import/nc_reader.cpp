@@ -23,10 +23,23 @@ bool read_word(std::string_view line, bool ended, std::size_t at, double& value)
 bool is_axis_letter(char ch) { return ch == 'X' || ch == 'Y' || ch == 'x' || ch == 'y'; }
 bool starts_number(char ch) { return (ch >= '0' && ch <= '9') || ch == '-' || ch == '+' || ch == '.'; }
 
+// A dwell word: G in either case, blanks or none, then 4 with leading zeros
+// or none (G4, G04), not followed by another digit or a point. `at` is just
+// past the G.
+bool is_dwell_word(std::string_view line, std::size_t at) {
+    while (at < line.size() && line[at] == ' ') ++at;
+    while (at < line.size() && line[at] == '0') ++at;
+    if (at >= line.size() || line[at] != '4') return false;
+    ++at;
+    return at == line.size() || !((line[at] >= '0' && line[at] <= '9') || line[at] == '.');
+}
+
 // An X or Y word outside parentheses and before a ';': the letter in either
-// case, blanks or none, then a digit, a sign or a point.
-bool has_axis_word(std::string_view line) {
+// case, blanks or none, then a digit, a sign or a point; and no dwell word
+// there (G04 X1.5 waits, it moves nothing).
+bool is_move_without_gxy(std::string_view line) {
     int depth = 0;
+    bool axis = false;
     for (std::size_t i = 0; i < line.size(); ++i) {
         const char ch = line[i];
         if (ch == '(') {
@@ -34,14 +47,18 @@ bool has_axis_word(std::string_view line) {
         } else if (ch == ')') {
             if (depth > 0) --depth;
         } else if (ch == ';') {
-            return false;
-        } else if (depth == 0 && is_axis_letter(ch)) {
+            break;
+        } else if (depth > 0) {
+            continue;
+        } else if (ch == 'G' || ch == 'g') {
+            if (is_dwell_word(line, i + 1)) return false;
+        } else if (is_axis_letter(ch)) {
             std::size_t j = i + 1;
             while (j < line.size() && line[j] == ' ') ++j;
-            if (j < line.size() && starts_number(line[j])) return true;
+            axis = axis || (j < line.size() && starts_number(line[j]));
         }
     }
-    return false;
+    return axis;
 }
 
 }  // namespace
@@ -57,7 +74,7 @@ NcLine nc_line_point(std::string_view line, bool ended, double& x, double& y) {
     const std::size_t g = line.find('G'), xAt = line.find('X'), yAt = line.find('Y');
     if (g == std::string_view::npos || xAt == std::string_view::npos ||
         yAt == std::string_view::npos)
-        return has_axis_word(line) ? NcLine::WithoutGXY : NcLine::Skipped;
+        return is_move_without_gxy(line) ? NcLine::WithoutGXY : NcLine::Skipped;
     double nx = x, ny = y;
     if (!read_word(line, ended, xAt, nx) || !read_word(line, ended, yAt, ny)) return NcLine::LeftOut;
     x = nx;

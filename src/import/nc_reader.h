@@ -35,10 +35,10 @@ int count_lines(std::string_view text);
 
 // What one line gives.
 enum class NcLine {
-    Skipped,     // a comment line, or one without G, X or Y and without axis words
+    Skipped,     // a comment line, or one without G, X or Y and without axis words, or a dwell
     Point,       // a point
     LeftOut,     // G, X and Y, but a number too large for a double: no point
-    WithoutGXY,  // an X or Y word, but not the capital G, X and Y a point needs: no point
+    WithoutGXY,  // an X or Y word, but not the capital G, X and Y a point needs, and no dwell: no point
 };
 
 // The lines of a program that give no point although they hold something.
@@ -57,7 +57,8 @@ struct NcLeftOut {
 // x and y change only for a Point. A line that is skipped but holds an X or
 // Y word (the letter in either case, then a number: "X100 Y50" after a G01
 // line, "g01 x1 y1", "G01 X5") outside parentheses and a ';' comment is
-// WithoutGXY.
+// WithoutGXY, unless it is a dwell (a G4 or G04 word there: "G04 X1.5"
+// waits 1.5 s and moves nothing).
 NcLine nc_line_point(std::string_view line, bool ended, double& x, double& y);
 
 // The contour of a whole NC program: one point per accepted line, numbered

@@ -78,6 +78,18 @@ TEST(NcLineRule, LinesGiveThePointsOfTheirFirstXAndY) {
         {"X5 Y6", NcLine::WithoutGXY, {}},                         // no G (modal moves are not read)
         {"N7 X-0.5 Y0. I0.5", NcLine::WithoutGXY, {}},
         {"Y .25", NcLine::WithoutGXY, {}},
+        {"G40 X5", NcLine::WithoutGXY, {}},                        // G40, G41: no dwell
+        {"G41 X5", NcLine::WithoutGXY, {}},
+        {"G4.1 X5", NcLine::WithoutGXY, {}},
+        {"X1.5 (G04)", NcLine::WithoutGXY, {}},                    // a dwell only inside a comment
+        // A dwell (G4, G04) waits and moves nothing: not counted.
+        {"G04 X1.5", NcLine::Skipped, {}},
+        {"N20 G4 X2", NcLine::Skipped, {}},
+        {"g04 x0.5", NcLine::Skipped, {}},
+        {"G 4 X1", NcLine::Skipped, {}},
+        {"G004 X1", NcLine::Skipped, {}},
+        {"G4 P500", NcLine::Skipped, {}},
+        {"G04 X1.5 Y2", NcLine::Point, {1.5, 2}},                  // G, X and Y: the line rule holds
         // Nothing of an axis: skipped without a count.
         {"M03 (X1 Y1)", NcLine::Skipped, {}},                      // only inside parentheses
         {"M30 ; back to x0 y0", NcLine::Skipped, {}},              // only after ';'

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdlib>
 
 namespace {
 
@@ -135,6 +136,19 @@ TEST_F(Reader, EntitiesWithANumberNoDoubleCarriesAreLeftOutAndCounted) {
         {"infinity", "AC1009", line_with("-inf"), lineOut},
         {"beyond a double", "AC1009", line_with("1e400"), lineOut},
         {"ten million digits", "AC1009", line_with(tooMany), lineOut},
+        // With a plus, and as older C runtimes print NaN and the infinities.
+        {"plus NaN", "AC1009", line_with("+nan"), lineOut},
+        {"plus infinity", "AC1009", line_with("+INF"), lineOut},
+        {"runtime quiet NaN", "AC1009", line_with("1.#QNAN0"), lineOut},
+        {"runtime indefinite", "AC1009", line_with("-1.#IND00"), lineOut},
+        {"runtime infinity", "AC1009", line_with("1.#INF00"), lineOut},
+        {"runtime NaN rounded", "AC1009", line_with("1.#R"), lineOut},
+        {"ARC radius as the runtime prints", "AC1009", arc_with_radius("1.#INF"),
+         "ARC with a number too large or not a number"},
+        {"LWPOLYLINE vertex plus NaN", "AC1015", lw_with_y("+nan"),
+         "LWPOLYLINE with a number too large or not a number"},
+        {"LWPOLYLINE vertex as the runtime prints", "AC1015", lw_with_y("-1.#IND00"),
+         "LWPOLYLINE with a number too large or not a number"},
         {"ARC radius", "AC1009", arc_with_radius("NAN"), "ARC with a number too large or not a number"},
         {"LWPOLYLINE vertex", "AC1015", lw_with_y("nan"), "LWPOLYLINE with a number too large or not a number"},
         {"R12 POLYLINE vertex", "AC1009", r12_poly_with_x("-1e999"),
@@ -151,10 +165,19 @@ TEST_F(Reader, EntitiesWithANumberNoDoubleCarriesAreLeftOutAndCounted) {
         EXPECT_EQ(r.damagedLines, 0);
     }
     // No number at all: 0, nothing left out.
-    const auto r = read(lines(dxf_file("AC1009", {line_with("abc")})));
-    ASSERT_EQ(r.pieces.pieces.size(), 1u);
-    EXPECT_EQ(flat(r.pieces)[0], (testsupport::FlatPiece{0, 1, 0, 0, 10, 0}));
-    EXPECT_TRUE(r.leftOut.empty());
+    for (const char* none : {"abc", "#QNAN", "+", "+-nan", "nan1"}) {
+        SCOPED_TRACE(none);
+        const auto r = read(lines(dxf_file("AC1009", {line_with(none)})));
+        ASSERT_EQ(r.pieces.pieces.size(), 1u);
+        EXPECT_EQ(flat(r.pieces)[0], (testsupport::FlatPiece{0, 1, 0, 0, 10, 0}));
+        EXPECT_TRUE(r.leftOut.empty());
+    }
+    // A number with other text behind it than a '#' still reads as that number.
+    for (const char* text : {"1.5abc", "+2", "-3.25 #", "4e1x"}) {
+        bool unusable = false;
+        EXPECT_EQ(import::value_number(text, unusable), std::strtod(text, nullptr)) << text;
+        EXPECT_FALSE(unusable) << text;
+    }
 }
 
 // A line where a group code belongs that is none (a stray blank line, a
@@ -206,17 +229,33 @@ TEST_F(Reader, DamagedLinesArePassedOverToTheNextEntityAndCounted) {
         EXPECT_EQ(r.leftOut, c.leftOut);
         EXPECT_EQ(r.damagedLines, c.damagedLines);
     }
-    // A lightweight polyline: its vertex count (code 90) tells whether the
-    // damage came after its last vertex.
+    // A lightweight polyline that damage fell into anywhere is left out: its
+    // vertex count (code 90) cannot tell a Y, a bulge or its plane lost after
+    // the last vertex's code 10. The triangle (0,0) (9,0) (9,9); the damaged
+    // lines are the blank one and those up to the LINE after it.
     const auto lw = lwpolyline({{0, 0, 0}, {9, 0, 0}, {9, 9, 0}}, 1);
-    for (const bool afterTheLast : {true, false}) {
-        SCOPED_TRACE(afterTheLast);
-        const auto r = read(lines(dxf_file("AC1015", {with(lw, afterTheLast ? lw.size() : lw.size() - 4, ""),
-                                                      r12_line(3, 4, 5, 6)})));
-        ASSERT_EQ(r.pieces.pieces.size(), afterTheLast ? 2u : 1u);
-        EXPECT_EQ(flat(r.pieces).back(), (testsupport::FlatPiece{0, 1, 3, 4, 5, 6}));
-        EXPECT_EQ(r.leftOut, (afterTheLast ? LeftOut{} : LeftOut{{"LWPOLYLINE broken by damaged lines", 1}}));
-        EXPECT_EQ(r.damagedLines, afterTheLast ? 1 : 5);
+    const auto lwBulged = lwpolyline({{0, 0, 0}, {9, 0, 0}, {9, 9, 1}}, 1);
+    struct LwCase {
+        const char* what;
+        std::vector<std::string> entity;
+        int damagedLines;
+    };
+    const LwCase lwCases[] = {
+        {"before the last vertex", with(lw, lw.size() - 4, ""), 5},
+        {"before the last vertex's Y", with(lw, lw.size() - 2, ""), 3},
+        {"before the last vertex's bulge", with(lwBulged, lwBulged.size() - 2, ""), 3},
+        {"after the last vertex", with(lw, lw.size(), ""), 1},
+        {"before the vertex count", with(lw, 10, ""), 19},
+    };
+    for (const LwCase& c : lwCases) {
+        SCOPED_TRACE(c.what);
+        const auto r = read(lines(dxf_file("AC1015", {r12_line(1, 2, 3, 4), c.entity, r12_line(3, 4, 5, 6)})));
+        EXPECT_EQ(r.fault, DxfFault::None);
+        ASSERT_EQ(r.pieces.pieces.size(), 2u);
+        EXPECT_EQ(flat(r.pieces)[0], (testsupport::FlatPiece{0, 1, 1, 2, 3, 4}));
+        EXPECT_EQ(flat(r.pieces)[1], (testsupport::FlatPiece{0, 1, 3, 4, 5, 6}));
+        EXPECT_EQ(r.leftOut, (LeftOut{{"LWPOLYLINE broken by damaged lines", 1}}));
+        EXPECT_EQ(r.damagedLines, c.damagedLines);
     }
     // Damage in the header: the version before it stays, the entities are read.
     std::vector<std::string> file = dxf_file("AC1015", {r12_line(1, 2, 3, 4)});
@@ -231,6 +270,26 @@ TEST_F(Reader, DamagedLinesArePassedOverToTheNextEntityAndCounted) {
     r = read(lines(file) + "\r\n \r\n\r\n");
     EXPECT_EQ(r.pieces.pieces.size(), 1u);
     EXPECT_EQ(r.damagedLines, 0);
+}
+
+// The lists are reserved for what the ENTITIES section holds: a large
+// section after it (objects, here 16 MB) reserves nothing.
+TEST_F(Reader, ListsAreReservedForTheEntitiesAndNotForTheSectionsAfterThem) {
+    std::vector<std::vector<std::string>> body;
+    for (int i = 0; i < 1000; ++i) body.push_back(r12_line(i, 0, i, 10));
+    std::vector<std::string> file = dxf_file("AC1015", body);
+    file.resize(file.size() - 2);  // the EOF
+    std::string text = lines(file) + "  0\r\nSECTION\r\n  2\r\nOBJECTS\r\n";
+    const std::string object = "  0\r\nXRECORD\r\n  5\r\n1F\r\n  1\r\nAC1015\r\n";
+    while (text.size() < (16u << 20)) text += object;
+    text += "  0\r\nENDSEC\r\n  0\r\nEOF\r\n";
+    const auto r = read(text);
+    ASSERT_EQ(r.pieces.pieces.size(), 1000u);
+    ASSERT_EQ(r.pieces.points.size(), 2000u);
+    // Twice what is read, as a list that doubles may hold, and an eighth more.
+    EXPECT_LE(r.pieces.points.capacity(), 4500u);
+    EXPECT_LE(r.pieces.pieces.capacity(), 2250u);
+    EXPECT_LE(r.kinds.capacity(), 2250u);
 }
 
 TEST_F(Reader, PlainDecimalsReadAsTheNearestDoubleAndRoundToTwoDecimals) {
