@@ -153,6 +153,23 @@ void get_back_in_step(DxfCursor& c, std::size_t codeLineStart) {
         return;
     }
     ++c.damagedLines;
+    // An entity name where a code belongs, right after a value "0": the last
+    // pair's value line is missing, and what was read as its value is the
+    // code line of this entity. The last pair is lost, and the walk goes on
+    // at this entity, which is whole.
+    std::size_t afterName = codeLineStart;
+    if (std::string_view name; c.pair.value == "0" && next_line(c.text, afterName, name) &&
+                               entity_name(trimmed(name))) {
+        ++c.valuesLost;
+        ++c.resyncs;
+        c.pos = afterName;
+        c.pair = {0, trimmed(name)};
+        if (c.pair.value == "EOF") {
+            c.eof = true;
+            c.more = false;
+        }
+        return;
+    }
     std::string_view line;
     while (next_line(c.text, c.pos, line)) {
         std::size_t after = c.pos;

@@ -1,8 +1,9 @@
 // A DXF text as a sequence of pairs: a group-code line, then its value line.
 // Lines end in CR LF, LF or CR; codes and values are trimmed of blanks and
 // tabs, and a code is read as a whole number. The walk stops at the end of
-// the text, at the pair 0 / EOF, and at a code line that is not a whole
-// number (the text is damaged from there on).
+// the text and at the pair 0 / EOF. A code line that is not a whole number
+// is damage: the walk passes over the lines from there to the next entity
+// and counts them.
 #pragma once
 
 #include <cstddef>
@@ -27,6 +28,9 @@ struct DxfCursor {
     bool eof = false;      // ended at the pair 0 / EOF
     int damagedLines = 0;  // lines passed over to get back in step
     int resyncs = 0;       // how many times the walk got back in step
+    // Pairs whose value line was missing: the code line "0" of the next
+    // entity was read as their value.
+    int valuesLost = 0;
 };
 
 // A cursor on the first pair of `text`.

@@ -102,21 +102,24 @@ void leave_out(Walk& w, std::string_view name) {
 
 // An entity of a kind that is read, checked once its end is reached: one
 // that held a value no double carries (NaN, an infinity, a number too large),
-// or in which the walk had to get back in step past damaged lines (before
-// it had all its values, for a LINE or an ARC; anywhere, for a polyline,
-// whose vertices no count can vouch for), is left out whole and counted
-// under its kind and the reason. Either would make a wrong shape: a coordinate read as 0, a vertex
-// missing, values that belong to other codes. (Getting back in step always
-// lands on a code 0, the entity's end: no value of the entity follows it.)
+// one whose last value line was missing (the next entity's code line read in
+// its place), or one in which the walk had to get back in step past damaged
+// lines (before it had all its values, for a LINE or an ARC; anywhere, for a
+// polyline, whose vertices no count can vouch for), is left out whole and
+// counted under its kind and the reason. Each would make a wrong shape: a
+// coordinate read as 0, a vertex missing, values that belong to other codes.
+// (Getting back in step always lands on a code 0, the entity's end: no value
+// of the entity follows it.)
 struct EntityCheck {
     int resyncs = 0;
+    int valuesLost = 0;
     bool unusable = false;
 };
-EntityCheck start_check(const Walk& w) { return {w.c.resyncs, false}; }
+EntityCheck start_check(const Walk& w) { return {w.c.resyncs, w.c.valuesLost, false}; }
 // True when the entity may be used; otherwise counted as left out.
 // `complete`: every value the entity needs was read.
 bool passes(Walk& w, const EntityCheck& check, std::string_view kind, bool complete) {
-    if (w.c.resyncs != check.resyncs && !complete) {
+    if ((w.c.resyncs != check.resyncs && !complete) || w.c.valuesLost != check.valuesLost) {
         leave_out(w, std::string(kind) + std::string(kBrokenByDamage));
         return false;
     }

@@ -191,6 +191,10 @@ TEST_F(Reader, DamagedLinesArePassedOverToTheNextEntityAndCounted) {
         e.insert(e.begin() + static_cast<std::ptrdiff_t>(at), line);
         return e;
     };
+    auto without_last = [](std::vector<std::string> e) {
+        e.pop_back();
+        return e;
+    };
     using LeftOut = std::vector<std::pair<std::string, int>>;
     const std::string broken = "LINE broken by damaged lines";
     struct Case {
@@ -218,6 +222,11 @@ TEST_F(Reader, DamagedLinesArePassedOverToTheNextEntityAndCounted) {
          2, {{"POLYLINE broken by damaged lines", 1}}, 3},
         // After the last value a LINE needs: nothing of it is lost.
         {"blank line between two LINEs", {r12_line(1, 2, 3, 4), {""}, r12_line(3, 4, 5, 6)}, 2, {}, 1},
+        // Its Y2 value line deleted: the next LINE's "0" reads as Y2 and its
+        // name stands where a code belongs. The LINE cut short is left out,
+        // and the next one is read whole.
+        {"a LINE's last value line missing",
+         {r12_line(1, 2, 3, 4), without_last(r12_line(9, 9, 9, 9)), r12_line(3, 4, 5, 6)}, 2, {{broken, 1}}, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
