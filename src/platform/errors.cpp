@@ -47,57 +47,47 @@ const char* signal_name(int sig) {
     }
 }
 
-void write_signal_report(int fd, int sig) {
+// Writes the parts one after the other to the standard error and, when the
+// file is named, to the report file through its temporary file, so that an
+// old report is replaced whole. Only system calls: nothing allocates, nothing
+// throws, so that it also serves inside a signal handler.
+void write_report(std::initializer_list<std::string_view> parts) noexcept {
+    for (std::string_view p : parts) put(STDERR_FILENO, p.data(), p.size());
+    if (!signalReport.armed) return;
+    int fd = ::open(signalReport.temp, O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0) return;
+    for (std::string_view p : parts) put(fd, p.data(), p.size());
+    ::fsync(fd);
+    ::close(fd);
+    ::rename(signalReport.temp, signalReport.path);
+}
+
+extern "C" void on_fatal_signal(int sig) {
     char number[16];
     int n = 0;
     char digits[16];
     for (int v = sig; v > 0 || n == 0; v /= 10) digits[n++] = char('0' + v % 10);
     for (int i = 0; i < n; ++i) number[i] = digits[n - 1 - i];
     number[n] = 0;
-    put(fd, signalReport.heading);
-    put(fd, "fatal signal ");
-    put(fd, number);
-    put(fd, signal_name(sig));
-    put(fd, "\n");
-}
-
-extern "C" void on_fatal_signal(int sig) {
-    write_signal_report(STDERR_FILENO, sig);
-    if (signalReport.armed) {
-        // Through a temporary file, so that an old report is replaced whole.
-        int fd = ::open(signalReport.temp, O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (fd >= 0) {
-            write_signal_report(fd, sig);
-            ::fsync(fd);
-            ::close(fd);
-            ::rename(signalReport.temp, signalReport.path);
-        }
-    }
+    write_report({signalReport.heading, "fatal signal ", number, signal_name(sig), "\n"});
     // The signal's own ending follows (a core file where the system keeps them).
     std::signal(sig, SIG_DFL);
     std::raise(sig);
 }
 
-// Writes the parts one after the other to the standard error and, when the
-// file is named, to the report file through its temporary file; then ends
-// the process. Only system calls: nothing allocates, nothing throws.
+// write_report, a line end on the standard error, and the end of the process.
 [[noreturn]] void write_report_and_exit(std::initializer_list<std::string_view> parts) noexcept {
-    for (std::string_view p : parts) put(STDERR_FILENO, p.data(), p.size());
+    write_report(parts);
     put(STDERR_FILENO, "\n");
-    if (signalReport.armed) {
-        int fd = ::open(signalReport.temp, O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (fd >= 0) {
-            for (std::string_view p : parts) put(fd, p.data(), p.size());
-            ::fsync(fd);
-            ::close(fd);
-            ::rename(signalReport.temp, signalReport.path);
-        }
-    }
     std::_Exit(1);
 }
 
+}  // namespace
+
+namespace detail {
+
 // The report of an exception: "uncaught exception: " and what it says.
-[[noreturn]] void report_exception(std::exception_ptr e) noexcept {
+void report_uncaught(std::exception_ptr e) noexcept {
     const char* what = nullptr;
     try {
         std::rethrow_exception(e);
@@ -109,8 +99,12 @@ extern "C" void on_fatal_signal(int sig) {
     write_report_and_exit({signalReport.heading, "uncaught exception of an unknown kind"});
 }
 
+}  // namespace detail
+
+namespace {
+
 void on_terminate() {
-    if (std::exception_ptr e = std::current_exception()) report_exception(e);
+    if (std::exception_ptr e = std::current_exception()) detail::report_uncaught(e);
     write_report_and_exit({signalReport.heading, "std::terminate"});
 }
 
@@ -135,8 +129,6 @@ void install_handlers() {
 }  // namespace
 
 namespace detail {
-
-void report_uncaught(std::exception_ptr e) noexcept { report_exception(e); }
 
 void tell_out_of_memory() noexcept {
     try {
@@ -163,7 +155,7 @@ void set_error_report_file(std::string_view logical, std::string_view heading) {
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
     // A report file that is a symbolic link stays one: the file it points to
     // is replaced, in that file's folder.
-    if (std::filesystem::path target = std::filesystem::weakly_canonical(path, ec); !ec) path = target;
+    if (std::filesystem::path target; detail::write_target(path, target)) path = std::move(target);
     const std::string p = path.string(), t = p + ".tmp";
     if (t.size() < sizeof signalReport.temp) {
         std::memcpy(signalReport.path, p.c_str(), p.size() + 1);

@@ -71,14 +71,13 @@ private:
                 }
             break;
         case QEvent::ApplicationDeactivate:
-            for (bool& k : state().keyState) k = false;
-            break;
         case QEvent::WindowBlocked:
-            // A modal window (a message box) has opened over this one: Qt
-            // drops the keys the window system still sends to a blocked
-            // window, so the release of a key held now may never be seen.
-            // What is held is forgotten; a press since the last query still
-            // counts, and a key still held is down again at its next repeat.
+            // The program lost the keyboard, or a modal window (a message
+            // box) has opened over this one: Qt drops the keys the window
+            // system still sends to a blocked window, so the release of a key
+            // held now may never be seen. What is held is forgotten; a press
+            // since the last query still counts, and a key still held is down
+            // again at its next repeat.
             for (bool& k : state().keyState) k = false;
             break;
         default:
@@ -170,13 +169,12 @@ F handler_copy(Control c, F Handlers::*member) {
 // the toolkit's frames, which neither carry it nor free what they hold.
 template <typename F>
 void run_command(F&& handler) {
-    bool outOfMemory = false;
     try {
         handler();
+        return;
     } catch (const std::bad_alloc&) {
-        outOfMemory = true;
     }
-    if (outOfMemory) tell_out_of_memory();
+    tell_out_of_memory();  // once the exception, and what it held, is gone
 }
 
 }  // namespace

@@ -31,10 +31,10 @@ std::filesystem::path drive_root(char drive) {
 
 char lower(char ch) { return (ch >= 'A' && ch <= 'Z') ? char(ch - 'A' + 'a') : ch; }
 
-// The file a write replaces: `path` itself, or, when it is a symbolic link
-// (or a chain of them), the file the links end at, which need not exist yet.
-// Writing there keeps the link a link and gives its target the new text.
-// False for a loop of links or a link that cannot be read.
+}  // namespace
+
+namespace detail {
+
 bool write_target(std::filesystem::path path, std::filesystem::path& target) {
     constexpr int kMaxLinks = 40;  // as the system's own limit on following links
     for (int i = 0; i < kMaxLinks; ++i) {
@@ -49,6 +49,10 @@ bool write_target(std::filesystem::path path, std::filesystem::path& target) {
     }
     return false;
 }
+
+}  // namespace detail
+
+namespace {
 
 // Whether a write may replace the file at `path`: one that does not exist
 // yet may be made. The rename that replaces a file needs only the folder's
@@ -162,7 +166,7 @@ bool write_file(std::string_view logical, std::span<const std::string_view> part
         if (ec) return false;
     }
     std::filesystem::path path;
-    if (!write_target(named, path)) return false;
+    if (!detail::write_target(named, path)) return false;
     if (std::filesystem::is_directory(path, ec) || !may_replace(path)) return false;
     // The new text goes to a temporary file beside the old one (the link's
     // target, in the target's folder, for a link) and replaces it

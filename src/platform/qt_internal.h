@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <filesystem>
 #include <deque>
 #include <exception>
 #include <map>
@@ -182,5 +183,10 @@ void clear_timers();
 void tell_out_of_memory() noexcept;
 // Forgets the mouse buttons that test input holds down.
 void reset_test_input();
+// The file a write replaces: `path` itself, or, when it is a symbolic link
+// (or a chain of them), the file the links end at, which need not exist yet.
+// Writing there keeps the link a link and gives its target the new text.
+// False for a loop of links or a link that cannot be read.
+bool write_target(std::filesystem::path path, std::filesystem::path& target);
 
 }  // namespace platform::detail
