@@ -185,9 +185,6 @@ void area_finish() {
     show_selection_on_canvas();
 }
 
-void prompt_nothing_selected() {
-    view::promptText = "NOTHING SELECTED";
-    view::paint_prompt();
-}
+void prompt_nothing_selected() { show_prompt("NOTHING SELECTED"); }
 
 }  // namespace editor

@@ -73,9 +73,14 @@ std::string format_config_line(const ConfigRecord& record) {
     return line;
 }
 
-bool fits_config_file(double value) {
-    return std::isfinite(value) && platform::fmt("%1.4f", value).size() <= kMaxTokenChars;
+std::optional<double> as_written(double value) {
+    if (!std::isfinite(value)) return std::nullopt;
+    const std::string text = platform::fmt("%1.4f", value);
+    if (text.size() > kMaxTokenChars) return std::nullopt;
+    return platform::object_from_text(text).value;
 }
+
+bool fits_config_file(double value) { return as_written(value).has_value(); }
 
 ConfigNotice read_config_text(std::string_view contents, ConfigRecord& record,
                               std::vector<ReplacedElement>* replaced) {
@@ -92,7 +97,7 @@ ConfigNotice read_config_text(std::string_view contents, ConfigRecord& record,
     // hand) is read as EXIT will write it, so this run and the next one work
     // with the same record.
     for (double& v : record)
-        if (fits_config_file(v)) v = platform::object_from_text(platform::fmt("%1.4f", v)).value;
+        if (const std::optional<double> w = as_written(v)) v = *w;
     // A value EXIT could not write back would make the next start throw the
     // whole file away; one the view or the curves cannot work with would stall
     // them. Either takes its default.

@@ -29,11 +29,16 @@ NumberEntry check_number_text(std::string_view text, int element) {
     return {EntryStatus::Accepted, v};
 }
 
-bool take_element_text(int k, std::string_view text) {
+std::optional<double> element_from_text(int k, std::string_view text) {
     const platform::Parsed p = platform::object_from_text(text);
-    if (p.status != 0 || !usable_element(k, p.value)) return false;
-    cfg(k) = p.value;
-    return true;
+    if (p.status != 0 || !usable_element(k, p.value)) return std::nullopt;
+    return p.value;
+}
+
+bool take_element_text(int k, std::string_view text) {
+    const std::optional<double> v = element_from_text(k, text);
+    if (v) cfg(k) = *v;
+    return v.has_value();
 }
 
 }  // namespace settings

@@ -16,7 +16,6 @@
 #include "platform/numtext.h"
 
 #include <cmath>
-#include <iterator>
 
 namespace settings {
 
@@ -133,13 +132,13 @@ bool within(const ElementRange& r, double v) {
 }  // namespace
 
 bool usable_element(int element, double v) {
-    if (!fits_config_file(v)) return false;
+    const std::optional<double> written = as_written(v);
+    if (!written) return false;
     const ElementRange* r = range_of(element);
     if (!r) return true;  // beyond the record: read by nothing
     // Usable now and after EXIT: the file keeps four decimals, so a value
     // that only its rounding puts outside (a length of 0.00004) is refused too.
-    const double written = platform::object_from_text(platform::fmt("%1.4f", v)).value;
-    return within(*r, v) && within(*r, written);
+    return within(*r, v) && within(*r, *written);
 }
 
 bool usable_curve_angle(double degrees) { return usable_element(kElemCurveAngle, degrees); }

@@ -34,8 +34,11 @@ LineStatus parse_config_line(std::string_view line, ConfigRecord& record);
 // The file form of a record: every element "%1.4f" followed by "@", no line end.
 std::string format_config_line(const ConfigRecord& record);
 
-// Whether a value survives the file: finite and its "%1.4f" text no longer
-// than the 14 characters the reader accepts.
+// The value as the file gives it back after EXIT ("%1.4f" read again), when
+// it survives the file: finite and its text no longer than the 14
+// characters the reader accepts; nothing otherwise.
+std::optional<double> as_written(double value);
+// Whether a value survives the file (as_written gives it back).
 bool fits_config_file(double value);
 
 // What the reader had to tell the operator about a file's text.
@@ -142,8 +145,11 @@ struct NumberEntry {
 // with "."; not 0; a value the file can hold. With an element, a value that
 // element cannot use is refused too.
 NumberEntry check_number_text(std::string_view text, int element = 0);
-// Element k := the number `text` starts with, when it starts with one the
-// element can use (usable_element). False, and the element unchanged, otherwise.
+// The number `text` starts with, when it starts with one element k can use
+// (usable_element); nothing otherwise.
+std::optional<double> element_from_text(int k, std::string_view text);
+// Element k := element_from_text. False, and the element unchanged, when
+// there is none.
 bool take_element_text(int k, std::string_view text);
 
 // ------------------------------------------------------------ shared helpers

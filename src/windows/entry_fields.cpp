@@ -45,6 +45,9 @@ void restore_group_caption(platform::Control group, platform::Colour back, const
     platform::set_text(group, caption);
 }
 
+// The field shows element k's value in force.
+void show_in_force(platform::Control field, int k) { platform::set_text(field, platform::fmt("%1.3f", cfg(k))); }
+
 void refuse(platform::Control field, platform::Control group) {
     platform::select_all_text(field);
     refused_caption(group);
@@ -105,8 +108,7 @@ void finish_scale_entry(const ScaleCombo& c) {
         c.set(*c.beforeEntry);
         if (const char* shown = c.text_of(c.in_force())) platform::set_text(c.combo, shown);
         onTimer_sclTimer(kTimerId);
-        platform::set_background(c.label, kRefused);
-        platform::set_text(c.label, kRefusedCaption);
+        refused_caption(c.label);
     }
     *c.beforeEntry = 0;
 }
@@ -131,40 +133,38 @@ void take_scale_text(const ScaleCombo& c) {
 
 }  // namespace
 
-double check_number_field(platform::Control field, platform::Control group, int element) {
+NumberEntry check_number_field(platform::Control field, platform::Control group, int element) {
     const NumberEntry entry = check_number_text(platform::get_text(field), element);
-    if (entry.status == EntryStatus::Empty) return 0;
+    if (entry.status == EntryStatus::Empty) return entry;
     if (entry.status == EntryStatus::Refused) {
         // The value in force stays and the field shows it again, selected so
         // that what is typed next replaces it.
-        if (element) platform::set_text(field, platform::fmt("%1.3f", cfg(element)));
+        if (element) show_in_force(field, element);
         refuse(field, group);
-        return 0;
+        return entry;
     }
-    const double v = entry.value;
-    platform::set_text(field, platform::fmt("%1.3f", v));
+    platform::set_text(field, platform::fmt("%1.3f", entry.value));
     platform::set_background(group, kAccepted);
     platform::set_text(group, "UPDATED ");
     platform::set_focus(group);
     platform::start_timer(group, kTimerId, kCaptionMs);
-    return v;
+    return entry;
 }
 
 bool take_grid_entries(int key, int shift) {
     if (key != platform::VK_RETURN) return false;
     using namespace handles;
-    const double v = check_number_field(gridSpacingField, gridGroup, kElemGridSpacing);
-    if (v == 0) {
+    const NumberEntry spacing = check_number_field(gridSpacingField, gridGroup, kElemGridSpacing);
+    if (spacing.status != EntryStatus::Accepted) {
         // A refused spacing takes nothing: the major-lines field, which is
         // not checked then, shows the count in force, not what was typed.
-        if (!platform::get_text(gridSpacingField).empty())
-            platform::set_text(gridMajorEveryField, platform::fmt("%1.3f", cfg(kElemGridMajorEvery)));
+        if (spacing.status == EntryStatus::Refused) show_in_force(gridMajorEveryField, kElemGridMajorEvery);
         return false;
     }
-    cfg(kElemGridSpacing) = v;
-    gridSpacing = v;
-    const double w = check_number_field(gridMajorEveryField, gridGroup, kElemGridMajorEvery);
-    if (w != 0) cfg(kElemGridMajorEvery) = w;
+    cfg(kElemGridSpacing) = spacing.value;
+    gridSpacing = spacing.value;
+    const NumberEntry every = check_number_field(gridMajorEveryField, gridGroup, kElemGridMajorEvery);
+    if (every.status == EntryStatus::Accepted) cfg(kElemGridMajorEvery) = every.value;
     // A refused count keeps the one in force, which goes with the spacing
     // just taken: the grid is drawn again with both.
     gridMajorSpacing = gridSpacing * cfg(kElemGridMajorEvery);
@@ -185,13 +185,13 @@ bool take_block_entries(int key, int shift) {
     };
     bool refused = false;
     for (const auto& f : fields) {
-        if (const double v = check_number_field(f.field, foamBlockGroup, f.element); v != 0) {
-            cfg(f.element) = v;
-            f.working = v;
-        } else {
-            // A refused field shows its value in force; an empty one stays empty.
-            refused = refused || !platform::get_text(f.field).empty();
+        const NumberEntry entry = check_number_field(f.field, foamBlockGroup, f.element);
+        if (entry.status == EntryStatus::Accepted) {
+            cfg(f.element) = entry.value;
+            f.working = entry.value;
         }
+        // A refused field shows its value in force; an empty one stays empty.
+        refused = refused || entry.status == EntryStatus::Refused;
     }
     // A field taken after a refused one must not leave "UPDATED " standing:
     // it would say that everything typed is in force.
@@ -202,11 +202,11 @@ bool take_block_entries(int key, int shift) {
 void on_lost_snap(int key, int shift) {
     if (key != platform::VK_RETURN) return;
     using handles::snapField;
-    const double v = check_number_field(snapField, handles::gridGroup, kElemSnapSize);
-    if (v != 0) {
-        cfg(kElemSnapSize) = v;
+    const NumberEntry entry = check_number_field(snapField, handles::gridGroup, kElemSnapSize);
+    if (entry.status == EntryStatus::Accepted) {
+        cfg(kElemSnapSize) = entry.value;
         show_snap_label_normal();
-    } else if (!platform::get_text(snapField).empty()) {
+    } else if (entry.status == EntryStatus::Refused) {
         // Refused: the field goes back to the snap in use, selected for the
         // next entry, and its own label beside it says "ERR" on red until a
         // snap size is taken (the settings window, which the check tells as

@@ -47,9 +47,9 @@ void on_lost_curve_angle(int key, int shift);  // KeyUp of curveAngleCombo: Ente
 // Checks an entry field (settings::check_number_text) and shows the outcome:
 // the field rewritten and the group's caption "UPDATED " for a moment, or the
 // caption "ERR" and the field's text selected; with an element, a refused
-// field shows the element's value in force again. The accepted value, or 0
-// (refused or empty).
-double check_number_field(platform::Control field, platform::Control group, int element = 0);
+// field shows the element's value in force again. Returns what the check
+// found: accepted with its value, refused, or empty.
+settings::NumberEntry check_number_field(platform::Control field, platform::Control group, int element = 0);
 // Enter in the grid or foam-block fields: takes the entries over. True when
 // the drawing area must be drawn again.
 bool take_grid_entries(int key, int shift);

@@ -37,9 +37,7 @@ bool take_field(platform::Control field, int k) {
 // step by it; none for any other text.
 std::optional<double> typed_curve_angle() {
     if (!handles::curveAngleCombo) return std::nullopt;
-    const platform::Parsed p = platform::object_from_text(platform::get_text(handles::curveAngleCombo));
-    if (p.status != 0 || !usable_curve_angle(p.value)) return std::nullopt;
-    return p.value;
+    return element_from_text(kElemCurveAngle, platform::get_text(handles::curveAngleCombo));
 }
 
 // While the operator types, a text that is a usable angle takes effect at
