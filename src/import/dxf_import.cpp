@@ -66,7 +66,6 @@ bool kind_not_read_left_out(const DxfRead& read) {
 
 // "1 damaged line was passed over ..." when the reading had to get back in step.
 std::string damaged_lines_note(const DxfRead& read) {
-    if (read.damagedLines <= 0) return "";
     const int n = read.damagedLines;
     return std::to_string(n) + (n == 1 ? " damaged line was" : " damaged lines were") +
            " passed over\n(no group code where one belongs; the reading went on at the next entity).\n";

@@ -153,37 +153,28 @@ void get_back_in_step(DxfCursor& c, std::size_t codeLineStart) {
         return;
     }
     ++c.damagedLines;
+    // Whether the line at `at` is an entity name; the walk then takes it as
+    // the value of a pair 0 and goes on from there.
+    auto land_on_name = [&c](std::size_t at) {
+        std::size_t after = at;
+        std::string_view name;
+        if (!next_line(c.text, after, name) || !entity_name(trimmed(name))) return false;
+        ++c.resyncs;
+        c.pos = at;
+        take_value_line(c, 0);
+        return true;
+    };
     // An entity name where a code belongs, right after a value "0": the last
     // pair's value line is missing, and what was read as its value is the
     // code line of this entity. The last pair is lost, and the walk goes on
     // at this entity, which is whole.
-    std::size_t afterName = codeLineStart;
-    if (std::string_view name; c.pair.value == "0" && next_line(c.text, afterName, name) &&
-                               entity_name(trimmed(name))) {
+    if (c.pair.value == "0" && land_on_name(codeLineStart)) {
         ++c.valuesLost;
-        ++c.resyncs;
-        c.pos = afterName;
-        c.pair = {0, trimmed(name)};
-        if (c.pair.value == "EOF") {
-            c.eof = true;
-            c.more = false;
-        }
         return;
     }
     std::string_view line;
     while (next_line(c.text, c.pos, line)) {
-        std::size_t after = c.pos;
-        std::string_view name;
-        if (trimmed(line) == "0" && next_line(c.text, after, name) && entity_name(trimmed(name))) {
-            c.pos = after;
-            ++c.resyncs;
-            c.pair = {0, trimmed(name)};
-            if (c.pair.value == "EOF") {
-                c.eof = true;
-                c.more = false;
-            }
-            return;
-        }
+        if (trimmed(line) == "0" && land_on_name(c.pos)) return;
         ++c.damagedLines;
     }
     c.more = false;
@@ -303,12 +294,9 @@ double value_number(std::string_view value, bool& unusable) {
     const std::string_view body = plus ? value.substr(1) : value;
     const auto res = std::from_chars(body.data(), body.data() + body.size(), v);
     if (res.ec == std::errc() && res.ptr == body.data() + body.size()) {
-        if (!std::isfinite(v)) {
-            unusable = true;  // NaN or an infinity written out
-            return 0.0;
-        }
-        if (!plus && !value.empty() && (value[0] == '-' || value[0] == '.' || (value[0] >= '0' && value[0] <= '9')))
-            return v;
+        if (std::isfinite(v)) return v;
+        unusable = true;  // NaN or an infinity written out
+        return 0.0;
     }
     if (runtime_not_a_number(value)) {
         unusable = true;

@@ -368,7 +368,7 @@ std::size_t section_end(std::string_view text, std::size_t from) {
         p = static_cast<const char*>(std::memchr(p, 'S', static_cast<std::size_t>(end - p)));
         if (!p) break;
         const char* const word = p - kS;
-        if (word < begin + from || static_cast<std::size_t>(end - word) < kEnd.size() ||
+        if (static_cast<std::size_t>(end - word) < kEnd.size() ||
             std::string_view(word, kEnd.size()) != kEnd)
             continue;
         const char* const after = word + kEnd.size();

@@ -138,23 +138,22 @@ void load_nc_file(std::string_view text) {
 
     NcLeftOut leftOut;
     int beyondRange = 0;
+    bool outOfMemory = false;
     try {
         model::workEntity = nc_entity(text, &leftOut);
         beyondRange = leftOut.tooLarge + drop_unreachable_points(model::workEntity);
     } catch (const std::bad_alloc&) {
-        // The points of a huge file need more memory than there is: the
-        // program's out-of-memory box says so, over the main window, with
-        // the load ended.
         model::workEntity = {};
-        platform::set_focus(mainWindow);
-        platform::close_window(ncLoadWindow);
-        view::set_status_idle();
-        throw;
+        outOfMemory = true;
     }
     platform::set_focus(mainWindow);
     platform::close_window(ncLoadWindow);
     // The load has ended, whichever way it goes on.
     view::set_status_idle();
+    // The points of a huge file need more memory than there is: the
+    // program's out-of-memory box says so, over the main window, with the
+    // load ended.
+    if (outOfMemory) throw std::bad_alloc();
 
     const std::size_t points = model::workEntity.size();
     if (points > static_cast<std::size_t>(path::kMaxRecords)) {

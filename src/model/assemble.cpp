@@ -332,11 +332,7 @@ void convert_pieces_to_entities() {
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         const std::span<const XY> pts = points_of(std::as_const(importPieces), pieces[i]);
         Entity& e = drawing[i];
-        if (e.capacity() < pts.size()) {
-            e = {};
-            e.reserve(pts.size());
-            platform::prefer_large_pages(e.data(), pts.size() * sizeof(PointRow));
-        }
+        platform::reserve_fresh(e, pts.size());
         e.assign(pts.size(), PointRow{});
         for (std::size_t k = 0; k < pts.size(); ++k) {
             PointRow& r = e[k];

@@ -51,11 +51,7 @@ void EndIndex::build(const ImportPieces& list) {
     std::size_t size = 16;
     while (size < 2 * n) size *= 2;
     // Every byte 0xFF makes x a NaN: the mark of an empty slot.
-    if (points_.capacity() < size) {
-        points_ = {};
-        points_.reserve(size);
-        platform::prefer_large_pages(points_.data(), size * sizeof(Point));
-    }
+    platform::reserve_fresh(points_, size);
     points_.resize(size);
     std::memset(static_cast<void*>(points_.data()), 0xFF, size * sizeof(Point));
     mask_ = size - 1;

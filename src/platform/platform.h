@@ -44,6 +44,16 @@ void set_allocator();
 // it keeps them: its pages then fault in 2 MB at a time instead of 4 KB.
 // Such a block is met afresh at every use: a file's text, an import's tables.
 void prefer_large_pages(const void* data, std::size_t bytes);
+// Room for `n` elements in `v`: when it has less, its block is given back
+// first (its elements are not kept) and a new one is taken, on large pages
+// where it is large enough for them.
+template <class T>
+void reserve_fresh(std::vector<T>& v, std::size_t n) {
+    if (v.capacity() >= n) return;
+    v = {};
+    v.reserve(n);
+    prefer_large_pages(v.data(), n * sizeof(T));
+}
 // Shows `window` (mode 3: maximised, 0 or 1: normal) and runs the message
 // loop until the main window closes. Returns the process exit code (0).
 int run_message_loop(Control window, int mode);
