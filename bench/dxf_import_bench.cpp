@@ -166,12 +166,17 @@ void use_import_settings() {
     settings::curveStepRad = settings::curveAngleRad = 4 * 3.141592653589793 / 180;
 }
 
-// What the import command does after the file dialog, from the text on.
-bool import_text(const std::string& text, std::size_t entities) {
-    const import::DxfImport r = import::import_dxf(text, {}, 0);
+// The path made of what an import loaded, as the import command makes it;
+// true when the import loaded the file's `entities` entities.
+bool finish_import(const import::DxfImport& r, std::size_t entities) {
     path::prepare_path();
     path::rebuild_buffer();
     return r.loaded && model::drawing.size() == entities;
+}
+
+// What the import command does after the file dialog, from the text on.
+bool import_text(const std::string& text, std::size_t entities) {
+    return finish_import(import::import_dxf(text, {}, 0), entities);
 }
 
 // The same from the file: read, then imported by the import that takes the
@@ -179,10 +184,7 @@ bool import_text(const std::string& text, std::size_t entities) {
 bool import_file(const std::string& file, std::size_t entities) {
     std::string text;
     if (!platform::read_file(file, text)) return false;
-    const import::DxfImport r = import::import_dxf_taking(std::move(text), {}, 0);
-    path::prepare_path();
-    path::rebuild_buffer();
-    return r.loaded && model::drawing.size() == entities;
+    return finish_import(import::import_dxf_taking(std::move(text), {}, 0), entities);
 }
 
 void run_import(benchmark::State& state, const std::string& name, std::size_t entities) {

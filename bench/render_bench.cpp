@@ -88,7 +88,7 @@ std::vector<QPoint> pixel_points(int records) {
         const path::PathRecord& r = path::masterBufferAddr[i];
         pts.emplace_back(static_cast<int>(model::round_half_up(r.x_steps * 0.025 * view::viewScale +
                                                                view::viewOriginX)),
-                         825 - static_cast<int>(model::round_half_up(
+                         view::kCanvasHeight - static_cast<int>(model::round_half_up(
                                    r.y_steps * 0.025 * view::viewScale + view::viewOriginY)));
     }
     return pts;
@@ -96,7 +96,7 @@ std::vector<QPoint> pixel_points(int records) {
 
 void BM_QPainterPolyline(benchmark::State& state) {
     const std::vector<QPoint> pts = pixel_points(static_cast<int>(state.range(0)));
-    QImage image(1700, 825, QImage::Format_RGB32);
+    QImage image(view::kCanvasWidth, view::kCanvasHeight, QImage::Format_RGB32);
     image.fill(QColor(1, 1, 1));
     for (auto _ : state) {
         QPainter p(&image);
@@ -111,7 +111,7 @@ void BM_QPainterPolyline(benchmark::State& state) {
 
 // The floor for any line drawing: an integer Bresenham walk per segment,
 // every pixel checked against the image, nothing else.
-constexpr int kImageWidth = 1700, kImageHeight = 825;
+constexpr int kImageWidth = view::kCanvasWidth, kImageHeight = view::kCanvasHeight;
 
 void bare_line_walk(const std::vector<QPoint>& pts, std::vector<uint32_t>& image) {
     const int w = kImageWidth, h = kImageHeight;
@@ -179,8 +179,8 @@ int main(int argc, char** argv) {
     platform::test::enable_scripted();
     using namespace handles;
     mainWindow = platform::create(platform::Kind::Window, "", 0, 0, 0, 1920, 1080);
-    canvas = platform::create(platform::Kind::ChildWindow, "", mainWindow, 20, 105, 1700, 825);
-    canvasPixmap = platform::create(platform::Kind::Pixmap, "", canvas, 0, 0, 1700, 825);
+    canvas = platform::create(platform::Kind::ChildWindow, "", mainWindow, 20, 105, view::kCanvasWidth, view::kCanvasHeight);
+    canvasPixmap = platform::create(platform::Kind::Pixmap, "", canvas, 0, 0, view::kCanvasWidth, view::kCanvasHeight);
     platform::set_font(canvasPixmap, "Anka/coder", 14);
     settings::resolutionX = settings::resolutionY = 0.025;
     settings::interpolationLimit = 25;

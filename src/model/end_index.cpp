@@ -5,7 +5,6 @@
 #include <array>
 #include <bit>
 #include <cmath>
-#include <cstring>
 #include <limits>
 
 namespace model {
@@ -50,10 +49,11 @@ void EndIndex::build(const ImportPieces& list) {
     // where the pieces meet in pairs.
     std::size_t size = 16;
     while (size < 2 * n) size *= 2;
-    // Every byte 0xFF makes x a NaN: the mark of an empty slot.
+    // An x that is not a number marks an empty slot; the table is written
+    // once, as it is filled.
     platform::reserve_fresh(points_, size);
-    points_.resize(size);
-    std::memset(static_cast<void*>(points_.data()), 0xFF, size * sizeof(Point));
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    points_.assign(size, Point{nan, nan, 0, 0, kNothing, kNothing});
     mask_ = size - 1;
     positions_.assign(n, Position{kNone, kNone, 0, 0});
     across_.assign(2 * n, kNothing);
@@ -62,7 +62,6 @@ void EndIndex::build(const ImportPieces& list) {
     // the piece a few places ahead are fetched while this one is entered; its
     // end points and their hashes wait in a small ring until their turn.
     std::array<Ends, kRing> ring;
-    const double nan = std::numeric_limits<double>::quiet_NaN();
     auto take = [&](std::size_t i) {
         Ends& e = ring[i % kRing];
         const ImportPiece& p = pieces[i];
