@@ -30,8 +30,9 @@ const platform::Colour kFilletBlue = platform::rgb(0, 128, 255);
 // fillet can have (0 or below, or one the settings file cannot hold), which
 // make_fillet refuses with its box.
 double read_radius() {
-    const double r = platform::object_from_text(platform::get_text(handles::filletRadiusField)).value;
-    settings::filletRadius = settings::usable_element(settings::kElemFilletRadius, r) ? r : 0;
+    settings::filletRadius =
+        settings::element_from_text(settings::kElemFilletRadius, platform::get_text(handles::filletRadiusField))
+            .value_or(0);
     return settings::filletRadius;
 }
 

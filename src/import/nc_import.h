@@ -31,9 +31,9 @@ void open_nc_file();
 // Lines whose X or Y the machine cannot reach (too large for a double, or
 // beyond the steps of the cutting path) give no point, nor do lines with an
 // X or Y word but not the capital G, X and Y; one box at the end tells how
-// many of each. The viewer shows at most kNcViewerMaxBytes of the file. A file of more points than the cutting path holds is
-// refused whole. The loading window is closed and the status strip idle
-// again on every path.
+// many of each. The viewer shows at most kNcViewerMaxBytes of the file. A
+// file of more points than the cutting path holds is refused whole. The
+// loading window is closed and the status strip idle again on every path.
 void load_nc_file(std::string_view text);
 // The viewer shows at most this many bytes of the start of a file: a whole
 // file of hundreds of MB would hold the program for a minute and take

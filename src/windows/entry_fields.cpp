@@ -16,8 +16,6 @@ constexpr int kTimerId = 1;
 constexpr int kCaptionMs = 900;
 
 constexpr platform::Colour kAccepted = rgb(0, 255, 0);
-constexpr platform::Colour kRefused = rgb(255, 0, 0);
-const char* const kRefusedCaption = "ERR";
 constexpr platform::Colour kGridGroupBack = rgb(170, 165, 255);
 constexpr platform::Colour kBlockGroupBack = rgb(0, 255, 255);
 constexpr platform::Colour kScaleLabelBack = rgb(224, 224, 224);
@@ -30,7 +28,7 @@ using namespace settings;
 // taken: the timer an entry taken just before it (in the same Enter)
 // started would otherwise put the normal caption back 900 ms later.
 void refused_caption(platform::Control group) {
-    platform::set_background(group, kRefused);
+    platform::set_background(group, kRefusedBack);
     platform::set_text(group, kRefusedCaption);
     platform::stop_timer(group, kTimerId);
 }

@@ -71,6 +71,9 @@ void on_enter_scaltyp(int key, int shift);
 void onTimer_sgTimer(int id);
 void onTimer_sclTimer(int id);
 
+// The caption and colour of a group whose entry was refused.
+inline const std::string kRefusedCaption = "ERR";
+inline constexpr platform::Colour kRefusedBack = platform::rgb(255, 0, 0);
 inline const std::string kGridGroupCaption = " GRID / SNAP ";
 inline const std::string kBlockGroupCaption = " FOAM BLOCK DIMENSION ";
 // The snap field's label on the main window, which tells a refused entry.

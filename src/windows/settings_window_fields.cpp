@@ -19,7 +19,6 @@ using namespace settings;
 
 const char* const kSpeedGroupCaption = " CUTTING SPEED and STRATEGY ";
 constexpr platform::Colour kSpeedGroupBack = platform::rgb(255, 255, 0);
-constexpr platform::Colour kRefusedBack = platform::rgb(255, 0, 0);
 // Where the machine-type caption starts, and the room it leaves at the right.
 constexpr int kMachineTextLeft = 8, kMachineTextRightMin = 2;
 
@@ -122,7 +121,7 @@ void take_settings_window_entries() {
     // fields show theirs, and the window stays open so that it is seen.
     if (speedGroup) {
         platform::set_background(speedGroup, taken ? kSpeedGroupBack : kRefusedBack);
-        platform::set_text(speedGroup, taken ? kSpeedGroupCaption : "ERR");
+        platform::set_text(speedGroup, taken ? kSpeedGroupCaption : kRefusedCaption);
     }
     if (!taken) return;
     platform::close_window(controllerWindow);
