@@ -130,8 +130,13 @@ std::vector<platform::Message> read_config_file() {
         configFileState = ConfigFileState::Damaged;
         notices.push_back({kDamagedFileText + kDamagedFileKept, kDamagedFileTitle, platform::kStylePlain});
     }
-    if (!replaced.empty())
-        notices.push_back({unusable_settings_text(replaced), kMissingFileTitle, platform::kStyleNotice});
+    if (!replaced.empty()) {
+        // The operator's values are in the file still: EXIT must not write
+        // the defaults over them without a copy.
+        configFileState = ConfigFileState::Replaced;
+        notices.push_back(
+            {unusable_settings_text(replaced) + kUnusableFileKept, kMissingFileTitle, platform::kStyleNotice});
+    }
     return notices;
 }
 
@@ -141,18 +146,28 @@ platform::Message not_saved(const std::string& path, const std::string& why) {
     return {why + kNotSavedText, kSaveErrorTitlePrefix + path, platform::kStyleError};
 }
 
-// Keeps the damaged file at `path` as path.bad (`kept` tells whether there
-// was one to keep). What stops that comes back.
-std::optional<platform::Message> keep_damaged_file(const std::string& path, bool& kept) {
+// What EXIT says of a file it keeps, by why it keeps it.
+struct KeptTexts {
+    const std::string& kept;
+    const std::string& notKept;
+};
+KeptTexts kept_texts(ConfigFileState state) {
+    if (state == ConfigFileState::Replaced) return {kKeptUnusableText, kNotKeptUnusableText};
+    return {kKeptDamagedText, kNotKeptDamagedText};
+}
+
+// Keeps the file at `path` as path.bad (`kept` tells whether there was one
+// to keep). What stops that comes back.
+std::optional<platform::Message> keep_old_file(const std::string& path, const KeptTexts& texts, bool& kept) {
     const std::string bad = path + kKeptFileSuffix;
     std::string old, reason;
     kept = false;
     if (!platform::read_file(path, old, &reason)) {
         if (reason == platform::kNoSuchFile) return std::nullopt;  // gone since: nothing to keep
-        return not_saved(path, kNotKeptDamagedText + bad + "\n" + reason);
+        return not_saved(path, texts.notKept + bad + "\n" + reason);
     }
     if (!platform::write_file(bad, old))
-        return not_saved(path, kNotKeptDamagedText + bad + "\nThat file could not be written.");
+        return not_saved(path, texts.notKept + bad + "\nThat file could not be written.");
     kept = true;
     return std::nullopt;
 }
@@ -163,15 +178,15 @@ ConfigWrite write_config_file(const std::string& path, const ConfigRecord& recor
     const bool readFile = path == configPath;
     if (readFile && configFileState == ConfigFileState::Unreadable)
         return {false, not_saved(path, kNotSavedUnreadableText + configReadFailure)};
+    const KeptTexts texts = kept_texts(configFileState);
     bool kept = false;
-    if (readFile && configFileState == ConfigFileState::Damaged)
-        if (auto refusal = keep_damaged_file(path, kept)) return {false, refusal};
+    if (readFile && (configFileState == ConfigFileState::Damaged || configFileState == ConfigFileState::Replaced))
+        if (auto refusal = keep_old_file(path, texts, kept)) return {false, refusal};
     if (!platform::write_file(path, format_config_line(record)))
         return {false, platform::Message{kSaveErrorText, kSaveErrorTitlePrefix + path, platform::kStyleError}};
     if (readFile) configFileState = ConfigFileState::Whole;
     if (!kept) return {true, std::nullopt};
-    return {true, platform::Message{kKeptDamagedText + path + kKeptFileSuffix, kMissingFileTitle,
-                                    platform::kStyleNotice}};
+    return {true, platform::Message{texts.kept + path + kKeptFileSuffix, kMissingFileTitle, platform::kStyleNotice}};
 }
 
 }  // namespace settings

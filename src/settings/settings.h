@@ -77,7 +77,8 @@ std::string unusable_settings_text(const std::vector<ReplacedElement>& replaced)
 // Sets configPath, reads the file's first line (or defaultConfigLine when the
 // file is missing or cannot be read) into configRecord, sets configFileState
 // and returns the notices to show, in order: the missing-file, unreadable-file
-// or damaged-file notice, then the one naming the unusable elements.
+// or damaged-file notice, then the one naming the unusable elements (which
+// says that EXIT keeps the old file).
 // configRecord always ends up with at least 92 elements.
 std::vector<platform::Message> read_config_file();
 
@@ -89,8 +90,9 @@ struct ConfigWrite {
 // Writes `record` to the file at `path` (replacing it whole). On failure the
 // old file stays and the "Save File Error" notice comes back. For configPath
 // the last read decides too: a file that could not be read is left as it is
-// (with the notice why); a damaged one is first kept as kelvor.cfg.bad, and
-// the notice says so (nothing is written when it cannot be kept).
+// (with the notice why); a damaged one, or one whose values the reader
+// replaced, is first kept as kelvor.cfg.bad, and the notice says so (nothing
+// is written when it cannot be kept).
 ConfigWrite write_config_file(const std::string& path, const ConfigRecord& record);
 
 // ------------------------------------------------------------ applying
@@ -191,5 +193,11 @@ inline const std::string kDamagedFileKept =
     "\n\nEXIT keeps the damaged file as kelvor.cfg.bad before saving the settings";
 inline const std::string kKeptDamagedText = "Kelvor.cfg was damaged: the old file is kept as ";
 inline const std::string kNotKeptDamagedText = "Kelvor.cfg is damaged and could not be kept as ";
+// A file some of whose values were replaced, kept the same way.
+inline const std::string kUnusableFileKept =
+    "\n\nEXIT keeps the old file as kelvor.cfg.bad before saving the settings";
+inline const std::string kKeptUnusableText = "Kelvor.cfg held settings the program could not use: the old file is kept as ";
+inline const std::string kNotKeptUnusableText =
+    "Kelvor.cfg holds settings the program cannot use and could not be kept as ";
 
 }  // namespace settings

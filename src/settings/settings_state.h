@@ -51,6 +51,7 @@ enum class ConfigFileState {
     Whole,       // read, missing, or not read yet: EXIT writes the record there
     Unreadable,  // there but not readable: EXIT leaves it as it is
     Damaged,     // read but damaged: EXIT keeps it as kelvor.cfg.bad first
+    Replaced,    // read, values it held replaced by defaults: kept so too
 };
 // curveAngleBeforeEntry while no typed curve angle is open.
 inline constexpr double kNoEntryOpen = std::numeric_limits<double>::quiet_NaN();

@@ -120,31 +120,46 @@ TEST_F(ProtectedFiles, ValuesOutOfPlaceStartOnTheDefaultsAndExitKeepsTheOldFile)
     }
 }
 
+// A value the program cannot use takes its default, and nothing else does;
+// the operator's own text is kept as kelvor.cfg.bad before EXIT writes the
+// default in its place.
 TEST_F(ProtectedFiles, AnUnreadableTokenInItsPlaceCostsOnlyItsElement) {
-    struct Case { const char* token; const char* named; };
+    struct Case { int element; const char* token; const char* named; const char* builtIn; };
     const Case cases[] = {
-        {"nan", "?"}, {"inf", "?"}, {"12345678901234567890", "?"},
+        {15, "nan", "15 CURVED cutting speed [mm/min]: ?", "1700.0000"},
+        {15, "inf", "15 CURVED cutting speed [mm/min]: ?", "1700.0000"},
+        {15, "12345678901234567890", "15 CURVED cutting speed [mm/min]: ?", "1700.0000"},
+        {14, "-2500", "14 STRAIGHT cutting speed [mm/min]: -2500.0000", "2700.0000"},
+        {14, "nan", "14 STRAIGHT cutting speed [mm/min]: ?", "2700.0000"},
+        {14, "inf", "14 STRAIGHT cutting speed [mm/min]: ?", "2700.0000"},
+        {14, "-", "14 STRAIGHT cutting speed [mm/min]: ?", "2700.0000"},
+        {14, "123456789012345", "14 STRAIGHT cutting speed [mm/min]: ?", "2700.0000"},  // 15 characters
+        {90, "0.00004", "90 Length X: 0.0000", "2100.0000"},  // the file's four decimals make it 0
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.token);
+        SCOPED_TRACE(std::to_string(c.element) + " = " + c.token);
         remove_files();
         std::vector<std::string> tokens = operator_tokens();
-        tokens[14] = c.token;  // 15 CURVED cutting speed
-        put(line_of(tokens));
+        tokens[size_t(c.element - 1)] = c.token;
+        const std::string contents = line_of(tokens);
+        put(contents);
         start();
-        const std::string notice = settings::kUnusableFileText + "\n  15 CURVED cutting speed [mm/min]: " +
-                                   c.named + "\n" + settings::kUnusableFileEnd;
+        const std::string notice = std::string("Kelvor.cfg holds settings the program cannot use:\n  ") + c.named +
+                                   "\nThey were initialized with default parameters"
+                                   "\n\nEXIT keeps the old file as kelvor.cfg.bad before saving the settings";
         EXPECT_EQ(box_texts(), (std::vector<std::string>{notice, notice}));
-        EXPECT_EQ(platform::get_text(straightSpeedField), "2500 ");
+        EXPECT_EQ(platform::get_text(straightSpeedField), c.element == 14 ? "2700 " : "2500 ");
         EXPECT_EQ(platform::get_text(curvedSpeedField), "1700 ");
         EXPECT_EQ(platform::get_text(gridSpacingField), "25.000");
         EXPECT_EQ(platform::get_text(blockHeightYField), "900.000");
 
         pt::clear_boxes();
         pt::send_click(exitButton);
-        EXPECT_TRUE(pt::boxes().empty());
-        EXPECT_FALSE(fs::exists(bad));
-        tokens[14] = "1700.0000";
+        EXPECT_FALSE(platform::is_visible(mainWindow));
+        EXPECT_EQ(box_texts(), (std::vector<std::string>{"Kelvor.cfg held settings the program could not use: "
+                                                         "the old file is kept as C:\\kelvor\\kelvor.cfg.bad"}));
+        EXPECT_EQ(read_bytes(bad), contents);
+        tokens[size_t(c.element - 1)] = c.builtIn;
         EXPECT_EQ(read_bytes(cfg), line_of(tokens));
     }
 }

@@ -35,7 +35,8 @@ TEST_F(Alone, TheFileNoticesComeBackInOrderAndNoBoxIsShown) {
         const auto notices = settings::read_config_file();
         ASSERT_EQ(notices.size(), 1u);
         EXPECT_EQ(notices[0].text, settings::kUnusableFileText + "\n  50 Curve angle: 0.0000\n" +
-                                       settings::kUnusableFileEnd);
+                                       settings::kUnusableFileEnd +
+                                       "\n\nEXIT keeps the old file as kelvor.cfg.bad before saving the settings");
         EXPECT_DOUBLE_EQ(settings::cfg(settings::kElemCurveAngle), 4);
     }
     EXPECT_TRUE(boxes().empty());

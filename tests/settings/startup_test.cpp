@@ -97,7 +97,8 @@ TEST_F(StartUp, OneUnreadableTokenIsNamedAndExitWritesBackTheRest) {
     const std::string line = line_of_tokens(tokens);
     start(line.c_str());
 
-    const std::string notice = settings::kUnusableFileText + "\n  21 Pause (mSec): ?\n" + settings::kUnusableFileEnd;
+    const std::string notice = settings::kUnusableFileText + "\n  21 Pause (mSec): ?\n" + settings::kUnusableFileEnd +
+                               "\n\nEXIT keeps the old file as kelvor.cfg.bad before saving the settings";
     ASSERT_EQ(boxes().size(), 2u);  // at stage 1 and again at the first tick
     EXPECT_EQ(boxes()[0].text, notice);
     EXPECT_EQ(boxes()[1].text, notice);
@@ -109,7 +110,10 @@ TEST_F(StartUp, OneUnreadableTokenIsNamedAndExitWritesBackTheRest) {
 
     platform::test::clear_boxes();
     platform::test::click(exitButton);
-    EXPECT_TRUE(boxes().empty());
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0].text,
+              "Kelvor.cfg held settings the program could not use: the old file is kept as C:\\kelvor\\kelvor.cfg.bad");
+    EXPECT_EQ(slurp(kept_config_file()), line);
     tokens[20] = "600.0000";
     EXPECT_EQ(slurp(config_file()), line_of_tokens(tokens));
 }

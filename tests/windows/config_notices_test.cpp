@@ -19,6 +19,9 @@ using settings::ConfigRecord;
 
 namespace {
 
+// How the notice of values the program cannot use ends: where EXIT keeps the file.
+const std::string kKeptOldFile = "\n\nEXIT keeps the old file as kelvor.cfg.bad before saving the settings";
+
 void expect_boxes(const std::vector<platform::test::Box>& got, const std::string& text,
                   const std::string& title, int style, size_t count = 1) {
     ASSERT_EQ(got.size(), count);
@@ -65,7 +68,7 @@ TEST_F(ReadConfig, OneUnreadableTokenCostsOnlyItsElement) {
         EXPECT_EQ(settings::configRecord, ConfigRecord(want.begin(), want.end()));
         expect_boxes(boxes(),
                      settings::kUnusableFileText + "\n  15 CURVED cutting speed [mm/min]: ?\n" +
-                         settings::kUnusableFileEnd,
+                         settings::kUnusableFileEnd + kKeptOldFile,
                      settings::kMissingFileTitle, 0x2030);
         ASSERT_TRUE(windows::write_config_file_and_show_notice(settings::configPath, settings::configRecord));
         EXPECT_EQ(slurp(config_file()), line_of(want));
@@ -257,7 +260,7 @@ TEST_F(ReadConfig, ValuesTheProgramCannotUseTakeTheirDefaultsAndAreNamed) {
         }
         EXPECT_DOUBLE_EQ(settings::configRecord[k], c.element == 93 ? 0.0 : kDefaults[k]);
         expect_boxes(boxes(),
-                     settings::kUnusableFileText + c.named + "\n" + settings::kUnusableFileEnd,
+                     settings::kUnusableFileText + c.named + "\n" + settings::kUnusableFileEnd + kKeptOldFile,
                      settings::kMissingFileTitle, 0x2030);
         // What EXIT writes of it is read back whole at the next start.
         ASSERT_TRUE(windows::write_config_file_and_show_notice(settings::configPath, settings::configRecord));
@@ -277,7 +280,7 @@ TEST_F(ReadConfig, EveryUnusableElementIsNamedInOneNotice) {
     windows::read_config_file_and_show_notices();
     expect_boxes(boxes(),
                  settings::kUnusableFileText + "\n  55 Grid spacing: 0.0001\n  90 Length X: 500000000.0000\n" +
-                     settings::kUnusableFileEnd,
+                     settings::kUnusableFileEnd + kKeptOldFile,
                  settings::kMissingFileTitle, 0x2030);
     EXPECT_DOUBLE_EQ(settings::cfg(55), 50);
     EXPECT_DOUBLE_EQ(settings::cfg(90), 2100);
