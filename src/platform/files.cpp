@@ -50,23 +50,17 @@ bool write_target(std::filesystem::path path, std::filesystem::path& target) {
     return false;
 }
 
-}  // namespace detail
-
-namespace {
-
-// Whether a write may replace the file at `path`: one that does not exist
-// yet may be made. The rename that replaces a file needs only the folder's
-// permission, so the file's own is asked first: the effective user must be
-// able to write it, and at least one write bit must be set, since root may
-// write any file and a file nobody may write was made read-only on purpose.
-bool may_replace(const std::filesystem::path& path) {
+bool may_replace(const char* path, mode_t& mode) noexcept {
     struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) return errno == ENOENT;
+    if (::stat(path, &st) != 0) return errno == ENOENT;
+    if (!S_ISREG(st.st_mode)) return false;
     if ((st.st_mode & 0222) == 0) return false;
-    return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
+    if (::faccessat(AT_FDCWD, path, W_OK, AT_EACCESS) != 0) return false;
+    mode = st.st_mode & 07777;
+    return true;
 }
 
-}  // namespace
+}  // namespace detail
 
 std::filesystem::path map_path(std::string_view logical) {
     bool drive = logical.size() >= 2 && logical[1] == ':' &&
@@ -111,35 +105,66 @@ std::string read_failure(int error) {
     }
 }
 
+// What stands where a file was asked for, when it is no regular file.
+const char* not_a_file(mode_t mode) {
+    if (S_ISDIR(mode)) return "It is a folder, not a file.";
+    if (S_ISFIFO(mode)) return "It is a pipe, not a file.";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "It is a device, not a file.";
+    if (S_ISSOCK(mode)) return "It is a socket, not a file.";
+    return "It is not a file.";
+}
+
+// Reads the open file to its end: into room of its size, taken at once, and
+// what a file gained while it was read (or one whose size the system does not
+// give, as under /proc) in steps after it. 0, or the error that stopped it.
+int read_to_end(int fd, std::size_t size, std::string& text) {
+    text.reserve(size);
+    prefer_large_pages(text.data(), text.capacity());
+    text.resize(size);
+    std::size_t have = 0;
+    while (have < size) {
+        const ssize_t n = ::read(fd, text.data() + have, size - have);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return errno;
+        if (n == 0) break;
+        have += std::size_t(n);
+    }
+    text.resize(have);
+    if (have < size) return 0;
+    char buf[1 << 16];
+    for (;;) {
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return errno;
+        if (n == 0) return 0;
+        text.append(buf, std::size_t(n));
+    }
+}
+
 }  // namespace
 
 bool read_file(std::string_view logical, std::string& contents, std::string* reason) {
-    auto path = map_path(logical);
-    auto fail = [&](int error) {
-        if (reason) *reason = read_failure(error);
+    const auto path = map_path(logical);
+    auto fail = [&](std::string why) {
+        if (reason) *reason = std::move(why);
         return false;
     };
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) return fail(EISDIR);
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return fail(errno);
-    // A file's text is read into room of the file's size, taken at once; what
-    // a file of unknown size (a pipe, a device) holds, or what a file gained
-    // while it was read, follows in steps.
-    std::string text;
+    // Only a regular file is read: the open of a pipe would wait for a writer,
+    // and a device may never end. What the path names is asked before it is
+    // opened (opening a device may act on it), and what was opened is asked
+    // again, in case another took its place in between; the open never waits.
     struct stat st {};
-    if (::fstat(fileno(f), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
-        text.reserve(static_cast<std::size_t>(st.st_size));
-        prefer_large_pages(text.data(), text.capacity());
-        text.resize(static_cast<std::size_t>(st.st_size));
-        text.resize(std::fread(text.data(), 1, text.size(), f));
-    }
-    char buf[1 << 16];
-    std::size_t got;
-    while ((got = std::fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, got);
-    const int error = std::ferror(f) ? (errno ? errno : EIO) : 0;
-    std::fclose(f);
-    if (error) return fail(error);
+    if (::stat(path.c_str(), &st) != 0) return fail(read_failure(errno));
+    if (!S_ISREG(st.st_mode)) return fail(not_a_file(st.st_mode));
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return fail(read_failure(errno));
+    std::string text, why;
+    if (::fstat(fd, &st) != 0) why = read_failure(errno);
+    else if (!S_ISREG(st.st_mode)) why = not_a_file(st.st_mode);
+    else if (const int error = read_to_end(fd, static_cast<std::size_t>(st.st_size), text))
+        why = read_failure(error);
+    ::close(fd);
+    if (!why.empty()) return fail(std::move(why));
     contents = std::move(text);
     return true;
 }
@@ -167,14 +192,21 @@ bool write_file(std::string_view logical, std::span<const std::string_view> part
     }
     std::filesystem::path path;
     if (!detail::write_target(named, path)) return false;
-    if (std::filesystem::is_directory(path, ec) || !may_replace(path)) return false;
+    // The file keeps the old file's permissions; a new one gets the usual ones.
+    mode_t mode = ::umask(0);
+    ::umask(mode);
+    mode = 0666 & ~mode;
+    if (!detail::may_replace(path.c_str(), mode)) return false;
     // The new text goes to a temporary file beside the old one (the link's
     // target, in the target's folder, for a link) and replaces it
     // only when it is on the disk whole: every write, the sync to the disk and
     // the close are checked (a full disk may show only at the sync or the
     // close), and the old file is never truncated first.
     const std::filesystem::path dir = path.has_parent_path() ? path.parent_path() : ".";
-    std::string temp = (dir / ("." + path.filename().string() + ".XXXXXX")).string();
+    std::string name = ".";
+    name += path.filename().native();
+    name += ".XXXXXX";
+    std::string temp = (dir / name).native();
     const int fd = mkstemp(temp.data());
     if (fd < 0) return false;
     bool ok = true;
@@ -187,16 +219,6 @@ bool write_file(std::string_view logical, std::span<const std::string_view> part
             if (n <= 0) ok = false;
             else p += n, left -= size_t(n);
         }
-    }
-    // The file keeps the old file's permissions; a new one gets the usual ones.
-    struct stat old {};
-    mode_t mode;
-    if (::stat(path.c_str(), &old) == 0) {
-        mode = old.st_mode & 07777;
-    } else {
-        mode = ::umask(0);
-        ::umask(mode);
-        mode = 0666 & ~mode;
     }
     if (ok) ::fchmod(fd, mode);
     if (ok && ::fsync(fd) != 0) ok = false;

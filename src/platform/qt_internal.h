@@ -20,6 +20,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include <sys/types.h>
 
 namespace platform::detail {
 
@@ -188,5 +189,14 @@ void reset_test_input();
 // Writing there keeps the link a link and gives its target the new text.
 // False for a loop of links or a link that cannot be read.
 bool write_target(std::filesystem::path path, std::filesystem::path& target);
+// Whether a write may replace the file at `path` (no link: write_target's
+// answer): one that does not exist yet may be made; one that does must be a
+// regular file (a folder, a pipe or a device stays as it is) that the
+// effective user may write and that has at least one write bit, since root
+// may write any file and a file nobody may write was made read-only on
+// purpose. The rename that replaces a file needs only the folder's
+// permission, so this is asked first. `mode` gets the file's permissions
+// when it exists. Only system calls: it serves the error report too.
+bool may_replace(const char* path, mode_t& mode) noexcept;
 
 }  // namespace platform::detail

@@ -13,6 +13,7 @@
 #include "support/drawing_builders.h"
 #include "support/program_fixture.h"
 #include "support/fixture_files.h"
+#include "support/special_files.h"
 #include "windows/handles.h"
 
 #include <gtest/gtest.h>
@@ -164,6 +165,68 @@ TEST_F(ProtectedFiles, AnUnreadableTokenInItsPlaceCostsOnlyItsElement) {
     }
 }
 
+// A pipe or a device in the settings file's place, by itself or at the end of
+// a link: start-up neither waits on it nor reads without end, says why it
+// cannot be read, and EXIT leaves it as it is.
+TEST_F(ProtectedFiles, ASettingsFileThatIsNoFileIsLeftAsItWas) {
+    const fs::path kept = cfg.parent_path() / "kept";
+    struct Case {
+        const char* name;
+        bool (*make)(const fs::path& cfg, const fs::path& kept);
+        const char* reason;
+        bool (*same)(const fs::path&);
+        bool link;
+    };
+    const Case cases[] = {
+        {"a pipe", [](const fs::path& f, const fs::path&) { return testsupport::make_fifo(f); },
+         "It is a pipe, not a file.", testsupport::is_fifo, false},
+        {"a link to /dev/zero",
+         [](const fs::path& f, const fs::path&) {
+             fs::create_symlink("/dev/zero", f);
+             return true;
+         },
+         "It is a device, not a file.", nullptr, true},
+        {"a link to a device node",
+         [](const fs::path& f, const fs::path& k) {
+             if (!testsupport::make_device(k)) return false;
+             fs::create_symlink(k, f);
+             return true;
+         },
+         "It is a device, not a file.", testsupport::is_null_device, true},
+    };
+    bool skipped = false;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        remove_files();
+        fs::remove(kept);
+        if (!c.make(cfg, kept)) {
+            skipped = true;  // a device node needs root
+            continue;
+        }
+        testsupport::PipeWatch watch(cfg);
+        start();
+        EXPECT_FALSE(watch.stop()) << "start-up waited for a writer";
+        const std::string notice = std::string("Unable to read Kelvor.cfg file \n") + c.reason +
+                                   "\nInitializing with default parameters\nEXIT will leave the file as it is";
+        EXPECT_EQ(box_texts(), (std::vector<std::string>{notice, notice}));
+        EXPECT_EQ(platform::get_text(straightSpeedField), "2700 ");
+
+        pt::clear_boxes();
+        pt::send_click(exitButton);
+        EXPECT_FALSE(platform::is_visible(mainWindow));
+        EXPECT_EQ(box_texts(), (std::vector<std::string>{std::string("Kelvor.cfg could not be read at start-up: ") +
+                                                         c.reason +
+                                                         "\nThe settings were not saved; the file is left as it was"}));
+        if (c.same) {
+            EXPECT_TRUE(c.same(cfg));
+        }
+        EXPECT_EQ(fs::is_symlink(cfg), c.link);
+        EXPECT_FALSE(fs::exists(fs::symlink_status(bad)));
+    }
+    fs::remove(kept);
+    if (skipped) GTEST_SKIP() << "no right to make a device node here; the other cases were tried";
+}
+
 TEST_F(ProtectedFiles, ASettingsFileThatCannotBeReadIsLeftAsItWas) {
     // A folder in the file's place: no user, root included, can read it.
     fs::create_directories(cfg / "inside");
@@ -236,6 +299,95 @@ TEST_F(ProtectedFiles, AReadOnlyProgramOrDrawingIsLeftAsItWas) {
     }
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 2)
         << "no temporary file left";
+    fs::remove_all(folder);
+}
+
+// SAVE CNC FILE and SAVE DXF onto a pipe or a device, by itself or through a
+// link: the write is refused with its box and the node stays what it was.
+TEST_F(ProtectedFiles, AProgramOrDrawingOntoAPipeOrADeviceIsRefused) {
+    start();
+    editor::popupOpen = 0;
+    using testsupport::XY;
+    model::drawing = {testsupport::entity(1, std::vector<XY>{{10, 10}, {100, 10}, {100, 80}})};
+    path::rebuild_buffer();
+    const fs::path folder = fs::path(std::getenv("KELVOR_ROOT")) / "jobs";
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    const fs::path fifo = folder / "pipe", device = folder / "null";
+    ASSERT_TRUE(testsupport::make_fifo(fifo));
+    const bool devices = testsupport::make_device(device);
+    struct Target { const char* name; const fs::path* node; bool link; bool (*same)(const fs::path&); };
+    const Target targets[] = {
+        {"a pipe", &fifo, false, testsupport::is_fifo},
+        {"a link to a pipe", &fifo, true, testsupport::is_fifo},
+        {"a device", &device, false, testsupport::is_null_device},
+        {"a link to a device", &device, true, testsupport::is_null_device},
+    };
+    struct Command { const char* name; Control* button; const char* ext; const char* box; };
+    const Command commands[] = {
+        {"SAVE CNC FILE", &makeNcButton, ".nc", "The NC program could not be written to\n"},
+        {"SAVE DXF", &writeDxfButton, ".dxf", "The DXF drawing could not be written to\n"},
+    };
+    for (const Command& c : commands) {
+        for (const Target& t : targets) {
+            SCOPED_TRACE(std::string(c.name) + " onto " + t.name);
+            if (t.node == &device && !devices) continue;
+            fs::path file = *t.node;
+            if (t.link) {
+                file = folder / (std::string("job") + c.ext);
+                fs::remove(file);
+                fs::create_symlink(*t.node, file);
+            } else {
+                fs::rename(*t.node, folder / (std::string("job") + c.ext));
+                file = folder / (std::string("job") + c.ext);
+            }
+            pt::clear_boxes();
+            pt::queue_file(file.string());
+            pt::send_click(*c.button);
+            EXPECT_EQ(box_texts(), (std::vector<std::string>{c.box + file.string()}));
+            EXPECT_TRUE(t.same(file));
+            EXPECT_EQ(fs::is_symlink(file), t.link);
+            if (t.link) fs::remove(file);
+            else fs::rename(file, *t.node);
+            for (const auto& e : fs::directory_iterator(folder))
+                EXPECT_NE(e.path().filename().string().front(), '.') << "temporary file left: " << e.path();
+        }
+    }
+    fs::remove_all(folder);
+    if (!devices) GTEST_SKIP() << "no right to make a device node here; the pipes were tried";
+}
+
+// A pipe or a device picked for IMPORT DXF or OPEN NC FILE: the import says
+// the file cannot be read, and why, without waiting on it or reading it
+// without end; the drawing stays as it was.
+TEST_F(ProtectedFiles, APipeOrADevicePickedForImportIsRefused) {
+    start();
+    editor::popupOpen = 0;
+    const fs::path folder = fs::path(std::getenv("KELVOR_ROOT")) / "jobs";
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    const fs::path fifo = folder / "part.dxf", zero = folder / "zero.nc";
+    ASSERT_TRUE(testsupport::make_fifo(fifo));
+    fs::create_symlink("/dev/zero", zero);
+    struct Case { const char* name; Control* button; fs::path file; const char* reason; };
+    const Case cases[] = {
+        {"IMPORT DXF, a pipe", &importDxfButton, fifo, "It is a pipe, not a file."},
+        {"IMPORT DXF, a link to /dev/zero", &importDxfButton, zero, "It is a device, not a file."},
+        {"OPEN NC FILE, a pipe", &openNcButton, fifo, "It is a pipe, not a file."},
+        {"OPEN NC FILE, a link to /dev/zero", &openNcButton, zero, "It is a device, not a file."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        pt::clear_boxes();
+        pt::queue_file(c.file.string());
+        testsupport::PipeWatch watch(fifo);
+        pt::send_click(*c.button);
+        EXPECT_FALSE(watch.stop()) << "the import waited for a writer";
+        EXPECT_EQ(box_texts(),
+                  (std::vector<std::string>{"The file cannot be read:\n" + c.file.string() + "\n\n" + c.reason}));
+        EXPECT_TRUE(model::drawing.empty());
+    }
+    EXPECT_TRUE(testsupport::is_fifo(fifo));
     fs::remove_all(folder);
 }
 

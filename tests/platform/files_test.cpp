@@ -5,6 +5,7 @@
 #include "support/full_disk.h"
 
 #include "support/file_time.h"
+#include "support/special_files.h"
 #include "support/plain_user.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +20,6 @@
 #include <iterator>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <vector>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -98,21 +98,53 @@ TEST_F(Files, ReadGivesTheWholeFileWhateverItsSizeSays) {
     ASSERT_TRUE(read_file("/proc/self/status", status));
     EXPECT_EQ(status.rfind("Name:", 0), 0u);
     EXPECT_NE(status.find("\nVmRSS:"), std::string::npos);
-    // A pipe: its writer's whole text, whatever comes in when.
-    const fs::path pipe = root / "pipe";
-    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
-    const std::string sent(300000, 'p');
-    std::thread writer([&] {
-        std::ofstream out(pipe, std::ios::binary);
-        out << sent.substr(0, 1000) << std::flush;
-        out << sent.substr(1000);
-    });
-    std::string back;
-    const bool read = read_file(pipe.string(), back);
-    writer.join();
-    ASSERT_TRUE(read);
-    EXPECT_EQ(back, sent);
-    fs::remove(pipe);
+}
+
+// A pipe or a device where a file belongs, by itself or at the end of a link:
+// nothing is read from it (the open of a pipe would wait for a writer, a
+// device may never end) and nothing replaces it, and the reason is the
+// program's own.
+TEST_F(Files, WhatIsNoFileIsNeitherReadNorReplaced) {
+    const fs::path dir = root / "kelvor";
+    fs::create_directories(dir);
+    const fs::path fifo = dir / "pipe.cfg", device = dir / "null.cfg";
+    ASSERT_TRUE(testsupport::make_fifo(fifo));
+    const bool devices = testsupport::make_device(device);
+    fs::create_symlink(fifo, dir / "to_pipe.cfg");
+    fs::create_symlink("/dev/zero", dir / "to_zero.cfg");
+    if (devices) fs::create_symlink(device, dir / "to_null.cfg");
+    const std::string pipe = "It is a pipe, not a file.", dev = "It is a device, not a file.";
+    struct Case {
+        const char* file;
+        const std::string& reason;
+        bool written;  // also written to: only what the test made itself
+        bool (*same)(const fs::path&);
+    };
+    const Case cases[] = {
+        {"pipe.cfg", pipe, true, testsupport::is_fifo},
+        {"to_pipe.cfg", pipe, true, testsupport::is_fifo},
+        {"to_zero.cfg", dev, false, nullptr},
+        {"null.cfg", dev, true, testsupport::is_null_device},
+        {"to_null.cfg", dev, true, testsupport::is_null_device},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const fs::path p = dir / c.file;
+        if (!fs::exists(fs::symlink_status(p))) continue;  // a device node needs root
+        std::string back = "untouched", reason;
+        testsupport::PipeWatch watch(fifo);
+        EXPECT_FALSE(read_file(p.string(), back, &reason));
+        EXPECT_FALSE(watch.stop()) << "the read waited for a writer";
+        EXPECT_EQ(reason, c.reason);
+        EXPECT_EQ(back, "untouched");
+        if (!c.written) continue;
+        EXPECT_FALSE(write_file(p.string(), "new"));
+        EXPECT_TRUE(c.same(p));
+        EXPECT_EQ(fs::is_symlink(p), std::string(c.file).rfind("to_", 0) == 0);
+    }
+    for (const auto& e : fs::directory_iterator(dir))
+        EXPECT_NE(e.path().filename().string().front(), '.') << "temporary file left: " << e.path();
+    if (!devices) GTEST_SKIP() << "no right to make a device node here; the pipes were tried";
 }
 
 TEST_F(Files, ATextInPartsIsWrittenAsOneInOrder) {

@@ -6,6 +6,7 @@
 #include "view/view.h"
 #include "platform/test_api.h"
 #include "support/plain_user.h"
+#include "support/special_files.h"
 
 #include <cerrno>
 #include <cstring>
@@ -128,6 +129,7 @@ TEST_F(ExitCommand, AFileThatCouldNotBeReadIsNotReplaced) {
         std::string reason;
         bool asPlainUser;
     };
+    // The plain user's case stays last: without that user's ids it is skipped.
     const Case cases[] = {
         {"a folder", [](const std::filesystem::path& f) { std::filesystem::create_directories(f / "inner"); },
          "It is a folder, not a file.", false},
@@ -154,7 +156,7 @@ TEST_F(ExitCommand, AFileThatCouldNotBeReadIsNotReplaced) {
         std::optional<testsupport::AsPlainUser> as;
         if (c.asPlainUser) {
             as.emplace();
-            if (!as->ok()) continue;  // no plain user to be here
+            if (!as->ok()) GTEST_SKIP() << "cannot take a plain user's ids for " << c.name;
         }
         windows::read_config_file_and_show_notices();
         ASSERT_EQ(boxes().size(), 1u);
@@ -211,6 +213,65 @@ TEST_F(ExitCommand, ADamagedFileIsKeptBesideTheNewOne) {
     EXPECT_FALSE(std::filesystem::exists(kept_config_file()));
 }
 
+// A damaged file that EXIT can no longer read, for another reason than that
+// it is gone, cannot be kept: it is not replaced, and the box says why.
+TEST_F(ExitCommand, ADamagedFileThatCanNoLongerBeReadIsNotReplaced) {
+    const auto file = config_file();
+    struct Case {
+        const char* name;
+        void (*change)(const std::filesystem::path&);  // what becomes of the file after start-up
+        std::string reason;
+        bool asPlainUser;
+    };
+    // The plain user's case stays last: without that user's ids it is skipped.
+    const Case cases[] = {
+        {"a pipe in its place",
+         [](const std::filesystem::path& f) {
+             std::filesystem::remove(f);
+             ASSERT_TRUE(testsupport::make_fifo(f));
+         },
+         "It is a pipe, not a file.", false},
+        // The plain user's own file in the user's own folder, which that user
+        // may write but not read: only the missing copy could stop the write.
+        {"the plain user's write-only file",
+         [](const std::filesystem::path& f) {
+             std::filesystem::permissions(f, std::filesystem::perms(0200));
+             ASSERT_TRUE(testsupport::give_to_plain_user(f.parent_path()));
+             ASSERT_TRUE(testsupport::give_to_plain_user(f));
+         },
+         "There is no permission to read it.", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        remove_config();
+        put_config("1@@2@");
+        windows::read_config_file_and_show_notices();
+        app::apply_config_and_redraw();
+        c.change(file);
+        std::optional<testsupport::AsPlainUser> as;
+        if (c.asPlainUser) {
+            as.emplace();
+            if (!as->ok()) GTEST_SKIP() << "cannot take a plain user's ids for " << c.name;
+        }
+        platform::test::clear_boxes();
+        platform::open_window(handles::mainWindow, 0);
+
+        app::onClick_go_exit();
+        as.reset();
+        ASSERT_EQ(boxes().size(), 1u);
+        EXPECT_EQ(boxes()[0].text, "Kelvor.cfg is damaged and could not be kept as C:\\kelvor\\kelvor.cfg.bad\n" +
+                                       c.reason + kNotSaved);
+        EXPECT_EQ(boxes()[0].title, kSaveTitle);
+        EXPECT_FALSE(platform::is_visible(handles::mainWindow));
+        EXPECT_FALSE(std::filesystem::exists(kept_config_file()));
+        if (c.asPlainUser) {
+            EXPECT_EQ(slurp(file), "1@@2@");  // read back as root
+        } else {
+            EXPECT_TRUE(testsupport::is_fifo(file));
+        }
+    }
+}
+
 TEST_F(ExitCommand, ADamagedFileThatCannotBeKeptIsNotReplaced) {
     struct Case {
         const char* name;
@@ -224,23 +285,32 @@ TEST_F(ExitCommand, ADamagedFileThatCannotBeKeptIsNotReplaced) {
              std::filesystem::permissions(kept_config_file(), std::filesystem::perms(0444));
          }},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        remove_config();
-        put_config("1@@2@");
-        c.block();
-        windows::read_config_file_and_show_notices();
-        app::apply_config_and_redraw();
-        platform::test::clear_boxes();
-        platform::open_window(handles::mainWindow, 0);
+    // A damaged line, and a whole one with a value the program cannot use.
+    std::vector<std::string> tokens = default_tokens();
+    tokens[13] = "-2500";  // 14 STRAIGHT cutting speed
+    const struct { std::string contents, says; } files[] = {
+        {"1@@2@", "Kelvor.cfg is damaged and could not be kept as "},
+        {line_of_tokens(tokens), "Kelvor.cfg holds settings the program cannot use and could not be kept as "},
+    };
+    for (const auto& f : files) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + ", " + f.contents.substr(0, 20));
+            remove_config();
+            put_config(f.contents);
+            c.block();
+            windows::read_config_file_and_show_notices();
+            app::apply_config_and_redraw();
+            platform::test::clear_boxes();
+            platform::open_window(handles::mainWindow, 0);
 
-        app::onClick_go_exit();
-        EXPECT_EQ(slurp(config_file()), "1@@2@");
-        ASSERT_EQ(boxes().size(), 1u);
-        EXPECT_EQ(boxes()[0].text, "Kelvor.cfg is damaged and could not be kept as C:\\kelvor\\kelvor.cfg.bad"
-                                   "\nThat file could not be written." + kNotSaved);
-        EXPECT_EQ(boxes()[0].title, kSaveTitle);
-        EXPECT_FALSE(platform::is_visible(handles::mainWindow));
+            app::onClick_go_exit();
+            EXPECT_EQ(slurp(config_file()), f.contents);
+            ASSERT_EQ(boxes().size(), 1u);
+            EXPECT_EQ(boxes()[0].text,
+                      f.says + "C:\\kelvor\\kelvor.cfg.bad\nThat file could not be written." + kNotSaved);
+            EXPECT_EQ(boxes()[0].title, kSaveTitle);
+            EXPECT_FALSE(platform::is_visible(handles::mainWindow));
+        }
     }
 }
 
