@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QWheelEvent>
 
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -285,6 +286,10 @@ void prefer_large_pages(const void* data, std::size_t bytes) {
 void init(int argc, char** argv) {
     if (qApp) return;
     set_allocator();
+    // A write beyond the file-size limit of the shell that started the
+    // program fails (EFBIG) and is told like any failed write, instead of
+    // ending the program with the operator's work.
+    std::signal(SIGXFSZ, SIG_IGN);
     // Absolute window positions and a frameless main window need X11; under
     // Wayland the program asks for its X server.
     if (!std::getenv("QT_QPA_PLATFORM") && std::getenv("DISPLAY")) setenv("QT_QPA_PLATFORM", "xcb", 1);

@@ -23,6 +23,7 @@
 #include <iterator>
 #include <string>
 #include <vector>
+#include <sys/resource.h>
 
 namespace {
 
@@ -355,6 +356,53 @@ TEST_F(ProtectedFiles, AProgramOrDrawingOntoAPipeOrADeviceIsRefused) {
     }
     fs::remove_all(folder);
     if (!devices) GTEST_SKIP() << "no right to make a device node here; the pipes were tried";
+}
+
+// A shell's file-size limit below what a write needs: the write fails as any
+// failed write, with its box, instead of ending the program; the old file
+// stays and no temporary file is left beside it.
+TEST_F(ProtectedFiles, AFileSizeLimitFailsTheWriteWithItsBox) {
+    const std::string line = line_of(operator_tokens());
+    put(line);
+    start();
+    editor::popupOpen = 0;
+    using testsupport::XY;
+    model::drawing = {testsupport::entity(1, std::vector<XY>{{10, 10}, {100, 10}, {100, 80}})};
+    path::rebuild_buffer();
+    const fs::path folder = fs::path(std::getenv("KELVOR_ROOT")) / "jobs";
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    struct Case { const char* name; Control* button; fs::path file; std::string box, title; };
+    const Case cases[] = {
+        {"SAVE CNC FILE", &makeNcButton, folder / "job.nc",
+         "The NC program could not be written to\n" + (folder / "job.nc").string(), "Error "},
+        {"SAVE DXF", &writeDxfButton, folder / "job.dxf",
+         "The DXF drawing could not be written to\n" + (folder / "job.dxf").string(), "Error "},
+        {"EXIT", &exitButton, cfg, "Save File Error", "Unable to create the file C:\\kelvor\\kelvor.cfg"},
+    };
+    constexpr rlim_t kLimit = 100;  // bytes: less than any of the three texts
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.file != cfg) std::ofstream(c.file) << "the operator's own";
+        const std::string old = read_bytes(c.file);
+        if (c.file != cfg) pt::queue_file(c.file.string());
+        pt::clear_boxes();
+        rlimit saved{};
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+        rlimit small = saved;
+        small.rlim_cur = kLimit;
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+        pt::send_click(*c.button);
+        setrlimit(RLIMIT_FSIZE, &saved);
+        ASSERT_EQ(pt::boxes().size(), 1u);
+        EXPECT_EQ(pt::boxes()[0].text, c.box);
+        EXPECT_EQ(pt::boxes()[0].title, c.title);
+        EXPECT_EQ(pt::boxes()[0].style, 0x2010);
+        EXPECT_EQ(read_bytes(c.file), old);
+        for (const auto& e : fs::directory_iterator(c.file.parent_path()))
+            EXPECT_NE(e.path().filename().string().front(), '.') << "temporary file left: " << e.path();
+    }
+    fs::remove_all(folder);
 }
 
 // A pipe or a device picked for IMPORT DXF or OPEN NC FILE: the import says

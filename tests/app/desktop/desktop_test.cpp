@@ -6,7 +6,8 @@
 // through X asks the stop question once (held through the open question
 // too; again only while it is still down after the answer), the NC file
 // viewer has its own title, and the program itself, started as the operator
-// starts it, ends cleanly by EXIT.
+// starts it, ends cleanly by EXIT, also when a file-size limit makes EXIT's
+// write fail.
 #include "x_display.h"
 
 #include "editor/editor_state.h"
@@ -35,11 +36,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
+#include <sys/resource.h>
 
 namespace {
 
@@ -111,7 +114,9 @@ TEST_F(Desktop, ARefusedCurveAngleTypedThroughXLeavesTheAngleInForce) {
         desktop::click_at(box.x(), box.y());
         desktop::run("xdotool key ctrl+a type --delay 20 -- " + std::string(c.typed));
         ASSERT_TRUE(wait_until([&] { return platform::get_text(curveAngleCombo) == c.typed; }));
-        if (c.inForce == before) EXPECT_DOUBLE_EQ(settings::curveAngle, before);  // also while typing
+        if (c.inForce == before) {
+            EXPECT_DOUBLE_EQ(settings::curveAngle, before);  // also while typing
+        }
         if (std::string(c.end) == "click") desktop::click_at(area.x(), area.y());
         else desktop::run("xdotool key Return");
         EXPECT_TRUE(wait_until([&] { return platform::get_text(curveAngleCombo) == c.shown; }));
@@ -436,6 +441,70 @@ TEST(DesktopProgram, ExitEndsTheStartedProgramCleanly) {
     EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
     std::ifstream in(cfg);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), settingsLine);
+}
+
+// The program itself started from a shell whose file-size limit is smaller
+// than the settings file: EXIT's write fails and says so in its box, shown by
+// the toolkit and closed through the X server, and the program then ends by
+// itself with 0 instead of being ended by the limit; the old file stays and
+// no temporary file is left beside it.
+TEST(DesktopProgram, AFileSizeLimitShowsTheWriteErrorInsteadOfEndingTheProgram) {
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const std::filesystem::path cfg = std::filesystem::path(root.path().toStdString()) / "kelvor" / "kelvor.cfg";
+    std::filesystem::create_directories(cfg.parent_path());
+    const std::string settingsLine = settings::join_default_config_line();  // 717 bytes
+    std::ofstream(cfg) << settingsLine;
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("KELVOR_ROOT", root.path());
+    program.setProcessEnvironment(env);
+    program.setProgram(KELVOR_PROGRAM);
+    program.setChildProcessModifier([] {
+        // As a shell with "ulimit -f" leaves it: the limit, and the signal's own ending.
+        ::signal(SIGXFSZ, SIG_DFL);
+        rlimit limit{};
+        ::getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = 200;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    });
+    program.start();
+    ASSERT_TRUE(program.waitForStarted(5000));
+    const std::string pid = std::to_string(program.processId());
+    unsigned long long window = 0;
+    const bool shown = wait_until(
+        [&] {
+            window = std::strtoull(desktop::run("xdotool search --pid " + pid + " --name '^KELVor v3'").c_str(),
+                                   nullptr, 10);
+            return window != 0 && wm_state(window) == "Normal";
+        },
+        20000);
+    ASSERT_TRUE(shown) << program.readAllStandardError().toStdString();
+    desktop::settle(1000);  // the first tick and the splash's timer have run
+    desktop::click_at(1554 + 50, 1043 + 17);  // EXIT
+    unsigned long long box = 0;
+    const bool boxShown = wait_until(
+        [&] {
+            box = std::strtoull(
+                desktop::run("xdotool search --all --pid " + pid + " --name '^Unable to create the file'").c_str(), nullptr,
+                10);
+            return box != 0 || program.state() == QProcess::NotRunning;
+        },
+        10000);
+    ASSERT_TRUE(boxShown && box != 0) << "no write-error box; the program "
+                                      << (program.state() == QProcess::NotRunning ? "ended" : "runs on");
+    // xprop writes each backslash of the title twice.
+    EXPECT_EQ(desktop::title_of(box), "Unable to create the file C:\\\\kelvor\\\\kelvor.cfg");
+    desktop::run("xdotool windowactivate --sync " + std::to_string(box) + " key Return");
+    const bool ended = program.waitForFinished(20000);
+    if (!ended) program.kill();
+    ASSERT_TRUE(ended) << "the program did not end after the box";
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
+    std::ifstream in(cfg);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), settingsLine);
+    for (const auto& e : std::filesystem::directory_iterator(cfg.parent_path()))
+        EXPECT_EQ(e.path().filename(), "kelvor.cfg") << "left beside the settings file: " << e.path();
 }
 
 }  // namespace
