@@ -3,6 +3,7 @@
 // there and ends the process.
 #include "platform/qt_internal.h"
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +12,7 @@
 #include <initializer_list>
 #include <string_view>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform {
@@ -26,13 +28,15 @@ struct SignalReport {
 };
 SignalReport signalReport;
 
-void put(int fd, const char* text, size_t left) {
+bool put(int fd, const char* text, size_t left) {
     while (left > 0) {
         ssize_t n = ::write(fd, text, left);
-        if (n <= 0) return;
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
         text += n;
         left -= size_t(n);
     }
+    return true;
 }
 void put(int fd, const char* text) { put(fd, text, std::strlen(text)); }
 
@@ -47,19 +51,35 @@ const char* signal_name(int sig) {
     }
 }
 
+// The temporary file of the report, made afresh: never opened through a
+// link or onto what is there. What stands at its name (a report cut short,
+// a link) is taken away first; a link goes, the file it points to stays.
+int create_report_temp() noexcept {
+    constexpr int kFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+    int fd = ::open(signalReport.temp, kFlags, 0644);
+    if (fd < 0 && errno == EEXIST && ::unlink(signalReport.temp) == 0) fd = ::open(signalReport.temp, kFlags, 0644);
+    return fd;
+}
+
 // Writes the parts one after the other to the standard error and, when the
 // file is named, to the report file through its temporary file, so that an
-// old report is replaced whole. Only system calls: nothing allocates, nothing
-// throws, so that it also serves inside a signal handler.
+// old report is replaced whole. The report follows the rules of every write:
+// an old report that is no regular file, or that may not be written, stays
+// as it is, and it keeps its permissions. Only system calls: nothing
+// allocates, nothing throws, so that it also serves inside a signal handler.
 void write_report(std::initializer_list<std::string_view> parts) noexcept {
     for (std::string_view p : parts) put(STDERR_FILENO, p.data(), p.size());
     if (!signalReport.armed) return;
-    int fd = ::open(signalReport.temp, O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    mode_t mode = 0;  // stays 0 for a report not there yet: no file allowed to be replaced has it
+    if (!detail::may_replace(signalReport.path, mode)) return;
+    const int fd = create_report_temp();
     if (fd < 0) return;
-    for (std::string_view p : parts) put(fd, p.data(), p.size());
-    ::fsync(fd);
-    ::close(fd);
-    ::rename(signalReport.temp, signalReport.path);
+    bool ok = true;
+    for (std::string_view p : parts) ok = ok && put(fd, p.data(), p.size());
+    if (ok && mode != 0) ::fchmod(fd, mode);
+    if (ok && ::fsync(fd) != 0) ok = false;
+    if (::close(fd) != 0) ok = false;
+    if (!ok || ::rename(signalReport.temp, signalReport.path) != 0) ::unlink(signalReport.temp);
 }
 
 extern "C" void on_fatal_signal(int sig) {

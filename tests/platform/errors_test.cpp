@@ -3,15 +3,24 @@
 #include "platform/platform.h"
 #include "platform/test_api.h"
 
+#include "support/fixture_files.h"
+#include "support/special_files.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QObject>
+
 #include <gtest/gtest.h>
 
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <new>
 #include <stdexcept>
 #include <string>
+#include <sys/stat.h>
 
 // Allocation through new fails while allocationsFail is set: memory that has
 // run out, for the whole program at once; it fails once when failOnce is set.
@@ -157,6 +166,106 @@ TEST_F(Errors, TheReportIsWrittenWhenNoMemoryIsLeft) {
             ::testing::ExitedWithCode(1), "unrecoverable internal error");
         EXPECT_EQ(report(), c.report);
     }
+}
+
+// An object of the toolkit's own whose event work runs out of memory, outside
+// every handler of the program.
+class RunsOutOfMemory : public QObject {
+public:
+    int events = 0;
+    bool event(QEvent* e) override {
+        if (e->type() != QEvent::User) return QObject::event(e);
+        if (++events == 1) throw std::bad_alloc();
+        return true;
+    }
+};
+
+TEST_F(Errors, OutOfMemoryInTheToolkitsOwnWorkIsToldInABox) {
+    set_error_report_file(kReport, kHeading);
+    RunsOutOfMemory object;
+    QCoreApplication::postEvent(&object, new QEvent(QEvent::User));
+    do_events();
+    ASSERT_EQ(test::boxes().size(), 1u);
+    EXPECT_EQ(test::boxes()[0].text,
+              "Not enough memory to finish the command.\n\nThe command was stopped where the memory ran out.");
+    EXPECT_EQ(test::boxes()[0].style, MB_ICONHAND | MB_TASKMODAL);
+    // The program goes on: the next event is delivered as any other.
+    QCoreApplication::postEvent(&object, new QEvent(QEvent::User));
+    do_events();
+    EXPECT_EQ(object.events, 2);
+    EXPECT_EQ(test::boxes().size(), 1u);
+    EXPECT_FALSE(std::filesystem::exists(map_path(kReport)));
+    set_error_report_file("");
+}
+
+// The report is written as every file is: a report file nobody may write, or
+// one that is no file, stays as it was; one that may be written keeps its
+// permissions; what stands at the temporary name is never written through.
+TEST_F(Errors, TheReportLeavesWhatItMayNotReplace) {
+    namespace fs = std::filesystem;
+    const fs::path file = map_path(kReport), temp = file.string() + ".tmp";
+    const fs::path other = file.parent_path() / "other.txt";
+    struct Case {
+        const char* name;
+        void (*make)(const fs::path& file, const fs::path& temp, const fs::path& other);
+        const char* left;  // what error.txt holds after; nullptr: the new report
+        fs::perms mode;    // error.txt's mode after
+    };
+    const Case cases[] = {
+        {"read-only",
+         [](const fs::path& f, const fs::path&, const fs::path&) {
+             std::ofstream(f) << "the old report";
+             fs::permissions(f, fs::perms(0444));
+         },
+         "the old report", fs::perms(0444)},
+        {"its own mode",
+         [](const fs::path& f, const fs::path&, const fs::path&) {
+             std::ofstream(f) << "the old report";
+             fs::permissions(f, fs::perms(0600));
+         },
+         nullptr, fs::perms(0600)},
+        {"a link at the temporary name",
+         [](const fs::path&, const fs::path& t, const fs::path& o) {
+             std::ofstream(o) << "another file";
+             fs::create_symlink(o, t);
+         },
+         nullptr, fs::perms(0644)},
+        {"a report cut short at the temporary name",
+         [](const fs::path&, const fs::path& t, const fs::path&) { std::ofstream(t) << "half a rep"; }, nullptr,
+         fs::perms(0644)},
+    };
+    const mode_t mask = ::umask(022);  // a new report is made 0644
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const fs::path& p : {file, temp, other}) fs::remove(p);
+        fs::create_directories(file.parent_path());
+        c.make(file, temp, other);
+        EXPECT_EXIT(
+            {
+                set_error_report_file(kReport, kHeading);
+                fatal_error("buffer overrun");
+            },
+            ::testing::ExitedWithCode(1), "buffer overrun");
+        EXPECT_EQ(report(), c.left ? c.left : "buffer overrun");
+        EXPECT_EQ(fs::status(file).permissions(), c.mode);
+        EXPECT_FALSE(fs::exists(fs::symlink_status(temp))) << "the temporary name is left free";
+        if (fs::exists(other)) {
+            EXPECT_EQ(testsupport::read_bytes(other), "another file");
+        }
+    }
+    // A pipe in the report's place stays a pipe, and the report does not wait on it.
+    for (const fs::path& p : {file, temp, other}) fs::remove(p);
+    ASSERT_TRUE(testsupport::make_fifo(file));
+    EXPECT_EXIT(
+        {
+            set_error_report_file(kReport, kHeading);
+            fatal_error("buffer overrun");
+        },
+        ::testing::ExitedWithCode(1), "buffer overrun");
+    EXPECT_TRUE(testsupport::is_fifo(file));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(temp)));
+    fs::remove(file);
+    ::umask(mask);
 }
 
 TEST_F(Errors, AFatalSignalWritesTheReportAndEndsByTheSignal) {
