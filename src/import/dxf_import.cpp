@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <span>
 #include <string>
 #include <utility>
@@ -32,7 +33,8 @@ constexpr int kInfoBox = 0x2040;
 const char* const kLoadedStatus = " DXF FILE LOADED SUCCESFULY ";
 
 // A box names at most this many kinds left out, one a line; the rest are
-// summed up in one more line.
+// summed up in one more line. A single kind beyond them takes that line under
+// its own name.
 constexpr std::size_t kMaxKindLines = 20;
 
 // "   7 CIRCLE": a count right-aligned in four columns, then what it counts.
@@ -44,7 +46,8 @@ std::string count_line(long long count, const std::string& what) {
 // The lines of the kinds left out, in order of first sight.
 std::string left_out_lines(const DxfRead& read) {
     std::string s;
-    const std::size_t named = std::min(read.leftOut.size(), kMaxKindLines);
+    const std::size_t named =
+        read.leftOut.size() == kMaxKindLines + 1 ? read.leftOut.size() : std::min(read.leftOut.size(), kMaxKindLines);
     for (std::size_t i = 0; i < named; ++i) s += count_line(read.leftOut[i].second, read.leftOut[i].first);
     if (read.leftOut.size() > named) {
         long long rest = 0;
@@ -59,7 +62,9 @@ std::string left_out_lines(const DxfRead& read) {
 bool kind_not_read_left_out(const DxfRead& read) {
     for (const auto& [kind, count] : read.leftOut) {
         const std::string_view name = kind;
-        if (!name.ends_with(kNotANumber) && !name.ends_with(kBrokenByDamage)) return true;
+        if (std::none_of(std::begin(kLeftOutReasons), std::end(kLeftOutReasons),
+                         [name](std::string_view reason) { return name.ends_with(reason); }))
+            return true;
     }
     return false;
 }

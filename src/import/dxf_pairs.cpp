@@ -112,24 +112,6 @@ namespace {
 
 namespace {
 
-// The value line of a pair whose code line has been read.
-[[gnu::always_inline]] inline void take_value_line(DxfCursor& c, int code) {
-    std::string_view valueLine;
-    if (!next_line(c.text, c.pos, valueLine)) {
-        c.more = false;  // a code without its value: the text is cut there
-        return;
-    }
-    c.pair = {code, trimmed(valueLine)};
-    if (code == 0 && c.pair.value == "EOF") {
-        c.eof = true;
-        c.more = false;
-    }
-}
-
-}  // namespace
-
-namespace {
-
 // A line that can name an entity (or a section's start or end): capital
 // letters, digits and underlines, at least one letter among them. A value
 // line after a "0" that is a layer name or a number is followed by a code
@@ -143,16 +125,50 @@ bool entity_name(std::string_view s) {
     return letter;
 }
 
-// The code line just read is none. Passes over the lines from it to the next
-// line "0" that is followed by an entity name, and takes that pair; every
-// line passed over counts as damaged. Blank lines alone up to the end of the
-// text are only trailing line ends.
+void get_back_in_step(DxfCursor& c, std::size_t codeLineStart);
+
+// Where the line that ends just before `pos` begins.
+std::size_t start_of_line_before(std::string_view text, std::size_t pos) {
+    if (pos > 0 && text[pos - 1] == '\n') --pos;
+    if (pos > 0 && text[pos - 1] == '\r') --pos;
+    while (pos > 0 && text[pos - 1] != '\n' && text[pos - 1] != '\r') --pos;
+    return pos;
+}
+
+// The value line of a pair whose code line has been read. A code 0 whose
+// value names no entity is no entity's start: a line lost or added before it
+// (a stray blank line) made a value read as the code 0, and the pairs are
+// out of step from there.
+[[gnu::always_inline]] inline void take_value_line(DxfCursor& c, int code) {
+    const std::size_t valueLineStart = c.pos;
+    std::string_view valueLine;
+    if (!next_line(c.text, c.pos, valueLine)) {
+        c.more = false;  // a code without its value: the text is cut there
+        return;
+    }
+    const std::string_view value = trimmed(valueLine);
+    if (code == 0 && !entity_name(value)) {
+        c.pos = valueLineStart;
+        get_back_in_step(c, start_of_line_before(c.text, valueLineStart));
+        return;
+    }
+    c.pair = {code, value};
+    if (code == 0 && value == "EOF") {
+        c.eof = true;
+        c.more = false;
+    }
+}
+
+// The code line just read is none, or is a code 0 whose value names no
+// entity (the walk then stands at that value line). Passes over the lines
+// from the code line to the next line "0" that is followed by an entity
+// name, and takes that pair; every line passed over counts as damaged. Blank
+// lines alone up to the end of the text are only trailing line ends.
 void get_back_in_step(DxfCursor& c, std::size_t codeLineStart) {
     if (c.text.find_first_not_of(" \t\r\n", codeLineStart) == std::string_view::npos) {
         c.more = false;
         return;
     }
-    ++c.damagedLines;
     // Whether the line at `at` is an entity name; the walk then takes it as
     // the value of a pair 0 and goes on from there.
     auto land_on_name = [&c](std::size_t at) {
@@ -167,11 +183,12 @@ void get_back_in_step(DxfCursor& c, std::size_t codeLineStart) {
     // An entity name where a code belongs, right after a value "0": the last
     // pair's value line is missing, and what was read as its value is the
     // code line of this entity. The last pair is lost, and the walk goes on
-    // at this entity, which is whole.
+    // at this entity, which is whole: no line is passed over.
     if (c.pair.value == "0" && land_on_name(codeLineStart)) {
         ++c.valuesLost;
         return;
     }
+    ++c.damagedLines;  // the line where a code belongs
     std::string_view line;
     while (next_line(c.text, c.pos, line)) {
         if (trimmed(line) == "0" && land_on_name(c.pos)) return;

@@ -1,9 +1,9 @@
 // A DXF text as a sequence of pairs: a group-code line, then its value line.
 // Lines end in CR LF, LF or CR; codes and values are trimmed of blanks and
 // tabs, and a code is read as a whole number. The walk stops at the end of
-// the text and at the pair 0 / EOF. A code line that is not a whole number
-// is damage: the walk passes over the lines from there to the next entity
-// and counts them.
+// the text and at the pair 0 / EOF. A code line that is not a whole number,
+// and a code 0 whose value names no entity, are damage: the walk passes over
+// the lines from there to the next entity and counts them.
 #pragma once
 
 #include <cstddef>

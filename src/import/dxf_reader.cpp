@@ -4,6 +4,7 @@
 #include "import/dxf_pairs.h"
 #include "model/curves.h"
 #include "model/geometry.h"
+#include "platform/numtext.h"
 #include "platform/platform.h"
 
 #include <algorithm>
@@ -114,8 +115,9 @@ struct EntityCheck {
     int resyncs = 0;
     int valuesLost = 0;
     bool unusable = false;
+    bool noNumber = false;  // a coordinate's value holds no number at all
 };
-EntityCheck start_check(const Walk& w) { return {w.c.resyncs, w.c.valuesLost, false}; }
+EntityCheck start_check(const Walk& w) { return {w.c.resyncs, w.c.valuesLost, false, false}; }
 // True when the entity may be used; otherwise counted as left out.
 // `complete`: every value the entity needs was read.
 bool passes(Walk& w, const EntityCheck& check, std::string_view kind, bool complete) {
@@ -128,6 +130,24 @@ bool passes(Walk& w, const EntityCheck& check, std::string_view kind, bool compl
         return false;
     }
     return true;
+}
+
+// The same for a LINE or an ARC, which is left out also when one of its
+// coordinates is missing (`complete` false) or holds no number: either would
+// stand as 0 or as what another entity left, a point the drawing does not hold.
+bool coordinates_pass(Walk& w, const EntityCheck& check, std::string_view kind, bool complete) {
+    if (!passes(w, check, kind, complete)) return false;
+    if (!complete || check.noNumber) {
+        leave_out(w, std::string(kind) + std::string(complete ? kNoNumber : kWithoutCoordinate));
+        return false;
+    }
+    return true;
+}
+
+// A coordinate read as `v` from `value`: a value that holds no number reads
+// as 0, so only a 0 needs the second look.
+void check_number(EntityCheck& check, double v, std::string_view value) {
+    if (v == 0 && platform::object_from_text(value).status != 0) check.noNumber = true;
 }
 
 // The points appended since `first` become a piece of this kind.
@@ -154,15 +174,16 @@ void read_line(Walk& w) {
             case 20: v[1] = r; seen |= 2; break;
             case 11: v[2] = r; seen |= 4; break;
             case 21: v[3] = r; seen |= 8; break;
-            default: break;
+            default: continue;
         }
+        check_number(check, r, w.c.pair.value);
     }
     ++w.out.lineCount;
     if (!ended(w.c)) {
         w.out.fault = DxfFault::LineCut;
         return;
     }
-    if (!passes(w, check, "LINE", seen == 15)) return;
+    if (!coordinates_pass(w, check, "LINE", seen == 15)) return;
     std::vector<model::XY>& points = w.out.pieces.points;
     const std::size_t first = points.size();
     points.push_back({v[0], v[1]});
@@ -188,22 +209,26 @@ void read_arc(Walk& w) {
     unsigned seen = 0;  // centre X, Y, radius, start and end angle read
     for (next_pair(w.c); w.c.more && w.c.pair.code != 0; next_pair(w.c)) {
         const DxfPair& p = w.c.pair;
+        double* coordinate = nullptr;
         switch (p.code) {
-            case 10: cx = value_number(p.value, bad); seen |= 1; break;
-            case 20: cy = value_number(p.value, bad); seen |= 2; break;
+            case 10: coordinate = &cx; seen |= 1; break;
+            case 20: coordinate = &cy; seen |= 2; break;
             case 30: plane.elevation = value_number(p.value, bad); break;
-            case 40: radius = value_number(p.value, bad); seen |= 4; break;
-            case 50: startDeg = value_number(p.value, bad); seen |= 8; break;
-            case 51: endDeg = value_number(p.value, bad); seen |= 16; break;
+            case 40: coordinate = &radius; seen |= 4; break;
+            case 50: coordinate = &startDeg; seen |= 8; break;
+            case 51: coordinate = &endDeg; seen |= 16; break;
             default: read_plane_code(p, plane, bad); break;
         }
+        if (!coordinate) continue;
+        *coordinate = value_number(p.value, bad);
+        check_number(check, *coordinate, p.value);
     }
     ++w.out.arcCount;
     if (!ended(w.c)) {
         w.out.fault = DxfFault::ArcCut;
         return;
     }
-    if (!passes(w, check, "ARC", seen == 31)) return;
+    if (!coordinates_pass(w, check, "ARC", seen == 31)) return;
     // Counter-clockwise from the start angle to the end angle, both taken in
     // one turn: an ARC never sweeps more than a turn, however large its angles.
     startDeg = one_turn_degrees(startDeg);

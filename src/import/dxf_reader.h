@@ -3,7 +3,8 @@
 // ARC are read in both families; the R12 family reads every POLYLINE, the
 // 2000 family lightweight polylines and 2-D heavy polylines. Every other kind
 // is counted as left out, and so is an entity that holds a number no double
-// carries or that damaged lines broke.
+// carries or that damaged lines broke, and a LINE or an ARC that lacks one of
+// its coordinates.
 #pragma once
 
 #include "model/assemble.h"
@@ -19,10 +20,15 @@ namespace import {
 enum class PieceKind { LineArc, Polyline };
 
 // The reasons that follow an entity's name in DxfRead::leftOut: a value that
-// is a number no double carries (NaN, an infinity, too large), or damaged
-// lines inside the entity.
+// is a number no double carries (NaN, an infinity, too large), damaged lines
+// inside the entity, and, for a LINE or an ARC, a coordinate that is missing
+// or whose value holds no number at all.
 inline constexpr std::string_view kNotANumber = " with a number too large or not a number";
 inline constexpr std::string_view kBrokenByDamage = " broken by damaged lines";
+inline constexpr std::string_view kWithoutCoordinate = " without one of its coordinates";
+inline constexpr std::string_view kNoNumber = " with a coordinate that holds no number";
+inline constexpr std::string_view kLeftOutReasons[] = {kNotANumber, kBrokenByDamage, kWithoutCoordinate,
+                                                       kNoNumber};
 
 // A DXF reader fault: the text ended (or broke off) inside an entity.
 // ArcTooLong: an ARC would need more points than the cutting path holds.
@@ -40,8 +46,8 @@ struct DxfRead {
     std::vector<PieceKind> kinds;   // the kind of each piece (the import empties it)
     // Entities left out: name and number, in order of first sight. Kinds
     // that are not read stand under their name; entities of kinds that are
-    // read, left out whole, under their name followed by kNotANumber or
-    // kBrokenByDamage.
+    // read, left out whole, under their name followed by one of
+    // kLeftOutReasons.
     std::vector<std::pair<std::string, int>> leftOut;
     // Lines passed over where the pairs were out of step (a code line that
     // is not a whole number, up to the next entity name).

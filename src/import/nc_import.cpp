@@ -14,7 +14,7 @@
 #include "view/view.h"
 #include "windows/path_notice.h"
 
-#include <new>
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -27,33 +27,35 @@ const char* const kLoadingStatus = "               ... loadig NC file ...       
 
 }  // namespace
 
-std::string nc_viewer_text(std::string_view text, std::size_t maxBytes) {
-    if (text.size() <= maxBytes) return std::string(text);
-    // Cut after the last whole line that fits, or, for a line longer than
-    // the bound, at the bound but not inside a UTF-8 character.
-    std::size_t cut = text.rfind('\n', maxBytes - 1);
+std::string nc_viewer_text(std::string_view head, std::size_t fileBytes, std::size_t maxBytes) {
+    if (fileBytes <= maxBytes) return std::string(head.substr(0, fileBytes));
+    // Cut after the last whole line that fits: at the last line end within
+    // the bound, or at the bound when a line end follows it there. A line
+    // longer than the bound is cut at the bound, but not inside a UTF-8
+    // character (before the byte at the cut that continues one).
+    std::size_t cut = head.find_last_of("\r\n", maxBytes);
     if (cut != std::string_view::npos) {
-        ++cut;
+        cut = std::min(cut + 1, maxBytes);
     } else {
         cut = maxBytes;
-        while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+        while (cut > 0 && (static_cast<unsigned char>(head[cut]) & 0xC0) == 0x80) --cut;
     }
-    std::string shown(text.substr(0, cut));
+    std::string shown(head.substr(0, cut));
     if (!shown.empty() && shown.back() != '\n') shown += '\n';
     return shown + "\n(The file is cut here: only its first " + std::to_string(cut) + " of " +
-           std::to_string(text.size()) + " bytes are shown.)\n";
+           std::to_string(fileBytes) + " bytes are shown.)\n";
 }
 
 namespace {
 
-// Leaves out the points that have no machine position at the axis
-// resolutions: the cutting path could not hold them, and would end before
-// them. The rest are numbered again. Returns how many were left out.
-int drop_unreachable_points(model::Entity& e) {
-    std::size_t kept = 0;
-    for (const model::PointRow& p : e) {
-        if (!path::has_machine_position(p.x, p.y)) continue;
-        e[kept] = p;
+// Leaves out the points from `from` on that have no machine position at the
+// axis resolutions: the cutting path could not hold them, and would end
+// before them. The rest are numbered again. Returns how many were left out.
+int drop_unreachable_points(model::Entity& e, std::size_t from) {
+    std::size_t kept = from;
+    for (std::size_t i = from; i < e.size(); ++i) {
+        if (!path::has_machine_position(e[i].x, e[i].y)) continue;
+        e[kept] = e[i];
         e[kept].point_no = static_cast<int>(kept) + 1;
         ++kept;
     }
@@ -72,16 +74,19 @@ std::string left_out_paragraph(int lines, const char* its, const char* their) {
 // The one box at the end of a load that names the lines that gave no point
 // although they hold something: numbers beyond the machine's range
 // (`beyondRange`, too large for a double or for the cutting path's steps),
-// and axis words on lines without the capital G, X and Y.
-void tell_left_out_lines(int beyondRange, int withoutGXY) {
+// an X or Y without a number, and axis words on lines without the capital G,
+// X and Y.
+void tell_left_out_lines(int beyondRange, const NcLeftOut& leftOut) {
     std::string text;
+    auto add = [&text](const std::string& paragraph) { text += (text.empty() ? "" : "\n\n") + paragraph; };
     if (beyondRange > 0)
-        text = left_out_paragraph(beyondRange, "the number after its X or Y", "the number after their X or Y") +
-               " lies beyond the machine's range.";
-    if (withoutGXY > 0)
-        text += (text.empty() ? "" : "\n\n") +
-                left_out_paragraph(withoutGXY, "it holds X or Y", "they hold X or Y") +
-                ", but not all of the capital letters G, X and Y that a point needs.";
+        add(left_out_paragraph(beyondRange, "the number after its X or Y", "the number after their X or Y") +
+            " lies beyond the machine's range.");
+    if (leftOut.noNumber > 0)
+        add(left_out_paragraph(leftOut.noNumber, "its X or Y", "their X or Y") + " is followed by no number.");
+    if (leftOut.withoutGXY > 0)
+        add(left_out_paragraph(leftOut.withoutGXY, "it holds X or Y", "they hold X or Y") +
+            ", but not all of the capital letters G, X and Y that a point needs.");
     if (!text.empty()) platform::message_box(text, "Info message", platform::kStyleNotice);
 }
 
@@ -102,17 +107,39 @@ std::string nc_loading_caption(std::string_view path) {
 
 void onClick_but_op_cnc() { open_nc_file(); }
 
+bool read_nc_file(const std::string& path, NcFileRead& file, std::string* reason) {
+    // Reads on with `read`, then leaves out the new points that the machine
+    // cannot reach; true while the points fit the cutting path.
+    const auto points_fit_after = [&file](const auto& read) {
+        const std::size_t from = file.reading.entity.size();
+        read();
+        file.unreachable += drop_unreachable_points(file.reading.entity, from);
+        file.tooManyPoints = file.reading.entity.size() > static_cast<std::size_t>(path::kMaxRecords);
+        return !file.tooManyPoints;
+    };
+    const auto take = [&file, &points_fit_after](std::string_view part) {
+        if (file.head.size() <= kNcViewerMaxBytes)
+            file.head.append(part.substr(0, kNcViewerMaxBytes + 1 - file.head.size()));
+        file.bytes += part.size();
+        return points_fit_after([&] { nc_read_part(file.reading, part); });
+    };
+    if (!platform::read_file_parts(path, take, reason)) return false;
+    if (!file.tooManyPoints) points_fit_after([&file] { nc_read_end(file.reading); });
+    return true;
+}
+
 void open_nc_file() {
-    boxAnswer = platform::IDYES;
+    // The question's own answer decides, not whatever boxAnswer held before.
     const ClearChoice choice = ask_clear(OnNo::LeaveAlone);
-    if (boxAnswer != platform::IDYES) return;
+    if (choice == ClearChoice::Keep) return;
     currentFileName = platform::open_file_dialog(
         handles::importDxfWindow, "Open NC file", "*.nc",
         {{"NC File", "*.nc"}, {"Text File", "*.txt"}, {"Any Files", "*.*"}});
     if (currentFileName.empty()) return;
     // The drawing is cleared only once the file has been read.
-    std::string text, reason;
-    if (!platform::read_file(currentFileName, text, &reason)) {
+    NcFileRead file;
+    std::string reason;
+    if (!read_nc_file(currentFileName, file, &reason)) {
         show_unreadable_file(currentFileName, reason);
         return;
     }
@@ -120,53 +147,40 @@ void open_nc_file() {
     show_file_name(currentFileName);
     platform::set_text(handles::fileNameField, currentFileName);
     view::redrawFlag = 1;
-    load_nc_file(text);
+    load_nc_file(file);
 }
 
-void load_nc_file(std::string_view text) {
+void load_nc_file(NcFileRead& file) {
     using namespace handles;
     platform::set_caption(ncLoadWindow, nc_loading_caption(currentFileName));
     platform::set_text(infoLabel, "? ? ?");
     platform::open_window(ncLoadWindow, 0);
 
     platform::FileEntry entry;
-    entry.size = static_cast<long long>(text.size());  // kept when the entry cannot be read
+    entry.size = static_cast<long long>(file.bytes);  // kept when the entry cannot be read
     platform::file_entry(currentFileName, entry);
-    platform::set_text(infoLabel, nc_info_line(count_lines(text), entry));
+    platform::set_text(infoLabel, nc_info_line(file.reading.lines, entry));
     view::statusText = kLoadingStatus;
     view::paint_status();
 
-    NcLeftOut leftOut;
-    int beyondRange = 0;
-    bool outOfMemory = false;
-    try {
-        model::workEntity = nc_entity(text, &leftOut);
-        beyondRange = leftOut.tooLarge + drop_unreachable_points(model::workEntity);
-    } catch (const std::bad_alloc&) {
-        model::workEntity = {};
-        outOfMemory = true;
-    }
+    model::workEntity = std::move(file.reading.entity);
+    const NcLeftOut& leftOut = file.reading.leftOut;
+    const int beyondRange = leftOut.tooLarge + file.unreachable;
     platform::set_focus(mainWindow);
     platform::close_window(ncLoadWindow);
     // The load has ended, whichever way it goes on.
     view::set_status_idle();
-    // The points of a huge file need more memory than there is: the
-    // program's out-of-memory box says so, over the main window, with the
-    // load ended.
-    if (outOfMemory) throw std::bad_alloc();
 
-    const std::size_t points = model::workEntity.size();
-    if (points > static_cast<std::size_t>(path::kMaxRecords)) {
+    if (file.tooManyPoints) {
         // Only part of it would reach the cutting path, and whatever is drawn
         // after it would never show: the file is refused whole.
-        model::workEntity.clear();
-        platform::message_box("NC file too large\n\nThe file holds " + std::to_string(points) +
-                                  " points; the cutting path holds at most " +
-                                  std::to_string(path::kMaxRecords) + ".\n",
+        model::workEntity = {};
+        platform::message_box("NC file too large\n\nThe file holds more points than the cutting path holds (at most " +
+                                  std::to_string(path::kMaxRecords) + ").\n",
                               "File error message", platform::kStyleNotice);
         return;
     }
-    if (points > 0) {
+    if (!model::workEntity.empty()) {
         model::drawing.clear();
         model::drawing.push_back(std::move(model::workEntity));
         model::workEntity.clear();
@@ -174,18 +188,17 @@ void load_nc_file(std::string_view text) {
         path::prepare_path();
         windows::rebuild_buffer_and_show_notice();
         view::request_redraw();
-        tell_left_out_lines(beyondRange, leftOut.withoutGXY);
+        tell_left_out_lines(beyondRange, leftOut);
         return;
     }
-    model::workEntity.clear();
     boxAnswer = platform::message_box(
         "File does not have any Axis data ! \n\nWant to see file content ? ", "File error message",
         kYesNoError);
     if (boxAnswer == platform::IDYES) {
-        platform::set_text(ncViewerText, nc_viewer_text(text, kNcViewerMaxBytes));
+        platform::set_text(ncViewerText, nc_viewer_text(file.head, file.bytes, kNcViewerMaxBytes));
         platform::open_window(ncFileViewer, 0);
     }
-    tell_left_out_lines(beyondRange, leftOut.withoutGXY);
+    tell_left_out_lines(beyondRange, leftOut);
 }
 
 void onClick_nc_viewer_close() { platform::close_window(handles::ncFileViewer); }

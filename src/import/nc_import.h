@@ -3,6 +3,7 @@
 // drawing, and the viewer for a file that holds no axis data.
 #pragma once
 
+#include "import/nc_reader.h"
 #include "platform/platform.h"
 
 #include <cstddef>
@@ -24,25 +25,45 @@ void onClick_but_op_cnc();
 // loads it. A cancelled dialog ends the import without a message; a file
 // that cannot be read gets a box naming it and the reason. Neither clears.
 void open_nc_file();
-// Loads `text`, the whole content of currentFileName: shows the loading
-// window with the information line while reading, then either replaces the
-// drawing with the file's one contour and rebuilds the cutting path, or, when
-// no line holds G, X and Y, says so and on YES shows the text in the viewer.
-// Lines whose X or Y the machine cannot reach (too large for a double, or
-// beyond the steps of the cutting path) give no point, nor do lines with an
-// X or Y word but not the capital G, X and Y; one box at the end tells how
-// many of each. The viewer shows at most kNcViewerMaxBytes of the file. A
-// file of more points than the cutting path holds is refused whole. The
-// loading window is closed and the status strip idle again on every path.
-void load_nc_file(std::string_view text);
 // The viewer shows at most this many bytes of the start of a file: a whole
 // file of hundreds of MB would hold the program for a minute and take
 // gigabytes as the text box's text.
 inline constexpr std::size_t kNcViewerMaxBytes = 1 << 20;
-// The text the viewer shows of `text`: all of it when it has at most
-// `maxBytes` bytes; otherwise its whole lines within the first `maxBytes`
-// and a last line saying where the file is cut and how much is shown.
-std::string nc_viewer_text(std::string_view text, std::size_t maxBytes);
+// An NC file as read for loading, one part at a time: its points up to one
+// part beyond what the cutting path holds (the reading stops there, so that
+// a huge file takes no more memory than the points the path could hold),
+// and the start of its text that the viewer may show.
+struct NcFileRead {
+    NcReading reading;
+    // Points that have no machine position at the axis resolutions, left out
+    // of reading.entity as they are read.
+    int unreachable = 0;
+    bool tooManyPoints = false;  // more points than the cutting path holds: the reading stopped
+    std::string head;            // the first kNcViewerMaxBytes + 1 bytes
+    std::size_t bytes = 0;       // the bytes read
+};
+// Reads the file at `path` into `file`; false with the reason when it
+// cannot be opened or read.
+bool read_nc_file(const std::string& path, NcFileRead& file, std::string* reason);
+// Loads `file`, read from currentFileName: shows the loading window with the
+// information line, then either replaces the drawing with the file's one
+// contour and rebuilds the cutting path, or, when no line holds G, X and Y,
+// says so and on YES shows the text in the viewer. Lines whose X or Y the
+// machine cannot reach (too large for a double, or beyond the steps of the
+// cutting path) give no point, nor do lines whose X or Y is followed by no
+// number, nor lines with an X or Y word but not the capital G, X and Y; one
+// box at the end tells how many of each. The viewer shows at most
+// kNcViewerMaxBytes of the file. A file of more points than the cutting path
+// holds is refused whole. The loading window is closed and the status strip
+// idle again on every path.
+void load_nc_file(NcFileRead& file);
+// The text the viewer shows of a file of `fileBytes` bytes whose start is
+// `head` (all of it, or at least its first maxBytes + 1 bytes): all of it
+// when it has at most `maxBytes` bytes; otherwise its whole lines within the
+// first `maxBytes` (a line that ends right at the bound is whole) and a last
+// line saying where the file is cut and how much is shown. A line longer than
+// the bound is cut at the bound, but not inside a UTF-8 character.
+std::string nc_viewer_text(std::string_view head, std::size_t fileBytes, std::size_t maxBytes);
 // Click handler of the viewer's CLOSE button: hides the viewer.
 void onClick_nc_viewer_close();
 

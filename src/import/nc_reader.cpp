@@ -3,21 +3,25 @@
 #include "platform/numtext.h"
 
 #include <cmath>
+#include <utility>
 
 namespace import {
 namespace {
 
-// The coordinate after the letter at `at`: its characters up to the next
-// blank or the end of the line, read by the general value parser. False for
-// a number too large for a double: that is no coordinate at all.
-bool read_word(std::string_view line, bool ended, std::size_t at, double& value) {
-    if (at + 1 == line.size() && !ended) return true;  // the text ends at the letter
-    std::string_view rest = line.substr(at + 1);
-    rest = rest.substr(0, rest.find(' '));
-    const double v = platform::object_from_text(rest).value;
-    if (!std::isfinite(v)) return false;
-    value = v;
-    return true;
+// The coordinate after the letter at `at`: the blanks after the letter
+// passed over, its characters up to the next blank or the end of the line,
+// read by the general value parser. Point when `value` was read; NoNumber
+// when the text holds no number, LeftOut for one too large for a double.
+NcLine read_word(std::string_view line, std::size_t at, double& value) {
+    const std::size_t from = line.find_first_not_of(' ', at + 1);
+    if (from == std::string_view::npos) return NcLine::NoNumber;
+    std::string_view word = line.substr(from);
+    word = word.substr(0, word.find(' '));
+    const platform::Parsed parsed = platform::object_from_text(word);
+    if (parsed.status != 0) return NcLine::NoNumber;
+    if (!std::isfinite(parsed.value)) return NcLine::LeftOut;
+    value = parsed.value;
+    return NcLine::Point;
 }
 
 bool is_axis_letter(char ch) { return ch == 'X' || ch == 'Y' || ch == 'x' || ch == 'y'; }
@@ -65,41 +69,92 @@ bool is_move_without_gxy(std::string_view line) {
 
 int count_lines(std::string_view text) {
     int lines = 0;
-    for_each_line(text, [&](std::string_view, bool) { ++lines; });
+    std::size_t start = 0;
+    while (start < text.size()) {
+        ++lines;
+        const std::size_t end = text.find_first_of("\r\n", start);
+        if (end == std::string_view::npos) break;
+        start = end + (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1);
+    }
     return lines;
 }
 
-NcLine nc_line_point(std::string_view line, bool ended, double& x, double& y) {
+NcLine nc_line_point(std::string_view line, double& x, double& y) {
     if (!line.empty() && line[0] == '(') return NcLine::Skipped;
     const std::size_t g = line.find('G'), xAt = line.find('X'), yAt = line.find('Y');
     if (g == std::string_view::npos || xAt == std::string_view::npos ||
         yAt == std::string_view::npos)
         return is_move_without_gxy(line) ? NcLine::WithoutGXY : NcLine::Skipped;
     double nx = x, ny = y;
-    if (!read_word(line, ended, xAt, nx) || !read_word(line, ended, yAt, ny)) return NcLine::LeftOut;
+    const NcLine xWord = read_word(line, xAt, nx), yWord = read_word(line, yAt, ny);
+    if (xWord == NcLine::LeftOut || yWord == NcLine::LeftOut) return NcLine::LeftOut;
+    if (xWord == NcLine::NoNumber || yWord == NcLine::NoNumber) return NcLine::NoNumber;
     x = nx;
     y = ny;
     return NcLine::Point;
 }
 
+namespace {
+
+void take_line(NcReading& r, std::string_view line) {
+    ++r.lines;
+    switch (nc_line_point(line, r.x, r.y)) {
+        case NcLine::LeftOut: ++r.leftOut.tooLarge; return;
+        case NcLine::NoNumber: ++r.leftOut.noNumber; return;
+        case NcLine::WithoutGXY: ++r.leftOut.withoutGXY; return;
+        case NcLine::Skipped: return;
+        case NcLine::Point: break;
+    }
+    model::PointRow p;
+    p.entity_no = 1;
+    p.point_no = static_cast<int>(r.entity.size()) + 1;
+    p.x = r.x;
+    p.y = r.y;
+    r.entity.push_back(p);
+}
+
+}  // namespace
+
+void nc_read_part(NcReading& r, std::string_view part) {
+    const std::size_t n = part.size();
+    std::size_t start = 0;
+    if (r.afterCR && n > 0 && part[0] == '\n') start = 1;  // the LF of a CR LF that the parts split
+    r.afterCR = false;
+    while (start < n) {
+        std::size_t end = start;
+        while (end < n && part[end] != '\n' && part[end] != '\r') ++end;
+        const std::string_view piece = part.substr(start, end - start);
+        if (end == n) {
+            r.carry += piece;
+            return;
+        }
+        if (r.carry.empty()) {
+            take_line(r, piece);
+        } else {
+            r.carry += piece;
+            take_line(r, r.carry);
+            r.carry.clear();
+        }
+        if (part[end] == '\r') {
+            if (end + 1 == n) r.afterCR = true;
+            else if (part[end + 1] == '\n') ++end;
+        }
+        start = end + 1;
+    }
+}
+
+void nc_read_end(NcReading& r) {
+    if (r.carry.empty()) return;
+    take_line(r, r.carry);
+    r.carry.clear();
+}
+
 model::Entity nc_entity(std::string_view text, NcLeftOut* leftOut) {
-    model::Entity entity;
-    double x = 0.0, y = 0.0;
-    NcLeftOut counts;
-    for_each_line(text, [&](std::string_view line, bool ended) {
-        const NcLine kind = nc_line_point(line, ended, x, y);
-        if (kind == NcLine::LeftOut) ++counts.tooLarge;
-        if (kind == NcLine::WithoutGXY) ++counts.withoutGXY;
-        if (kind != NcLine::Point) return;
-        model::PointRow p;
-        p.entity_no = 1;
-        p.point_no = static_cast<int>(entity.size()) + 1;
-        p.x = x;
-        p.y = y;
-        entity.push_back(p);
-    });
-    if (leftOut) *leftOut = counts;
-    return entity;
+    NcReading r;
+    nc_read_part(r, text);
+    nc_read_end(r);
+    if (leftOut) *leftOut = r.leftOut;
+    return std::move(r.entity);
 }
 
 }  // namespace import

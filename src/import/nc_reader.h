@@ -6,31 +6,14 @@
 
 #include "model/drawing.h"
 
+#include <string>
 #include <string_view>
 
 namespace import {
 
-// Calls f(line, ended) for every line of `text`, in order: `line` without its
-// line end, `ended` whether a line end followed it. CR LF, LF and a lone CR
-// each end a line; the last line counts also when nothing ends it, and an
-// empty text has no line.
-template <class F>
-void for_each_line(std::string_view text, F&& f) {
-    std::size_t start = 0;
-    const std::size_t n = text.size();
-    while (start < n) {
-        std::size_t end = start;
-        while (end < n && text[end] != '\n' && text[end] != '\r') ++end;
-        if (end == n) {
-            f(text.substr(start), false);
-            return;
-        }
-        f(text.substr(start, end - start), true);
-        start = end + (text[end] == '\r' && end + 1 < n && text[end + 1] == '\n' ? 2 : 1);
-    }
-}
-
-// The number of lines of `text` as for_each_line counts them.
+// The number of lines of `text`: CR LF, LF and a lone CR each end a line;
+// the last line counts also when nothing ends it, and an empty text has no
+// line.
 int count_lines(std::string_view text);
 
 // What one line gives.
@@ -38,6 +21,7 @@ enum class NcLine {
     Skipped,     // a comment line, or one without G, X or Y and without axis words, or a dwell
     Point,       // a point
     LeftOut,     // G, X and Y, but a number too large for a double: no point
+    NoNumber,    // G, X and Y, but no number after the X or the Y: no point
     WithoutGXY,  // an X or Y word, but not the capital G, X and Y a point needs, and no dwell: no point
 };
 
@@ -45,21 +29,38 @@ enum class NcLine {
 struct NcLeftOut {
     int tooLarge = 0;    // NcLine::LeftOut
     int withoutGXY = 0;  // NcLine::WithoutGXY
+    int noNumber = 0;    // NcLine::NoNumber
 };
 
-// The line rule for one line (without its line end; `ended` as for_each_line
-// gives it). A line is skipped when it begins with "(" or lacks any of the
-// capital letters G, X and Y. Otherwise x and y become the numbers that follow
-// the first X and the first Y, read up to the next blank or the line's end; a
-// text that holds no number gives 0, while one too large for a double leaves
-// the line out. When the X or Y is the very last character of a text that
-// ends without a line end, that coordinate keeps the value it came in with.
-// x and y change only for a Point. A line that is skipped but holds an X or
-// Y word (the letter in either case, then a number: "X100 Y50" after a G01
-// line, "g01 x1 y1", "G01 X5") outside parentheses and a ';' comment is
+// The line rule for one line (without its line end). A line is skipped when
+// it begins with "(" or lacks any of the capital letters G, X and Y.
+// Otherwise x and y become the numbers that follow the first X and the first
+// Y: blanks after the letter are passed over ("X 30" is 30), then the text up
+// to the next blank is read as a number. A text that holds no number ("X",
+// "Xnan", "X Y5") or one too large for a double leaves the line out: either
+// would put the point somewhere the program does not say. x and y change
+// only for a Point. A line that is skipped but holds an X or Y word (the
+// letter in either case, then a number: "X100 Y50" after a G01 line,
+// "g01 x1 y1", "G01 X5") outside parentheses and a ';' comment is
 // WithoutGXY, unless it is a dwell (a G4 or G04 word there: "G04 X1.5"
 // waits 1.5 s and moves nothing).
-NcLine nc_line_point(std::string_view line, bool ended, double& x, double& y);
+NcLine nc_line_point(std::string_view line, double& x, double& y);
+
+// An NC program read in parts, as a file is read, so that only the part at
+// hand and the points are held: the lines that a part ends inside are
+// carried into the next. Lines end and count as count_lines has them.
+struct NcReading {
+    model::Entity entity;  // one point per accepted line, as nc_entity gives them
+    NcLeftOut leftOut;
+    int lines = 0;         // every line read, comments and empty ones included
+    double x = 0, y = 0;   // the current point
+    std::string carry;     // the start of the line the last part ended inside
+    bool afterCR = false;  // the last part ended in a CR, whose LF may begin the next
+};
+// Reads the next part of the program.
+void nc_read_part(NcReading& r, std::string_view part);
+// Ends the reading: takes the last line when no line end followed it.
+void nc_read_end(NcReading& r);
 
 // The contour of a whole NC program: one point per accepted line, numbered
 // {entity 1, point k} from 1, closed flag, direction and selection 0; X and Y

@@ -1,5 +1,5 @@
 // The program's Windows paths on the local file system, and whole-file
-// reading and writing.
+// reading (at once or in parts) and writing.
 #include "platform/qt_internal.h"
 
 #include <QDateTime>
@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -166,6 +167,29 @@ bool read_file(std::string_view logical, std::string& contents, std::string* rea
     ::close(fd);
     if (!why.empty()) return fail(std::move(why));
     contents = std::move(text);
+    return true;
+}
+
+bool read_file_parts(std::string_view logical, const std::function<bool(std::string_view)>& take,
+                     std::string* reason) {
+    auto path = map_path(logical);
+    auto fail = [&](int error) {
+        if (reason) *reason = read_failure(error);
+        return false;
+    };
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) return fail(EISDIR);
+    // Closed also when `take` throws (out of memory).
+    struct Close {
+        void operator()(std::FILE* file) const { std::fclose(file); }
+    };
+    const std::unique_ptr<std::FILE, Close> f(std::fopen(path.c_str(), "rb"));
+    if (!f) return fail(errno);
+    std::string part(kReadPartBytes, '\0');
+    std::size_t got;
+    while ((got = std::fread(part.data(), 1, part.size(), f.get())) > 0)
+        if (!take(std::string_view(part.data(), got))) break;
+    if (std::ferror(f.get())) return fail(errno ? errno : EIO);
     return true;
 }
 

@@ -371,6 +371,13 @@ std::filesystem::path map_path(std::string_view logical);
 // it." and the like).
 inline constexpr const char* kNoSuchFile = "The file does not exist.";
 bool read_file(std::string_view logical, std::string& contents, std::string* reason = nullptr);
+// Reads a file from its start in parts of at most kReadPartBytes, handing
+// each to `take` in order, until the end or until `take` returns false, so
+// that only one part is held at a time. False when the file cannot be opened
+// or read, with the reason as read_file gives it.
+inline constexpr std::size_t kReadPartBytes = 1 << 20;
+bool read_file_parts(std::string_view logical, const std::function<bool(std::string_view)>& take,
+                     std::string* reason = nullptr);
 // The directory entry of a file: its size in bytes and its last-write date
 // and time (local time). False (the entry untouched) when there is no such file.
 struct FileEntry { long long size = 0; DateTime modified{}; };

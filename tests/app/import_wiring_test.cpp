@@ -129,8 +129,8 @@ TEST_F(ImportWiring, OneImportPaintsTheDrawingAreaOnce) {
 
 // What the DXF reading passes over or leaves out is told in the one box at
 // the end: a stray blank line where a group code belongs (the LINE after it
-// is read), and a LINE end that is not a number (that LINE is left out, the
-// others load). Clicked by real Qt mouse events on IMPORT DXF, the file
+// is read), and a LINE end that is not a number, is missing or holds no
+// number at all (that LINE is left out, the others load). Clicked by real Qt mouse events on IMPORT DXF, the file
 // chosen in a scripted dialog.
 TEST_F(ImportWiring, DamagedLinesAndNumbersNoDoubleCarriesAreToldInTheEndBox) {
     platform::open_window(handles::mainWindow, 3);
@@ -167,6 +167,24 @@ TEST_F(ImportWiring, DamagedLinesAndNumbersNoDoubleCarriesAreToldInTheEndBox) {
                                 line("0", "10", "0", "0")),
          "Some entities were not imported:\n\n   1 LINE with a number too large or not a number\n",
          {{0, 10}, {0, 0}, {10, 0}, {10, 10}}},
+        // A blank line before an end X of 0 makes the 0 read as a code 0
+        // and the code line 21 as its entity's name: damage, not a kind.
+        {"a blank line before an end X of 0",
+         file_of("blank0.dxf", line("0", "0", "10", "0") +
+                                   "  0\r\nLINE\r\n  8\r\n0\r\n 10\r\n10\r\n 20\r\n0\r\n 11\r\n\r\n0\r\n 21\r\n10\r\n" +
+                                   line("10", "0", "10", "10")),
+         "Some entities were not imported:\n\n   1 LINE broken by damaged lines\n\n"
+         "3 damaged lines were passed over\n(no group code where one belongs; the reading went on at the next "
+         "entity).\n",
+         {{0, 0}, {10, 0}, {10, 10}}},
+        {"a LINE without its end Y",
+         file_of("short.dxf", line("0", "0", "10", "0") + "  0\r\nLINE\r\n  8\r\n0\r\n 10\r\n10\r\n 20\r\n0\r\n 11\r\n10\r\n" +
+                                  line("10", "0", "10", "10")),
+         "Some entities were not imported:\n\n   1 LINE without one of its coordinates\n", {{0, 0}, {10, 0}, {10, 10}}},
+        {"a LINE end Y that holds no number",
+         file_of("word.dxf", line("0", "0", "10", "0") + line("10", "10", "0", "ten") + line("10", "0", "10", "10")),
+         "Some entities were not imported:\n\n   1 LINE with a coordinate that holds no number\n",
+         {{0, 0}, {10, 0}, {10, 10}}},
         {"a start X of a million digits",
          file_of("long.dxf", line("0", "0", "10", "0") + line(std::string(1'000'000, '9').c_str(), "0", "10", "10")),
          "Some entities were not imported:\n\n   1 LINE with a number too large or not a number\n",

@@ -291,12 +291,107 @@ TEST_F(NcImport, AFileOfMorePointsThanTheCuttingPathHoldsIsRefusedWhole) {
     for (int k = 0; k <= path::kMaxRecords; ++k) text += "G1X1Y1\n";
     open_nc(file("many.nc", text));
     ASSERT_EQ(pt::boxes().size(), 1u);
-    EXPECT_EQ(pt::boxes()[0].text, "NC file too large\n\nThe file holds 1142858 points; the cutting path holds at most "
-                                   "1142857.\n");
+    EXPECT_EQ(pt::boxes()[0].text,
+              "NC file too large\n\nThe file holds more points than the cutting path holds (at most 1142857).\n");
     EXPECT_EQ(pt::boxes()[0].title, "File error message");
     EXPECT_TRUE(model::drawing.empty());
     EXPECT_TRUE(model::workEntity.empty());
     EXPECT_FALSE(platform::is_visible(ncLoadWindow));
+}
+
+// Words whose X or Y is followed by no number give no point and are told in
+// the one box at the end; a blank between the letter and its number is
+// passed over. Clicked by real Qt mouse events on OPEN NC FILE.
+TEST_F(NcImport, AnXOrYWithoutANumberIsLeftOutAndToldInTheEndBox) {
+    platform::open_window(mainWindow, 3);
+    platform::do_events();
+    pt::queue_file(file("words.nc", "G01 X1 Y1\nG01 Xnan Y20\nG01 X 30 Y 45\nG01 Xinf Y2\nG01 X2 Y\n"
+                                    "G01 X1e400 Y3\nX7 Y7\n"));
+    pt::send_click(openNcButton);
+    ASSERT_EQ(pt::boxes().size(), 1u);
+    EXPECT_EQ(pt::boxes()[0].text,
+              "1 line of the file was not loaded:\nthe number after its X or Y lies beyond the machine's range.\n\n"
+              "3 lines of the file were not loaded:\ntheir X or Y is followed by no number.\n\n"
+              "1 line of the file was not loaded:\nit holds X or Y, but not all of the capital letters G, X and Y "
+              "that a point needs.");
+    EXPECT_EQ(pt::boxes()[0].title, "Info message");
+    // (1, 1) and (30, 45) at 0.025 mm a step; no move to the origin between them.
+    EXPECT_EQ(buffer_steps(), (std::vector<XYSteps>{{40, 40}, {1200, 1800}}));
+
+    pt::clear_boxes();
+    pt::queue_answer(platform::IDYES);  // clear
+    pt::queue_file(file("one.nc", "G01 X5 Y5\nG01 X Y6\n"));
+    pt::send_click(openNcButton);
+    ASSERT_EQ(pt::boxes().size(), 2u);
+    EXPECT_EQ(pt::boxes()[1].text, "1 line of the file was not loaded:\nits X or Y is followed by no number.");
+    EXPECT_EQ(buffer_steps(), (std::vector<XYSteps>{{200, 200}}));
+}
+
+// In a child process: OPEN NC FILE on `path` with the address space
+// limited to 400 MB more than the process has now. Exits 0 when the file
+// was refused as too large, and nothing loaded.
+void open_too_large_under_a_memory_limit(const std::string& path) {
+    long pages = 0;
+    std::ifstream("/proc/self/statm") >> pages;
+    const rlim_t limit = static_cast<rlim_t>(pages) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) + (400 << 20);
+    const rlimit r{limit, limit};
+    setrlimit(RLIMIT_AS, &r);
+    pt::queue_file(path);
+    pt::click(openNcButton);
+    const bool refused = pt::boxes().size() == 1 && pt::boxes()[0].text.rfind("NC file too large", 0) == 0;
+    std::fprintf(stderr, "refused %d loaded %d\n", refused, !model::drawing.empty());
+    std::_Exit(refused && model::drawing.empty() ? 0 : 2);
+}
+
+bool under_address_sanitizer();
+
+// A file of more points than the cutting path holds is read only as far as
+// the points it takes to know: here the points, then 2 GB of nothing (a
+// sparse file, which takes no room on the disk), whose text would not fit
+// in the memory the process may have. In a child process under a memory
+// limit.
+TEST_F(NcImport, AFileBeyondTheCuttingPathIsNotReadToItsEnd) {
+    if (under_address_sanitizer()) GTEST_SKIP() << "the sanitizer's shadow memory does not fit under a memory limit";
+    std::string text;
+    for (int k = 0; k <= path::kMaxRecords; ++k) text += "G1X1Y1\n";
+    const std::string path = file("beyond.nc", text);
+    text = {};
+    fs::resize_file(path, std::uintmax_t{2} << 30);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(open_too_large_under_a_memory_limit(path), ::testing::ExitedWithCode(0), "refused 1 loaded 0");
+}
+
+// OPEN NC FILE goes on by the answer to its own clearing question: NO ends
+// it before the dialog with everything as it was, while an import that asks
+// nothing goes on whatever an earlier box (here the no-data question,
+// answered NO) left as the last answer. Clicked by real Qt mouse events.
+TEST_F(NcImport, TheClearingQuestionsOwnAnswerDecidesWhetherTheImportGoesOn) {
+    platform::open_window(mainWindow, 3);
+    platform::do_events();
+    pt::queue_answer(platform::IDNO);  // do not show the file
+    pt::queue_file(file("empty.nc", "M30\n"));
+    pt::send_click(openNcButton);
+    ASSERT_EQ(import::boxAnswer, platform::IDNO);
+    ASSERT_TRUE(model::drawing.empty());
+
+    pt::clear_boxes();
+    const std::string path = fixture("gen_n_numbers_lf.nc");
+    pt::queue_file(path);
+    pt::send_click(openNcButton);
+    EXPECT_TRUE(pt::boxes().empty());  // nothing was loaded: no question
+    EXPECT_EQ(pt::dialogs().size(), 2u);
+    ASSERT_EQ(model::drawing.size(), 1u);
+    EXPECT_EQ(model::drawing[0].size(), 7u);
+
+    // NO: the Keep choice, nothing asked for, nothing changed.
+    const auto steps = buffer_steps();
+    pt::queue_answer(platform::IDNO);
+    pt::send_click(openNcButton);
+    ASSERT_EQ(pt::boxes().size(), 1u);
+    EXPECT_EQ(pt::boxes()[0].text, kClearQuestion);
+    EXPECT_EQ(pt::dialogs().size(), 2u);
+    EXPECT_EQ(buffer_steps(), steps);
+    EXPECT_EQ(platform::get_text(fileNameField), path);
 }
 
 TEST_F(NcImport, ViewerShowsTheWholeFileAsPlainTextAndCloseHidesIt) {
@@ -392,6 +487,72 @@ TEST_F(NcImport, ViewerShowsABoundedStartOfALongFileAndSaysItIsCut) {
     EXPECT_EQ(platform::get_text(ncViewerText), line + line);
 }
 
+// The viewer's bound, at its edges: a file of exactly the bound is shown
+// whole; a line whose line end is the first byte past the bound is whole
+// within it; a line longer than the bound is cut at the bound, or before a
+// UTF-8 character that the bound would cut, so that the text shown stays
+// UTF-8 (the text box would show a broken character otherwise, and its text
+// would not read back as written). Clicked by real Qt mouse events.
+TEST_F(NcImport, ViewerCutsAtTheBoundOnlyBetweenLinesOrWholeCharacters) {
+    platform::open_window(mainWindow, 3);
+    platform::do_events();
+    const std::size_t bound = import::kNcViewerMaxBytes;
+    const std::string line64 = std::string(63, 'm') + "\n";  // no capital G, X or Y anywhere
+    auto lines_of = [&line64](std::size_t bytes) {
+        std::string t;
+        while (t.size() < bytes) t += line64;
+        return t;
+    };
+    auto note = [](std::size_t shown, std::size_t of) {
+        return "\n(The file is cut here: only its first " + std::to_string(shown) + " of " + std::to_string(of) +
+               " bytes are shown.)\n";
+    };
+    // One line of `before` bytes, `ch`, and more, longer than the bound: words
+    // of seven letters, as the text box lays out a line of them quickly.
+    auto long_line = [](std::size_t before, const std::string& ch) {
+        std::string t;
+        while (t.size() < before) t += "mmmmmmm ";
+        t.resize(before);
+        return t + ch + std::string(100, 'm') + "\nM30\n";
+    };
+    const std::string e2 = "\xC3\xA9", e3 = "\xE2\x82\xAC", e4 = "\xF0\x9D\x84\x9E";  // é € and a clef
+    struct Case {
+        const char* what;
+        std::string text;
+        std::string shown;
+    };
+    const std::string exact = lines_of(bound);
+    const std::string pastEnd = lines_of(bound - 64) + std::string(64, 'm') + "\nM30\n";
+    std::vector<Case> cases = {
+        {"exactly the bound", exact, exact},
+        {"a line end the first byte past the bound", pastEnd,
+         pastEnd.substr(0, bound) + "\n" + note(bound, pastEnd.size())},
+    };
+    for (const std::string& ch : {e2, e3, e4})
+        for (std::size_t inside = 0; inside <= ch.size(); ++inside) {
+            // `inside` bytes of the character lie within the bound; a
+            // character that begins or ends at the bound is shown up to it
+            // (once, for the longest).
+            if ((inside == 0 || inside == ch.size()) && ch != e4) continue;
+            const std::string t = long_line(bound - inside, ch);
+            const std::size_t cut = inside == ch.size() ? bound : bound - inside;
+            cases.push_back({"a character across the cut", t, t.substr(0, cut) + "\n" + note(cut, t.size())});
+        }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.what) + ", " + std::to_string(c.text.size()) + " bytes");
+        pt::clear_boxes();
+        pt::queue_answer(platform::IDYES);  // show the file
+        pt::queue_file(file("bound.nc", c.text));
+        pt::send_click(openNcButton);
+        ASSERT_EQ(pt::boxes().size(), 1u);
+        ASSERT_EQ(pt::boxes()[0].text, kNoDataQuestion);
+        const std::string shown = platform::get_text(ncViewerText);
+        EXPECT_EQ(shown.size(), c.shown.size());
+        EXPECT_TRUE(shown == c.shown);  // a million bytes: not printed
+        pt::click(ncViewerCloseButton);
+    }
+}
+
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool kAddressSanitizer = true;
 #elif defined(__has_feature)
@@ -403,6 +564,7 @@ constexpr bool kAddressSanitizer = false;
 #else
 constexpr bool kAddressSanitizer = false;
 #endif
+bool under_address_sanitizer() { return kAddressSanitizer; }
 
 // In a child process: 30 MB more address space than it has now, then OPEN
 // NC FILE on `path`. Exits 0 when the out-of-memory box was shown and the

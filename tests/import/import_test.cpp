@@ -109,7 +109,9 @@ TEST_F(Import, EveryChainOfPiecesBecomesOneContour) {
         int closed = 0, open = 0;
         for (const model::Entity& e : model::drawing) {
             (e.front().x == e.back().x && e.front().y == e.back().y ? closed : open)++;
-            if (c.points) EXPECT_EQ(e.size(), c.points);
+            if (c.points) {
+                EXPECT_EQ(e.size(), c.points);
+            }
         }
         EXPECT_EQ(closed, c.closed);
         EXPECT_EQ(open, c.open);
@@ -334,19 +336,28 @@ TEST_F(Import, KindsLeftOutAreNamedAfterASuccessfulImport) {
               "Some entities were not imported:\n\n   2 CIRCLE\n   1 TEXT\n\n"
               "Only LINE, ARC and polyline entities are read.\n");
     EXPECT_EQ(r.messages[0].title, "Info message");
-    // Twenty kinds are named; the rest are summed up in one line.
-    std::vector<std::vector<std::string>> body = {r12_line(0, 0, 1, 0)};
-    std::string want = "Some entities were not imported:\n\n";
-    for (int k = 1; k <= 30; ++k) {
-        const std::string name = "KIND" + std::to_string(k);
-        body.push_back({"  0", name, "  8", "0"});
-        body.push_back({"  0", name, "  8", "0"});
-        if (k <= 20) want += "   2 " + name + "\n";
+    // Twenty kinds are named; the rest are summed up in one line. A
+    // twenty-first kind alone takes that line under its own name.
+    struct Many {
+        int kinds;
+        std::string last;  // the line after the twenty named
+    };
+    for (const Many& m : {Many{20, ""}, Many{21, "   2 KIND21\n"}, Many{22, "   4 of 2 other kinds\n"},
+                          Many{30, "  20 of 10 other kinds\n"}}) {
+        SCOPED_TRACE(m.kinds);
+        std::vector<std::vector<std::string>> body = {r12_line(0, 0, 1, 0)};
+        std::string want = "Some entities were not imported:\n\n";
+        for (int k = 1; k <= m.kinds; ++k) {
+            const std::string name = "KIND" + std::to_string(k);
+            body.push_back({"  0", name, "  8", "0"});
+            body.push_back({"  0", name, "  8", "0"});
+            if (k <= 20) want += "   2 " + name + "\n";
+        }
+        want += m.last + "\nOnly LINE, ARC and polyline entities are read.\n";
+        const auto many = import_dxf(lines(dxf_file("AC1009", body)), {}, 0);
+        ASSERT_EQ(many.messages.size(), 1u);
+        EXPECT_EQ(many.messages[0].text, want);
     }
-    want += "  20 of 10 other kinds\n\nOnly LINE, ARC and polyline entities are read.\n";
-    const auto many = import_dxf(lines(dxf_file("AC1009", body)), {}, 0);
-    ASSERT_EQ(many.messages.size(), 1u);
-    EXPECT_EQ(many.messages[0].text, want);
 }
 
 // The one box at the end counts every entity left out and the damaged lines
@@ -355,6 +366,18 @@ TEST_F(Import, TheEndBoxCountsEntitiesLeftOutAndDamagedLines) {
     const std::vector<std::string> circle = {"  0", "CIRCLE", "  8", "0", " 10", "1", " 20", "1", " 40", "3"};
     auto nan_line = r12_line(20, 0, 30, 0);
     nan_line[13] = "nan";  // end Y
+    // LINEs and an ARC of the kinds that are read, left out for what is
+    // wrong in them: a blank line before the code 20, no end Y, a radius
+    // that is no number.
+    auto blank_line = r12_line(20, 0, 30, 0);
+    blank_line.insert(blank_line.begin() + 6, "");
+    auto short_line = r12_line(20, 0, 30, 0);
+    short_line.resize(12);
+    auto wordy_arc = r12_arc(20, 0, 5, 0, 90);
+    wordy_arc[11] = "five";
+    const std::string damageNote =
+        " damaged lines were passed over\n(no group code where one belongs; the reading went on at the next "
+        "entity).\n";
     struct Case {
         const char* what;
         std::vector<std::vector<std::string>> body;
@@ -370,6 +393,14 @@ TEST_F(Import, TheEndBoxCountsEntitiesLeftOutAndDamagedLines) {
          "Only LINE, ARC and polyline entities are read.\n\n"
          "3 damaged lines were passed over\n(no group code where one belongs; the reading went on at the next "
          "entity).\n"},
+        // Only entities of the kinds that are read are left out: the box
+        // does not add which kinds are read.
+        {"a LINE broken by damaged lines alone", {r12_line(0, 0, 10, 0), blank_line, r12_line(10, 0, 10, 10)},
+         "Some entities were not imported:\n\n   1 LINE broken by damaged lines\n\n11" + damageNote},
+        {"a LINE and an ARC without all their coordinates",
+         {r12_line(0, 0, 10, 0), short_line, wordy_arc, r12_line(10, 0, 10, 10)},
+         "Some entities were not imported:\n\n   1 LINE without one of its coordinates\n"
+         "   1 ARC with a coordinate that holds no number\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -56,20 +56,31 @@ TEST(NcLineRule, LinesGiveThePointsOfTheirFirstXAndY) {
         {"G02 X30 Y40 I5 J0", NcLine::Point, {30, 40}},           // an arc: its end point only
         {"G00 X0 Y0", NcLine::Point, {0, 0}},                      // rapid moves count too
         {" (G01 X5 Y6)", NcLine::Point, {5, 6}},                   // a blank before "(": not a comment
-        {"G01 X 10 Y 20", NcLine::Point, {0, 0}},                  // blank after the letter: empty number
+        {"G01 X 10 Y 20", NcLine::Point, {10, 20}},                // blanks after the letter are passed over
+        {"G01 X  -30.5 Y\t45", NcLine::Point, {-30.5, 45}},
         {"G01 X10 Y20 (X99 Y99)", NcLine::Point, {10, 20}},        // only the first X and Y count
         {"G0X-5Y0Z0F200", NcLine::Point, {-5, 0}},                 // words without blanks
         {"N8 G1 X3.0 Y3.0*30 ; checksum", NcLine::Point, {3, 3}},  // the number ends where digits end
         {"G01 Y7 X8", NcLine::Point, {8, 7}},                      // order of the words does not matter
         {"X1 Y2 (G)", NcLine::Point, {1, 2}},                      // any capital G counts
-        {"G01 Xabc Y-2.5e1", NcLine::Point, {0, -25}},             // unreadable X gives 0; exponent read
-        {"G01 X.5 Y-.25", NcLine::Point, {0.5, -0.25}},
-        {"G01 X10 Y", NcLine::Point, {10, 0}},                     // a letter at a line's end: empty number
+        {"G01 X.5 Y-2.5e1", NcLine::Point, {0.5, -25}},            // exponent read
+        {"G01 X10 Y-.25", NcLine::Point, {10, -0.25}},
         {"G01 X1e308 Y-1e308", NcLine::Point, {1e308, -1e308}},    // large, but a number
         // Beyond a double: no number at all, and the line gives no point.
         {"G01 X1e400 Y20", NcLine::LeftOut, {}},
         {"G01 X10 Y-5E999", NcLine::LeftOut, {}},
         {"G01 X" + std::string(400, '9') + " Y20", NcLine::LeftOut, {}},
+        // No number after the X or the Y: no point, rather than a move to 0.
+        {"G01 Xnan Y20", NcLine::NoNumber, {}},
+        {"G01 X10 Yinf", NcLine::NoNumber, {}},
+        {"G01 X-INF Y20", NcLine::NoNumber, {}},
+        {"G01 X Y20", NcLine::NoNumber, {}},                       // the Y word is not the X's number
+        {"G01 X10 Y", NcLine::NoNumber, {}},                       // a letter at the line's end
+        {"G01 X10 Y   ", NcLine::NoNumber, {}},
+        {"G01 Xabc Y20", NcLine::NoNumber, {}},
+        {"G01 X- Y20", NcLine::NoNumber, {}},
+        {"G01 X. Y20", NcLine::NoNumber, {}},
+        {"G01 X10 Y(20)", NcLine::NoNumber, {}},
         {"(G01 X5 Y6)", NcLine::Skipped, {}},                      // a comment line
         // Axis words on a line without the capital G, X and Y: no point, but
         // counted.
@@ -102,7 +113,7 @@ TEST(NcLineRule, LinesGiveThePointsOfTheirFirstXAndY) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line.substr(0, 40));
         double x = 111, y = 222;
-        EXPECT_EQ(import::nc_line_point(c.line, true, x, y), c.kind);
+        EXPECT_EQ(import::nc_line_point(c.line, x, y), c.kind);
         if (c.kind == NcLine::Point) {
             EXPECT_EQ((Pt{x, y}), c.point);
         } else {
@@ -112,24 +123,31 @@ TEST(NcLineRule, LinesGiveThePointsOfTheirFirstXAndY) {
 }
 
 TEST(NcLineRule, LinesLeftOutAreCountedAndTheirNumbersDoNotCarryOver) {
-    import::NcLeftOut leftOut{-1, -1};
-    // The left-out line's X does not become the current X of the next line.
-    const Entity e = import::nc_entity("G01 X4 Y5\nG01 X1e400 Y6\nX9 Y9\nG01 Y7 X", &leftOut);
-    EXPECT_EQ(points_of(e), (std::vector<Pt>{{4, 5}, {4, 7}}));
+    import::NcLeftOut leftOut{-1, -1, -1};
+    // The left-out lines' numbers do not become the next point's.
+    const Entity e =
+        import::nc_entity("G01 X4 Y5\nG01 X1e400 Y6\nX9 Y9\nG01 Y7 X\nG01 X8 Ynan\nG01 X 1 Y 2", &leftOut);
+    EXPECT_EQ(points_of(e), (std::vector<Pt>{{4, 5}, {1, 2}}));
     EXPECT_EQ(e[1].point_no, 2);
     EXPECT_EQ(leftOut.tooLarge, 1);
     EXPECT_EQ(leftOut.withoutGXY, 1);
-    import::nc_entity("G01 X1 Y1\n(G01 X1e400 Y1)\nG01 X2 Y2\n", &leftOut);
+    EXPECT_EQ(leftOut.noNumber, 2);
+    import::nc_entity("G01 X1 Y1\n(G01 X1e400 Y1)\n(G01 X Y)\nG01 X2 Y2\n", &leftOut);
     EXPECT_EQ(leftOut.tooLarge, 0);  // a comment is not left out, it is no move
     EXPECT_EQ(leftOut.withoutGXY, 0);
+    EXPECT_EQ(leftOut.noNumber, 0);
 }
 
-TEST(NcLineRule, LetterThatEndsTheFileKeepsTheCoordinateAndLineEndsAreNotPartOfNumbers) {
-    // X as the file's very last character: the current X stays.
-    EXPECT_EQ(points_of(import::nc_entity("G01 X4 Y5\nG01 Y6 X")), (std::vector<Pt>{{4, 5}, {4, 6}}));
-    // The same with a line end after it: an empty number, 0.
-    EXPECT_EQ(points_of(import::nc_entity("G01 X4 Y5\nG01 Y6 X\n")), (std::vector<Pt>{{4, 5}, {0, 6}}));
-    EXPECT_EQ(points_of(import::nc_entity("G01 X4 Y5\r\nG01 X3 Y\r\n")), (std::vector<Pt>{{4, 5}, {3, 0}}));
+TEST(NcLineRule, ALetterWithoutANumberLeavesItsLineOutWhereverTheLineEnds) {
+    // X or Y as the file's very last character, or before a line end: no
+    // number, no point, counted.
+    for (const char* text : {"G01 X4 Y5\nG01 Y6 X", "G01 X4 Y5\nG01 Y6 X\n", "G01 X4 Y5\r\nG01 X3 Y\r\n",
+                             "G01 X4 Y5\rG01 X3 Y\r"}) {
+        SCOPED_TRACE(text);
+        import::NcLeftOut leftOut;
+        EXPECT_EQ(points_of(import::nc_entity(text, &leftOut)), (std::vector<Pt>{{4, 5}}));
+        EXPECT_EQ(leftOut.noNumber, 1);
+    }
     // The numbers of CR LF, LF and CR lines read alike.
     const std::vector<Pt> want{{1.5, 2}, {3, -4.25}};
     for (const char* text : {"G1 X1.5 Y2\nG1 X3 Y-4.25\n", "G1 X1.5 Y2\r\nG1 X3 Y-4.25\r\n",
@@ -170,6 +188,35 @@ TEST(NcLineRule, EveryLineIsCountedTheLastOneAlsoWithoutALineEnd) {
     }
 }
 
+// A program read in two parts, split at every place, reads as it does
+// whole: a line, a CR LF or a number that the split cuts in two is joined.
+TEST(NcLineRule, AProgramReadInPartsGivesItsPointsAndLinesWhereverThePartsSplit) {
+    struct Case {
+        std::string text;
+        std::vector<Pt> points;
+        int lines;
+        int noNumber;
+    };
+    const Case cases[] = {
+        {"G1 X1.5 Y2\r\nG1 X-30 Y 4.25\r\n", {{1.5, 2}, {-30, 4.25}}, 2, 0},
+        {"G1 X1.5 Y2\nG1 X-30 Y4.25", {{1.5, 2}, {-30, 4.25}}, 2, 0},
+        {"G1 X1.5 Y2\rG1 X-30 Y4.25\r\r\n", {{1.5, 2}, {-30, 4.25}}, 3, 0},  // lone CR, then an empty line
+        {"(a)\r\n\r\nG0 X12345.678 Y-0.5\r\nG1 X Y3\r\nM30", {{12345.678, -0.5}}, 5, 1},
+    };
+    for (const Case& c : cases)
+        for (std::size_t split = 0; split <= c.text.size(); ++split) {
+            SCOPED_TRACE(c.text + " split at " + std::to_string(split));
+            import::NcReading r;
+            import::nc_read_part(r, std::string_view(c.text).substr(0, split));
+            import::nc_read_part(r, std::string_view(c.text).substr(split));
+            import::nc_read_end(r);
+            EXPECT_EQ(points_of(r.entity), c.points);
+            EXPECT_EQ(r.lines, c.lines);
+            EXPECT_EQ(r.leftOut.noNumber, c.noNumber);
+            for (std::size_t k = 0; k < r.entity.size(); ++k) EXPECT_EQ(r.entity[k].point_no, int(k + 1));
+        }
+}
+
 // ------------------------------------------------------------ the fixtures
 std::string nc_fixture(const std::string& name) { return importtest::fixtures_dir() + "/nc/" + name; }
 using importtest::read_bytes;
@@ -187,14 +234,33 @@ TEST(NcFixtures, EveryFixtureGivesOnePointPerLineThatHoldsGXAndY) {
         EXPECT_EQ(double(text.size()), facts["bytes"].num);
         EXPECT_EQ(double(import::count_lines(text)), facts["line_count"].num);
 
-        // The description gives the text after the first X and Y; the value
-        // is its leading number (0 when there is none).
+        // The description gives each line that holds G, X and Y; the value
+        // is the number after the first X and Y, blanks after the letter
+        // passed over ("X -5" is -5). Every such line in the fixtures has one.
         std::vector<Pt> want;
         for (const auto& line : facts["lines_with_G_X_Y"].items) {
-            want.push_back({std::strtod(line["x_text"].str.c_str(), nullptr),
-                            std::strtod(line["y_text"].str.c_str(), nullptr)});
+            const std::string& t = line["text"].str;
+            auto number_after = [&t](char letter) {
+                const char* from = t.c_str() + t.find(letter) + 1;
+                char* end = nullptr;
+                const double v = std::strtod(from, &end);
+                EXPECT_NE(end, from) << t;
+                return v;
+            };
+            want.push_back({number_after('X'), number_after('Y')});
         }
         EXPECT_EQ(points_of(import::nc_entity(text)), want);
+        // Read in parts of a few bytes, as a file is read, it gives the same
+        // points and lines.
+        for (std::size_t size : {1, 2, 3, 7, 64}) {
+            SCOPED_TRACE(size);
+            import::NcReading r;
+            for (std::size_t at = 0; at < text.size(); at += size)
+                import::nc_read_part(r, std::string_view(text).substr(at, size));
+            import::nc_read_end(r);
+            EXPECT_EQ(points_of(r.entity), want);
+            EXPECT_EQ(double(r.lines), facts["line_count"].num);
+        }
     }
     EXPECT_EQ(files, 12);
 }
@@ -216,6 +282,7 @@ TEST(NcFixtures, MovesWithoutTheirGWordAreCounted) {
         import::nc_entity(read_bytes(nc_fixture(name)), &leftOut);
         EXPECT_EQ(leftOut.withoutGXY, count);
         EXPECT_EQ(leftOut.tooLarge, 0);
+        EXPECT_EQ(leftOut.noNumber, 0);
     }
 }
 

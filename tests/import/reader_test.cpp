@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -82,7 +83,7 @@ TEST_F(Reader, ValuesWithExponentsInEitherCase) {
         const char* text;
         double value;
     } cases[] = {{"6.1e-17", 6.1e-17}, {"1.5E+01", 15}, {"-2.5E-1", -0.25}, {"1.25e1", 12.5},
-                 {"-4.22994972382185e-014", -4.22994972382185e-14}, {"12", 12}, {"name", 0}};
+                 {"-4.22994972382185e-014", -4.22994972382185e-14}, {"12", 12}};
     for (const Case& c : cases) {
         EXPECT_DOUBLE_EQ(import::value_number(c.text), c.value) << c.text;
         const auto r = read(lines(dxf_file("", {{"  0", "LINE", " 10", c.text, " 20", "1", " 11",
@@ -90,6 +91,9 @@ TEST_F(Reader, ValuesWithExponentsInEitherCase) {
         ASSERT_EQ(r.pieces.pieces.size(), 1u);
         EXPECT_DOUBLE_EQ(flat(r.pieces)[0][2], std::round(c.value * 100) / 100) << c.text;
     }
+    // A value without a number reads as 0 (a LINE or ARC coordinate of that
+    // kind leaves its entity out).
+    EXPECT_EQ(import::value_number("name"), 0);
     // Beyond a double: 0 as a value, and told as a number no double carries.
     for (const char* beyond : {"1e5000", "-1E400"}) {
         bool unusable = false;
@@ -100,7 +104,7 @@ TEST_F(Reader, ValuesWithExponentsInEitherCase) {
 
 // A value that is a number no double carries (NaN, an infinity, a number too
 // large) leaves its entity out whole, counted under its kind; the entities
-// around it are read. A value that holds no number at all still reads as 0.
+// around it are read. So does a LINE coordinate that holds no number at all.
 TEST_F(Reader, EntitiesWithANumberNoDoubleCarriesAreLeftOutAndCounted) {
     const std::string tooMany(10'000'000, '7');  // ten million digits
     auto line_with = [](const std::string& x1) {
@@ -164,13 +168,12 @@ TEST_F(Reader, EntitiesWithANumberNoDoubleCarriesAreLeftOutAndCounted) {
         EXPECT_EQ(r.leftOut, (std::vector<std::pair<std::string, int>>{{c.leftOutAs, 1}}));
         EXPECT_EQ(r.damagedLines, 0);
     }
-    // No number at all: 0, nothing left out.
-    for (const char* none : {"abc", "#QNAN", "+", "+-nan", "nan1"}) {
+    // No number at all: no start X, so no LINE, rather than one from 0.
+    for (const char* none : {"abc", "#QNAN", "+", "+-nan", "nan1", "", "-", "."}) {
         SCOPED_TRACE(none);
         const auto r = read(lines(dxf_file("AC1009", {line_with(none)})));
-        ASSERT_EQ(r.pieces.pieces.size(), 1u);
-        EXPECT_EQ(flat(r.pieces)[0], (testsupport::FlatPiece{0, 1, 0, 0, 10, 0}));
-        EXPECT_TRUE(r.leftOut.empty());
+        EXPECT_TRUE(r.pieces.pieces.empty());
+        EXPECT_EQ(r.leftOut, (std::vector<std::pair<std::string, int>>{{"LINE with a coordinate that holds no number", 1}}));
     }
     // A number with other text behind it than a '#' still reads as that number.
     for (const char* text : {"1.5abc", "+2", "-3.25 #", "4e1x"}) {
@@ -224,9 +227,19 @@ TEST_F(Reader, DamagedLinesArePassedOverToTheNextEntityAndCounted) {
         {"blank line between two LINEs", {r12_line(1, 2, 3, 4), {""}, r12_line(3, 4, 5, 6)}, 2, {}, 1},
         // Its Y2 value line deleted: the next LINE's "0" reads as Y2 and its
         // name stands where a code belongs. The LINE cut short is left out,
-        // and the next one is read whole.
+        // and the next one is read whole: no line is passed over.
         {"a LINE's last value line missing",
-         {r12_line(1, 2, 3, 4), without_last(r12_line(9, 9, 9, 9)), r12_line(3, 4, 5, 6)}, 2, {{broken, 1}}, 1},
+         {r12_line(1, 2, 3, 4), without_last(r12_line(9, 9, 9, 9)), r12_line(3, 4, 5, 6)}, 2, {{broken, 1}}, 0},
+        // A blank line after the code 11 makes the end X "0" read as a code
+        // 0, and the code line 21 as the name of an entity: no kind of
+        // entity, but damage from the "0" to the next LINE (the "0", 21, its
+        // 9, 31 and its 0.0).
+        {"a blank line before a LINE's end X of 0",
+         {r12_line(1, 2, 3, 4), with(r12_line(9, 9, 0, 9), 11, ""), r12_line(3, 4, 5, 6)}, 2, {{broken, 1}}, 5},
+        // The same in an ARC after its code 50: the "0", 51 and its 90.
+        {"a blank line before an ARC's start angle of 0",
+         {r12_line(1, 2, 3, 4), with(r12_arc(9, 9, 1, 0, 90), 13, ""), r12_line(3, 4, 5, 6)}, 2,
+         {{"ARC broken by damaged lines", 1}}, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -279,6 +292,74 @@ TEST_F(Reader, DamagedLinesArePassedOverToTheNextEntityAndCounted) {
     r = read(lines(file) + "\r\n \r\n\r\n");
     EXPECT_EQ(r.pieces.pieces.size(), 1u);
     EXPECT_EQ(r.damagedLines, 0);
+}
+
+// A LINE or an ARC that lacks one of its coordinates, or whose coordinate
+// holds no number at all, would be drawn with a point it does not have (0,
+// or what another entity left): it is left out and counted under its kind
+// and the reason, and the entities around it are read.
+TEST_F(Reader, LinesAndArcsWithoutAllTheirCoordinatesAreLeftOutAndCounted) {
+    auto without = [](std::vector<std::string> e, const std::vector<std::string>& codes) {
+        for (const std::string& code : codes) {
+            const auto at = std::find(e.begin(), e.end(), code);
+            e.erase(at, at + 2);  // the code and its value
+        }
+        return e;
+    };
+    auto valued = [](std::vector<std::string> e, const std::string& code, const std::string& value) {
+        *(std::find(e.begin(), e.end(), code) + 1) = value;
+        return e;
+    };
+    const auto line = r12_line(9, 8, 7, 6);
+    const auto arc = r12_arc(9, 8, 2, 0, 90);
+    const std::string lineWithout = "LINE without one of its coordinates", arcWithout = "ARC without one of its coordinates";
+    const std::string lineNoNumber = "LINE with a coordinate that holds no number",
+                      arcNoNumber = "ARC with a coordinate that holds no number";
+    struct Case {
+        const char* what;
+        std::vector<std::string> entity;
+        std::string leftOutAs;
+    };
+    const Case cases[] = {
+        {"LINE without its end Y", without(line, {" 21"}), lineWithout},
+        {"LINE without its end point", without(line, {" 11", " 21"}), lineWithout},
+        {"LINE without its start X", without(line, {" 10"}), lineWithout},
+        {"LINE without its start Y", without(line, {" 20"}), lineWithout},
+        {"LINE of names and Z alone", without(line, {" 10", " 20", " 11", " 21"}), lineWithout},
+        {"ARC without its end angle", without(arc, {" 51"}), arcWithout},
+        {"ARC without its start angle", without(arc, {" 50"}), arcWithout},
+        {"ARC without its radius", without(arc, {" 40"}), arcWithout},
+        {"ARC without its centre X", without(arc, {" 10"}), arcWithout},
+        {"ARC without its centre Y", without(arc, {" 20"}), arcWithout},
+        {"LINE end Y empty", valued(line, " 21", ""), lineNoNumber},
+        {"LINE end X a word", valued(line, " 11", "abc"), lineNoNumber},
+        {"LINE start Y blanks", valued(line, " 20", "   "), lineNoNumber},
+        {"ARC radius a word", valued(arc, " 40", "abc"), arcNoNumber},
+        {"ARC end angle empty", valued(arc, " 51", ""), arcNoNumber},
+        {"ARC centre Y a sign", valued(arc, " 20", "-"), arcNoNumber},
+    };
+    for (const char* version : {"AC1009", "AC1015"})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + " " + version);
+            const auto r = read(lines(dxf_file(version, {r12_line(1, 2, 3, 4), c.entity, r12_line(3, 4, 5, 6)})));
+            EXPECT_EQ(r.fault, DxfFault::None);
+            ASSERT_EQ(r.pieces.pieces.size(), 2u);
+            EXPECT_EQ(flat(r.pieces)[0], (testsupport::FlatPiece{0, 1, 1, 2, 3, 4}));
+            EXPECT_EQ(flat(r.pieces)[1], (testsupport::FlatPiece{0, 1, 3, 4, 5, 6}));
+            EXPECT_EQ(r.leftOut, (std::vector<std::pair<std::string, int>>{{c.leftOutAs, 1}}));
+            EXPECT_EQ(r.damagedLines, 0);
+        }
+    // A value of 0 is a number, written in any form; a Z or a code the
+    // readers do not use may be empty.
+    for (const char* zero : {"0", "-0", "0.0", ".0", "0e5", "+0", " 0 "}) {
+        SCOPED_TRACE(zero);
+        auto l = valued(valued(line, " 21", zero), " 31", "");
+        l.insert(l.begin() + 2, {"  6", ""});
+        const auto r = read(lines(dxf_file("AC1009", {l, valued(arc, " 50", zero)})));
+        ASSERT_EQ(r.pieces.pieces.size(), 2u);
+        EXPECT_EQ(flat(r.pieces)[0], (testsupport::FlatPiece{0, 1, 9, 8, 7, 0}));
+        EXPECT_TRUE(r.leftOut.empty());
+    }
 }
 
 // The lists are reserved for what the ENTITIES section holds: a large

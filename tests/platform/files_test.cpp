@@ -350,7 +350,44 @@ TEST_F(Files, AFailedReadSaysWhy) {
         EXPECT_FALSE(read_file(c.file, back, &reason));
         EXPECT_EQ(reason, c.reason);
         EXPECT_EQ(back, "untouched");
+        // Read in parts: the same reason, and no part.
+        reason.clear();
+        bool handed = false;
+        EXPECT_FALSE(read_file_parts(c.file, [&handed](std::string_view) { return handed = true; }, &reason));
+        EXPECT_EQ(reason, c.reason);
+        EXPECT_FALSE(handed);
     }
+}
+
+TEST_F(Files, AFileReadInPartsComesInOrderUntilTheReaderStops) {
+    const std::string file = "C:\\kelvor\\parts.nc";
+    std::string text;
+    for (int k = 0; text.size() < 2 * kReadPartBytes + 1000; ++k) text += "G1 X" + std::to_string(k) + "\n";
+    ASSERT_TRUE(write_file(file, text));
+    std::string back;
+    int parts = 0;
+    ASSERT_TRUE(read_file_parts(file, [&](std::string_view part) {
+        EXPECT_LE(part.size(), kReadPartBytes);
+        back += part;
+        ++parts;
+        return true;
+    }));
+    EXPECT_TRUE(back == text);
+    EXPECT_EQ(parts, 3);
+    // A reader that stops after the first part is handed no other.
+    parts = 0;
+    ASSERT_TRUE(read_file_parts(file, [&parts](std::string_view) {
+        ++parts;
+        return false;
+    }));
+    EXPECT_EQ(parts, 1);
+    // An empty file: no part.
+    ASSERT_TRUE(write_file(file, ""));
+    EXPECT_TRUE(read_file_parts(file, [&parts](std::string_view) {
+        ++parts;
+        return true;
+    }));
+    EXPECT_EQ(parts, 1);
 }
 
 TEST_F(Files, OnAFullDiskTheWriteFailsAndTheOldFileStays) {
