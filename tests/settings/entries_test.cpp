@@ -78,6 +78,10 @@ TEST(CheckNumberText, PlainPositiveNumbersTheElementCanUse) {
         {"0.005", settings::kElemGridSpacing, EntryStatus::Refused, 0},  // below 0.01 mm
         {"0.005", 0, EntryStatus::Accepted, 0.005},
         {"200000", settings::kElemBlockLengthX, EntryStatus::Refused, 0},  // over 100 m
+        {"0.5", settings::kElemHeadRotationSpeed, EntryStatus::Refused, 0},  // below 1 mm/min
+        {"1", settings::kElemHeadRotationSpeed, EntryStatus::Accepted, 1},
+        {"0.00004", settings::kElemSnapSize, EntryStatus::Refused, 0},  // the file would hold 0.0000
+        {"0.0001", settings::kElemSnapSize, EntryStatus::Accepted, 0.0001},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
