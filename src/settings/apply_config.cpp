@@ -4,7 +4,6 @@
 
 #include "platform/numtext.h"
 
-#include <iterator>
 #include <numbers>
 
 namespace settings {
@@ -28,15 +27,7 @@ void set_curve_angle(double degrees) {
     curveStepRad = curveAngleRad;
 }
 
-void take_cutting_elements() {
-    straightSpeed = cfg(kElemStraightSpeed);
-    curvedSpeed = cfg(kElemCurvedSpeed);
-    headRotationSpeed = cfg(kElemHeadRotationSpeed);
-    straightThreshold = cfg(kElemStraightThreshold);
-    interpolationLimit = cfg(kElemInterpolationLimit);
-    pauseMs = cfg(kElemPauseMs);
-    pauseTriggerAngle = cfg(kElemPauseTriggerAngle) / 10;
-}
+void take_interpolation_limit() { interpolationLimit = cfg(kElemInterpolationLimit); }
 
 void set_machine_type(int k) {
     if (k < 1 || k > 4) return;
@@ -88,8 +79,9 @@ void apply_config() {
     machinePosZ = static_cast<long long>(platform::round_half_up(cfg(kElemSavedPosZ) / kStepMm));
     machinePos4 = cfg(kElemSavedPos4);
 
-    // Speeds, interpolation limit and the pause rule.
-    take_cutting_elements();
+    // The interpolation limit and the pause switch; the speeds and the pause
+    // rule are read from the record by the NC writer.
+    take_interpolation_limit();
     pauseEnabled = whole_element(kElemPauseEnabled);
 
     // End-point snap, orthogonal mode, the grid and its snap are their
@@ -114,17 +106,10 @@ void apply_config() {
     derive_machine_params();
 }
 
-// The run factors of the four axes, in the table's order: for each axis its
-// first, third, second and fourth factor element, in percent.
-constexpr int kRunFactorElements[16] = {60, 62, 61, 63, 65, 67, 66, 68, 70, 72, 71, 73, 75, 77, 76, 78};
-
 void derive_machine_params() {
     resolutionX = kStepMm;
     resolutionY = kStepMm;
     resolutionZ = kStepMm;
-    runFactorTable.assign(30, 0.0);
-    for (size_t i = 0; i < std::size(kRunFactorElements); ++i)
-        runFactorTable[i] = cfg(kRunFactorElements[i]) / 100;
 }
 
 void reset_settings_state() { KELVOR_RESET_STATE(KELVOR_SETTINGS_STATE) }

@@ -14,7 +14,6 @@ namespace settings {
 
 // The settings record: 92 numbers, element k (1-based) at configRecord[k - 1].
 using ConfigRecord = std::vector<double>;
-using RunFactors = std::vector<double>;
 
 // Number of elements of a complete record.
 constexpr int kRecordSize = 92;
@@ -61,7 +60,6 @@ inline constexpr double kNoEntryOpen = std::numeric_limits<double>::quiet_NaN();
     X(ConfigRecord, configRecord, {})                                                     \
     X(std::string, configPath, kConfigPath) /* set by every read_config_file */           \
     X(std::string, defaultConfigLine, join_default_config_line())                         \
-    X(std::string, configLine, {})      /* the text read_config_file last parsed */       \
     X(ConfigRecord, fileOutData, {})    /* what the next write_config_file writes */      \
     X(ConfigFileState, configFileState, ConfigFileState::Whole)                           \
     X(std::string, configReadFailure, {}) /* why configPath could not be read */          \
@@ -77,18 +75,10 @@ inline constexpr double kNoEntryOpen = std::numeric_limits<double>::quiet_NaN();
     X(long long, machinePosY, 0)                                                          \
     X(long long, machinePosZ, 0)                                                          \
     X(double, machinePos4, 0)                                                             \
-    /* The four axes' run factors: entries 1-16 from the record's run-factor */          \
-    /* elements (derive_machine_params), 17-30 unused. Nothing else reads them. */        \
-    X(RunFactors, runFactorTable, (RunFactors(30, 0.0)))                                  \
-    /* Cutting speeds and pause rule (elements 14-17, 20-22). */                          \
-    X(double, straightSpeed, 2300)                                                        \
-    X(double, curvedSpeed, 1100)                                                          \
-    X(double, headRotationSpeed, 800)                                                     \
-    X(double, straightThreshold, 100)                                                     \
+    /* The interpolation limit and the pause switch (elements 18, 20); the NC */         \
+    /* writer reads the speeds and the pause rule from the record itself. */             \
     X(double, interpolationLimit, 1)  /* element 18, degrees (toolpath view) */           \
     X(int, pauseEnabled, 0)           /* element 20 */                                    \
-    X(double, pauseMs, 300)           /* element 21 */                                    \
-    X(double, pauseTriggerAngle, 60)  /* element 22 / 10 */                               \
     X(int, keyF7Flag, 0)              /* element 41, whole number */                      \
     /* Grid and foam block (mm), from the record at start and from their fields. */       \
     X(double, gridSpacing, 50.0)        /* element 55 */                                  \

@@ -150,7 +150,6 @@ void draw_background() {
 }
 
 void reset_view() {
-    zoomHistory.push_back(viewScale);
     viewOriginX = 50;
     viewOriginY = 50;
     viewScale = 0.61;

@@ -111,7 +111,7 @@ void take_settings_window_entries() {
         {pauseTriggerAngleField, kElemPauseTriggerAngle},
     };
     for (const auto& [field, element] : fields) taken = take_field(field, element) && taken;
-    take_cutting_elements();
+    take_interpolation_limit();
 
     const bool pause = pauseEnabledCheck && platform::is_checked(pauseEnabledCheck);
     cfg(kElemPauseEnabled) = pause ? 1 : 0;

@@ -120,8 +120,6 @@ TEST_F(StartUp, FirstTickAppliesTheSettingsAndGoesIdle) {
     EXPECT_EQ(view::viewOriginX, 50.0);
     EXPECT_EQ(view::viewOriginY, 50.0);
     EXPECT_EQ(view::viewScale, 0.61);
-    ASSERT_EQ(view::zoomHistory.size(), 1u);
-    EXPECT_EQ(view::zoomHistory[0], 0.61);
     EXPECT_EQ(settings::resolutionX, 0.025);
     EXPECT_EQ(platform::pen_mix_mode(canvas), platform::R2_XORPEN);
     EXPECT_EQ(platform::get_text(snapField), "5.0000");
@@ -150,8 +148,6 @@ TEST_F(StartUp, ViewOfTheFileHoldsOnlyUntilTheFirstTickButTheGridStays) {
     EXPECT_EQ(settings::gridMajorSpacing, 200.0);
     EXPECT_EQ(view::viewScale, 0.61);
     EXPECT_EQ(view::viewOriginX, 50.0);
-    ASSERT_EQ(view::zoomHistory.size(), 1u);
-    EXPECT_EQ(view::zoomHistory[0], 2.0);
     EXPECT_EQ(settings::cfg(40), 0.61);
     EXPECT_EQ(settings::cfg(52), 50.0);
 }

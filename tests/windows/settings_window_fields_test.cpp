@@ -85,9 +85,6 @@ TEST_F(SettingsWindow, SpeedFieldsTakeTheLeadingNumberAndRefuseWhatNoMachineRuns
         platform::test::type_text(c.field, c.typed);
         platform::test::click(settingsCloseButton);
         EXPECT_DOUBLE_EQ(settings::cfg(c.element), c.stored);
-        if (c.element == 14) {
-            EXPECT_DOUBLE_EQ(settings::straightSpeed, c.stored);
-        }
         if (c.taken) {
             EXPECT_EQ(text(c.field), c.typed);  // not rewritten
             EXPECT_EQ(text(speedGroup), " CUTTING SPEED and STRATEGY ");

@@ -78,12 +78,6 @@ TEST_F(ApplyConfig, DefaultRecordFillsEveryControl) {
     EXPECT_EQ(settings::machineTypeText, "Machine type: Endless 540\u00B0- PU Foam CNC");
     EXPECT_EQ(settings::gridOn(), 1);
     EXPECT_DOUBLE_EQ(view::viewScale, 0.61);
-    // The run factors: elements 60, 62, 61, 63, 65, ... 78 in percent, then 14 zeros.
-    std::vector<double> factors = {0.01, 0.03, 0.02, 0.04, 0.05, 0.07, 0.06, 0.08,
-                                   0.09, 0.11, 0.10, 0.12, 0.10, 0.20, 0.20, 1.00};
-    factors.resize(30, 0.0);
-    ASSERT_EQ(settings::runFactorTable.size(), 30u);
-    for (size_t i = 0; i < 30; ++i) EXPECT_DOUBLE_EQ(settings::runFactorTable[i], factors[i]) << i + 1;
     // Applying ends by clearing the drawing area.
     EXPECT_TRUE(model::drawing.empty());
 }
