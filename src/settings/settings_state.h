@@ -111,38 +111,35 @@ KELVOR_DECLARE_STATE(KELVOR_SETTINGS_STATE)
 // Sets every variable of the list to its start value (tests, start-up).
 void reset_settings_state();
 
-// Element k (1-based, 1..92) of configRecord. The record holds all 92
-// elements once read_config_file has run; before that (or after a caller
-// emptied it) the record is first filled up with zeros, so no caller can
-// write outside it.
-inline double& cfg(int k) {
-    if (configRecord.size() < static_cast<size_t>(k)) configRecord.resize(static_cast<size_t>(k), 0.0);
+// Element k (1-based, 1..92) of configRecord; 0 when the record does not
+// hold it (not read yet, or emptied by a caller). Reading never changes the
+// record.
+inline double element(int k) {
+    if (k < 1 || static_cast<size_t>(k) > configRecord.size()) return 0;
     return configRecord[static_cast<size_t>(k - 1)];
 }
 
-// Element k := v when the record already holds element k; a record not read
-// yet is left as it is.
-inline void store_element(int k, double v) {
+// Element k := v when the record holds element k; a record that does not
+// (not read yet, or emptied by a caller) is left as it is: its length is the
+// file's alone.
+inline void set_element(int k, double v) {
     if (k >= 1 && static_cast<size_t>(k) <= configRecord.size()) configRecord[static_cast<size_t>(k - 1)] = v;
 }
 
-// An element read as a whole number (truncated); 0 when the record does not
-// hold it yet, it is not a number or it lies outside the int range. Reading
-// never grows the record.
-inline int whole_element(int k) {
-    if (k < 1 || static_cast<size_t>(k) > configRecord.size()) return 0;
-    const double v = configRecord[static_cast<size_t>(k - 1)];
+// An element's value as a whole number: truncated toward zero; 0 when it is
+// not a number or lies outside the int range.
+inline int whole_number(double v) {
     return v > -2147483648.0 && v < 2147483648.0 ? static_cast<int>(v) : 0;
 }
 
 // The drawing aids' switches live in the record itself, so EXIT saves what
 // the toggles set: end-point snap (element 19), orthogonal mode (25) and the
 // grid (54), each read as a whole number.
-inline int osnapEnd() { return whole_element(kElemOsnapEnd); }
-inline int orthoOn() { return whole_element(kElemOrthoOn); }
-inline int gridOn() { return whole_element(kElemGridOn); }
-inline void set_osnapEnd(int on) { cfg(kElemOsnapEnd) = on; }
-inline void set_orthoOn(int on) { cfg(kElemOrthoOn) = on; }
-inline void set_gridOn(int on) { cfg(kElemGridOn) = on; }
+inline int osnapEnd() { return whole_number(element(kElemOsnapEnd)); }
+inline int orthoOn() { return whole_number(element(kElemOrthoOn)); }
+inline int gridOn() { return whole_number(element(kElemGridOn)); }
+inline void set_osnapEnd(int on) { set_element(kElemOsnapEnd, on); }
+inline void set_orthoOn(int on) { set_element(kElemOrthoOn, on); }
+inline void set_gridOn(int on) { set_element(kElemGridOn, on); }
 
 }  // namespace settings

@@ -184,9 +184,9 @@ TEST_F(StartUpSequence, StateWhenTheMainWindowIsFirstShown) {
     EXPECT_EQ(settings::blockLengthX, 1500);
     EXPECT_EQ(settings::gridMajorSpacing, 200);
     EXPECT_EQ(view::viewOriginY, 50.0);
-    EXPECT_EQ(settings::cfg(53), 50.0);
+    EXPECT_EQ(settings::element(53), 50.0);
     EXPECT_EQ(view::viewScale, 0.61);
-    EXPECT_EQ(settings::cfg(40), 0.61);
+    EXPECT_EQ(settings::element(40), 0.61);
 }
 
 TEST_F(StartUpSequence, FirstTickWritesTheSettingsIntoTheControls) {
@@ -365,7 +365,7 @@ TEST_F(StartUpSequence, TheSnapButtonShowsItsFlagFromTheFirstTickAndAfterEveryF9
         EXPECT_EQ(platform::bitmap_of(snapButton), resources::button_bitmap(c.first));
         pt::send_key(snapField, 120);
         EXPECT_EQ(platform::bitmap_of(snapButton), resources::button_bitmap(c.second));
-        EXPECT_EQ(settings::cfg(57), std::string(c.second) == "SNAP ON" ? 1 : 0);
+        EXPECT_EQ(settings::element(57), std::string(c.second) == "SNAP ON" ? 1 : 0);
     }
 }
 

@@ -130,10 +130,10 @@ TEST_F(StartUp, FirstTickAppliesTheSettingsAndGoesIdle) {
 
 TEST_F(StartUp, ViewOfTheFileHoldsOnlyUntilTheFirstTickButTheGridStays) {
     windows::read_config_file_and_show_notices();  // the defaults
-    settings::cfg(40) = 2.0;
-    settings::cfg(52) = 120.0;
-    settings::cfg(55) = 20.0;
-    settings::cfg(56) = 10.0;
+    settings::set_element(40, 2.0);
+    settings::set_element(52, 120.0);
+    settings::set_element(55, 20.0);
+    settings::set_element(56, 10.0);
     ASSERT_TRUE(platform::write_file(settings::kConfigPath,
                                      settings::format_config_line(settings::configRecord)));
     pt::reset();
@@ -148,8 +148,8 @@ TEST_F(StartUp, ViewOfTheFileHoldsOnlyUntilTheFirstTickButTheGridStays) {
     EXPECT_EQ(settings::gridMajorSpacing, 200.0);
     EXPECT_EQ(view::viewScale, 0.61);
     EXPECT_EQ(view::viewOriginX, 50.0);
-    EXPECT_EQ(settings::cfg(40), 0.61);
-    EXPECT_EQ(settings::cfg(52), 50.0);
+    EXPECT_EQ(settings::element(40), 0.61);
+    EXPECT_EQ(settings::element(52), 50.0);
 }
 
 TEST_F(StartUp, SplashHoldsTheMouseUntilTheMouseMovesOverIt) {

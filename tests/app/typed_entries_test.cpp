@@ -84,7 +84,7 @@ TEST_F(TypedEntries, CurveAngleBoxRefusesAWholeEntryAndShowsTheAngleInForce) {
         ASSERT_EQ(settings::curveAngle, 4);
         type_enter(curveAngleCombo, c.typed);
         EXPECT_DOUBLE_EQ(settings::curveAngle, c.inForce);
-        EXPECT_DOUBLE_EQ(settings::cfg(settings::kElemCurveAngle), c.inForce);
+        EXPECT_DOUBLE_EQ(settings::element(settings::kElemCurveAngle), c.inForce);
         EXPECT_DOUBLE_EQ(settings::curveStepRad, c.inForce * kPi / 180);
         EXPECT_EQ(text(curveAngleCombo), c.shown);
         EXPECT_EQ(platform::focus(), canvas);  // Enter hands the drawing area the keyboard
@@ -150,7 +150,7 @@ TEST_F(TypedEntries, ScaleBoxesRefuseATextThatNamesNoChoice) {
         pt::fire_timer(scaleModeCombo, 1);  // plain captions first
         type_enter(*c.combo, c.typed);
         const int element = precision ? settings::kElemScalePrecision : settings::kElemScaleMode;
-        EXPECT_DOUBLE_EQ(settings::cfg(element), c.code);
+        EXPECT_DOUBLE_EQ(settings::element(element), c.code);
         if (precision) {
             const double up[] = {1.01, 1.001, 1.0001};
             EXPECT_DOUBLE_EQ(settings::scaleUpFactor, up[c.code - 1]);
@@ -198,10 +198,10 @@ TEST_F(TypedEntries, ScaleEntryEndsWhenTheFocusLeavesTheBox) {
         SetUp();
         const int k = *c.combo == scaleModeCombo ? settings::kElemScaleMode : settings::kElemScalePrecision;
         type(*c.combo, c.typed);
-        EXPECT_DOUBLE_EQ(settings::cfg(k), c.whileTyping);
+        EXPECT_DOUBLE_EQ(settings::element(k), c.whileTyping);
         EXPECT_EQ(text(*c.combo), c.typed);  // left as typed until the entry ends
         pt::send_click(canvas);
-        EXPECT_DOUBLE_EQ(settings::cfg(k), c.code);
+        EXPECT_DOUBLE_EQ(settings::element(k), c.code);
         EXPECT_EQ(text(*c.combo), c.shown);
         EXPECT_EQ(text(*c.label), c.caption);
         EXPECT_DOUBLE_EQ(element(exit_and_read_back(), k), c.code);
@@ -244,7 +244,7 @@ TEST_F(TypedEntries, SpeedGroupFieldsKeepTheirRangesAtClose) {
         open_settings_window();
         type(*c.field, c.typed);
         pt::send_click(settingsCloseButton);
-        EXPECT_DOUBLE_EQ(settings::cfg(c.element), c.stored);
+        EXPECT_DOUBLE_EQ(settings::element(c.element), c.stored);
         if (c.element == 18) {
             EXPECT_DOUBLE_EQ(settings::interpolationLimit, c.stored);
         }
@@ -292,7 +292,7 @@ TEST_F(TypedEntries, GridBlockAndSnapFieldsKeepTheirRangesOnEnter) {
         SetUp();
         if (c.element != 58) open_settings_window();
         type_enter(*c.field, c.typed);
-        EXPECT_DOUBLE_EQ(settings::cfg(c.element), c.stored);
+        EXPECT_DOUBLE_EQ(settings::element(c.element), c.stored);
         EXPECT_EQ(text(*c.field), c.shown);
         if (c.element == 55) {
             EXPECT_DOUBLE_EQ(settings::gridSpacing, c.stored);
