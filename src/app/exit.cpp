@@ -15,9 +15,9 @@ namespace {
 // for this very step count keeps its own finer value, so a machine that did
 // not move gives back exactly the file it was started from.
 void store_position(int k, long long steps, double resolution) {
-    double& mm = settings::cfg(k);
+    const double mm = settings::element(k);
     if (resolution != 0 && model::round_half_up(mm / resolution) == steps) return;
-    mm = static_cast<double>(steps) * resolution;
+    settings::set_element(k, static_cast<double>(steps) * resolution);
 }
 
 }  // namespace

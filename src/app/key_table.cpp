@@ -23,7 +23,7 @@ struct KeyRow {
 using namespace platform;
 
 // The keyboard moves: Shift steps by the snap size, Ctrl by 10 mm.
-double snap_step() { return settings::cfg(settings::kElemSnapSize); }
+double snap_step() { return settings::element(settings::kElemSnapSize); }
 constexpr double kCtrlStep = 10;
 
 const KeyRow kKeyTable[] = {

@@ -10,7 +10,7 @@ namespace app {
 
 void apply_config_and_redraw() {
     windows::apply_config_and_show();
-    view::viewScale = settings::cfg(settings::kElemViewScale);
+    view::viewScale = settings::element(settings::kElemViewScale);
     editor::show_toggle_faces();
     view::clear_drawing_area();
 }

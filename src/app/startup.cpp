@@ -60,16 +60,16 @@ void startup_settings() {
 
     // These come only from this first reading; the first tick writes the
     // settings window's fields but not these values.
-    view::viewOriginX = settings::cfg(settings::kElemViewOriginX);
-    view::viewOriginY = settings::cfg(settings::kElemViewOriginY);
-    settings::set_gridOn(settings::whole_element(settings::kElemGridOn));
-    settings::gridSpacing = settings::cfg(settings::kElemGridSpacing);
-    settings::gridMajorSpacing = settings::cfg(settings::kElemGridMajorEvery) * settings::gridSpacing;
-    settings::blockStart = settings::cfg(settings::kElemBlockStart);
-    settings::blockLengthX = settings::cfg(settings::kElemBlockLengthX);
-    settings::blockHeightY = settings::cfg(settings::kElemBlockHeightY);
-    settings::blockShow = settings::whole_element(settings::kElemBlockShow);
-    view::blockFrameOn = settings::cfg(settings::kElemBlockShow) == 1.0 ? 1 : 0;
+    view::viewOriginX = settings::element(settings::kElemViewOriginX);
+    view::viewOriginY = settings::element(settings::kElemViewOriginY);
+    settings::set_gridOn(settings::whole_number(settings::element(settings::kElemGridOn)));
+    settings::gridSpacing = settings::element(settings::kElemGridSpacing);
+    settings::gridMajorSpacing = settings::element(settings::kElemGridMajorEvery) * settings::gridSpacing;
+    settings::blockStart = settings::element(settings::kElemBlockStart);
+    settings::blockLengthX = settings::element(settings::kElemBlockLengthX);
+    settings::blockHeightY = settings::element(settings::kElemBlockHeightY);
+    settings::blockShow = settings::whole_number(settings::element(settings::kElemBlockShow));
+    view::blockFrameOn = settings::element(settings::kElemBlockShow) == 1.0 ? 1 : 0;
 }
 
 // ------------------------------------------------------------------ stage 2
@@ -109,7 +109,7 @@ bool startup_windows() {
     view::statusText = "INITIALIZING  ... ";
     path::runEnd = 1;
     view::redrawFlag = 1;
-    view::viewScale = settings::cfg(settings::kElemViewScale);
+    view::viewScale = settings::element(settings::kElemViewScale);
     view::statusColor = stripColor;
 
     resources::make_button_bitmaps();

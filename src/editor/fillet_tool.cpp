@@ -90,7 +90,7 @@ void on_but_filleter() {
 void fillet_label() {
     platform::set_text_color(canvas, kFilletBlue);
     // Only a radius a fillet can have is kept for the next start.
-    if (const double r = read_radius(); r > 0) settings::cfg(settings::kElemFilletRadius) = r;
+    if (const double r = read_radius(); r > 0) settings::set_element(settings::kElemFilletRadius, r);
     platform::draw_text(canvas, "SELECT FILLET POINT");
     platform::set_pen_pos(canvas, labelPosX, labelPosY + 15);
     platform::draw_text(canvas, platform::fmt("RADIUS IS: %1.1f", settings::filletRadius));

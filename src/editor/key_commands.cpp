@@ -18,7 +18,7 @@ namespace {
 void show_new_scale() {
     view::redrawFlag = 1;
     platform::repaint(handles::canvas);
-    settings::cfg(settings::kElemViewScale) = view::viewScale;
+    settings::set_element(settings::kElemViewScale, view::viewScale);
     view::blit_canvas();
 }
 
@@ -48,7 +48,7 @@ void toggle_key_f7() {
     settings::keyF7Flag = settings::keyF7Flag == 1 ? 0 : 1;
     view::redrawFlag = 1;
     platform::repaint(handles::canvas);
-    settings::cfg(settings::kElemKeyF7Flag) = settings::keyF7Flag;
+    settings::set_element(settings::kElemKeyF7Flag, settings::keyF7Flag);
 }
 
 void clear_selection_by_esc() {

@@ -75,7 +75,7 @@ void rotate_selected(double angle, std::string_view nothingSelected) {
 constexpr double kFineTurn = 0.01570796 * 0.25 * 100;  // 22.5 degrees
 constexpr std::string_view kNothingToRotate = "Nothing selected to rotate";
 
-double snap_step_radians() { return settings::cfg(settings::kElemSnapSize) * model::piShort / 180; }
+double snap_step_radians() { return settings::element(settings::kElemSnapSize) * model::piShort / 180; }
 
 }  // namespace
 

@@ -36,7 +36,7 @@ using platform::rgb;
 // horizontal and vertical segment).
 constexpr platform::Colour kRubberBandColor = rgb(255, 160, 0);
 
-double snap_size() { return settings::cfg(settings::kElemSnapSize); }
+double snap_size() { return settings::element(settings::kElemSnapSize); }
 
 void show_prompt(const std::string& text) {
     view::promptText = text;
@@ -273,7 +273,7 @@ void line_label_and_ortho(int x, int y) {
     rubber_line(x, y);
     if (settings::orthoOn() != 1) return;
     // A snap size of 0 is replaced by 1, as the grid snap does.
-    if (settings::cfg(settings::kElemSnapSize) == 0) settings::cfg(settings::kElemSnapSize) = 1;
+    if (settings::element(settings::kElemSnapSize) == 0) settings::set_element(settings::kElemSnapSize, 1);
     const double s = snap_size();
     if (rubberDX >= rubberDY) {
         mouseX = static_cast<double>(model::round_half_up(mouseX / s)) * s;

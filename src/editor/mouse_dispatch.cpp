@@ -24,13 +24,13 @@ using handles::canvas;
 // to the snap size and the cursor put on the rounded point; otherwise the
 // cursor stays at the raw pointer pixels.
 void grid_snap_and_cursor(int x, int y) {
-    if (settings::cfg(settings::kElemSnapOn) != 1) {
+    if (settings::element(settings::kElemSnapOn) != 1) {
         view::cursorPixelX = x;
         view::cursorPixelY = y;
         return;
     }
-    if (settings::cfg(settings::kElemSnapSize) == 0) settings::cfg(settings::kElemSnapSize) = 1;
-    const double s = settings::cfg(settings::kElemSnapSize);
+    if (settings::element(settings::kElemSnapSize) == 0) settings::set_element(settings::kElemSnapSize, 1);
+    const double s = settings::element(settings::kElemSnapSize);
     mouseX = static_cast<double>(model::round_half_up(mouseX / s)) * s;
     mouseY = static_cast<double>(model::round_half_up(mouseY / s)) * s;
     view::cursorPixelX = view::pixel_col(mouseX);

@@ -22,11 +22,11 @@ void redraw_canvas() { view::request_redraw(); }
 }  // namespace
 
 void onclick_snaps() {
-    if (settings::cfg(settings::kElemSnapOn) != 0) {
-        settings::cfg(settings::kElemSnapOn) = 0;
+    if (settings::element(settings::kElemSnapOn) != 0) {
+        settings::set_element(settings::kElemSnapOn, 0);
         show_picture(handles::snapButton, "SNAP OFF");
     } else {
-        settings::cfg(settings::kElemSnapOn) = 1;
+        settings::set_element(settings::kElemSnapOn, 1);
         show_picture(handles::snapButton, "SNAP ON");
     }
 }
@@ -52,7 +52,7 @@ void on_Click_orthox() {
 }
 
 void on_click_gridon() {
-    if (settings::cfg(settings::kElemGridOn) != 0) {
+    if (settings::element(settings::kElemGridOn) != 0) {
         settings::set_gridOn(0);
         show_picture(handles::gridButton, "GRID OFF");
     } else {
@@ -82,7 +82,7 @@ void show_toggle_faces() {
     face(osnapEndButton, settings::osnapEnd() == 1 ? "OSNAP END ENABLED" : "OSNAP END DISABLED");
     face(orthoButton, settings::orthoOn() == 0 ? "ORTHO OFF" : "ORTHO ON");
     face(gridButton, settings::gridOn() == 1 ? "GRID ON" : "GRID OFF");
-    face(snapButton, settings::cfg(settings::kElemSnapOn) == 1 ? "SNAP ON" : "SNAP OFF");
+    face(snapButton, settings::element(settings::kElemSnapOn) == 1 ? "SNAP ON" : "SNAP OFF");
 }
 
 }  // namespace editor

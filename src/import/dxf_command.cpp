@@ -28,14 +28,6 @@ void show_status(const std::string& text, bool green) {
     view::paint_status();
 }
 
-void remember_counts(const DxfRead& read) {
-    dxfVersion = read.version;
-    dxfArcCount = read.arcCount;
-    dxfLineCount = read.lineCount;
-    dxfLwPolylineCount = read.lwPolylineCount;
-    dxfHeavyPolylineCount = read.r12 ? read.polylineCount : read.heavyPolylineCount;
-}
-
 }  // namespace
 
 bool open_dxf_file(std::string& text) {
@@ -63,7 +55,6 @@ void on_Click_but_ip_dxf() {
     }
 
     const DxfImport result = import_dxf_taking(std::move(text), keptDrawing, keptMaxY);
-    remember_counts(result.read);
     keptDrawing.clear();
     keptMaxY = 0;
     model::drop_stale_selection();

@@ -1,6 +1,5 @@
 // The import's program-wide state: the drawing kept by the clearing question
-// and its highest point, the question's answer, the version and the counts of
-// the last DXF read, and the NC import's file.
+// and its highest point, the question's answer, and the NC import's file.
 #pragma once
 
 #include "model/drawing.h"
@@ -23,22 +22,11 @@ inline constexpr const char* kSupportAddress = "support@kelvor.example";
     /* 7 NO). */                                                                          \
     X(int, boxAnswer, 0)                                                                  \
     /* The path the NC import's file dialog returned ("" when it was cancelled). */       \
-    X(std::string, currentFileName, {})                                                   \
-    /* The last DXF read: its version (0 when none was recognised) and what its */       \
-    /* ENTITIES sections held. */                                                         \
-    X(int, dxfVersion, 0)                                                                 \
-    X(int, dxfArcCount, 0)                                                                \
-    X(int, dxfLineCount, 0)                                                               \
-    X(int, dxfLwPolylineCount, 0)                                                         \
-    X(int, dxfHeavyPolylineCount, 0)
+    X(std::string, currentFileName, {})
 
 KELVOR_DECLARE_STATE(KELVOR_IMPORT_STATE)
 
 // Sets every variable above to its start value.
 void reset_import_state();
-// The DXF readers' working values (the version and the counts of the last
-// DXF read) back to 0, as resetting the drawing state does (model/drawing.h's
-// readerValuesReset); the kept drawing and the file name stay.
-void reset_reader_values();
 
 }  // namespace import

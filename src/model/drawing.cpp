@@ -83,7 +83,6 @@ void reset_drawing_state() {
     drawing.clear();
     newEntityNo = 0;
     importPieces = {};
-    if (readerValuesReset) readerValuesReset();
 }
 
 void reset_model_state() { KELVOR_RESET_STATE(KELVOR_MODEL_STATE) }

@@ -158,16 +158,11 @@ void count_entities();
 // The program's rounding to a whole number (platform/numtext.h).
 using platform::round_half_up;
 // Empties the drawing, the undo stack, the clone lists, the pieces an
-// importer read and the drawing's counters, and runs readerValuesReset
+// importer read and the drawing's counters
 // (path::reset_drawing_and_path_state adds the path's header and direction memory);
 // leaves entityCount, lastEntityIndex, workEntity, workDrawing,
 // polylineInProgress, lastEditedEntity and the selection alone.
 void reset_drawing_state();
-// The DXF readers' working values live with the import, a layer above; they
-// go with the drawing, so reset_drawing_state resets them through this
-// routine, which the start-up's wiring hands in. It is wiring, not state: no
-// reset of the program's state clears it.
-inline void (*readerValuesReset)() = nullptr;
 // Sets every variable of the list to its start value (tests, start-up).
 void reset_model_state();
 

@@ -55,9 +55,9 @@ void prepare_move() {
     moveDeltaY = delta[1];
     moveDeltaZ = delta[2];
 
+    // The dominant axis (0 X, 1 Y, 2 Z); moveDirection carries it into the move.
     int dom = moveDeltaX <= moveDeltaY ? 1 : 0;  // a tie of X and Y goes to Y
     if (moveDeltaZ > delta[dom]) dom = 2;        // a tie with Z keeps the axis chosen
-    dominantAxis = dom + 1;
     const long long D = delta[dom];
 
     for (int a = 0; a < 3; ++a) {

@@ -37,11 +37,6 @@ constexpr size_t kOpeningRoom = 160;
 // every save.
 constexpr size_t kNcPartBytes = size_t(1) << 20;
 
-double config_element(int k) {
-    const auto& rec = settings::configRecord;
-    return (k >= 1 && static_cast<size_t>(k) <= rec.size()) ? rec[k - 1] : 0.0;
-}
-
 // Direction change (degrees, 0..180) between two non-zero segment vectors.
 double turn_angle(double ax, double ay, double bx, double by) {
     double cross = ax * by - ay * bx;
@@ -133,12 +128,12 @@ NcSettings current_nc_settings() {
     NcSettings s;
     s.resolutionX = settings::resolutionX;
     s.resolutionY = settings::resolutionY;
-    s.straightSpeed = config_element(settings::kElemStraightSpeed);
-    s.curvedSpeed = config_element(settings::kElemCurvedSpeed);
-    s.straightThreshold = config_element(settings::kElemStraightThreshold);
-    s.pauseEnabled = config_element(settings::kElemPauseEnabled) != 0.0;
-    s.pauseMs = config_element(settings::kElemPauseMs);
-    s.pauseTriggerAngle = config_element(settings::kElemPauseTriggerAngle);
+    s.straightSpeed = settings::element(settings::kElemStraightSpeed);
+    s.curvedSpeed = settings::element(settings::kElemCurvedSpeed);
+    s.straightThreshold = settings::element(settings::kElemStraightThreshold);
+    s.pauseEnabled = settings::element(settings::kElemPauseEnabled) != 0.0;
+    s.pauseMs = settings::element(settings::kElemPauseMs);
+    s.pauseTriggerAngle = settings::element(settings::kElemPauseTriggerAngle);
     return s;
 }
 

@@ -40,14 +40,12 @@ using StepAccumulators = std::array<double, 6>;
     X(double, pathPrevY, 1)                                                               \
     X(double, pathPrevDirection, 1)                                                       \
     X(int, pathLastStepRight, 0)                                                          \
-    /* For the NC program writer: the coordinate format and the header comment. */        \
-    X(std::string, numberFormat, {})                                                      \
+    /* For the NC program writer: the header comment. */                                 \
     X(std::string, ncHeaderLine, {})                                                      \
     /* The move in progress (steps; directions as the jog key codes). */                  \
     X(long long, moveDeltaX, 0)                                                           \
     X(long long, moveDeltaY, 0)                                                           \
     X(long long, moveDeltaZ, 0)                                                           \
-    X(int, dominantAxis, 0)  /* 1 X, 2 Y, 3 Z; 0 before the first move */                \
     X(long long, moveLength, 0)                                                           \
     X(int, moveDirection, 0)                                                              \
     X(long long, moveStepIndex, 0)                                                        \

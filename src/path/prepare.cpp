@@ -73,7 +73,6 @@ void prepare_path() {
     pathPrevY = 1;
     pathPrevDirection = 1;
     model::drop_duplicate_points(model::drawing);
-    numberFormat = "%1.3f";
     ncHeaderLine = kNcHeaderText;
 
     const int type = settings::machineType;

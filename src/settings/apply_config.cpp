@@ -4,7 +4,6 @@
 
 #include "platform/numtext.h"
 
-#include <iterator>
 #include <numbers>
 
 namespace settings {
@@ -24,23 +23,15 @@ int code_of(double v) { return v == 1 ? 1 : v == 2 ? 2 : v == 3 ? 3 : 0; }
 void set_curve_angle(double degrees) {
     curveAngle = degrees;
     curveAngleRad = degrees * std::numbers::pi / 180;
-    cfg(kElemCurveAngle) = degrees;
+    set_element(kElemCurveAngle, degrees);
     curveStepRad = curveAngleRad;
 }
 
-void take_cutting_elements() {
-    straightSpeed = cfg(kElemStraightSpeed);
-    curvedSpeed = cfg(kElemCurvedSpeed);
-    headRotationSpeed = cfg(kElemHeadRotationSpeed);
-    straightThreshold = cfg(kElemStraightThreshold);
-    interpolationLimit = cfg(kElemInterpolationLimit);
-    pauseMs = cfg(kElemPauseMs);
-    pauseTriggerAngle = cfg(kElemPauseTriggerAngle) / 10;
-}
+void take_interpolation_limit() { interpolationLimit = element(kElemInterpolationLimit); }
 
 void set_machine_type(int k) {
     if (k < 1 || k > 4) return;
-    cfg(kElemMachineType) = k;
+    set_element(kElemMachineType, k);
     machineType = k;
     machineTypeText = kMachineTypeCaptions[k - 1];
 }
@@ -69,7 +60,7 @@ const char* scale_mode_text(double code) {
 
 void set_scale_precision(int code) {
     if (code < 1 || code > 3) return;
-    cfg(kElemScalePrecision) = code;
+    set_element(kElemScalePrecision, code);
     scalePrecision = code;
     scaleUpFactor = kScalePrecisions[code - 1].up;
     scaleDownFactor = kScalePrecisions[code - 1].down;
@@ -77,54 +68,48 @@ void set_scale_precision(int code) {
 
 void set_scale_mode(int code) {
     if (code < 1 || code > 3) return;
-    cfg(kElemScaleMode) = code;
+    set_element(kElemScaleMode, code);
     scaleMode = code;
 }
 
 void apply_config() {
     // Machine position: millimetres to whole steps.
-    machinePosX = static_cast<long long>(platform::round_half_up(cfg(kElemSavedPosX) / kStepMm));
-    machinePosY = static_cast<long long>(platform::round_half_up(cfg(kElemSavedPosY) / kStepMm));
-    machinePosZ = static_cast<long long>(platform::round_half_up(cfg(kElemSavedPosZ) / kStepMm));
-    machinePos4 = cfg(kElemSavedPos4);
+    machinePosX = static_cast<long long>(platform::round_half_up(element(kElemSavedPosX) / kStepMm));
+    machinePosY = static_cast<long long>(platform::round_half_up(element(kElemSavedPosY) / kStepMm));
+    machinePosZ = static_cast<long long>(platform::round_half_up(element(kElemSavedPosZ) / kStepMm));
+    machinePos4 = element(kElemSavedPos4);
 
-    // Speeds, interpolation limit and the pause rule.
-    take_cutting_elements();
-    pauseEnabled = whole_element(kElemPauseEnabled);
+    // The interpolation limit and the pause switch; the speeds and the pause
+    // rule are read from the record by the NC writer.
+    take_interpolation_limit();
+    pauseEnabled = whole_number(element(kElemPauseEnabled));
 
     // End-point snap, orthogonal mode, the grid and its snap are their
     // elements themselves (19, 25, 54, 57); the zoom (40) is the view's.
-    set_scale_precision(code_of(cfg(kElemScalePrecision)));
-    scaleMode = cfg(kElemScaleMode);
+    set_scale_precision(code_of(element(kElemScalePrecision)));
+    scaleMode = element(kElemScaleMode);
 
-    filletRadius = cfg(kElemFilletRadius);
-    keyF7Flag = whole_element(kElemKeyF7Flag);
+    filletRadius = element(kElemFilletRadius);
+    keyF7Flag = whole_number(element(kElemKeyF7Flag));
 
     // An angle of 0 or below, or above a full turn, would stall the curve
     // routines; the default step is used instead.
-    if (!usable_curve_angle(cfg(kElemCurveAngle))) cfg(kElemCurveAngle) = kDefaultCurveAngle;
-    set_curve_angle(cfg(kElemCurveAngle));
+    if (!usable_curve_angle(element(kElemCurveAngle))) set_element(kElemCurveAngle, kDefaultCurveAngle);
+    set_curve_angle(element(kElemCurveAngle));
 
-    machineType = whole_element(kElemMachineType);
+    machineType = whole_number(element(kElemMachineType));
     set_machine_type(machineType);
 
     // The grid and foam-block working copies were set at start.
-    blockShow = whole_element(kElemBlockShow);
+    blockShow = whole_number(element(kElemBlockShow));
 
     derive_machine_params();
 }
-
-// The run factors of the four axes, in the table's order: for each axis its
-// first, third, second and fourth factor element, in percent.
-constexpr int kRunFactorElements[16] = {60, 62, 61, 63, 65, 67, 66, 68, 70, 72, 71, 73, 75, 77, 76, 78};
 
 void derive_machine_params() {
     resolutionX = kStepMm;
     resolutionY = kStepMm;
     resolutionZ = kStepMm;
-    runFactorTable.assign(30, 0.0);
-    for (size_t i = 0; i < std::size(kRunFactorElements); ++i)
-        runFactorTable[i] = cfg(kRunFactorElements[i]) / 100;
 }
 
 void reset_settings_state() { KELVOR_RESET_STATE(KELVOR_SETTINGS_STATE) }

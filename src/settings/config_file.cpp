@@ -124,7 +124,6 @@ std::vector<platform::Message> read_config_file() {
         }
         contents = defaultConfigLine;
     }
-    configLine = std::string(first_line(contents));
     std::vector<ReplacedElement> replaced;
     if (read_config_text(contents, configRecord, &replaced) == ConfigNotice::Damaged) {
         configFileState = ConfigFileState::Damaged;

@@ -1,5 +1,5 @@
 // The positions (1-based) of the settings record's elements that the program
-// reads or writes; cfg(k), whole_element(k) and store_element(k, v) take them.
+// reads or writes; element(k) reads them and set_element(k, v) writes them.
 // The elements not named here are kept and written back untouched.
 #pragma once
 

@@ -37,7 +37,7 @@ std::optional<double> element_from_text(int k, std::string_view text) {
 
 bool take_element_text(int k, std::string_view text) {
     const std::optional<double> v = element_from_text(k, text);
-    if (v) cfg(k) = *v;
+    if (v) set_element(k, *v);
     return v.has_value();
 }
 

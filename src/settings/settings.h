@@ -100,9 +100,8 @@ ConfigWrite write_config_file(const std::string& path, const ConfigRecord& recor
 // curve angle the curve routines cannot use takes the default step. What the
 // controls show of it is windows::apply_config_and_show's.
 void apply_config();
-// The working copies of the speed, interpolation and pause elements (all
-// but pauseEnabled, which each caller takes from its own source).
-void take_cutting_elements();
+// interpolationLimit := element 18.
+void take_interpolation_limit();
 // Axis resolutions 0.025.
 void derive_machine_params();
 // Element 51, machineType and machineTypeText for machine type k (1 to 4);

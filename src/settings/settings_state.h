@@ -14,7 +14,6 @@ namespace settings {
 
 // The settings record: 92 numbers, element k (1-based) at configRecord[k - 1].
 using ConfigRecord = std::vector<double>;
-using RunFactors = std::vector<double>;
 
 // Number of elements of a complete record.
 constexpr int kRecordSize = 92;
@@ -62,7 +61,6 @@ inline constexpr double kNoEntryOpen = std::numeric_limits<double>::quiet_NaN();
     X(ConfigRecord, configRecord, {})                                                     \
     X(std::string, configPath, kConfigPath) /* set by every read_config_file */           \
     X(std::string, defaultConfigLine, join_default_config_line())                         \
-    X(std::string, configLine, {})      /* the text read_config_file last parsed */       \
     X(ConfigRecord, fileOutData, {})    /* what the next write_config_file writes */      \
     X(ConfigFileState, configFileState, ConfigFileState::Whole)                           \
     X(std::string, configReadFailure, {}) /* why configPath could not be read */          \
@@ -78,18 +76,10 @@ inline constexpr double kNoEntryOpen = std::numeric_limits<double>::quiet_NaN();
     X(long long, machinePosY, 0)                                                          \
     X(long long, machinePosZ, 0)                                                          \
     X(double, machinePos4, 0)                                                             \
-    /* The four axes' run factors: entries 1-16 from the record's run-factor */          \
-    /* elements (derive_machine_params), 17-30 unused. Nothing else reads them. */        \
-    X(RunFactors, runFactorTable, (RunFactors(30, 0.0)))                                  \
-    /* Cutting speeds and pause rule (elements 14-17, 20-22). */                          \
-    X(double, straightSpeed, 2300)                                                        \
-    X(double, curvedSpeed, 1100)                                                          \
-    X(double, headRotationSpeed, 800)                                                     \
-    X(double, straightThreshold, 100)                                                     \
+    /* The interpolation limit and the pause switch (elements 18, 20); the NC */         \
+    /* writer reads the speeds and the pause rule from the record itself. */             \
     X(double, interpolationLimit, 1)  /* element 18, degrees (toolpath view) */           \
     X(int, pauseEnabled, 0)           /* element 20 */                                    \
-    X(double, pauseMs, 300)           /* element 21 */                                    \
-    X(double, pauseTriggerAngle, 60)  /* element 22 / 10 */                               \
     X(int, keyF7Flag, 0)              /* element 41, whole number */                      \
     /* Grid and foam block (mm), from the record at start and from their fields. */       \
     X(double, gridSpacing, 50.0)        /* element 55 */                                  \
@@ -122,38 +112,35 @@ KELVOR_DECLARE_STATE(KELVOR_SETTINGS_STATE)
 // Sets every variable of the list to its start value (tests, start-up).
 void reset_settings_state();
 
-// Element k (1-based, 1..92) of configRecord. The record holds all 92
-// elements once read_config_file has run; before that (or after a caller
-// emptied it) the record is first filled up with zeros, so no caller can
-// write outside it.
-inline double& cfg(int k) {
-    if (configRecord.size() < static_cast<size_t>(k)) configRecord.resize(static_cast<size_t>(k), 0.0);
+// Element k (1-based, 1..92) of configRecord; 0 when the record does not
+// hold it (not read yet, or emptied by a caller). Reading never changes the
+// record.
+inline double element(int k) {
+    if (k < 1 || static_cast<size_t>(k) > configRecord.size()) return 0;
     return configRecord[static_cast<size_t>(k - 1)];
 }
 
-// Element k := v when the record already holds element k; a record not read
-// yet is left as it is.
-inline void store_element(int k, double v) {
+// Element k := v when the record holds element k; a record that does not
+// (not read yet, or emptied by a caller) is left as it is: its length is the
+// file's alone.
+inline void set_element(int k, double v) {
     if (k >= 1 && static_cast<size_t>(k) <= configRecord.size()) configRecord[static_cast<size_t>(k - 1)] = v;
 }
 
-// An element read as a whole number (truncated); 0 when the record does not
-// hold it yet, it is not a number or it lies outside the int range. Reading
-// never grows the record.
-inline int whole_element(int k) {
-    if (k < 1 || static_cast<size_t>(k) > configRecord.size()) return 0;
-    const double v = configRecord[static_cast<size_t>(k - 1)];
+// An element's value as a whole number: truncated toward zero; 0 when it is
+// not a number or lies outside the int range.
+inline int whole_number(double v) {
     return v > -2147483648.0 && v < 2147483648.0 ? static_cast<int>(v) : 0;
 }
 
 // The drawing aids' switches live in the record itself, so EXIT saves what
 // the toggles set: end-point snap (element 19), orthogonal mode (25) and the
 // grid (54), each read as a whole number.
-inline int osnapEnd() { return whole_element(kElemOsnapEnd); }
-inline int orthoOn() { return whole_element(kElemOrthoOn); }
-inline int gridOn() { return whole_element(kElemGridOn); }
-inline void set_osnapEnd(int on) { cfg(kElemOsnapEnd) = on; }
-inline void set_orthoOn(int on) { cfg(kElemOrthoOn) = on; }
-inline void set_gridOn(int on) { cfg(kElemGridOn) = on; }
+inline int osnapEnd() { return whole_number(element(kElemOsnapEnd)); }
+inline int orthoOn() { return whole_number(element(kElemOrthoOn)); }
+inline int gridOn() { return whole_number(element(kElemGridOn)); }
+inline void set_osnapEnd(int on) { set_element(kElemOsnapEnd, on); }
+inline void set_orthoOn(int on) { set_element(kElemOrthoOn, on); }
+inline void set_gridOn(int on) { set_element(kElemGridOn, on); }
 
 }  // namespace settings

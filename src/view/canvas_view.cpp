@@ -135,9 +135,9 @@ void draw_background() {
         platform::set_pen_color(canvasPixmap, gridMinorColor);
         platform::set_pen_width(canvasPixmap, 1);
         draw_grid(settings::gridSpacing);
-        settings::store_element(settings::kElemGridOn, 1);
+        settings::set_element(settings::kElemGridOn, 1);
     } else {
-        settings::store_element(settings::kElemGridOn, 0);
+        settings::set_element(settings::kElemGridOn, 0);
     }
     platform::set_pen_width(canvasPixmap, 1);
     const int axisRow = kCanvasHeight - static_cast<int>(model::round_half_up(viewOriginY));
@@ -150,14 +150,13 @@ void draw_background() {
 }
 
 void reset_view() {
-    zoomHistory.push_back(viewScale);
     viewOriginX = 50;
     viewOriginY = 50;
     viewScale = 0.61;
     request_redraw();
-    settings::store_element(settings::kElemViewOriginX, viewOriginX);
-    settings::store_element(settings::kElemViewOriginY, viewOriginY);
-    settings::store_element(settings::kElemViewScale, viewScale);
+    settings::set_element(settings::kElemViewOriginX, viewOriginX);
+    settings::set_element(settings::kElemViewOriginY, viewOriginY);
+    settings::set_element(settings::kElemViewScale, viewScale);
     blit_canvas();
 }
 
@@ -181,9 +180,9 @@ void zoom_to_box() {
     viewOriginX = std::floor(b * viewScale + 4);
     viewOriginY = std::floor(d * viewScale + 6);
     request_redraw();
-    settings::store_element(settings::kElemViewScale, viewScale);
-    settings::store_element(settings::kElemViewOriginX, viewOriginX);
-    settings::store_element(settings::kElemViewOriginY, viewOriginY);
+    settings::set_element(settings::kElemViewScale, viewScale);
+    settings::set_element(settings::kElemViewOriginX, viewOriginX);
+    settings::set_element(settings::kElemViewOriginY, viewOriginY);
 }
 
 void reset_view_state() {

@@ -35,8 +35,8 @@ void onclick_pan() {
 // cancel clears it: a tool armed before PAN keeps its guard.
 bool pan_left_click(int x, int y) {
     if (panMode == kPanFollowing) {
-        settings::store_element(settings::kElemViewOriginX, x);
-        settings::store_element(settings::kElemViewOriginY, y);
+        settings::set_element(settings::kElemViewOriginX, x);
+        settings::set_element(settings::kElemViewOriginY, y);
         panMode = kPanOff;
         panStartOriginX = 0;
         panStartOriginY = 0;
@@ -118,7 +118,7 @@ bool wheel_zoom(int extra) {
         viewOriginY -= std::floor(mouseY / k);
     }
     request_redraw();
-    settings::store_element(settings::kElemViewScale, viewScale);
+    settings::set_element(settings::kElemViewScale, viewScale);
     return true;
 }
 

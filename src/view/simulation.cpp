@@ -26,7 +26,6 @@ void pump_before_plus_y() { pump_pending_events(); }
 void closing_z_move() {
     moveLength = 0 - settings::machinePosZ;
     moveDirection = kDirPlusZ;
-    dominantAxis = 3;
     stepAccumulators.fill(0);
     interpolate_move();
 }

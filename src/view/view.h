@@ -22,7 +22,7 @@ void draw_background();
 // Computes the block box and draws the frame and its label into canvasPixmap.
 void draw_block_frame();
 // Home view: origin (50, 50), scale 0.61, stored in settings elements 52, 53,
-// 40; repaints. The replaced scale is appended to zoomHistory.
+// 40; repaints.
 void reset_view();
 // Click handler of ZOOM TO BLOCK.
 void onclick_z2b();

@@ -7,7 +7,6 @@
 
 #include <array>
 #include <string>
-#include <vector>
 
 namespace view {
 
@@ -19,7 +18,6 @@ inline const std::string kIdleStatus =
 constexpr int kCanvasWidth = 1700;
 constexpr int kCanvasHeight = 825;
 
-using Scales = std::vector<double>;
 using platform::Colour;
 // What processes the pending events during a simulation run.
 using EventPump = void (*)();
@@ -56,7 +54,6 @@ enum MeasureMode : int {
     X(int, redrawFlag, 1)         /* 1: the next paint rebuilds canvasPixmap */           \
     X(std::string, statusText, kIdleStatus)                                               \
     X(std::string, promptText, {})                                                        \
-    X(Scales, zoomHistory, {})    /* the scales reset_view replaced, oldest first */      \
     /* The foam block's box on the area in whole pixels (draw_block_frame); the */        \
     /* grid and the block's size are settings (settings/settings_state.h). */             \
     X(int, blockFrameLeft, 0)                                                             \

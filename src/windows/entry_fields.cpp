@@ -44,7 +44,7 @@ void restore_group_caption(platform::Control group, platform::Colour back, const
 }
 
 // The field shows element k's value in force.
-void show_in_force(platform::Control field, int k) { platform::set_text(field, platform::fmt("%1.3f", cfg(k))); }
+void show_in_force(platform::Control field, int k) { platform::set_text(field, platform::fmt("%1.3f", element(k))); }
 
 void refuse(platform::Control field, platform::Control group) {
     platform::select_all_text(field);
@@ -59,7 +59,7 @@ void show_snap_label_normal() {
 }
 
 void set_snap_size(double mm) {
-    cfg(kElemSnapSize) = mm;
+    set_element(kElemSnapSize, mm);
     platform::set_text(handles::snapField, platform::fmt("%1.4f", mm));
     show_snap_label_normal();
 }
@@ -159,13 +159,13 @@ bool take_grid_entries(int key, int shift) {
         if (spacing.status == EntryStatus::Refused) show_in_force(gridMajorEveryField, kElemGridMajorEvery);
         return false;
     }
-    cfg(kElemGridSpacing) = spacing.value;
+    set_element(kElemGridSpacing, spacing.value);
     gridSpacing = spacing.value;
     const NumberEntry every = check_number_field(gridMajorEveryField, gridGroup, kElemGridMajorEvery);
-    if (every.status == EntryStatus::Accepted) cfg(kElemGridMajorEvery) = every.value;
+    if (every.status == EntryStatus::Accepted) set_element(kElemGridMajorEvery, every.value);
     // A refused count keeps the one in force, which goes with the spacing
     // just taken: the grid is drawn again with both.
-    gridMajorSpacing = gridSpacing * cfg(kElemGridMajorEvery);
+    gridMajorSpacing = gridSpacing * element(kElemGridMajorEvery);
     return true;
 }
 
@@ -185,7 +185,7 @@ bool take_block_entries(int key, int shift) {
     for (const auto& f : fields) {
         const NumberEntry entry = check_number_field(f.field, foamBlockGroup, f.element);
         if (entry.status == EntryStatus::Accepted) {
-            cfg(f.element) = entry.value;
+            set_element(f.element, entry.value);
             f.working = entry.value;
         }
         // A refused field shows its value in force; an empty one stays empty.
@@ -202,14 +202,14 @@ void on_lost_snap(int key, int shift) {
     using handles::snapField;
     const NumberEntry entry = check_number_field(snapField, handles::gridGroup, kElemSnapSize);
     if (entry.status == EntryStatus::Accepted) {
-        cfg(kElemSnapSize) = entry.value;
+        set_element(kElemSnapSize, entry.value);
         show_snap_label_normal();
     } else if (entry.status == EntryStatus::Refused) {
         // Refused: the field goes back to the snap in use, selected for the
         // next entry, and its own label beside it says "ERR" on red until a
         // snap size is taken (the settings window, which the check tells as
         // well, is mostly hidden).
-        set_snap_size(cfg(kElemSnapSize));
+        set_snap_size(element(kElemSnapSize));
         refuse(snapField, handles::snapSizeLabel);
     }
 }

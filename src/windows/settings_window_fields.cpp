@@ -28,7 +28,7 @@ constexpr int kMachineTextLeft = 8, kMachineTextRightMin = 2;
 bool take_field(platform::Control field, int k) {
     if (!field) return true;
     if (take_element_text(k, platform::get_text(field))) return true;
-    platform::set_text(field, platform::fmt("%d ", cfg(k)));
+    platform::set_text(field, platform::fmt("%d ", element(k)));
     return false;
 }
 
@@ -111,10 +111,10 @@ void take_settings_window_entries() {
         {pauseTriggerAngleField, kElemPauseTriggerAngle},
     };
     for (const auto& [field, element] : fields) taken = take_field(field, element) && taken;
-    take_cutting_elements();
+    take_interpolation_limit();
 
     const bool pause = pauseEnabledCheck && platform::is_checked(pauseEnabledCheck);
-    cfg(kElemPauseEnabled) = pause ? 1 : 0;
+    set_element(kElemPauseEnabled, pause ? 1 : 0);
     pauseEnabled = pause ? 1 : 0;
 
     // A refused entry is shown in the group's caption, as the grid and block

@@ -28,16 +28,16 @@ void apply_config_and_show() {
     using namespace settings;
     settings::apply_config();
 
-    show(straightSpeedField, "%d ", cfg(kElemStraightSpeed));
-    show(curvedSpeedField, "%d ", cfg(kElemCurvedSpeed));
-    show(headRotationSpeedField, "%d ", cfg(kElemHeadRotationSpeed));
-    show(straightThresholdField, "%d ", cfg(kElemStraightThreshold));
-    show(interpolationLimitField, "%d ", cfg(kElemInterpolationLimit));
-    show(pauseTriggerAngleField, "%d ", cfg(kElemPauseTriggerAngle));
-    if (pauseEnabledCheck) platform::set_check(pauseEnabledCheck, whole_element(kElemPauseEnabled) == 1);
-    show(pauseMsField, "%d ", cfg(kElemPauseMs));
+    show(straightSpeedField, "%d ", element(kElemStraightSpeed));
+    show(curvedSpeedField, "%d ", element(kElemCurvedSpeed));
+    show(headRotationSpeedField, "%d ", element(kElemHeadRotationSpeed));
+    show(straightThresholdField, "%d ", element(kElemStraightThreshold));
+    show(interpolationLimitField, "%d ", element(kElemInterpolationLimit));
+    show(pauseTriggerAngleField, "%d ", element(kElemPauseTriggerAngle));
+    if (pauseEnabledCheck) platform::set_check(pauseEnabledCheck, whole_number(element(kElemPauseEnabled)) == 1);
+    show(pauseMsField, "%d ", element(kElemPauseMs));
 
-    show_text(scalePrecisionCombo, scale_precision_text(cfg(kElemScalePrecision)));
+    show_text(scalePrecisionCombo, scale_precision_text(element(kElemScalePrecision)));
     show_text(scaleModeCombo, scale_mode_text(scaleMode));
 
     show(filletRadiusField, "%1.2f", filletRadius);
@@ -53,14 +53,14 @@ void apply_config_and_show() {
         platform::set_check(radios[machineType - 1], true);
     show_machine_type();
 
-    show(gridSpacingField, "%1.3f", cfg(kElemGridSpacing));
-    show(gridMajorEveryField, "%1.3f", cfg(kElemGridMajorEvery));
-    show(blockStartField, "%1.3f", cfg(kElemBlockStart));
-    show(blockLengthXField, "%1.3f", cfg(kElemBlockLengthX));
-    show(blockHeightYField, "%1.3f", cfg(kElemBlockHeightY));
-    if (blockShowCheck) platform::set_check(blockShowCheck, cfg(kElemBlockShow) == 1);
+    show(gridSpacingField, "%1.3f", element(kElemGridSpacing));
+    show(gridMajorEveryField, "%1.3f", element(kElemGridMajorEvery));
+    show(blockStartField, "%1.3f", element(kElemBlockStart));
+    show(blockLengthXField, "%1.3f", element(kElemBlockLengthX));
+    show(blockHeightYField, "%1.3f", element(kElemBlockHeightY));
+    if (blockShowCheck) platform::set_check(blockShowCheck, element(kElemBlockShow) == 1);
 
-    show(snapField, "%1.4f", cfg(kElemSnapSize));
+    show(snapField, "%1.4f", element(kElemSnapSize));
 }
 
 }  // namespace windows

@@ -297,7 +297,7 @@ TEST_F(CuttingPrograms, NoProgramIsWrittenWithAFeedOfZeroOrBelow) {
 
     // Should a record still hold a feed of 0, SAVE CNC FILE refuses before
     // it asks for a file.
-    settings::cfg(settings::kElemStraightSpeed) = 0;
+    settings::set_element(settings::kElemStraightSpeed, 0);
     pt::clear_boxes();
     EXPECT_EQ(save_program("zero.nc"), "");
     ASSERT_EQ(pt::boxes().size(), 1u);
@@ -318,7 +318,7 @@ TEST_F(CuttingPrograms, AnNcNumberTooLargeForADoubleIsNoPoint) {
 }
 
 TEST_F(CuttingPrograms, AfterACutShortLoadWhatIsDrawnNextIsShownAndSaved) {
-    settings::cfg(settings::kElemSnapOn) = 0;  // the line ends where it is clicked
+    settings::set_element(settings::kElemSnapOn, 0);  // the line ends where it is clicked
     settings::set_osnapEnd(0);
     open_with(openNcButton, file("far.nc", "G01 X10 Y10\nG01 X1e308 Y-1e308\nG01 X100 Y10\n"));
     EXPECT_EQ(box_texts(), std::vector<std::string>{"1 line of the file was not loaded:\nthe number after its "

@@ -42,7 +42,7 @@ protected:
         platform::open_window(mainWindow, 3);
         platform::do_events();
         editor::popupOpen = 0;  // as after the splash
-        settings::cfg(settings::kElemSnapOn) = 0;
+        settings::set_element(settings::kElemSnapOn, 0);
         settings::set_osnapEnd(0);
         settings::set_orthoOn(0);
         settings::set_curve_angle(4);

@@ -35,7 +35,7 @@ class FreeTools : public apptest::ReadyProgram {
 protected:
     void SetUp() override {
         ReadyProgram::SetUp();
-        settings::cfg(settings::kElemSnapOn) = 0;
+        settings::set_element(settings::kElemSnapOn, 0);
         settings::set_osnapEnd(0);
         settings::set_orthoOn(0);
         platform::set_text(filletRadiusField, "10");

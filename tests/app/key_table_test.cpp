@@ -97,19 +97,19 @@ TEST_F(KeyTable, KeysReachTheirCommandsFromEveryWindow) {
         key_down(platform::VK_F1 + 2);  // F3
         key_down(platform::VK_F1 + 2);
         EXPECT_NEAR(view::viewScale, 0.97, 1e-9);
-        EXPECT_NEAR(settings::cfg(settings::kElemViewScale), 0.97, 1e-9);
+        EXPECT_NEAR(settings::element(settings::kElemViewScale), 0.97, 1e-9);
 
         const int f7 = settings::keyF7Flag;
         key_down(platform::VK_F1 + 6);  // F7
         EXPECT_EQ(settings::keyF7Flag, f7 == 1 ? 0 : 1);
-        EXPECT_EQ(settings::cfg(settings::kElemKeyF7Flag), settings::keyF7Flag);
+        EXPECT_EQ(settings::element(settings::kElemKeyF7Flag), settings::keyF7Flag);
 
         const int ortho = settings::orthoOn();
         key_down(platform::VK_F1 + 7);  // F8
         EXPECT_NE(settings::orthoOn(), ortho);
-        const double snap = settings::cfg(settings::kElemSnapOn);
+        const double snap = settings::element(settings::kElemSnapOn);
         key_down(platform::VK_F1 + 8);  // F9
-        EXPECT_NE(settings::cfg(settings::kElemSnapOn), snap);
+        EXPECT_NE(settings::element(settings::kElemSnapOn), snap);
     }
 }
 
@@ -140,7 +140,7 @@ TEST_F(KeyTable, ShiftAndCtrlArrowsMoveTheMarkedPoints) {
         {platform::VK_UP, C, 0, 10, 1},    {platform::VK_DOWN, C, 0, -10, 1},
         {platform::VK_UP, S | C, 0, 15, 2},
     };
-    settings::cfg(settings::kElemSnapSize) = 5;
+    settings::set_element(settings::kElemSnapSize, 5);
     for (platform::Control focus : focus_places())
         for (const Case& c : cases) {
             SCOPED_TRACE(testing::Message() << name(focus) << " key " << c.vk << " mods " << c.mods);
@@ -160,7 +160,7 @@ TEST_F(KeyTable, ShiftAndCtrlArrowsMoveTheMarkedPoints) {
 
 // Holding an arrow repeats the move: each auto-repeat press is a key-down.
 TEST_F(KeyTable, AHeldArrowKeepsMoving) {
-    settings::cfg(settings::kElemSnapSize) = 5;
+    settings::set_element(settings::kElemSnapSize, 5);
     selected_square();
     model::clear_undo();
     const int S = platform::MOD_SHIFT;
@@ -203,7 +203,7 @@ TEST_F(KeyTable, ShiftAndCtrlPageKeysRotateTheSelectedEntity) {
     const int S = platform::MOD_SHIFT, C = platform::MOD_CTRL;
     const Case cases[] = {{platform::VK_PRIOR, C, 22.5}, {platform::VK_NEXT, C, -22.5},
                           {platform::VK_PRIOR, S, 5},    {platform::VK_NEXT, S, -5}};
-    settings::cfg(settings::kElemSnapSize) = 5;
+    settings::set_element(settings::kElemSnapSize, 5);
     for (platform::Control focus : focus_places())
         for (const Case& c : cases) {
             SCOPED_TRACE(testing::Message() << name(focus) << " key " << c.vk << " mods " << c.mods);

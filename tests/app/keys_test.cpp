@@ -66,7 +66,7 @@ TEST_F(Keys, EnterInTheGridBlockAndSnapFieldsReachesTheirHandlers) {
         SCOPED_TRACE(c.typed);
         platform::set_text(*c.group, "caption");
         type_enter(*c.field, c.typed);
-        EXPECT_DOUBLE_EQ(settings::cfg(c.element), c.value);
+        EXPECT_DOUBLE_EQ(settings::element(c.element), c.value);
         EXPECT_EQ(platform::get_text(*c.group), "UPDATED ");
         EXPECT_EQ(platform::get_text(*c.field), platform::fmt("%1.3f", c.value));
     }
@@ -74,13 +74,13 @@ TEST_F(Keys, EnterInTheGridBlockAndSnapFieldsReachesTheirHandlers) {
     pt::send_key(snapField, 'A', platform::MOD_CTRL);
     pt::send_text(snapField, "7");
     pt::send_key(snapField, platform::VK_TAB);
-    EXPECT_DOUBLE_EQ(settings::cfg(58), 2.5);
+    EXPECT_DOUBLE_EQ(settings::element(58), 2.5);
 }
 
 TEST_F(Keys, F8AndF9SwitchOrthoAndSnapFromEitherWindow) {
     click(settingsButton);
     ASSERT_TRUE(platform::is_visible(controllerWindow));
-    const int ortho = settings::orthoOn(), snap = static_cast<int>(settings::cfg(57));
+    const int ortho = settings::orthoOn(), snap = static_cast<int>(settings::element(57));
     // The focus in a main-window field, in the drawing area, in a settings field.
     int presses = 0;
     for (platform::Control where : {snapField, canvas, gridSpacingField, straightSpeedField}) {
@@ -89,7 +89,7 @@ TEST_F(Keys, F8AndF9SwitchOrthoAndSnapFromEitherWindow) {
         pt::send_key(where, 120);  // F9
         ++presses;
         EXPECT_EQ(settings::orthoOn(), presses % 2 ? 1 - ortho : ortho);
-        EXPECT_EQ(static_cast<int>(settings::cfg(57)), presses % 2 ? 1 - snap : snap);
+        EXPECT_EQ(static_cast<int>(settings::element(57)), presses % 2 ? 1 - snap : snap);
     }
     // The toggle's picture follows the key as it follows a click.
     pt::send_key(snapField, 119);

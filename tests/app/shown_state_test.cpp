@@ -30,7 +30,7 @@ class ShownState : public apptest::ReadyProgram {
 protected:
     void SetUp() override {
         ReadyProgram::SetUp();
-        settings::cfg(settings::kElemSnapOn) = 0;
+        settings::set_element(settings::kElemSnapOn, 0);
     }
     // Whether more than half of the control, as the screen shows it, has that colour.
     static bool mostly(Control c, platform::Colour colour) {
@@ -105,7 +105,7 @@ TEST_F(ShownState, ARefusedSnapSizeLeavesTheSnapInUseInTheField) {
         platform::set_text(snapField, "");
         pt::send_text(snapField, typed);
         pt::send_key(snapField, platform::VK_RETURN);
-        EXPECT_EQ(settings::cfg(settings::kElemSnapSize), 5);
+        EXPECT_EQ(settings::element(settings::kElemSnapSize), 5);
         EXPECT_EQ(platform::get_text(snapField), "5.0000");
         // Told beside the field, on the main window where it was typed.
         EXPECT_EQ(platform::get_text(snapSizeLabel), "ERR");
@@ -115,7 +115,7 @@ TEST_F(ShownState, ARefusedSnapSizeLeavesTheSnapInUseInTheField) {
     pt::send_text(snapField, "2.5");
     pt::send_key(snapField, platform::VK_RETURN);
     EXPECT_EQ(platform::get_text(snapField), "2.500");
-    EXPECT_EQ(settings::cfg(settings::kElemSnapSize), 2.5);
+    EXPECT_EQ(settings::element(settings::kElemSnapSize), 2.5);
     EXPECT_EQ(platform::get_text(snapSizeLabel), "ACTUAL SNAP SIZE");
     EXPECT_TRUE(mostly(snapSizeLabel, platform::rgb(255, 255, 130)));
     // A snap button puts the label back as well.
@@ -125,12 +125,12 @@ TEST_F(ShownState, ARefusedSnapSizeLeavesTheSnapInUseInTheField) {
     pt::send_click(snapSizeButton10);
     EXPECT_EQ(platform::get_text(snapSizeLabel), "ACTUAL SNAP SIZE");
     EXPECT_TRUE(mostly(snapSizeLabel, platform::rgb(255, 255, 130)));
-    EXPECT_EQ(settings::cfg(settings::kElemSnapSize), 10);
+    EXPECT_EQ(settings::element(settings::kElemSnapSize), 10);
     // An empty field and Enter changes nothing and shows nothing.
     platform::set_text(snapField, "");
     pt::send_key(snapField, platform::VK_RETURN);
     EXPECT_EQ(platform::get_text(snapField), "");
-    EXPECT_EQ(settings::cfg(settings::kElemSnapSize), 10);
+    EXPECT_EQ(settings::element(settings::kElemSnapSize), 10);
 }
 
 TEST_F(ShownState, EveryMachineTypeCaptionFitsItsStripWhole) {

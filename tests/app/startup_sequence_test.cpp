@@ -144,12 +144,6 @@ TEST_F(StartUpSequence, StateWhenTheMainWindowIsFirstShown) {
                     Value{"blockShow (0 again in stage 5)", double(settings::blockShow), 0},
                     Value{"blockFrameOn", double(view::blockFrameOn), 1},
                     Value{"machineType", double(settings::machineType), 0},
-                    Value{"straightSpeed", settings::straightSpeed, 2300},
-                    Value{"curvedSpeed", settings::curvedSpeed, 1100},
-                    Value{"headRotationSpeed", settings::headRotationSpeed, 800},
-                    Value{"straightThreshold", settings::straightThreshold, 100},
-                    Value{"pauseMs", settings::pauseMs, 300},
-                    Value{"pauseTriggerAngle", settings::pauseTriggerAngle, 60},
                     Value{"curveStepRad", settings::curveStepRad, 0.0698132},
                     Value{"scaleUpFactor", settings::scaleUpFactor, 1.01},
                     Value{"scaleDownFactor", settings::scaleDownFactor, 0.99},
@@ -165,18 +159,15 @@ TEST_F(StartUpSequence, StateWhenTheMainWindowIsFirstShown) {
                     Value{"selectionActive", double(editor::selectionActive), 0},
                     Value{"selectedIndex", double(model::selectedIndex), 1},
                     Value{"selectedClosed", double(model::selectedClosed), 0},
-                    Value{"dominantAxis", double(path::dominantAxis), 0},
                     Value{"popupOpen", double(editor::popupOpen), 1}}) {
         EXPECT_EQ(v.have, v.expected) << v.name;
     }
     EXPECT_EQ(model::selectedPolyType, "OPEN");
-    EXPECT_EQ(settings::runFactorTable, std::vector<double>(30, 0.0));
     EXPECT_TRUE(model::drawing.empty());
     EXPECT_TRUE(model::undoStack.empty());
     // (The path block itself is kept for reuse across runs of start-up in
     // one process, so only its counts are checked.)
     EXPECT_EQ(path::masterDrawCount, 0);
-    EXPECT_TRUE(view::zoomHistory.empty());
     EXPECT_EQ(model::zoomBox, (std::array<double, 4>{0, 0, 0, 0}));
     EXPECT_EQ(view::statusText, "INITIALIZING  ... ");
     EXPECT_EQ(view::statusColor, app::stripColor);
@@ -193,14 +184,9 @@ TEST_F(StartUpSequence, StateWhenTheMainWindowIsFirstShown) {
     EXPECT_EQ(settings::blockLengthX, 1500);
     EXPECT_EQ(settings::gridMajorSpacing, 200);
     EXPECT_EQ(view::viewOriginY, 50.0);
-    EXPECT_EQ(settings::cfg(53), 50.0);
-    EXPECT_EQ(view::zoomHistory, std::vector<double>{2.0});
-    // The run factors come from the settings now: 16 entries, the rest 0.
-    ASSERT_EQ(settings::runFactorTable.size(), 30u);
-    EXPECT_DOUBLE_EQ(settings::runFactorTable[0], settings::cfg(60) / 100);
-    EXPECT_DOUBLE_EQ(settings::runFactorTable[1], settings::cfg(62) / 100);
-    EXPECT_DOUBLE_EQ(settings::runFactorTable[15], settings::cfg(78) / 100);
-    EXPECT_DOUBLE_EQ(settings::runFactorTable[16], 0);
+    EXPECT_EQ(settings::element(53), 50.0);
+    EXPECT_EQ(view::viewScale, 0.61);
+    EXPECT_EQ(settings::element(40), 0.61);
 }
 
 TEST_F(StartUpSequence, FirstTickWritesTheSettingsIntoTheControls) {
@@ -379,7 +365,7 @@ TEST_F(StartUpSequence, TheSnapButtonShowsItsFlagFromTheFirstTickAndAfterEveryF9
         EXPECT_EQ(platform::bitmap_of(snapButton), resources::button_bitmap(c.first));
         pt::send_key(snapField, 120);
         EXPECT_EQ(platform::bitmap_of(snapButton), resources::button_bitmap(c.second));
-        EXPECT_EQ(settings::cfg(57), std::string(c.second) == "SNAP ON" ? 1 : 0);
+        EXPECT_EQ(settings::element(57), std::string(c.second) == "SNAP ON" ? 1 : 0);
     }
 }
 

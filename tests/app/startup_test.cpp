@@ -120,8 +120,6 @@ TEST_F(StartUp, FirstTickAppliesTheSettingsAndGoesIdle) {
     EXPECT_EQ(view::viewOriginX, 50.0);
     EXPECT_EQ(view::viewOriginY, 50.0);
     EXPECT_EQ(view::viewScale, 0.61);
-    ASSERT_EQ(view::zoomHistory.size(), 1u);
-    EXPECT_EQ(view::zoomHistory[0], 0.61);
     EXPECT_EQ(settings::resolutionX, 0.025);
     EXPECT_EQ(platform::pen_mix_mode(canvas), platform::R2_XORPEN);
     EXPECT_EQ(platform::get_text(snapField), "5.0000");
@@ -132,10 +130,10 @@ TEST_F(StartUp, FirstTickAppliesTheSettingsAndGoesIdle) {
 
 TEST_F(StartUp, ViewOfTheFileHoldsOnlyUntilTheFirstTickButTheGridStays) {
     windows::read_config_file_and_show_notices();  // the defaults
-    settings::cfg(40) = 2.0;
-    settings::cfg(52) = 120.0;
-    settings::cfg(55) = 20.0;
-    settings::cfg(56) = 10.0;
+    settings::set_element(40, 2.0);
+    settings::set_element(52, 120.0);
+    settings::set_element(55, 20.0);
+    settings::set_element(56, 10.0);
     ASSERT_TRUE(platform::write_file(settings::kConfigPath,
                                      settings::format_config_line(settings::configRecord)));
     pt::reset();
@@ -150,10 +148,8 @@ TEST_F(StartUp, ViewOfTheFileHoldsOnlyUntilTheFirstTickButTheGridStays) {
     EXPECT_EQ(settings::gridMajorSpacing, 200.0);
     EXPECT_EQ(view::viewScale, 0.61);
     EXPECT_EQ(view::viewOriginX, 50.0);
-    ASSERT_EQ(view::zoomHistory.size(), 1u);
-    EXPECT_EQ(view::zoomHistory[0], 2.0);
-    EXPECT_EQ(settings::cfg(40), 0.61);
-    EXPECT_EQ(settings::cfg(52), 50.0);
+    EXPECT_EQ(settings::element(40), 0.61);
+    EXPECT_EQ(settings::element(52), 50.0);
 }
 
 TEST_F(StartUp, SplashHoldsTheMouseUntilTheMouseMovesOverIt) {

@@ -44,7 +44,7 @@ TEST_F(ToggleFaces, FirstTickThenF8FlipTheOrthoFace) {
         pt::send_key(canvas, kF8);
         const bool on = press % 2 == 1;
         EXPECT_EQ(settings::orthoOn(), on ? 1 : 0) << press;
-        EXPECT_EQ(settings::cfg(25), on ? 1 : 0) << press;
+        EXPECT_EQ(settings::element(25), on ? 1 : 0) << press;
         EXPECT_EQ(platform::bitmap_of(orthoButton), face(on ? "ORTHO ON" : "ORTHO OFF")) << press;
     }
 }

@@ -84,7 +84,7 @@ TEST_F(TypedEntries, CurveAngleBoxRefusesAWholeEntryAndShowsTheAngleInForce) {
         ASSERT_EQ(settings::curveAngle, 4);
         type_enter(curveAngleCombo, c.typed);
         EXPECT_DOUBLE_EQ(settings::curveAngle, c.inForce);
-        EXPECT_DOUBLE_EQ(settings::cfg(settings::kElemCurveAngle), c.inForce);
+        EXPECT_DOUBLE_EQ(settings::element(settings::kElemCurveAngle), c.inForce);
         EXPECT_DOUBLE_EQ(settings::curveStepRad, c.inForce * kPi / 180);
         EXPECT_EQ(text(curveAngleCombo), c.shown);
         EXPECT_EQ(platform::focus(), canvas);  // Enter hands the drawing area the keyboard
@@ -150,7 +150,7 @@ TEST_F(TypedEntries, ScaleBoxesRefuseATextThatNamesNoChoice) {
         pt::fire_timer(scaleModeCombo, 1);  // plain captions first
         type_enter(*c.combo, c.typed);
         const int element = precision ? settings::kElemScalePrecision : settings::kElemScaleMode;
-        EXPECT_DOUBLE_EQ(settings::cfg(element), c.code);
+        EXPECT_DOUBLE_EQ(settings::element(element), c.code);
         if (precision) {
             const double up[] = {1.01, 1.001, 1.0001};
             EXPECT_DOUBLE_EQ(settings::scaleUpFactor, up[c.code - 1]);
@@ -171,31 +171,72 @@ TEST_F(TypedEntries, ScaleBoxesRefuseATextThatNamesNoChoice) {
     EXPECT_DOUBLE_EQ(element(r, settings::kElemScaleMode), 2);
 }
 
+TEST_F(TypedEntries, ScaleEntryEndsWhenTheFocusLeavesTheBox) {
+    // From the defaults "high" (3) and "2D" (1). While the text is typed, one
+    // that names a choice is in force at once, and one that names none puts
+    // back the choice in force when the typing began ("1D H" on the way to
+    // "1D Hx" is not kept). A click in the drawing area ends the entry: a
+    // refused text gives way to the choice in force, and the label says ERR.
+    struct Case {
+        Control* combo;
+        Control* label;
+        const char* typed;
+        int whileTyping;    // element 23 or 24 before the click
+        int code;           // after the click
+        const char* shown;  // the box after the click
+        const char* caption;
+    };
+    const Case cases[] = {
+        {&scaleModeCombo, &scaleModeLabel, "3D", 1, 1, "2D", "ERR"},
+        {&scaleModeCombo, &scaleModeLabel, "1D Hx", 1, 1, "2D", "ERR"},
+        {&scaleModeCombo, &scaleModeLabel, "1D V", 3, 3, "1D V", "UPDATED"},
+        {&scalePrecisionCombo, &scalePrecisionLabel, "lowx", 3, 3, "high", "ERR"},
+        {&scalePrecisionCombo, &scalePrecisionLabel, "medium", 2, 2, "medium", "UPDATED"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        SetUp();
+        const int k = *c.combo == scaleModeCombo ? settings::kElemScaleMode : settings::kElemScalePrecision;
+        type(*c.combo, c.typed);
+        EXPECT_DOUBLE_EQ(settings::element(k), c.whileTyping);
+        EXPECT_EQ(text(*c.combo), c.typed);  // left as typed until the entry ends
+        pt::send_click(canvas);
+        EXPECT_DOUBLE_EQ(settings::element(k), c.code);
+        EXPECT_EQ(text(*c.combo), c.shown);
+        EXPECT_EQ(text(*c.label), c.caption);
+        EXPECT_DOUBLE_EQ(element(exit_and_read_back(), k), c.code);
+    }
+}
+
 TEST_F(TypedEntries, SpeedGroupFieldsKeepTheirRangesAtClose) {
-    // The defaults: threshold 70 mm, interpolation limit 25 degrees, trigger
-    // angle 88 degrees, pause 600 ms. Each row: typed into its field, CLOSE.
+    // The defaults: head rotation 600 mm/min, threshold 70 mm, interpolation
+    // limit 25 degrees, trigger angle 88 degrees, pause 600 ms. Each row: typed into its field, CLOSE.
     struct Case {
         Control* field;
         int element;
         const char* typed;
         bool taken;
         double stored;
+        const char* shown;  // the field again after a refusal
     };
     const Case cases[] = {
-        {&straightThresholdField, 17, "-5", false, 70},
-        {&straightThresholdField, 17, "-0.5", false, 70},
-        {&straightThresholdField, 17, "0", true, 0},
-        {&straightThresholdField, 17, "120", true, 120},
-        {&interpolationLimitField, 18, "-5", false, 25},
-        {&interpolationLimitField, 18, "180.5", false, 25},
-        {&interpolationLimitField, 18, "180", true, 180},
-        {&interpolationLimitField, 18, "0", true, 0},
-        {&pauseTriggerAngleField, 22, "-5", false, 88},
-        {&pauseTriggerAngleField, 22, "181", false, 88},
-        {&pauseTriggerAngleField, 22, "99999999999", false, 88},
-        {&pauseTriggerAngleField, 22, "180", true, 180},
-        {&pauseTriggerAngleField, 22, "0", true, 0},
-        {&pauseMsField, 21, "-1", false, 600},
+        // A speed below 1 mm/min would be written as a feed of 0.
+        {&headRotationSpeedField, 16, "0.5", false, 600, "600 "},
+        {&headRotationSpeedField, 16, "1", true, 1, nullptr},
+        {&straightThresholdField, 17, "-5", false, 70, "70 "},
+        {&straightThresholdField, 17, "-0.5", false, 70, "70 "},
+        {&straightThresholdField, 17, "0", true, 0, nullptr},
+        {&straightThresholdField, 17, "120", true, 120, nullptr},
+        {&interpolationLimitField, 18, "-5", false, 25, "25 "},
+        {&interpolationLimitField, 18, "180.5", false, 25, "25 "},
+        {&interpolationLimitField, 18, "180", true, 180, nullptr},
+        {&interpolationLimitField, 18, "0", true, 0, nullptr},
+        {&pauseTriggerAngleField, 22, "-5", false, 88, "88 "},
+        {&pauseTriggerAngleField, 22, "181", false, 88, "88 "},
+        {&pauseTriggerAngleField, 22, "99999999999", false, 88, "88 "},
+        {&pauseTriggerAngleField, 22, "180", true, 180, nullptr},
+        {&pauseTriggerAngleField, 22, "0", true, 0, nullptr},
+        {&pauseMsField, 21, "-1", false, 600, "600 "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.element) + " \"" + c.typed + "\"");
@@ -203,11 +244,15 @@ TEST_F(TypedEntries, SpeedGroupFieldsKeepTheirRangesAtClose) {
         open_settings_window();
         type(*c.field, c.typed);
         pt::send_click(settingsCloseButton);
-        EXPECT_DOUBLE_EQ(settings::cfg(c.element), c.stored);
-        if (c.element == 18) EXPECT_DOUBLE_EQ(settings::interpolationLimit, c.stored);
+        EXPECT_DOUBLE_EQ(settings::element(c.element), c.stored);
+        if (c.element == 18) {
+            EXPECT_DOUBLE_EQ(settings::interpolationLimit, c.stored);
+        }
         EXPECT_EQ(text(speedGroup), c.taken ? " CUTTING SPEED and STRATEGY " : "ERR");
         EXPECT_EQ(platform::is_visible(controllerWindow), !c.taken);
-        if (!c.taken) EXPECT_EQ(text(*c.field), platform::fmt("%d ", c.stored));
+        if (!c.taken) {
+            EXPECT_EQ(text(*c.field), c.shown);
+        }
         EXPECT_DOUBLE_EQ(element(exit_and_read_back(), c.element), c.stored);
     }
 }
@@ -238,6 +283,7 @@ TEST_F(TypedEntries, GridBlockAndSnapFieldsKeepTheirRangesOnEnter) {
         {&blockHeightYField, 91, "0", 1250, "1250.000"},
         {&blockHeightYField, 91, "100000", 100000, "100000.000"},
         {&snapField, 58, "100001", 5, "5.0000"},
+        {&snapField, 58, "0.00004", 5, "5.0000"},  // EXIT would write 0.0000
         {&snapField, 58, "100000", 100000, "100000.000"},
         {&snapField, 58, "0.1", 0.1, "0.100"},
     };
@@ -246,10 +292,14 @@ TEST_F(TypedEntries, GridBlockAndSnapFieldsKeepTheirRangesOnEnter) {
         SetUp();
         if (c.element != 58) open_settings_window();
         type_enter(*c.field, c.typed);
-        EXPECT_DOUBLE_EQ(settings::cfg(c.element), c.stored);
+        EXPECT_DOUBLE_EQ(settings::element(c.element), c.stored);
         EXPECT_EQ(text(*c.field), c.shown);
-        if (c.element == 55) EXPECT_DOUBLE_EQ(settings::gridSpacing, c.stored);
-        if (c.element == 91) EXPECT_DOUBLE_EQ(settings::blockHeightY, c.stored);
+        if (c.element == 55) {
+            EXPECT_DOUBLE_EQ(settings::gridSpacing, c.stored);
+        }
+        if (c.element == 91) {
+            EXPECT_DOUBLE_EQ(settings::blockHeightY, c.stored);
+        }
         const double before = settings_test::kDefaults[size_t(c.element - 1)];
         if (c.element != 58) {  // the snap field's refusal is told in the main window
             const Control group = c.element <= 56 ? gridGroup : foamBlockGroup;

@@ -88,8 +88,8 @@ TEST_F(Dispatch, PointerToMillimetresAndGridSnap) {
     set_view(10, 200, 200);
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "pointer " << c.px << ", " << c.py);
-        settings::cfg(57) = c.snapOn;
-        settings::cfg(58) = c.size;
+        settings::set_element(57, c.snapOn);
+        settings::set_element(58, c.size);
         move_px(c.px, c.py);
         EXPECT_DOUBLE_EQ(editor::mouseX, c.ex);
         EXPECT_DOUBLE_EQ(editor::mouseY, c.ey);
@@ -102,7 +102,7 @@ TEST_F(Dispatch, PointerToMillimetresAndGridSnap) {
         }
         EXPECT_DOUBLE_EQ(view::cursorPrevX, editor::mouseX) << "the cursor was drawn";
         if (c.size == 0) {
-            EXPECT_EQ(settings::cfg(58), 1);
+            EXPECT_EQ(settings::element(58), 1);
         }
     }
 }

@@ -38,12 +38,12 @@ protected:
         settings::parse_config_line(settings::defaultConfigLine, settings::configRecord);
         settings::resolutionX = settings::resolutionY = settings::resolutionZ = 0.025;
         // Aids off unless a test turns them on.
-        settings::cfg(57) = 0;  // grid snap
-        settings::cfg(58) = 5;  // snap size
+        settings::set_element(57, 0);  // grid snap
+        settings::set_element(58, 5);  // snap size
         settings::set_osnapEnd(0);
-        settings::cfg(19) = 0;
+        settings::set_element(19, 0);
         settings::set_orthoOn(0);
-        settings::cfg(25) = 0;
+        settings::set_element(25, 0);
         editor::popupOpen = 0;
         // 1 pixel per millimetre with the origin in the area's bottom-left corner.
         set_view(1.0, 0.0, 0.0);

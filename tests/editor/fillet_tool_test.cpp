@@ -51,7 +51,7 @@ TEST_F(Fillet, AnInnerCornerBecomesAnArcStartingOnTheSegmentFromThePreviousCorne
     arm("10");
     const std::size_t undo = model::undoStack.size();
     real_pick(97, 4);  // nearest (100, 0)
-    EXPECT_DOUBLE_EQ(settings::cfg(settings::kElemFilletRadius), 10);
+    EXPECT_DOUBLE_EQ(settings::element(settings::kElemFilletRadius), 10);
     const model::Entity& e = model::drawing.at(0);
     const std::size_t arcPoints = model::filletArc.size();
     ASSERT_GT(arcPoints, 2u);
@@ -138,7 +138,7 @@ TEST_F(Fillet, AnEmptyRadiusIsRefusedAndTheToolStaysOn) {
     arm("");
     move(100, 0);
     // No fillet has a radius of 0: the stored radius stays for the next start.
-    EXPECT_DOUBLE_EQ(settings::cfg(settings::kElemFilletRadius), 100000);
+    EXPECT_DOUBLE_EQ(settings::element(settings::kElemFilletRadius), 100000);
     const XYs before = xy_of(1);
     const std::size_t undo = model::undoStack.size();
     pick(100, 0);
@@ -165,12 +165,12 @@ TEST_F(Fillet, ARadiusNoFilletCanHaveIsRefusedAndNotStored) {
         ASSERT_EQ(boxes().size(), 1u);
         EXPECT_EQ(boxes()[0].text, "IT IS NOT POSSIBLE TO CREATE FILLET AT THE GIVEN POSITION");
         EXPECT_EQ(xy_of(1), before);
-        EXPECT_DOUBLE_EQ(settings::cfg(settings::kElemFilletRadius), 100000);
+        EXPECT_DOUBLE_EQ(settings::element(settings::kElemFilletRadius), 100000);
     }
     // A radius a fillet can have is kept for the next start.
     arm("10");
     move(100, 0);
-    EXPECT_DOUBLE_EQ(settings::cfg(settings::kElemFilletRadius), 10);
+    EXPECT_DOUBLE_EQ(settings::element(settings::kElemFilletRadius), 10);
 }
 
 TEST_F(Fillet, UndoRestoresTheCornerAndTheRightButtonEndsTheTool) {

@@ -174,7 +174,7 @@ TEST_F(LineTool, RubberBandLabelTexts) {
 
 TEST_F(LineTool, GridSnapPutsTheClickOnTheGrid) {
     set_view(10, 0, 0);
-    settings::cfg(57) = 1;
+    settings::set_element(57, 1);
     line_button();
     move_px(124, 825 - 76);  // (12.4, 7.6) mm
     press();
@@ -202,12 +202,12 @@ TEST_F(LineTool, OrthogonalModeForcesHorizontalOrVertical) {
         editor::reset_editor_state();
         editor::popupOpen = 0;
         set_view(1, 100, 100);
-        settings::cfg(57) = 0;
-        settings::cfg(58) = c.size;
+        settings::set_element(57, 0);
+        settings::set_element(58, c.size);
         settings::set_orthoOn(1);
         line_button();
         click(0, 0);
-        settings::cfg(57) = c.snap;
+        settings::set_element(57, c.snap);
         move(c.px, c.py);
         EXPECT_EQ(editor::mouseX, c.ex);
         EXPECT_EQ(editor::mouseY, c.ey);
@@ -218,7 +218,7 @@ TEST_F(LineTool, OrthogonalModeForcesHorizontalOrVertical) {
         press();
         EXPECT_EQ(xy_of(1), (XYs{{0, 0}, {c.ex, c.ey}}));
         if (c.size == 0) {
-            EXPECT_EQ(settings::cfg(58), 1);
+            EXPECT_EQ(settings::element(58), 1);
         }
         right();
     }
@@ -229,7 +229,7 @@ TEST_F(LineTool, GridSnapMovesAnOffGridReferenceOntoTheGrid) {
     settings::set_orthoOn(1);
     line_button();
     click(2, 2);  // grid snap off: the reference is off the grid
-    settings::cfg(57) = 1;
+    settings::set_element(57, 1);
     move(30, 10);
     EXPECT_EQ(editor::mouseX, 30);
     EXPECT_EQ(editor::mouseY, 0) << "2 from the reference, then rounded to the grid";
@@ -253,7 +253,7 @@ protected:
     void SetUp() override {
         EditorTest::SetUp();
         settings::set_osnapEnd(1);
-        settings::cfg(19) = 1;
+        settings::set_element(19, 1);
     }
 };
 
@@ -295,8 +295,8 @@ TEST_F(EndSnap, CatchTestsSeeThePointerBeforeGridSnap) {
     // Grid snap rounds the pointer only after the catch tests: a pointer
     // within 8 mm whose grid point is not, catches; one whose grid point would
     // catch but that is itself too far, does not.
-    settings::cfg(57) = 1;
-    settings::cfg(58) = 5;
+    settings::set_element(57, 1);
+    settings::set_element(58, 5);
     set_view(10, 0, -500);
     model::drawing = {entity(1, {{50, 100}, {103, 100}})};
     struct Case {

@@ -37,12 +37,12 @@ TEST_F(Measure, TwoClicksReportTheDistanceBetweenThem) {
 
 TEST_F(Measure, TheDistanceSnapsToTheGridAndASnapSizeOfZeroBecomesOne) {
     set_view(10, 0, 0);
-    settings::cfg(settings::kElemSnapOn) = 1;
-    settings::cfg(settings::kElemSnapSize) = 0;
+    settings::set_element(settings::kElemSnapOn, 1);
+    settings::set_element(settings::kElemSnapSize, 0);
     pt::click(handles::distanceButton);
     pick(0, 0);
     move(10.4, 0);
-    EXPECT_EQ(settings::cfg(settings::kElemSnapSize), 1);
+    EXPECT_EQ(settings::element(settings::kElemSnapSize), 1);
     EXPECT_EQ(editor::mouseX, 10);
 }
 

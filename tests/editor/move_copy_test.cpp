@@ -116,7 +116,7 @@ TEST_F(MoveCopy, DisplacementIsASizeAndADirection) {
 }
 
 TEST_F(MoveCopy, GridSnapMakesTheDisplacementAMultipleOfTheSnapSize) {
-    settings::cfg(57) = 1;
+    settings::set_element(57, 1);
     load({entity(1, {{100, 100}, {150, 100}})});
     mark(1, {1, 2});
     editor::selectionActive = 1;

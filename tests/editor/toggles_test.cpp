@@ -20,12 +20,12 @@ protected:
 };
 
 TEST_F(Toggles, GridThreeTimesFromOn) {
-    settings::cfg(54) = 1;
+    settings::set_element(54, 1);
     settings::set_gridOn(1);
     const int expected[] = {0, 1, 0};
     for (int want : expected) {
         platform::test::click(handles::gridButton);
-        EXPECT_EQ(settings::cfg(54), want);
+        EXPECT_EQ(settings::element(54), want);
         EXPECT_EQ(settings::gridOn(), want);
         EXPECT_EQ(platform::bitmap_of(handles::gridButton), picture(want ? "GRID ON" : "GRID OFF"));
     }
@@ -33,7 +33,7 @@ TEST_F(Toggles, GridThreeTimesFromOn) {
 
 TEST_F(Toggles, GridRepaintsTheDrawingArea) {
     // A minor grid line of the foam block lies at x = 100 mm with scale 1.
-    settings::cfg(54) = 1;
+    settings::set_element(54, 1);
     settings::set_gridOn(1);
     view::blockFrameOn = 0;
     paint();
@@ -46,11 +46,11 @@ TEST_F(Toggles, GridRepaintsTheDrawingArea) {
 
 TEST_F(Toggles, GridSnapTreatsOnlyOneAsOn) {
     // A record value of 2 means no snapping; the first click turns it to 0.
-    settings::cfg(57) = 2;
+    settings::set_element(57, 2);
     const int expected[] = {0, 1, 0};
     for (int want : expected) {
         platform::test::click(handles::snapButton);
-        EXPECT_EQ(settings::cfg(57), want);
+        EXPECT_EQ(settings::element(57), want);
         EXPECT_EQ(platform::bitmap_of(handles::snapButton), picture(want ? "SNAP ON" : "SNAP OFF"));
     }
 }
@@ -68,11 +68,11 @@ TEST_F(Toggles, EndPointSnapAndOrthogonalKeepVariableAndElementTogether) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.element);
-        settings::cfg(c.element) = 0;
+        settings::set_element(c.element, 0);
         for (int want : {1, 0, 1}) {
             platform::test::click(*c.button);
             EXPECT_EQ(c.variable(), want);
-            EXPECT_EQ(settings::cfg(c.element), want);
+            EXPECT_EQ(settings::element(c.element), want);
             EXPECT_EQ(platform::bitmap_of(*c.button), picture(want ? c.on : c.off));
         }
     }
@@ -80,8 +80,8 @@ TEST_F(Toggles, EndPointSnapAndOrthogonalKeepVariableAndElementTogether) {
 
 TEST_F(Toggles, BlockFrameShowsAndHidesWithoutTouchingTheSettings) {
     settings::set_gridOn(0);
-    settings::cfg(54) = 0;
-    settings::cfg(92) = 1;
+    settings::set_element(54, 0);
+    settings::set_element(92, 1);
     view::blockFrameOn = 0;
     paint();
     // The frame's left edge: block start 50 mm at 1 pixel per mm.
@@ -97,7 +97,7 @@ TEST_F(Toggles, BlockFrameShowsAndHidesWithoutTouchingTheSettings) {
     platform::test::click(handles::blockShowCheck);
     EXPECT_EQ(view::blockFrameOn, 0);
     EXPECT_NE(platform::get_pixel(handles::canvasPixmap, x, 500), frame);
-    EXPECT_EQ(settings::cfg(92), 1);
+    EXPECT_EQ(settings::element(92), 1);
 }
 
 }  // namespace

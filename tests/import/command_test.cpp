@@ -68,9 +68,6 @@ TEST_F(Command, ImportIntoAnEmptyAreaAsksNothingAndShowsTheRebuiltDrawing) {
     EXPECT_EQ(platform::get_text(handles::fileNameField), file);
     EXPECT_DOUBLE_EQ(view::viewScale, 0.61);
     EXPECT_TRUE(import::keptDrawing.empty());
-    EXPECT_EQ(import::dxfVersion, 12);
-    EXPECT_EQ(import::dxfLineCount, 4);
-    EXPECT_EQ(import::dxfArcCount, 4);
 }
 
 TEST_F(Command, CancellingOrAnUnreadableFileKeepsTheDrawingWhateverTheAnswer) {

@@ -79,8 +79,7 @@ protected:
 
 struct MoveCase {
     Pos from, to;
-    int dominant;
-    int direction;
+    int direction;  // the dominant axis and its sense: 333 +X, 331 -X, 328 +Y, 336 -Y, 329 +Z, 337 -Z
     long long length;
     double ratioX, ratioY, ratioZ;
     std::vector<long long> xSteps, ySteps, zSteps;
@@ -89,18 +88,18 @@ struct MoveCase {
 TEST_F(Interpolation, StepSequences) {
     const std::vector<long long> every4{1, 2, 3, 4}, every3{1, 2, 3}, none{};
     const std::vector<MoveCase> cases = {
-        {{0, 0, 0}, {10, 4, 0}, 1, 333, 10, 0, 2.5, 0,
+        {{0, 0, 0}, {10, 4, 0}, 333, 10, 0, 2.5, 0,
          {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {3, 5, 8, 10}, none},
-        {{0, 0, 0}, {4, 4, 0}, 2, 328, 4, 1, 0, 0, every4, every4, none},
-        {{0, 0, 0}, {3, 3, 3}, 2, 328, 3, 1, 0, 1, every3, every3, every3},
-        {{0, 0, 0}, {-7, 2, 0}, 1, 331, 7, 0, 3.5, 0, {1, 2, 3, 4, 5, 6, 7}, {4, 7}, none},
-        {{0, 0, 0}, {10, 3, 0}, 1, 333, 10, 0, 10.0 / 3, 0,
+        {{0, 0, 0}, {4, 4, 0}, 328, 4, 1, 0, 0, every4, every4, none},
+        {{0, 0, 0}, {3, 3, 3}, 328, 3, 1, 0, 1, every3, every3, every3},
+        {{0, 0, 0}, {-7, 2, 0}, 331, 7, 0, 3.5, 0, {1, 2, 3, 4, 5, 6, 7}, {4, 7}, none},
+        {{0, 0, 0}, {10, 3, 0}, 333, 10, 0, 10.0 / 3, 0,
          {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {3, 7, 10}, none},
-        {{5, 5, 0}, {5, 5, 5}, 3, 329, 5, 0, 0, 0, none, none, {1, 2, 3, 4, 5}},
+        {{5, 5, 0}, {5, 5, 5}, 329, 5, 0, 0, 0, none, none, {1, 2, 3, 4, 5}},
         // Halves exactly on the way (7 / 6 * 3 = 3.5) round upwards.
-        {{0, 0, 0}, {6, -7, 0}, 2, 336, 7, 7.0 / 6, 0, 0, {1, 2, 4, 5, 6, 7},
+        {{0, 0, 0}, {6, -7, 0}, 336, 7, 7.0 / 6, 0, 0, {1, 2, 4, 5, 6, 7},
          {1, 2, 3, 4, 5, 6, 7}, none},
-        {{3, 3, 5}, {3, -1, 0}, 3, 337, 5, 0, 1.25, 0, none, {1, 3, 4, 5}, {1, 2, 3, 4, 5}},
+        {{3, 3, 5}, {3, -1, 0}, 337, 5, 0, 1.25, 0, none, {1, 3, 4, 5}, {1, 2, 3, 4, 5}},
     };
     for (const MoveCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "to " << c.to.x << "," << c.to.y << "," << c.to.z);
@@ -108,7 +107,6 @@ TEST_F(Interpolation, StepSequences) {
         start_at(c.from);
         aim_at(c.to);
         path::prepare_move();
-        EXPECT_EQ(path::dominantAxis, c.dominant);
         EXPECT_EQ(path::moveDirection, c.direction);
         EXPECT_EQ(path::moveLength, c.length);
         if (c.ratioX) {
@@ -143,7 +141,7 @@ TEST_F(Interpolation, TargetEqualToThePositionMakesNoIteration) {
     start_at({4, 4, 4});
     aim_at({4, 4, 4});
     path::prepare_move();
-    EXPECT_EQ(path::dominantAxis, 2);
+    EXPECT_EQ(path::moveDirection, 336);  // Y, on the tie of three zero distances
     EXPECT_EQ(path::moveLength, 0);
     path::interpolate_move();
     EXPECT_TRUE(trace.empty());
@@ -223,7 +221,6 @@ TEST_F(Interpolation, ClosingZMoveSetUpByHand) {
         start_at({7, 8, z});
         path::moveLength = 0 - settings::machinePosZ;
         path::moveDirection = path::kDirPlusZ;
-        path::dominantAxis = 3;
         path::stepAccumulators.fill(0);
         path::interpolate_move();
         EXPECT_EQ(machine(), (Pos{7, 8, z < 0 ? 0 : z})) << z;

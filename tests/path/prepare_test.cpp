@@ -176,7 +176,6 @@ TEST_F(PreparePath, RunningTwiceChangesNothing) {
 TEST_F(PreparePath, EmptyDrawingSetsOnlyTheNcValues) {
     path::prepare_path();
     EXPECT_TRUE(model::drawing.empty());
-    EXPECT_EQ(path::numberFormat, "%1.3f");
     ASSERT_FALSE(path::ncHeaderLine.empty());
     EXPECT_EQ(path::ncHeaderLine.front(), '(');
     EXPECT_EQ(path::ncHeaderLine.back(), '\n');

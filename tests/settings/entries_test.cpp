@@ -5,6 +5,8 @@
 #include "settings/elements.h"
 
 #include <filesystem>
+#include <limits>
+#include <utility>
 
 using namespace settings_test;
 
@@ -37,7 +39,7 @@ TEST_F(Alone, TheFileNoticesComeBackInOrderAndNoBoxIsShown) {
         EXPECT_EQ(notices[0].text, settings::kUnusableFileText + "\n  50 Curve angle: 0.0000\n" +
                                        settings::kUnusableFileEnd +
                                        "\n\nEXIT keeps the old file as kelvor.cfg.bad before saving the settings");
-        EXPECT_DOUBLE_EQ(settings::cfg(settings::kElemCurveAngle), 4);
+        EXPECT_DOUBLE_EQ(settings::element(settings::kElemCurveAngle), 4);
     }
     EXPECT_TRUE(boxes().empty());
 }
@@ -79,6 +81,10 @@ TEST(CheckNumberText, PlainPositiveNumbersTheElementCanUse) {
         {"0.005", settings::kElemGridSpacing, EntryStatus::Refused, 0},  // below 0.01 mm
         {"0.005", 0, EntryStatus::Accepted, 0.005},
         {"200000", settings::kElemBlockLengthX, EntryStatus::Refused, 0},  // over 100 m
+        {"0.5", settings::kElemHeadRotationSpeed, EntryStatus::Refused, 0},  // below 1 mm/min
+        {"1", settings::kElemHeadRotationSpeed, EntryStatus::Accepted, 1},
+        {"0.00004", settings::kElemSnapSize, EntryStatus::Refused, 0},  // the file would hold 0.0000
+        {"0.0001", settings::kElemSnapSize, EntryStatus::Accepted, 0.0001},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -88,20 +94,44 @@ TEST(CheckNumberText, PlainPositiveNumbersTheElementCanUse) {
     }
 }
 
+TEST(RecordElements, ReadingNeverChangesTheRecord) {
+    settings::reset_settings_state();  // a record not read yet is empty
+    EXPECT_DOUBLE_EQ(settings::element(settings::kElemSnapSize), 0);
+    EXPECT_DOUBLE_EQ(settings::element(0), 0);
+    EXPECT_TRUE(settings::configRecord.empty());
+    // Only the file decides the record's length: a write beyond it is dropped.
+    settings::configRecord.assign(3, 1.0);
+    settings::set_element(3, 2.5);
+    settings::set_element(4, 9);
+    settings::set_element(0, 9);
+    EXPECT_EQ(settings::configRecord, (settings::ConfigRecord{1, 1, 2.5}));
+    EXPECT_DOUBLE_EQ(settings::element(3), 2.5);
+    EXPECT_DOUBLE_EQ(settings::element(4), 0);
+    EXPECT_EQ(settings::configRecord.size(), 3u);
+}
+
+TEST(RecordElements, WholeNumbersAreTruncatedTowardZero) {
+    const std::pair<double, int> cases[] = {
+        {1, 1}, {1.9, 1}, {0.5, 0}, {-0.5, 0}, {-2.9, -2}, {4e9, 0}, {-4e9, 0},
+        {std::numeric_limits<double>::quiet_NaN(), 0}};
+    for (auto [v, whole] : cases) EXPECT_EQ(settings::whole_number(v), whole) << v;
+}
+
 TEST(TakeElementText, OnlyAValueTheElementCanUseIsStored) {
     settings::reset_settings_state();
-    settings::cfg(settings::kElemStraightSpeed) = 2700;
-    settings::cfg(settings::kElemPauseMs) = 600;
+    settings::configRecord.assign(settings::kRecordSize, 0.0);
+    settings::set_element(settings::kElemStraightSpeed, 2700);
+    settings::set_element(settings::kElemPauseMs, 600);
     EXPECT_TRUE(settings::take_element_text(settings::kElemStraightSpeed, "3100 mm"));
-    EXPECT_DOUBLE_EQ(settings::cfg(settings::kElemStraightSpeed), 3100);
+    EXPECT_DOUBLE_EQ(settings::element(settings::kElemStraightSpeed), 3100);
     for (const char* refused : {"0.5", "abc", ""}) {
         SCOPED_TRACE(refused);
         EXPECT_FALSE(settings::take_element_text(settings::kElemStraightSpeed, refused));
-        EXPECT_DOUBLE_EQ(settings::cfg(settings::kElemStraightSpeed), 3100);
+        EXPECT_DOUBLE_EQ(settings::element(settings::kElemStraightSpeed), 3100);
     }
     EXPECT_FALSE(settings::take_element_text(settings::kElemPauseMs, "-1"));
     EXPECT_TRUE(settings::take_element_text(settings::kElemPauseMs, "0"));
-    EXPECT_DOUBLE_EQ(settings::cfg(settings::kElemPauseMs), 0);
+    EXPECT_DOUBLE_EQ(settings::element(settings::kElemPauseMs), 0);
 }
 
 TEST(ScaleCodes, TextsAndCodesOfThePrecisionAndTheMode) {

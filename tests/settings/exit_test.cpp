@@ -46,9 +46,9 @@ TEST_F(ExitCommand, StoresTheMachinePositionInMillimetres) {
     settings::machinePosZ = 0;  // unmoved: element 7 keeps its 0.0031
     app::onClick_go_exit();
 
-    EXPECT_DOUBLE_EQ(settings::cfg(5), 100);
-    EXPECT_DOUBLE_EQ(settings::cfg(6), -1.025);
-    EXPECT_DOUBLE_EQ(settings::cfg(7), 0.0031);
+    EXPECT_DOUBLE_EQ(settings::element(5), 100);
+    EXPECT_DOUBLE_EQ(settings::element(6), -1.025);
+    EXPECT_DOUBLE_EQ(settings::element(7), 0.0031);
     EXPECT_EQ(settings::fileOutData, settings::configRecord);
     const std::string written = slurp(config_file());
     EXPECT_EQ(written.rfind("2000.0000@1000.0000@900.0000@0.0000@100.0000@-1.0250@0.0031@", 0), 0u);
@@ -104,10 +104,10 @@ TEST_F(ExitCommand, SettingsChangedDuringTheRunAreSaved) {
 
     settings::reset_settings_state();
     windows::read_config_file_and_show_notices();
-    EXPECT_DOUBLE_EQ(settings::cfg(55), 20);
-    EXPECT_DOUBLE_EQ(settings::cfg(58), 1);
-    EXPECT_DOUBLE_EQ(settings::cfg(24), 3);
-    EXPECT_DOUBLE_EQ(settings::cfg(51), 1);
+    EXPECT_DOUBLE_EQ(settings::element(55), 20);
+    EXPECT_DOUBLE_EQ(settings::element(58), 1);
+    EXPECT_DOUBLE_EQ(settings::element(24), 3);
+    EXPECT_DOUBLE_EQ(settings::element(51), 1);
 }
 
 namespace {
@@ -319,7 +319,7 @@ TEST_F(ExitCommand, AReadOnlyFileIsNotReplaced) {
     std::filesystem::permissions(config_file(), std::filesystem::perms(0444));
     windows::read_config_file_and_show_notices();
     app::apply_config_and_redraw();
-    settings::cfg(55) = 20;  // a setting changed during the run
+    settings::set_element(55, 20);  // a setting changed during the run
     platform::test::clear_boxes();
     app::onClick_go_exit();
     ASSERT_EQ(boxes().size(), 1u);
@@ -337,12 +337,12 @@ TEST_F(ExitCommand, AViewFittedToASmallDrawingIsSavedWithoutANotice) {
     app::apply_config_and_redraw();
     model::zoomBox = {3, 0, 2, 0};
     view::zoom_to_box();
-    ASSERT_GT(settings::cfg(40), 300);
+    ASSERT_GT(settings::element(40), 300);
     app::onClick_go_exit();
 
     settings::reset_settings_state();
     platform::test::clear_boxes();
     windows::read_config_file_and_show_notices();
     EXPECT_TRUE(boxes().empty());
-    EXPECT_GT(settings::cfg(40), 300);
+    EXPECT_GT(settings::element(40), 300);
 }

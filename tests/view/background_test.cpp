@@ -229,7 +229,6 @@ TEST_F(BackgroundTest, ResetViewRestoresHomeViewAndStoresIt) {
     EXPECT_DOUBLE_EQ(settings::configRecord[39], 0.61);
     EXPECT_DOUBLE_EQ(settings::configRecord[51], 50);
     EXPECT_DOUBLE_EQ(settings::configRecord[52], 50);
-    EXPECT_EQ(view::zoomHistory, std::vector<double>{2.0});
     // Repainted at once: the home view's frame is on the screen.
     EXPECT_EQ(view::redrawFlag, 0);
     EXPECT_EQ(platform::get_pixel(handles::canvas, 81, 400), kFrame);

@@ -137,10 +137,10 @@ TEST_F(ReadConfig, ALineWhoseValuesAreNotInPlaceIsDamaged) {
     put_config(whole);
     windows::read_config_file_and_show_notices();
     EXPECT_TRUE(boxes().empty());
-    EXPECT_DOUBLE_EQ(settings::cfg(14), 2500);
-    EXPECT_DOUBLE_EQ(settings::cfg(15), 1500);
-    EXPECT_DOUBLE_EQ(settings::cfg(89), 60);
-    EXPECT_DOUBLE_EQ(settings::cfg(91), 900);
+    EXPECT_DOUBLE_EQ(settings::element(14), 2500);
+    EXPECT_DOUBLE_EQ(settings::element(15), 1500);
+    EXPECT_DOUBLE_EQ(settings::element(89), 60);
+    EXPECT_DOUBLE_EQ(settings::element(91), 900);
     EXPECT_EQ(settings::configFileState, settings::ConfigFileState::Whole);
 }
 
@@ -282,8 +282,8 @@ TEST_F(ReadConfig, EveryUnusableElementIsNamedInOneNotice) {
                  settings::kUnusableFileText + "\n  55 Grid spacing: 0.0001\n  90 Length X: 500000000.0000\n" +
                      settings::kUnusableFileEnd + kKeptOldFile,
                  settings::kMissingFileTitle, 0x2030);
-    EXPECT_DOUBLE_EQ(settings::cfg(55), 50);
-    EXPECT_DOUBLE_EQ(settings::cfg(90), 2100);
+    EXPECT_DOUBLE_EQ(settings::element(55), 50);
+    EXPECT_DOUBLE_EQ(settings::element(90), 2100);
 }
 
 using WriteConfig = SettingsFixture;

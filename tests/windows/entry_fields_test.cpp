@@ -34,8 +34,8 @@ TEST_F(EntryFields, GridEntryAcceptedThenCaptionRestoredByTheTimer) {
 
     EXPECT_EQ(text(gridSpacingField), "25.000");
     EXPECT_EQ(text(gridMajorEveryField), "10.000");
-    EXPECT_DOUBLE_EQ(settings::cfg(55), 25);
-    EXPECT_DOUBLE_EQ(settings::cfg(56), 10);
+    EXPECT_DOUBLE_EQ(settings::element(55), 25);
+    EXPECT_DOUBLE_EQ(settings::element(56), 10);
     EXPECT_DOUBLE_EQ(settings::gridSpacing, 25);
     EXPECT_DOUBLE_EQ(settings::gridMajorSpacing, 250);
     EXPECT_GT(canvasPaints, 0);
@@ -78,8 +78,8 @@ TEST_F(EntryFields, RefusedTextsShowErrAndStoreNothing) {
         EXPECT_EQ(text(gridSpacingField), "50.000");  // the spacing in force, selected
         // The second field is not taken, and shows the count in force.
         EXPECT_EQ(text(gridMajorEveryField), "10.000");
-        EXPECT_DOUBLE_EQ(settings::cfg(56), 10);
-        EXPECT_DOUBLE_EQ(settings::cfg(55), 50);
+        EXPECT_DOUBLE_EQ(settings::element(56), 10);
+        EXPECT_DOUBLE_EQ(settings::element(55), 50);
         EXPECT_DOUBLE_EQ(settings::gridSpacing, 50);
         EXPECT_EQ(canvasPaints, 0);
     }
@@ -99,7 +99,7 @@ TEST_F(EntryFields, AcceptedTextsAreReadUpToTheFirstNonNumber) {
         SCOPED_TRACE(c.typed);
         type_enter(snapField, c.typed);
         EXPECT_EQ(text(snapField), c.shown);
-        EXPECT_DOUBLE_EQ(settings::cfg(58), c.value);
+        EXPECT_DOUBLE_EQ(settings::element(58), c.value);
         EXPECT_EQ(text(gridGroup), "UPDATED ");
     }
 }
@@ -117,7 +117,7 @@ TEST_F(EntryFields, EmptyFieldOrAnotherKeyChangesNothing) {
     platform::test::key_up(gridSpacingField, 'A');
     platform::test::key_up(gridSpacingField, platform::VK_TAB);
     EXPECT_EQ(text(gridSpacingField), "30");
-    EXPECT_DOUBLE_EQ(settings::cfg(55), 50);
+    EXPECT_DOUBLE_EQ(settings::element(55), 50);
     EXPECT_EQ(text(gridGroup), " GRID / SNAP ");
 }
 
@@ -125,9 +125,9 @@ TEST_F(EntryFields, RefusedMajorEveryKeepsTheAcceptedSpacing) {
     using namespace handles;
     platform::set_text(gridMajorEveryField, "0");
     type_enter(gridSpacingField, "40");
-    EXPECT_DOUBLE_EQ(settings::cfg(55), 40);
+    EXPECT_DOUBLE_EQ(settings::element(55), 40);
     EXPECT_DOUBLE_EQ(settings::gridSpacing, 40);
-    EXPECT_DOUBLE_EQ(settings::cfg(56), 10);
+    EXPECT_DOUBLE_EQ(settings::element(56), 10);
     EXPECT_EQ(text(gridGroup), "ERR");
     EXPECT_FALSE(timer(gridGroup));  // the spacing's acceptance does not take "ERR" away
     EXPECT_EQ(text(gridMajorEveryField), "10.000");
@@ -189,7 +189,7 @@ TEST_F(EntryFields, FoamBlockFieldsAreCheckedOneByOne) {
         for (int i = 0; i < 3; ++i) platform::set_text(fields[i], c.typed[i]);
         platform::test::key_up(blockLengthXField, platform::VK_RETURN);
         for (int i = 0; i < 3; ++i) {
-            EXPECT_DOUBLE_EQ(settings::cfg(elements[i]), c.stored[i]) << "element " << elements[i];
+            EXPECT_DOUBLE_EQ(settings::element(elements[i]), c.stored[i]) << "element " << elements[i];
             EXPECT_EQ(text(fields[i]), c.shown[i]);
         }
         EXPECT_DOUBLE_EQ(settings::blockStart, c.stored[0]);
@@ -219,14 +219,14 @@ TEST_F(EntryFields, SnapFieldReportsInTheGridGroupWhileTheWindowIsHidden) {
     ASSERT_FALSE(platform::is_visible(controllerWindow));
     type_enter(snapField, "2.5");
     EXPECT_EQ(text(snapField), "2.500");
-    EXPECT_DOUBLE_EQ(settings::cfg(58), 2.5);
+    EXPECT_DOUBLE_EQ(settings::element(58), 2.5);
     EXPECT_EQ(text(gridGroup), "UPDATED ");
     EXPECT_EQ(timer_ms(gridGroup), 900);
     EXPECT_EQ(canvasPaints, 0);
 
     type_enter(snapField, "-1");
     EXPECT_EQ(text(gridGroup), "ERR");
-    EXPECT_DOUBLE_EQ(settings::cfg(58), 2.5);
+    EXPECT_DOUBLE_EQ(settings::element(58), 2.5);
 }
 
 TEST_F(EntryFields, SnapSizeButtonsWriteFourDecimals) {
@@ -241,7 +241,7 @@ TEST_F(EntryFields, SnapSizeButtonsWriteFourDecimals) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shown);
         platform::test::click(*c.button);
-        EXPECT_DOUBLE_EQ(settings::cfg(58), c.size);
+        EXPECT_DOUBLE_EQ(settings::element(58), c.size);
         EXPECT_EQ(text(snapField), c.shown);
     }
 }
@@ -254,7 +254,7 @@ TEST_F(EntryFields, ScalePrecisionCombo) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.item);
         platform::test::choose_item(scalePrecisionCombo, c.item);
-        EXPECT_DOUBLE_EQ(settings::cfg(23), c.code);
+        EXPECT_DOUBLE_EQ(settings::element(23), c.code);
         EXPECT_DOUBLE_EQ(settings::scaleUpFactor, c.up);
         EXPECT_DOUBLE_EQ(settings::scaleDownFactor, c.down);
         EXPECT_EQ(text(scalePrecisionLabel), "UPDATED");
@@ -263,7 +263,7 @@ TEST_F(EntryFields, ScalePrecisionCombo) {
     // nothing was updated, says nothing.
     platform::test::fire_timer(scaleModeCombo, 1);
     platform::test::type_text(scalePrecisionCombo, "Low");
-    EXPECT_DOUBLE_EQ(settings::cfg(23), 3);
+    EXPECT_DOUBLE_EQ(settings::element(23), 3);
     EXPECT_DOUBLE_EQ(settings::scaleUpFactor, 1.0001);
     EXPECT_EQ(text(scalePrecisionLabel), "SCALE precision");
     EXPECT_EQ(timer_ms(scaleModeCombo), 0);
@@ -275,11 +275,11 @@ TEST_F(EntryFields, ScaleModeComboAndTheSharedTimer) {
     for (auto [item, code] : cases) {
         SCOPED_TRACE(item);
         platform::test::choose_item(scaleModeCombo, item);
-        EXPECT_DOUBLE_EQ(settings::cfg(24), code);
+        EXPECT_DOUBLE_EQ(settings::element(24), code);
         EXPECT_DOUBLE_EQ(settings::scaleMode, code);
     }
     platform::test::type_text(scaleModeCombo, "3D");
-    EXPECT_DOUBLE_EQ(settings::cfg(24), 1);
+    EXPECT_DOUBLE_EQ(settings::element(24), 1);
     platform::test::choose_item(scalePrecisionCombo, "low");
     EXPECT_EQ(text(scaleModeLabel), "UPDATED");
     EXPECT_EQ(text(scalePrecisionLabel), "UPDATED");
@@ -296,7 +296,7 @@ TEST_F(EntryFields, CurveAngleCombo) {
     constexpr double kPi = 3.141592653589793;
     platform::test::choose_item(curveAngleCombo, "0.5");
     EXPECT_DOUBLE_EQ(settings::curveAngle, 0.5);
-    EXPECT_DOUBLE_EQ(settings::cfg(50), 0.5);
+    EXPECT_DOUBLE_EQ(settings::element(50), 0.5);
     EXPECT_DOUBLE_EQ(settings::curveAngleRad, 0.5 * kPi / 180);
     EXPECT_DOUBLE_EQ(settings::curveStepRad, 0.5 * kPi / 180);
     EXPECT_EQ(platform::focus(), canvas);
@@ -306,7 +306,7 @@ TEST_F(EntryFields, CurveAngleCombo) {
         SCOPED_TRACE(bad);
         platform::test::type_text(curveAngleCombo, bad);
         EXPECT_DOUBLE_EQ(settings::curveAngle, 0.5);
-        EXPECT_DOUBLE_EQ(settings::cfg(50), 0.5);
+        EXPECT_DOUBLE_EQ(settings::element(50), 0.5);
         EXPECT_DOUBLE_EQ(settings::curveStepRad, 0.5 * kPi / 180);
     }
     platform::test::type_text(curveAngleCombo, "360");
@@ -330,10 +330,10 @@ TEST_F(EntryFields, EntriesTheNextStartWouldReplaceAreRefused) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
-        const double before = settings::cfg(c.element);
+        const double before = settings::element(c.element);
         type_enter(*c.field, c.typed);
-        EXPECT_DOUBLE_EQ(settings::cfg(c.element), c.accepted ? std::stod(c.typed) : before);
-        EXPECT_TRUE(settings::usable_element(c.element, settings::cfg(c.element)));
+        EXPECT_DOUBLE_EQ(settings::element(c.element), c.accepted ? std::stod(c.typed) : before);
+        EXPECT_TRUE(settings::usable_element(c.element, settings::element(c.element)));
         if (c.element != 90) {
             EXPECT_EQ(text(c.element == 55 ? gridGroup : foamBlockGroup), c.accepted ? "UPDATED " : "ERR");
         }
@@ -344,11 +344,11 @@ TEST_F(EntryFields, RefusedOverlongEntryKeepsTheFileReadable) {
     using namespace handles;
     type_enter(blockHeightYField, "1234567890");
     EXPECT_EQ(text(foamBlockGroup), "ERR");
-    EXPECT_DOUBLE_EQ(settings::cfg(91), 1250);
+    EXPECT_DOUBLE_EQ(settings::element(91), 1250);
 
     app::onClick_go_exit();
     platform::test::clear_boxes();
     windows::read_config_file_and_show_notices();
     EXPECT_TRUE(boxes().empty());
-    EXPECT_DOUBLE_EQ(settings::cfg(91), 1250);
+    EXPECT_DOUBLE_EQ(settings::element(91), 1250);
 }

@@ -48,7 +48,7 @@ TEST_F(SettingsWindow, CloseWithTheDefaultFieldsStoresTheDefaults) {
     const std::pair<int, double> stored[] = {{14, 2700}, {15, 1700}, {16, 600}, {17, 70},
                                              {18, 25},   {21, 600},  {22, 88},  {20, 1},
                                              {50, 4},    {51, 2}};
-    for (auto [k, v] : stored) EXPECT_DOUBLE_EQ(settings::cfg(k), v) << "element " << k;
+    for (auto [k, v] : stored) EXPECT_DOUBLE_EQ(settings::element(k), v) << "element " << k;
     EXPECT_DOUBLE_EQ(settings::interpolationLimit, 25);
     EXPECT_FALSE(platform::is_visible(controllerWindow));
     EXPECT_EQ(platform::focus(), mainWindow);
@@ -84,10 +84,7 @@ TEST_F(SettingsWindow, SpeedFieldsTakeTheLeadingNumberAndRefuseWhatNoMachineRuns
         platform::test::click(settingsButton);
         platform::test::type_text(c.field, c.typed);
         platform::test::click(settingsCloseButton);
-        EXPECT_DOUBLE_EQ(settings::cfg(c.element), c.stored);
-        if (c.element == 14) {
-            EXPECT_DOUBLE_EQ(settings::straightSpeed, c.stored);
-        }
+        EXPECT_DOUBLE_EQ(settings::element(c.element), c.stored);
         if (c.taken) {
             EXPECT_EQ(text(c.field), c.typed);  // not rewritten
             EXPECT_EQ(text(speedGroup), " CUTTING SPEED and STRATEGY ");
@@ -115,9 +112,9 @@ TEST_F(SettingsWindow, ARefusedFieldDoesNotStopTheOthers) {
     platform::test::type_text(curvedSpeedField, "1234");
     platform::test::click(machineTypeRadio4);
     platform::test::click(settingsCloseButton);
-    EXPECT_DOUBLE_EQ(settings::cfg(14), 2700);
-    EXPECT_DOUBLE_EQ(settings::cfg(15), 1234);
-    EXPECT_DOUBLE_EQ(settings::cfg(51), 4);
+    EXPECT_DOUBLE_EQ(settings::element(14), 2700);
+    EXPECT_DOUBLE_EQ(settings::element(15), 1234);
+    EXPECT_DOUBLE_EQ(settings::element(51), 4);
     EXPECT_EQ(text(speedGroup), "ERR");
 }
 
@@ -126,9 +123,9 @@ TEST_F(SettingsWindow, SpeedTakesEffectOnlyAtClose) {
     platform::test::click(settingsButton);
     platform::test::type_text(curvedSpeedField, "1234");
     platform::test::key_up(curvedSpeedField, platform::VK_RETURN);
-    EXPECT_DOUBLE_EQ(settings::cfg(15), 1700);
+    EXPECT_DOUBLE_EQ(settings::element(15), 1700);
     platform::test::click(settingsCloseButton);
-    EXPECT_DOUBLE_EQ(settings::cfg(15), 1234);
+    EXPECT_DOUBLE_EQ(settings::element(15), 1234);
 }
 
 TEST_F(SettingsWindow, NumberTheFileCannotHoldKeepsTheStoredValue) {
@@ -136,8 +133,8 @@ TEST_F(SettingsWindow, NumberTheFileCannotHoldKeepsTheStoredValue) {
     platform::test::type_text(headRotationSpeedField, "1e12");
     platform::test::type_text(pauseMsField, "-5e9");
     platform::test::click(settingsCloseButton);
-    EXPECT_DOUBLE_EQ(settings::cfg(16), 600);
-    EXPECT_DOUBLE_EQ(settings::cfg(21), 600);
+    EXPECT_DOUBLE_EQ(settings::element(16), 600);
+    EXPECT_DOUBLE_EQ(settings::element(21), 600);
     EXPECT_EQ(text(headRotationSpeedField), "600 ");
     EXPECT_EQ(text(pauseMsField), "600 ");
 }
@@ -148,9 +145,9 @@ TEST_F(SettingsWindow, PauseCheckAndTriggerAngle) {
     ASSERT_FALSE(platform::is_checked(pauseEnabledCheck));
     platform::test::type_text(pauseTriggerAngleField, "45");
     platform::test::click(settingsCloseButton);
-    EXPECT_DOUBLE_EQ(settings::cfg(20), 0);
+    EXPECT_DOUBLE_EQ(settings::element(20), 0);
     EXPECT_EQ(settings::pauseEnabled, 0);
-    EXPECT_DOUBLE_EQ(settings::cfg(22), 45);
+    EXPECT_DOUBLE_EQ(settings::element(22), 45);
 }
 
 TEST_F(SettingsWindow, MachineTypeChangesOnlyAtClose) {
@@ -161,11 +158,11 @@ TEST_F(SettingsWindow, MachineTypeChangesOnlyAtClose) {
     EXPECT_FALSE(platform::is_checked(machineTypeRadio3));
     EXPECT_FALSE(platform::is_checked(machineTypeRadio2));
     EXPECT_EQ(settings::machineType, 2);
-    EXPECT_DOUBLE_EQ(settings::cfg(51), 2);
+    EXPECT_DOUBLE_EQ(settings::element(51), 2);
 
     platform::test::click(settingsCloseButton);
     EXPECT_EQ(settings::machineType, 4);
-    EXPECT_DOUBLE_EQ(settings::cfg(51), 4);
+    EXPECT_DOUBLE_EQ(settings::element(51), 4);
     EXPECT_EQ(settings::machineTypeText, "Machine type: Cutting wire - PU Foam - zEZUV");
 }
 
@@ -174,12 +171,12 @@ TEST_F(SettingsWindow, NoRadioTickedLeavesTheMachineType) {
     // Radio buttons of one group cannot all be unticked by a click, and the
     // file reader gives a type outside 1 to 4 its default; a record whose
     // type has no radio button is set here.
-    settings::cfg(51) = 9;
+    settings::set_element(51, 9);
     settings::machineType = 9;
     platform::set_check(machineTypeRadio2, false);
     platform::test::click(settingsCloseButton);
     EXPECT_EQ(settings::machineType, 9);
-    EXPECT_DOUBLE_EQ(settings::cfg(51), 9);
+    EXPECT_DOUBLE_EQ(settings::element(51), 9);
 }
 
 TEST_F(SettingsWindow, CloseTakesTheCurveAngleOver) {
@@ -187,12 +184,12 @@ TEST_F(SettingsWindow, CloseTakesTheCurveAngleOver) {
     constexpr double kPi = 3.141592653589793;
     platform::set_text(curveAngleCombo, "12");
     platform::test::click(settingsCloseButton);
-    EXPECT_DOUBLE_EQ(settings::cfg(50), 12);
+    EXPECT_DOUBLE_EQ(settings::element(50), 12);
     EXPECT_DOUBLE_EQ(settings::curveStepRad, 12 * kPi / 180);
 
     platform::set_text(curveAngleCombo, "0");  // as a record angle of 0.5 shows
     platform::test::click(settingsCloseButton);
-    EXPECT_DOUBLE_EQ(settings::cfg(50), 12);
+    EXPECT_DOUBLE_EQ(settings::element(50), 12);
     EXPECT_DOUBLE_EQ(settings::curveStepRad, 12 * kPi / 180);
 }
 
@@ -202,11 +199,11 @@ TEST_F(SettingsWindow, FieldsStayAsLeftFromOneOpeningToTheNext) {
     platform::test::type_text(gridSpacingField, "33");  // no Enter
     platform::test::type_text(straightSpeedField, "999");
     platform::test::click(settingsCloseButton);
-    settings::cfg(14) = 1;  // the record changes behind the window
+    settings::set_element(14, 1);  // the record changes behind the window
     platform::test::click(settingsButton);
     EXPECT_EQ(text(gridSpacingField), "33");
     EXPECT_EQ(text(straightSpeedField), "999");
-    EXPECT_DOUBLE_EQ(settings::cfg(55), 50);
+    EXPECT_DOUBLE_EQ(settings::element(55), 50);
 }
 
 TEST_F(SettingsWindow, MachineTypeStripIsFilledAndLettered) {

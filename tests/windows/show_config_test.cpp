@@ -78,12 +78,6 @@ TEST_F(ApplyConfig, DefaultRecordFillsEveryControl) {
     EXPECT_EQ(settings::machineTypeText, "Machine type: Endless 540\u00B0- PU Foam CNC");
     EXPECT_EQ(settings::gridOn(), 1);
     EXPECT_DOUBLE_EQ(view::viewScale, 0.61);
-    // The run factors: elements 60, 62, 61, 63, 65, ... 78 in percent, then 14 zeros.
-    std::vector<double> factors = {0.01, 0.03, 0.02, 0.04, 0.05, 0.07, 0.06, 0.08,
-                                   0.09, 0.11, 0.10, 0.12, 0.10, 0.20, 0.20, 1.00};
-    factors.resize(30, 0.0);
-    ASSERT_EQ(settings::runFactorTable.size(), 30u);
-    for (size_t i = 0; i < 30; ++i) EXPECT_DOUBLE_EQ(settings::runFactorTable[i], factors[i]) << i + 1;
     // Applying ends by clearing the drawing area.
     EXPECT_TRUE(model::drawing.empty());
 }
@@ -98,15 +92,15 @@ TEST_F(ApplyConfig, RecordValuesShownAsTheyAre) {
     windows::read_config_file_and_show_notices();
     // Choices outside their lists: the file reader gives them their defaults,
     // but a record that holds them is still applied as it stands.
-    settings::cfg(23) = 7;
-    settings::cfg(24) = 9;
-    settings::cfg(51) = 9;
+    settings::set_element(23, 7);
+    settings::set_element(24, 9);
+    settings::set_element(51, 9);
     app::apply_config_and_redraw();
 
     EXPECT_EQ(settings::machinePosX, 4001);
     EXPECT_EQ(settings::machinePosY, -100);
     EXPECT_EQ(text(straightSpeedField), "2700 ");
-    EXPECT_DOUBLE_EQ(settings::cfg(14), 2700.9);
+    EXPECT_DOUBLE_EQ(settings::element(14), 2700.9);
     EXPECT_FALSE(platform::is_checked(pauseEnabledCheck));
     // A precision or mode outside 1 to 3 leaves combo boxes and factors alone.
     EXPECT_EQ(text(scalePrecisionCombo), "left alone");
@@ -120,7 +114,7 @@ TEST_F(ApplyConfig, RecordValuesShownAsTheyAre) {
     for (auto r : {machineTypeRadio1, machineTypeRadio2, machineTypeRadio3, machineTypeRadio4})
         EXPECT_FALSE(platform::is_checked(r));
     EXPECT_EQ(settings::machineType, 9);
-    EXPECT_DOUBLE_EQ(settings::cfg(51), 9);
+    EXPECT_DOUBLE_EQ(settings::element(51), 9);
     EXPECT_FALSE(platform::is_checked(blockShowCheck));
 
     EXPECT_EQ(platform::bitmap_of(osnapEndButton), resources::button_bitmap("OSNAP END DISABLED"));
@@ -154,7 +148,7 @@ TEST_F(ApplyConfig, CurveAngleTheCurveRoutinesCannotUseFallsBackToFourDegrees) {
         const std::string line = line_with({{50, bad}});
         start_with(&line);
         EXPECT_DOUBLE_EQ(settings::curveAngle, 4);
-        EXPECT_DOUBLE_EQ(settings::cfg(50), 4);
+        EXPECT_DOUBLE_EQ(settings::element(50), 4);
         EXPECT_DOUBLE_EQ(settings::curveStepRad, 4 * kPi / 180);
         EXPECT_EQ(text(handles::curveAngleCombo), "4");
     }

@@ -121,7 +121,7 @@ TEST_F(Desktop, ARefusedCurveAngleTypedThroughXLeavesTheAngleInForce) {
         else desktop::run("xdotool key Return");
         EXPECT_TRUE(wait_until([&] { return platform::get_text(curveAngleCombo) == c.shown; }));
         EXPECT_DOUBLE_EQ(settings::curveAngle, c.inForce);
-        EXPECT_DOUBLE_EQ(settings::cfg(50), c.inForce);
+        EXPECT_DOUBLE_EQ(settings::element(50), c.inForce);
     }
 }
 
