@@ -142,54 +142,71 @@ int read_to_end(int fd, std::size_t size, std::string& text) {
     }
 }
 
+// Opens the regular file at `path` for reading, or says why not. Only a
+// regular file is read: the open of a pipe would wait for a writer, and a
+// device may never end. What the path names is asked before it is opened
+// (opening a device may act on it), and what was opened is asked again, in
+// case another took its place in between; the open never waits. -1 with
+// `why` set when refused; `size` is the file's size when opened.
+int open_regular_file(const std::filesystem::path& path, std::size_t& size, std::string& why) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return why = read_failure(errno), -1;
+    if (!S_ISREG(st.st_mode)) return why = not_a_file(st.st_mode), -1;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return why = read_failure(errno), -1;
+    if (::fstat(fd, &st) != 0) why = read_failure(errno);
+    else if (!S_ISREG(st.st_mode)) why = not_a_file(st.st_mode);
+    if (!why.empty()) return ::close(fd), -1;
+    size = static_cast<std::size_t>(st.st_size);
+    return fd;
+}
+
+// Closes a file opened for reading on every way out, a throw included.
+struct ClosedAtEnd {
+    int fd;
+    ~ClosedAtEnd() { ::close(fd); }
+};
+
 }  // namespace
 
 bool read_file(std::string_view logical, std::string& contents, std::string* reason) {
-    const auto path = map_path(logical);
-    auto fail = [&](std::string why) {
+    std::string text, why;
+    std::size_t size = 0;
+    const int fd = open_regular_file(map_path(logical), size, why);
+    if (fd >= 0) {
+        const ClosedAtEnd closed{fd};
+        if (const int error = read_to_end(fd, size, text)) why = read_failure(error);
+    }
+    if (!why.empty()) {
         if (reason) *reason = std::move(why);
         return false;
-    };
-    // Only a regular file is read: the open of a pipe would wait for a writer,
-    // and a device may never end. What the path names is asked before it is
-    // opened (opening a device may act on it), and what was opened is asked
-    // again, in case another took its place in between; the open never waits.
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) return fail(read_failure(errno));
-    if (!S_ISREG(st.st_mode)) return fail(not_a_file(st.st_mode));
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return fail(read_failure(errno));
-    std::string text, why;
-    if (::fstat(fd, &st) != 0) why = read_failure(errno);
-    else if (!S_ISREG(st.st_mode)) why = not_a_file(st.st_mode);
-    else if (const int error = read_to_end(fd, static_cast<std::size_t>(st.st_size), text))
-        why = read_failure(error);
-    ::close(fd);
-    if (!why.empty()) return fail(std::move(why));
+    }
     contents = std::move(text);
     return true;
 }
 
 bool read_file_parts(std::string_view logical, const std::function<bool(std::string_view)>& take,
                      std::string* reason) {
-    auto path = map_path(logical);
-    auto fail = [&](int error) {
-        if (reason) *reason = read_failure(error);
+    std::string why;
+    std::size_t size = 0;
+    const int fd = open_regular_file(map_path(logical), size, why);
+    if (fd >= 0) {
+        const ClosedAtEnd closed{fd};
+        std::string part(kReadPartBytes, '\0');
+        for (;;) {
+            const ssize_t n = ::read(fd, part.data(), part.size());
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) {
+                why = read_failure(errno);
+                break;
+            }
+            if (n == 0 || !take(std::string_view(part.data(), std::size_t(n)))) break;
+        }
+    }
+    if (!why.empty()) {
+        if (reason) *reason = std::move(why);
         return false;
-    };
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) return fail(EISDIR);
-    // Closed also when `take` throws (out of memory).
-    struct Close {
-        void operator()(std::FILE* file) const { std::fclose(file); }
-    };
-    const std::unique_ptr<std::FILE, Close> f(std::fopen(path.c_str(), "rb"));
-    if (!f) return fail(errno);
-    std::string part(kReadPartBytes, '\0');
-    std::size_t got;
-    while ((got = std::fread(part.data(), 1, part.size(), f.get())) > 0)
-        if (!take(std::string_view(part.data(), got))) break;
-    if (std::ferror(f.get())) return fail(errno ? errno : EIO);
+    }
     return true;
 }
 

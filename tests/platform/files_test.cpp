@@ -137,6 +137,14 @@ TEST_F(Files, WhatIsNoFileIsNeitherReadNorReplaced) {
         EXPECT_FALSE(watch.stop()) << "the read waited for a writer";
         EXPECT_EQ(reason, c.reason);
         EXPECT_EQ(back, "untouched");
+        // The reading in parts, as of an NC program, refuses it alike.
+        bool handed = false;
+        reason.clear();
+        testsupport::PipeWatch partsWatch(fifo);
+        EXPECT_FALSE(read_file_parts(p.string(), [&handed](std::string_view) { return handed = true; }, &reason));
+        EXPECT_FALSE(partsWatch.stop()) << "the read in parts waited for a writer";
+        EXPECT_EQ(reason, c.reason);
+        EXPECT_FALSE(handed);
         if (!c.written) continue;
         EXPECT_FALSE(write_file(p.string(), "new"));
         EXPECT_TRUE(c.same(p));
