@@ -172,6 +172,10 @@ public:
         }
         last_ = from + 1;
     }
+    // Whether the segment from point `from` in this colour with the thin pen
+    // only lengthens the run.
+    bool lengthens(int from, Colour colour) const { return last_ == from && colour == colour_ && width_ == 1; }
+    void lengthen() { ++last_; }
     void flush(const PixelStretch& px) {
         if (last_ > first_) {
             platform::set_pen_color(canvasPixmap, colour_);
@@ -187,6 +191,16 @@ private:
     Colour colour_ = 0;
     int width_ = 1;
 };
+
+// The largest change of direction (whole degrees) that is neither a turn
+// (over 180) nor beyond `limit`: a whole number is above the limit exactly
+// when it is above the limit's whole part. A limit that is not a number
+// holds no change back; a negative one holds back every change.
+long long quiet_change(double limit) {
+    if (std::isnan(limit)) return 180;
+    if (limit < 0) return -1;
+    return limit < 180 ? static_cast<long long>(limit) : 180;
+}
 
 }  // namespace
 
@@ -207,13 +221,13 @@ void draw_toolpath() {
     const PathRecord* rec = path::masterBufferAddr;
     const Scale scale = current_scale();
     const double limit = settings::interpolationLimit;
+    const long long quiet = quiet_change(limit);
     // The walk goes through the buffer a stretch at a time: the stretch's
     // records are made pixels first, then drawn. Point k of the stretch is
     // record base + k (counted from 1), point 0 the record before it.
     PixelStretch px;
     SegmentRun run;
     int turns = 0;
-    int P = 0;
     bool selectedSegment = false;
     for (int base = 0; base < count; base += PixelStretch::kRecords) {
         const int n = std::min(PixelStretch::kRecords, count - base);
@@ -222,8 +236,19 @@ void draw_toolpath() {
         for (int k = 1; k <= n; ++k) {
             const int i = base + k;
             const PathRecord& cur = rec[i - 1];
+            if (i >= 3) {
+                // Most records of a long path only lengthen the run: a
+                // segment in its entity's colour between two unmarked
+                // points, no turn, no change beyond the limit, no entity end.
+                const PathRecord& prev = rec[i - 2];
+                const long long X = std::llabs(static_cast<long long>(cur.direction) - prev.direction);
+                if ((prev.flag | cur.flag) == 0 && cur.point_no > 2 && cur.z_steps != path::kEntityEndMark &&
+                    X <= quiet && run.lengthens(k - 1, entity_colour(cur.entity_no))) {
+                    run.lengthen();
+                    continue;
+                }
+            }
             const Px curPx = px.at(k);
-            const int D = cur.direction;
             if (i >= 2) {
                 const PathRecord& prev = rec[i - 2];
                 const Px prevPx = px.at(k - 1);
@@ -239,7 +264,7 @@ void draw_toolpath() {
                     label(rgb(0, 255, 0), prevPx.col, prevPx.row, LabelText(" ", prev.entity_no, "S"));
                     run.add(k - 1, prev.flag != 0 ? kBlue : kRed, 1, px);
                 }
-                const long long X = std::llabs(static_cast<long long>(D) - P);
+                const long long X = std::llabs(static_cast<long long>(cur.direction) - prev.direction);
                 const bool turn = X > 180;
                 const bool beyondLimit = X > limit && i > 2;
                 if (turn || beyondLimit || prev.flag == 1) {
@@ -261,7 +286,6 @@ void draw_toolpath() {
                 square(rgb(224, 224, 224), false, curPx, 5);
                 label(kWhite, curPx.col, curPx.row - 25, LabelText(" ", cur.entity_no, "E"));
             }
-            P = D;
             selectedSegment = i < count && cur.flag != 0 && rec[i].flag != 0;
         }
     }
