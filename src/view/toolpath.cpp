@@ -85,18 +85,22 @@ inline Px record_px(const PathRecord& r, const Scale& s) {
 
 // The pixel positions of a stretch of records, converted together in one
 // tight loop, as column, row pairs that a polyline takes as they are. Point 0
-// is the last record of the stretch before (the walk's prev).
+// is the last record of the stretch before (the walk's prev). The records a
+// little ahead are asked for while these are converted, so that reading a
+// long buffer from memory does not hold the walk up.
 class PixelStretch {
 public:
     static constexpr int kRecords = 512;
+    static constexpr int kAhead = 48;  // records, about 1.3 kB
 
-    void convert(const PathRecord* r, int n, const Scale& s) {
+    // `readable` records from r on belong to the walk.
+    void convert(const PathRecord* r, int n, int readable, const Scale& s) {
         xy_[0] = xy_[2 * last_];
         xy_[1] = xy_[2 * last_ + 1];
         if (s.near)
-            convert_as<true>(r, n, s);
+            convert_as<true>(r, n, readable, s);
         else
-            convert_as<false>(r, n, s);
+            convert_as<false>(r, n, readable, s);
         last_ = n;
     }
     Px at(int k) const { return {xy_[2 * k], xy_[2 * k + 1]}; }
@@ -104,8 +108,9 @@ public:
 
 private:
     template <bool Near>
-    void convert_as(const PathRecord* r, int n, const Scale& s) {
+    void convert_as(const PathRecord* r, int n, int readable, const Scale& s) {
         for (int k = 0; k < n; ++k) {
+            if (k + kAhead < readable) __builtin_prefetch(r + k + kAhead);
             const Px p = record_px<Near>(r[k], s);
             xy_[2 * k + 2] = p.col;
             xy_[2 * k + 3] = p.row;
@@ -232,7 +237,7 @@ void draw_toolpath() {
     for (int base = 0; base < count; base += PixelStretch::kRecords) {
         const int n = std::min(PixelStretch::kRecords, count - base);
         run.flush(px);
-        px.convert(rec + base, n, scale);
+        px.convert(rec + base, n, count - base, scale);
         for (int k = 1; k <= n; ++k) {
             const int i = base + k;
             const PathRecord& cur = rec[i - 1];
