@@ -180,7 +180,8 @@ public:
     // Whether the segment from point `from` in this colour with the thin pen
     // only lengthens the run.
     bool lengthens(int from, Colour colour) const { return last_ == from && colour == colour_ && width_ == 1; }
-    void lengthen() { ++last_; }
+    // Lengthens the run to point `last`.
+    void lengthen_to(int last) { last_ = last; }
     void flush(const PixelStretch& px) {
         if (last_ > first_) {
             platform::set_pen_color(canvasPixmap, colour_);
@@ -205,6 +206,15 @@ long long quiet_change(double limit) {
     if (std::isnan(limit)) return 180;
     if (limit < 0) return -1;
     return limit < 180 ? static_cast<long long>(limit) : 180;
+}
+
+// Whether the segment into `cur` only goes on with its entity's line: between
+// two unmarked points, neither the first segment of an entity nor into its
+// end, no turn, no change of direction beyond the limit (`quiet` as above).
+inline bool only_carries_on(const PathRecord& prev, const PathRecord& cur, long long quiet) {
+    const long long change = std::llabs(static_cast<long long>(cur.direction) - prev.direction);
+    return (prev.flag | cur.flag) == 0 && cur.point_no > 2 && cur.z_steps != path::kEntityEndMark &&
+           change <= quiet;
 }
 
 }  // namespace
@@ -241,15 +251,17 @@ void draw_toolpath() {
         for (int k = 1; k <= n; ++k) {
             const int i = base + k;
             const PathRecord& cur = rec[i - 1];
-            if (i >= 3) {
-                // Most records of a long path only lengthen the run: a
-                // segment in its entity's colour between two unmarked
-                // points, no turn, no change beyond the limit, no entity end.
-                const PathRecord& prev = rec[i - 2];
-                const long long X = std::llabs(static_cast<long long>(cur.direction) - prev.direction);
-                if ((prev.flag | cur.flag) == 0 && cur.point_no > 2 && cur.z_steps != path::kEntityEndMark &&
-                    X <= quiet && run.lengthens(k - 1, entity_colour(cur.entity_no))) {
-                    run.lengthen();
+            if (i >= 3 && only_carries_on(rec[i - 2], cur, quiet)) {
+                // Most records of a long path only lengthen the run, and
+                // those after them mostly do the same.
+                const Colour colour = entity_colour(cur.entity_no);
+                if (run.lengthens(k - 1, colour)) {
+                    int last = k;
+                    while (last < n && only_carries_on(rec[i + last - k - 1], rec[i + last - k], quiet) &&
+                           entity_colour(rec[i + last - k].entity_no) == colour)
+                        ++last;
+                    run.lengthen_to(last);
+                    k = last;
                     continue;
                 }
             }
