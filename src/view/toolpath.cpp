@@ -200,8 +200,8 @@ private:
 
 // The largest change of direction (whole degrees) that is neither a turn
 // (over 180) nor beyond `limit`: a whole number is above the limit exactly
-// when it is above the limit's whole part. A limit that is not a number
-// holds no change back; a negative one holds back every change.
+// when it is above the limit's whole part. No change is beyond a limit that
+// is not a number; every change, none included, is beyond a negative one.
 long long quiet_change(double limit) {
     if (std::isnan(limit)) return 180;
     if (limit < 0) return -1;
