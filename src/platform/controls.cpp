@@ -18,17 +18,6 @@
 namespace platform {
 namespace detail {
 
-State& state() {
-    static State s;
-    return s;
-}
-
-Rec* rec(Control c) {
-    auto& v = state().recs;
-    if (c <= 0 || c >= static_cast<Control>(v.size())) return nullptr;
-    return v[c].get();
-}
-
 Surface* surface(Control c) {
     Rec* r = rec(c);
     return r ? r->surface.get() : nullptr;

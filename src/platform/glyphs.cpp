@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <memory>
 
 namespace platform::detail {
@@ -44,18 +45,22 @@ struct Glyph {
     int top = 0, bottom = 0, left = 0, right = 0;  // the runs' extent (bottom, right exclusive)
     // The runs' pixels as offsets from the glyph's origin in an image of
     // `offsetsStride` pixels a line, for copying a glyph that lies wholly
-    // inside: one store a pixel, nothing else to work out.
+    // inside: nothing else to work out. The first `pairs` offsets start two
+    // pixels side by side, written with one store; the rest are the single
+    // pixels left at the end of runs of odd length.
     std::vector<qsizetype> offsets;
+    size_t pairs = 0;
     qsizetype offsetsStride = -1;
 
-    const std::vector<qsizetype>& offsets_for(qsizetype stride) {
-        if (offsetsStride != stride) {
-            offsets.clear();
-            for (const Run& r : runs)
-                for (int x = r.x1; x < r.x2; ++x) offsets.push_back(r.dy * stride + x);
-            offsetsStride = stride;
-        }
-        return offsets;
+    void offsets_for(qsizetype stride) {
+        if (offsetsStride == stride) return;
+        offsets.clear();
+        for (const Run& r : runs)
+            for (int x = r.x1; x + 1 < r.x2; x += 2) offsets.push_back(r.dy * stride + x);
+        pairs = offsets.size();
+        for (const Run& r : runs)
+            if ((r.x2 - r.x1) % 2) offsets.push_back(r.dy * stride + r.x2 - 1);
+        offsetsStride = stride;
     }
 };
 
@@ -113,6 +118,7 @@ void copy_glyphs(Face& f, QImage& image, int x, int y, std::string_view text, ui
     auto* bits = reinterpret_cast<uint32_t*>(image.bits());
     const qsizetype stride = image.bytesPerLine() / 4;
     const int w = image.width(), h = image.height();
+    const uint64_t two = uint64_t(value) << 32 | value;  // two pixels of `value`, whichever byte order
     long long at64 = 0;
     for (char c : text) {
         Glyph& g = f.glyph(c, static_cast<int>(at64 % kPhases));
@@ -122,7 +128,12 @@ void copy_glyphs(Face& f, QImage& image, int x, int y, std::string_view text, ui
         if (left + g.left >= 0 && left + g.right <= w && y + g.top >= 0 && y + g.bottom <= h) {
             // Wholly inside: no clipping.
             uint32_t* origin = bits + (y * stride + left);
-            for (const qsizetype at : g.offsets_for(stride)) origin[at] = value;
+            g.offsets_for(stride);
+            const qsizetype* at = g.offsets.data();
+            const qsizetype* const pairsEnd = at + g.pairs;
+            const qsizetype* const end = at + g.offsets.size();
+            for (; at != pairsEnd; ++at) std::memcpy(origin + *at, &two, sizeof two);
+            for (; at != end; ++at) origin[*at] = value;
             continue;
         }
         for (const Run& r : g.runs) {

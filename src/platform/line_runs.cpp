@@ -80,12 +80,20 @@ struct Walk {
 // A segment with the thin pen: steps 0 .. n-1.
 template <bool Xor>
 void thin_segment(const Target& t, long long x1, long long y1, long long x2, long long y2) {
-    // A segment to a neighbouring pixel is its first pixel alone (one to the
-    // same pixel has none): the common case of a curve's many short
-    // segments, taken before the walk is set up.
-    if (x2 - x1 >= -1 && x2 - x1 <= 1 && y2 - y1 >= -1 && y2 - y1 <= 1) {
-        if ((x1 != x2 || y1 != y2) && x1 >= 0 && y1 >= 0 && x1 < t.w && y1 < t.h)
-            put<Xor>(t.bits[y1 * t.stride + x1], t.value);
+    // A segment of one or two steps, the common case of a curve's many short
+    // segments, is taken before the walk is set up: its first pixel, and for
+    // two steps the pixel of step 1, halfway along either axis with a half
+    // going towards the end (the walk's rounding). One to the same pixel has
+    // none.
+    const long long dx = x2 - x1, dy = y2 - y1;
+    if (dx >= -2 && dx <= 2 && dy >= -2 && dy <= 2) {
+        auto plot = [&t](long long x, long long y) {
+            if (x >= 0 && y >= 0 && x < t.w && y < t.h) put<Xor>(t.bits[y * t.stride + x], t.value);
+        };
+        auto half = [](long long d) { return d > 0 ? (d + 1) / 2 : -((1 - d) / 2); };
+        if (dx == 0 && dy == 0) return;
+        plot(x1, y1);
+        if (dx == 2 || dx == -2 || dy == 2 || dy == -2) plot(x1 + half(dx), y1 + half(dy));
         return;
     }
     if (std::max(x1, x2) < 0 || std::min(x1, x2) >= t.w || std::max(y1, y2) < 0 || std::min(y1, y2) >= t.h)

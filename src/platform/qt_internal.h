@@ -110,8 +110,17 @@ struct State {
     QFont hintFont;
 };
 
-State& state();
-Rec* rec(Control c);               // nullptr when c does not exist
+// Inline: every drawing call looks its surface up, and the drawing area
+// makes a hundred thousand of them at a repaint.
+inline State& state() {
+    static State s;
+    return s;
+}
+inline Rec* rec(Control c) {       // nullptr when c does not exist
+    auto& v = state().recs;
+    if (c <= 0 || c >= static_cast<Control>(v.size())) return nullptr;
+    return v[c].get();
+}
 Surface* surface(Control c);       // nullptr when c has no image (labels get one on demand)
 Control control_of(const QObject* o);   // the control a widget belongs to, 0 if none
 void register_widget(QWidget* w, Control c);

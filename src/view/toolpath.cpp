@@ -85,18 +85,22 @@ inline Px record_px(const PathRecord& r, const Scale& s) {
 
 // The pixel positions of a stretch of records, converted together in one
 // tight loop, as column, row pairs that a polyline takes as they are. Point 0
-// is the last record of the stretch before (the walk's prev).
+// is the last record of the stretch before (the walk's prev). The records a
+// little ahead are asked for while these are converted, so that reading a
+// long buffer from memory does not hold the walk up.
 class PixelStretch {
 public:
     static constexpr int kRecords = 512;
+    static constexpr int kAhead = 48;  // records, about 1.3 kB
 
-    void convert(const PathRecord* r, int n, const Scale& s) {
+    // `readable` records from r on belong to the walk.
+    void convert(const PathRecord* r, int n, int readable, const Scale& s) {
         xy_[0] = xy_[2 * last_];
         xy_[1] = xy_[2 * last_ + 1];
         if (s.near)
-            convert_as<true>(r, n, s);
+            convert_as<true>(r, n, readable, s);
         else
-            convert_as<false>(r, n, s);
+            convert_as<false>(r, n, readable, s);
         last_ = n;
     }
     Px at(int k) const { return {xy_[2 * k], xy_[2 * k + 1]}; }
@@ -104,8 +108,9 @@ public:
 
 private:
     template <bool Near>
-    void convert_as(const PathRecord* r, int n, const Scale& s) {
+    void convert_as(const PathRecord* r, int n, int readable, const Scale& s) {
         for (int k = 0; k < n; ++k) {
+            if (k + kAhead < readable) __builtin_prefetch(r + k + kAhead);
             const Px p = record_px<Near>(r[k], s);
             xy_[2 * k + 2] = p.col;
             xy_[2 * k + 3] = p.row;
@@ -172,6 +177,11 @@ public:
         }
         last_ = from + 1;
     }
+    // Whether the segment from point `from` in this colour with the thin pen
+    // only lengthens the run.
+    bool lengthens(int from, Colour colour) const { return last_ == from && colour == colour_ && width_ == 1; }
+    // Lengthens the run to point `last`.
+    void lengthen_to(int last) { last_ = last; }
     void flush(const PixelStretch& px) {
         if (last_ > first_) {
             platform::set_pen_color(canvasPixmap, colour_);
@@ -187,6 +197,25 @@ private:
     Colour colour_ = 0;
     int width_ = 1;
 };
+
+// The largest change of direction (whole degrees) that is neither a turn
+// (over 180) nor beyond `limit`: a whole number is above the limit exactly
+// when it is above the limit's whole part. No change is beyond a limit that
+// is not a number; every change, none included, is beyond a negative one.
+long long quiet_change(double limit) {
+    if (std::isnan(limit)) return 180;
+    if (limit < 0) return -1;
+    return limit < 180 ? static_cast<long long>(limit) : 180;
+}
+
+// Whether the segment into `cur` only goes on with its entity's line: between
+// two unmarked points, neither the first segment of an entity nor into its
+// end, no turn, no change of direction beyond the limit (`quiet` as above).
+inline bool only_carries_on(const PathRecord& prev, const PathRecord& cur, long long quiet) {
+    const long long change = std::llabs(static_cast<long long>(cur.direction) - prev.direction);
+    return (prev.flag | cur.flag) == 0 && cur.point_no > 2 && cur.z_steps != path::kEntityEndMark &&
+           change <= quiet;
+}
 
 }  // namespace
 
@@ -207,23 +236,36 @@ void draw_toolpath() {
     const PathRecord* rec = path::masterBufferAddr;
     const Scale scale = current_scale();
     const double limit = settings::interpolationLimit;
+    const long long quiet = quiet_change(limit);
     // The walk goes through the buffer a stretch at a time: the stretch's
     // records are made pixels first, then drawn. Point k of the stretch is
     // record base + k (counted from 1), point 0 the record before it.
     PixelStretch px;
     SegmentRun run;
     int turns = 0;
-    int P = 0;
     bool selectedSegment = false;
     for (int base = 0; base < count; base += PixelStretch::kRecords) {
         const int n = std::min(PixelStretch::kRecords, count - base);
         run.flush(px);
-        px.convert(rec + base, n, scale);
+        px.convert(rec + base, n, count - base, scale);
         for (int k = 1; k <= n; ++k) {
             const int i = base + k;
             const PathRecord& cur = rec[i - 1];
+            if (i >= 3 && only_carries_on(rec[i - 2], cur, quiet)) {
+                // Most records of a long path only lengthen the run, and
+                // those after them mostly do the same.
+                const Colour colour = entity_colour(cur.entity_no);
+                if (run.lengthens(k - 1, colour)) {
+                    int last = k;
+                    while (last < n && only_carries_on(rec[i + last - k - 1], rec[i + last - k], quiet) &&
+                           entity_colour(rec[i + last - k].entity_no) == colour)
+                        ++last;
+                    run.lengthen_to(last);
+                    k = last;
+                    continue;
+                }
+            }
             const Px curPx = px.at(k);
-            const int D = cur.direction;
             if (i >= 2) {
                 const PathRecord& prev = rec[i - 2];
                 const Px prevPx = px.at(k - 1);
@@ -239,7 +281,7 @@ void draw_toolpath() {
                     label(rgb(0, 255, 0), prevPx.col, prevPx.row, LabelText(" ", prev.entity_no, "S"));
                     run.add(k - 1, prev.flag != 0 ? kBlue : kRed, 1, px);
                 }
-                const long long X = std::llabs(static_cast<long long>(D) - P);
+                const long long X = std::llabs(static_cast<long long>(cur.direction) - prev.direction);
                 const bool turn = X > 180;
                 const bool beyondLimit = X > limit && i > 2;
                 if (turn || beyondLimit || prev.flag == 1) {
@@ -261,7 +303,6 @@ void draw_toolpath() {
                 square(rgb(224, 224, 224), false, curPx, 5);
                 label(kWhite, curPx.col, curPx.row - 25, LabelText(" ", cur.entity_no, "E"));
             }
-            P = D;
             selectedSegment = i < count && cur.flag != 0 && rec[i].flag != 0;
         }
     }

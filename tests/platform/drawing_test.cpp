@@ -214,6 +214,35 @@ TEST_F(Drawing, RunsOfLinesGiveThePixelsOfTheirSegmentsInBothModesAndWidths) {
     }
 }
 
+TEST_F(Drawing, ShortStepsOfARunGiveThePixelsOfTheirSegmentsAtEveryEdge) {
+    // Every step of up to two pixels either way, from points inside, on and
+    // just outside each edge of a small surface, in both modes: a run of a
+    // step out and a step back, drawn as a polyline and as two lines.
+    const Control a = create(Kind::Pixmap, "", 0, 0, 0, 9, 7);
+    const Control b = create(Kind::Pixmap, "", 0, 0, 0, 9, 7);
+    const int starts[][2] = {{4, 3}, {0, 3}, {-1, 3}, {8, 3}, {9, 3}, {4, 0}, {4, -1},
+                             {4, 6}, {4, 7}, {0, 0}, {-1, -1}, {8, 6}, {9, 7}, {-2, 8}};
+    for (const int mode : {R2_COPYPEN, R2_XORPEN})
+        for (const auto& start : starts)
+            for (int dx = -2; dx <= 2; ++dx)
+                for (int dy = -2; dy <= 2; ++dy) {
+                    const int x = start[0], y = start[1];
+                    const int xy[] = {x, y, x + dx, y + dy, x + dx - dy, y + dy + dx};
+                    for (Control s : {a, b}) {
+                        set_pen_mix_mode(s, R2_COPYPEN);
+                        set_pen_color(s, rgb(20, 40, 60));
+                        draw_rectangle(s, true, 0, 0, 9, 7);
+                        set_pen_color(s, rgb(200, 100, 50));
+                        set_pen_mix_mode(s, mode);
+                    }
+                    draw_polyline(a, xy, 3);
+                    draw_line(b, xy[0], xy[1], xy[2], xy[3]);
+                    draw_line(b, xy[2], xy[3], xy[4], xy[5]);
+                    ASSERT_EQ(snapshot(a), snapshot(b))
+                        << "from " << x << "," << y << " by " << dx << "," << dy << " mode " << mode;
+                }
+}
+
 TEST_F(Drawing, ShapesUseOnlyThePenColour) {
     // No anti-aliasing: every pixel is either the background or the pen.
     draw_line(pix, 0, 0, 39, 13);

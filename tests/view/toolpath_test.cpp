@@ -242,6 +242,38 @@ TEST_F(ToolpathTest, InterpolationMarkNeverAtTheFirstPoint) {
     EXPECT_FALSE(any_pixel(handles::canvasPixmap, 190, 265, 210, 285, kInterp));
 }
 
+TEST_F(ToolpathTest, ChangesInsideAnEntityAreMarkedAgainstTheLimitAsItIs) {
+    // A straight run whose direction changes by `change` degrees into point
+    // 4, so that point 3 (200, 425) is marked: its ring of +-3 when the change
+    // is above the limit, its filled red square of +-4 when the change is a
+    // turn (over 180), nothing when neither. The limits are fractional,
+    // negative (every change is above it, none too) or not a number (no
+    // change is above it).
+    struct Case {
+        double limit;
+        int change;
+        Colour at197;  // the ring's column, off the line
+        Colour at196;  // outside the ring, inside the turn's square
+    };
+    const double nan = std::nan("");
+    const Case cases[] = {
+        {25.5, 25, kBack, kBack},    {25.5, 26, kInterp, kBack}, {25.5, -26, kInterp, kBack},
+        {0.5, 0, kBack, kBack},      {0.5, 1, kInterp, kBack},   {-1, 0, kInterp, kBack},
+        {-0.5, 3, kInterp, kBack},   {nan, 90, kBack, kBack},    {nan, 181, kRed, kRed},
+        {1e300, 180, kBack, kBack},  {1e300, -181, kRed, kRed},  {180.5, 181, kInterp, kRed},
+        {179.5, 180, kInterp, kBack}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "limit " << c.limit << ", change " << c.change);
+        settings::interpolationLimit = c.limit;
+        use_buffer({rec(1, 1, 200, 700, false, 0), rec(1, 2, 200, 550, false, 0), rec(1, 3, 200, 400, false, 0),
+                    rec(1, 4, 200, 250, false, c.change), rec(1, 5, 200, 100, true, c.change)});
+        paint();
+        EXPECT_EQ(px(197, 425), c.at197);
+        EXPECT_EQ(px(196, 425), c.at196);
+        EXPECT_EQ(px(200, 500), kYellow);  // the run itself goes on
+    }
+}
+
 TEST_F(ToolpathTest, DrawingOrderOfSegmentsAndMarksIsKept) {
     settings::interpolationLimit = 360;
     // Point 3 is marked; the path then turns back over it.
