@@ -218,6 +218,11 @@ void join_pieces_at_ends() {
     ImportPieces& list = importPieces;
     const std::size_t n = list.pieces.size();
     if (n < 2) return;
+    // A closed head followed by a closed piece does not grow: when every
+    // piece is closed, nothing joins, and the index is not needed.
+    if (std::all_of(list.pieces.begin(), list.pieces.end(),
+                    [&list](const ImportPiece& p) { return is_closed_piece(list, p); }))
+        return;
     Work& w = work();
     // The other pieces (positions 1..n-1, 0-based) by their start and end points.
     EndIndex& index = w.index;
