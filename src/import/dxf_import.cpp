@@ -183,13 +183,22 @@ enum class Reach { Fine, NotNumber, OutOfRange };
 // a machine position: well inside 32 bits, whatever the division's rounding.
 constexpr double kSureSteps = 2e9;
 
-Reach reach_of(const model::Drawing& d) {
+// Whether every point lies where it is sure to have a machine position, when
+// the largest magnitudes of X and Y are known (NaN when a coordinate is not a
+// number); with no points, false, and reach_of tells.
+bool surely_near(const model::XY& reach) {
+    return reach.x < kSureSteps * settings::resolutionX && reach.y < kSureSteps * settings::resolutionY;
+}
+
+// `near`: the drawing is known to lie where surely_near holds.
+Reach reach_of(const model::Drawing& d, bool near) {
+    if (near) return Reach::Fine;
     // Drawings nearly always lie well inside the range: one pass that only
     // compares magnitudes clears them. A coordinate that is not a number
     // fails the comparison, so such a drawing, and one that reaches further
     // out, is checked point by point.
     const double sureX = kSureSteps * settings::resolutionX, sureY = kSureSteps * settings::resolutionY;
-    bool near = true;
+    near = true;
     for (const model::Entity& e : d)
         for (const model::PointRow& p : e) near &= (std::fabs(p.x) < sureX) & (std::fabs(p.y) < sureY);
     if (near) return Reach::Fine;
@@ -222,7 +231,8 @@ DxfDriver choose_driver(const DxfRead& read) {
 }
 
 // The steps from joined pieces to placed entities, as each driver runs them.
-void assemble(DxfDriver driver, const model::Drawing& kept, double keptMaxY) {
+// True when the drawing is known to lie where surely_near holds.
+bool assemble(DxfDriver driver, const model::Drawing& kept, double keptMaxY) {
     if (driver == DxfDriver::R12LinesArcs) {
         // The readers round every coordinate to two decimals as they read it,
         // so round_pieces has nothing left to do here.
@@ -245,12 +255,11 @@ void assemble(DxfDriver driver, const model::Drawing& kept, double keptMaxY) {
         // before and after it would (points equal before it are equal after
         // it); turning a closed entity to its leftmost point makes no repeat.
         join_pieces();
-        model::convert_pieces_to_entities();
-        model::shift_to_block_start(settings::blockStart);
-        model::drop_duplicate_points(model::drawing);
-        model::normalize_entities();
+        const model::XY reach = model::place_pieces_as_entities(settings::blockStart);
         place_after_kept(kept, keptMaxY);
+        return kept.empty() && surely_near(reach);
     }
+    return false;
 }
 
 }  // namespace
@@ -301,8 +310,8 @@ DxfImport import_read(DxfRead&& pieces, const model::Drawing& kept, double keptM
 
     model::importPieces = pieces_for(result.driver, read);
     model::drawing.clear();
-    assemble(result.driver, kept, keptMaxY);
-    const Reach reach = reach_of(model::drawing);
+    const bool near = assemble(result.driver, kept, keptMaxY);
+    const Reach reach = reach_of(model::drawing, near);
     if (reach == Reach::NotNumber) {
         result.messages.push_back(no_object_loaded(read));
         return fail(result);

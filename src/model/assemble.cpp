@@ -44,6 +44,13 @@ struct Run {
     bool reversed;     // whether it turned
 };
 
+// A piece as its entity will stand once placed: its points without their
+// repeats, and where a closed one starts (0: where it starts already).
+struct PieceShape {
+    uint32_t count;
+    uint32_t start;
+};
+
 struct Work {
     std::vector<char> gone;       // kLoose, kJoined or kHead per position
     std::vector<uint32_t> chain;  // joined positions, kReversedJoin when taken reversed
@@ -52,6 +59,7 @@ struct Work {
     ImportPieces joined;  // the joined pieces being written
     std::vector<KeyedPosition> keys;
     std::vector<uint64_t> xKeys;
+    std::vector<PieceShape> shapes;  // per piece, for the placing in one pass
     std::vector<Entity> sorted;  // the entities in their new order, emptied after each sort
     SortSpace sort;
 };
@@ -64,7 +72,8 @@ Work& work() {
 void trim_work() {
     Work& w = work();
     if (w.gone.capacity() > kKeepPositions || w.keys.capacity() > kKeepPositions ||
-        w.sorted.capacity() > kKeepPositions || w.joined.points.capacity() > kKeepPositions)
+        w.shapes.capacity() > kKeepPositions || w.sorted.capacity() > kKeepPositions ||
+        w.joined.points.capacity() > kKeepPositions)
         w = Work();
 }
 
@@ -149,6 +158,20 @@ void move_points_down(std::vector<XY>& points, std::size_t from, std::size_t cou
               points.begin() + static_cast<std::ptrdiff_t>(to));
 }
 
+// w.keys, which hold each entity's number, and w.xKeys, the X of its first
+// point, by X; on equal X the number decides, then the previous order.
+// Sorted by the number first when the numbers are out of order, so that the
+// stable sort by X leaves equal X in number order.
+void order_by_first_x(Work& w, bool numbersAscend) {
+    if (!numbersAscend) stable_sort_by_key(w.keys, w.sort);
+    for (KeyedPosition& k : w.keys) k.key = w.xKeys[k.position];
+    stable_sort_by_key(w.keys, w.sort);
+}
+
+// The sort key of an entity's first X: entities without points and X that
+// is not a number go last.
+uint64_t first_x_key(bool empty, double x) { return order_key(empty || std::isnan(x) ? INFINITY : x); }
+
 }  // namespace
 
 void join_consecutive_entities() {
@@ -195,6 +218,11 @@ void join_pieces_at_ends() {
     ImportPieces& list = importPieces;
     const std::size_t n = list.pieces.size();
     if (n < 2) return;
+    // A closed head followed by a closed piece does not grow: when every
+    // piece is closed, nothing joins, and the index is not needed.
+    if (std::all_of(list.pieces.begin(), list.pieces.end(),
+                    [&list](const ImportPiece& p) { return is_closed_piece(list, p); }))
+        return;
     Work& w = work();
     // The other pieces (positions 1..n-1, 0-based) by their start and end points.
     EndIndex& index = w.index;
@@ -383,14 +411,9 @@ void normalize_entities() {
         if (i > 0 && no < previousNo) numbersAscend = false;
         previousNo = no;
         w.keys[i] = {order_key(no), static_cast<uint32_t>(i)};
-        w.xKeys[i] = order_key(e.empty() || std::isnan(e[0].x) ? INFINITY : e[0].x);
+        w.xKeys[i] = first_x_key(e.empty(), e.empty() ? 0 : e[0].x);
     }
-    // By X; on equal X the previous number decides, then the previous order.
-    // Sorted by the number first when the numbers are out of order, so that
-    // the stable sort by X leaves equal X in number order.
-    if (!numbersAscend) stable_sort_by_key(w.keys, w.sort);
-    for (KeyedPosition& k : w.keys) k.key = w.xKeys[k.position];
-    stable_sort_by_key(w.keys, w.sort);
+    order_by_first_x(w, numbersAscend);
 
     // The entities move to their new places, each with its rows where they
     // are (only the vectors' handles move), and take their new numbers.
@@ -405,6 +428,118 @@ void normalize_entities() {
     drawing.swap(sorted);
     sorted.clear();
     trim_work();
+}
+
+XY place_pieces_as_entities(double blockStart) {
+    const std::vector<ImportPiece>& pieces = importPieces.pieces;
+    const XY* const points = importPieces.points.data();
+    const std::size_t count = pieces.size();
+
+    // The smallest X and Y, as shift_to_block_start finds them on the entities.
+    bool found = false;
+    double minX = 0, minY = 0;
+    for (const ImportPiece& piece : pieces)
+        for (std::size_t k = piece.first; k < piece.first + piece.count; ++k) {
+            const XY& p = points[k];
+            if (!found) {
+                found = true;
+                minX = p.x;
+                minY = p.y;
+                continue;
+            }
+            if (p.x < minX) minX = p.x;
+            if (p.y < minY) minY = p.y;
+        }
+    double dx = 0, dy = 0;
+    if (found) {
+        boundsMinX = minX;
+        boundsMinY = minY;
+        dx = blockStart + 5 - minX;
+        dy = 5 - minY;
+    }
+    // Without points there is nothing to move, and adding 0 is not the same
+    // as leaving alone: it turns -0 into 0.
+    auto moved = [&](const XY& p) { return found ? XY{p.x + dx, p.y + dy} : p; };
+    auto same = [](const XY& a, const XY& b) { return a.x == b.x && a.y == b.y; };
+
+    // Each piece's entity before it is written: how many points stay once
+    // the repeats go, where a closed one starts (its leftmost point, the
+    // first one on equal X, of those left of 10000 mm), and the sort keys.
+    Work& w = work();
+    w.keys.resize(count);
+    w.xKeys.resize(count);
+    w.shapes.resize(count);
+    bool numbersAscend = true;
+    int previousNo = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const ImportPiece& piece = pieces[i];
+        uint32_t n = 0, d = 0;
+        double leftX = kLeftmostSearchStart;
+        bool left = false;
+        XY first{}, previous{};
+        for (std::size_t k = 0; k < piece.count; ++k) {
+            const XY p = moved(points[piece.first + k]);
+            if (k > 0 && same(p, previous)) continue;
+            if (k == 0) first = p;
+            if (p.x < leftX) {
+                leftX = p.x;
+                d = n;
+                left = true;
+            }
+            previous = p;
+            ++n;
+        }
+        const bool turns = left && d > 0 && d + 1 < n && same(first, previous);
+        w.shapes[i] = {n, turns ? d : 0};
+        const int no = n > 0 ? static_cast<int>(i + 1) : 0;
+        if (no < previousNo) numbersAscend = false;
+        previousNo = no;
+        w.keys[i] = {order_key(no), static_cast<uint32_t>(i)};
+        w.xKeys[i] = first_x_key(n == 0, turns ? leftX : first.x);
+    }
+    order_by_first_x(w, numbersAscend);
+
+    // Every entity written once, in its place: the points of a closed one
+    // that turns from its start d on to the one before its closing point,
+    // then from the first to d, and d again to close it.
+    double reachX = 0, reachY = 0;
+    auto reach = [](double& far, double v) {
+        const double a = std::fabs(v);
+        if (a > far || a != a) far = a;
+    };
+    drawing.resize(count);
+    for (std::size_t k = 0; k < count; ++k) {
+        const std::size_t i = w.keys[k].position;
+        const ImportPiece& piece = pieces[i];
+        const auto [n, d] = w.shapes[i];
+        Entity& e = drawing[k];
+        platform::reserve_fresh(e, n);
+        e.assign(n, PointRow{});
+        const int no = static_cast<int>(k + 1);
+        const uint32_t last = d > 0 ? n - 1 : n;  // a turned entity's closing point gives way to d
+        uint32_t j = 0;
+        XY previous{};
+        for (std::size_t m = 0; m < piece.count && j < last; ++m) {
+            const XY p = moved(points[piece.first + m]);
+            if (m > 0 && same(p, previous)) continue;
+            previous = p;
+            PointRow& r = e[j < d ? j + last - d : j - d];
+            r.x = p.x;
+            r.y = p.y;
+            ++j;
+        }
+        if (d > 0) e[n - 1] = e[0];
+        for (uint32_t m = 0; m < n; ++m) {
+            PointRow& r = e[m];
+            r.entity_no = no;
+            r.point_no = static_cast<int>(m + 1);
+            reach(reachX, r.x);
+            reach(reachY, r.y);
+        }
+    }
+    clear_pieces(importPieces);
+    trim_work();
+    return {reachX, reachY};
 }
 
 }  // namespace model

@@ -49,5 +49,11 @@ void convert_pieces_to_entities();
 // Starts every closed entity at its leftmost point, sorts the entities by the
 // X of their first point (ties keep their order) and renumbers.
 void normalize_entities();
+// What convert_pieces_to_entities, shift_to_block_start(blockStart),
+// drop_duplicate_points on the drawing and normalize_entities make of the
+// pieces one after the other, with every entity written once, in its place.
+// Returns the largest magnitude of X and of Y among the drawing's points
+// (NaN when a coordinate is not a number; 0 without points).
+XY place_pieces_as_entities(double blockStart);
 
 }  // namespace model

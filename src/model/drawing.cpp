@@ -22,31 +22,33 @@ void renumber_entities() {
     }
 }
 
-void drop_duplicate_points(Drawing& d) {
-    for (Entity& e : d) {
-        const std::size_t n = e.size();
-        // The run up to the first repeat or misnumbered point stays as it is
-        // and is only read: most entities have neither.
-        std::size_t i = 0;
-        while (i < n && e[i].point_no == static_cast<int>(i + 1) &&
-               (i == 0 || e[i].x != e[i - 1].x || e[i].y != e[i - 1].y))
-            ++i;
-        if (i == n) continue;
-        std::size_t kept = i;
-        double prevX = i > 0 ? e[i - 1].x : 0, prevY = i > 0 ? e[i - 1].y : 0;
-        for (; i < n; ++i) {
-            const double x = e[i].x, y = e[i].y;
-            if (i == 0 || x != prevX || y != prevY) {
-                // Rows move only once a point has been dropped before them.
-                if (kept != i) e[kept] = e[i];
-                e[kept].point_no = static_cast<int>(kept + 1);
-                ++kept;
-            }
-            prevX = x;
-            prevY = y;
+void drop_duplicate_points(Entity& e) {
+    const std::size_t n = e.size();
+    // The run up to the first repeat or misnumbered point stays as it is
+    // and is only read: most entities have neither.
+    std::size_t i = 0;
+    while (i < n && e[i].point_no == static_cast<int>(i + 1) &&
+           (i == 0 || e[i].x != e[i - 1].x || e[i].y != e[i - 1].y))
+        ++i;
+    if (i == n) return;
+    std::size_t kept = i;
+    double prevX = i > 0 ? e[i - 1].x : 0, prevY = i > 0 ? e[i - 1].y : 0;
+    for (; i < n; ++i) {
+        const double x = e[i].x, y = e[i].y;
+        if (i == 0 || x != prevX || y != prevY) {
+            // Rows move only once a point has been dropped before them.
+            if (kept != i) e[kept] = e[i];
+            e[kept].point_no = static_cast<int>(kept + 1);
+            ++kept;
         }
-        e.resize(kept);
+        prevX = x;
+        prevY = y;
     }
+    e.resize(kept);
+}
+
+void drop_duplicate_points(Drawing& d) {
+    for (Entity& e : d) drop_duplicate_points(e);
 }
 
 void delete_entity(int n) {

@@ -149,6 +149,8 @@ void renumber_entities();
 // is always kept and never compared with the entity before, so a closed
 // entity keeps its closing point. One pass over the points.
 void drop_duplicate_points(Drawing& d);
+// The same for one entity.
+void drop_duplicate_points(Entity& e);
 // Removes entity n (1-based) from `drawing` and renumbers the rest. A drawing
 // of one entity becomes empty whatever n is; with more entities an n outside
 // 1..N leaves the drawing as it is. Does not touch entityCount or the path.

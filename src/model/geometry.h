@@ -57,11 +57,13 @@ inline double round_decimals(double v, int decimals) {
     // The noise of a computed coordinate: a few units in the last place.
     const double noise = 1e-6 + a * 1e-12;
     // a - whole is exact below 2^52, so the second test rounds half away
-    // from zero as std::round does, without the library call.
+    // from zero as std::round does, without the library call. The tests are
+    // added up rather than branched on: whether a coordinate rounds up is as
+    // good as random, and a branch would guess it wrong half of the time.
     const double frac = a - whole;
-    double r = std::fabs(frac - 0.5) <= noise || frac >= 0.5 ? whole + 1 : whole;
-    if (t < 0) r = -r;
-    return r / scale;
+    const bool up = (std::fabs(frac - 0.5) <= noise) | (frac >= 0.5);
+    const double r = whole + static_cast<double>(up);
+    return (t < 0 ? -r : r) / scale;
 }
 // Direction from (x1, y1) to (x2, y2) in degrees, counter-clockwise from +X,
 // in [0, 360]; 360 only for a hair below the +X axis; no direction gives 0.

@@ -72,11 +72,13 @@ void prepare_path() {
     pathPrevX = 1;
     pathPrevY = 1;
     pathPrevDirection = 1;
-    model::drop_duplicate_points(model::drawing);
     ncHeaderLine = kNcHeaderText;
 
+    // Each entity loses its repeats right before its directions are taken,
+    // while its rows are at hand: the drawing is gone through once.
     const int type = settings::machineType;
     for (model::Entity& e : model::drawing) {
+        model::drop_duplicate_points(e);
         for (model::PointRow& p : e) {
             const double P = pathPrevDirection;
             const double px = pathPrevX;

@@ -206,6 +206,9 @@ TEST_F(Assemble, JoiningAtTheEnds) {
           piece({{0, 0}, {9, 9}})},
          {piece({{0, 0}, {1, 0}, {0, 0}}), piece({{5, 5}, {6, 5}, {5, 5}}),
           piece({{0, 0}, {9, 9}})}},
+        {"closed pieces only, some starting where another does: none takes another",
+         {piece({{0, 0}, {1, 0}, {0, 0}}), piece({{1, 0}, {2, 0}, {1, 0}}), piece({{0, 0}, {0, 1}, {0, 0}})},
+         {piece({{0, 0}, {1, 0}, {0, 0}}), piece({{1, 0}, {2, 0}, {1, 0}}), piece({{0, 0}, {0, 1}, {0, 0}})}},
         {"rounded ends meet, 0.001 apart do not",
          {piece({{0, 0}, {1.25, 0}}), piece({{3, 3}, {1.25, 0}}), piece({{3.001, 3}, {7, 7}})},
          {piece({{3, 3}, {1.25, 0}, {0, 0}}), piece({{3.001, 3}, {7, 7}})}},
@@ -543,6 +546,62 @@ TEST_F(Assemble, NormalizeEntitiesOrdersAsTheStableSortByXThenNumber) {
             }
         }
     }
+}
+
+TEST_F(Assemble, PlacingPiecesMovesThemToTheBlockStartDropsRepeatsTurnsAndOrders) {
+    // The smallest X is 1 and the smallest Y 0, so with the block start at 50
+    // every point moves by (54, 5). The two first points of the last piece
+    // differ by one unit in the last place of 1, far below one of 55: they
+    // become one point only once moved.
+    const double justAbove1 = std::nextafter(1.0, 2.0);
+    model::importPieces = pieces_of(std::vector<ImportPiece>{
+        piece({{30, 10}, {30, 10}, {40, 10}}),                    // open, a repeat
+        piece({{25, 0}, {25, 5}, {20, 5}, {20, 0}, {25, 0}}),     // closed, leftmost at its third
+        piece({{90, 3}}),
+        ImportPiece{0, 1},                                        // no points
+        piece({{1, 7}, {justAbove1, 7}, {2, 7}}),
+    });
+    const model::XY reach = model::place_pieces_as_entities(50);
+    EXPECT_TRUE(model::importPieces.pieces.empty());
+    EXPECT_EQ(model::boundsMinX, 1);
+    EXPECT_EQ(model::boundsMinY, 0);
+    EXPECT_EQ(reach.x, 144);
+    EXPECT_EQ(reach.y, 15);
+    using V = std::vector<std::pair<double, double>>;
+    const std::vector<V> want = {
+        {{55, 12}, {56, 12}},
+        {{74, 10}, {74, 5}, {79, 5}, {79, 10}, {74, 10}},
+        {{84, 15}, {94, 15}},
+        {{144, 8}},
+        {},
+    };
+    ASSERT_EQ(model::drawing.size(), want.size());
+    for (std::size_t i = 0; i < want.size(); ++i) {
+        const model::Entity& e = model::drawing[i];
+        V got;
+        for (const model::PointRow& r : e) got.push_back({r.x, r.y});
+        EXPECT_EQ(got, want[i]) << "entity " << i + 1;
+        for (std::size_t j = 0; j < e.size(); ++j) {
+            EXPECT_EQ(e[j].entity_no, static_cast<int>(i + 1));
+            EXPECT_EQ(e[j].point_no, static_cast<int>(j + 1));
+            EXPECT_EQ(e[j].direction_div10, 0);
+            EXPECT_EQ(e[j].closed_flag, 0);
+            EXPECT_EQ(e[j].selected, 0);
+        }
+    }
+}
+
+TEST_F(Assemble, PlacingPiecesTellsACoordinateThatIsNotANumber) {
+    model::importPieces = pieces_of(std::vector<ImportPiece>{
+        piece({{0, 0}, {3, 4}}), piece({{std::nan(""), 1}, {2, 2}})});
+    const model::XY reach = model::place_pieces_as_entities(0);
+    EXPECT_TRUE(std::isnan(reach.x));
+    EXPECT_EQ(reach.y, 9);  // 4 moved up by 5
+    model::importPieces = {};
+    const model::XY none = model::place_pieces_as_entities(0);
+    EXPECT_EQ(none.x, 0);
+    EXPECT_EQ(none.y, 0);
+    EXPECT_TRUE(model::drawing.empty());
 }
 
 }  // namespace
