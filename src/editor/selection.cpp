@@ -105,8 +105,9 @@ void entity_pick_click() {
     model::Entity* e = entity_at(picked);
     if (e == nullptr) {
         // No start point within reach (or the drawing was emptied meanwhile):
-        // nothing is selected and the pick ends.
+        // nothing is selected and the pick ends, its prompt with it.
         view::set_status_idle();
+        view::set_prompt_idle();
         return;
     }
     mark_entity(*e);
@@ -127,6 +128,7 @@ void entity_pick_cancel() {
     selectMode = kSelectOff;
     busyFlag = 0;
     view::set_status_idle();
+    view::set_prompt_idle();
 }
 
 void area_selection_start() {
