@@ -2,7 +2,6 @@
 
 #include "editor/editor_state.h"
 #include "model/drawing.h"
-#include "path/prepare.h"
 #include "path/rect_maker.h"
 #include "path/sheet_calc.h"
 #include "windows/handles.h"
@@ -43,8 +42,7 @@ bool accept(const path::CalcProgram& p) {
 void replace_drawing(const path::CalcProgram& p) {
     model::drawing.clear();
     model::drawing.push_back(path::program_entity(p.points));
-    path::prepare_path();
-    windows::rebuild_buffer_and_show_notice();
+    windows::prepare_and_rebuild_path_showing_notice();
     view::onclick_z2b();
 }
 

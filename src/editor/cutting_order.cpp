@@ -2,7 +2,6 @@
 // position in the cutting order.
 #include "editor/editor.h"
 #include "model/drawing.h"
-#include "path/prepare.h"
 #include "windows/handles.h"
 #include "platform/numtext.h"
 #include "platform/platform.h"
@@ -78,8 +77,7 @@ void accep_order() {
     model::workDrawing.clear();
     // The selection follows the entity to its new place.
     selectedIndex = n;
-    path::prepare_path();
-    windows::rebuild_buffer_and_show_notice();
+    windows::prepare_and_rebuild_path_showing_notice();
     view::redrawFlag = 1;
     platform::repaint(handles::canvas);
 }

@@ -4,7 +4,6 @@
 #include "editor/editor.h"
 #include "model/drawing.h"
 #include "model/undo_stack.h"
-#include "path/prepare.h"
 #include "windows/handles.h"
 #include "platform/platform.h"
 #include "view/view.h"
@@ -99,8 +98,7 @@ void on_Click_del_sel() {
         // The picked entity goes, whatever marks later entities carry.
         model::delete_entity(selectedIndex);
     }
-    path::prepare_path();
-    windows::rebuild_buffer_and_show_notice();
+    windows::prepare_and_rebuild_path_showing_notice();
     view::redrawFlag = 1;
     platform::repaint(handles::canvas);
     selectionActive = 0;

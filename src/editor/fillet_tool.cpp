@@ -157,8 +157,7 @@ bool fillet_click() {
     work.front().closed_flag = closed;
     *e = std::move(work);
 
-    path::prepare_path();
-    windows::rebuild_buffer_and_show_notice();
+    windows::prepare_and_rebuild_path_showing_notice();
     view::redrawFlag = 1;
     platform::repaint(canvas);
     tool::show_prompt(" FILLET CREATED WITH RADIUS : " + platform::fmt("%1.2f", radius) + " mm");

@@ -4,7 +4,6 @@
 #include "model/geometry.h"
 #include "model/transform.h"
 #include "model/undo_stack.h"
-#include "path/prepare.h"
 #include "windows/handles.h"
 #include "platform/platform.h"
 #include "settings/elements.h"
@@ -66,8 +65,7 @@ void rotate_selected(double angle, std::string_view nothingSelected) {
         (*e)[k].x = turned[k].x;
         (*e)[k].y = turned[k].y;
     }
-    path::prepare_path();
-    windows::rebuild_buffer_and_show_notice();
+    windows::prepare_and_rebuild_path_showing_notice();
     view::redrawFlag = 1;
     platform::repaint(handles::canvas);
 }

@@ -13,7 +13,6 @@
 #include "model/drawing.h"
 #include "model/geometry.h"
 #include "model/queries.h"
-#include "path/prepare.h"
 #include "platform/numtext.h"
 #include "platform/platform.h"
 #include "settings/elements.h"
@@ -76,8 +75,7 @@ void renumber_drawing() {
 }
 
 void rebuild_and_repaint() {
-    path::prepare_path();
-    windows::rebuild_buffer_and_show_notice();
+    windows::prepare_and_rebuild_path_showing_notice();
     view::redrawFlag = 1;
     platform::repaint(canvas);
 }
@@ -376,8 +374,7 @@ void line_end() {
     endSnapState = kEndSnapFree;
     view::set_status_idle();
     show_prompt(" - ");
-    path::prepare_path();
-    windows::rebuild_buffer_and_show_notice();
+    windows::prepare_and_rebuild_path_showing_notice();
     // The polyline the tool drew into becomes the selection; a selection
     // that would name no entity (nothing drawn, the picked one deleted) is
     // dropped, so no command works on an entity that is not there.

@@ -142,8 +142,7 @@ void segment_click() {
     hoverLength = 0;
     tool::show_prompt(platform::fmt("SEGMENT: Length:%1.2f", length) + platform::fmt(" Angle:%1.2f", rubberAngle));
     view::set_status_idle();
-    path::prepare_path();
-    windows::rebuild_buffer_and_show_notice();
+    windows::prepare_and_rebuild_path_showing_notice();
     view::redrawFlag = 1;
     platform::repaint(canvas);
 }

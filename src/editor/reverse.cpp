@@ -3,7 +3,6 @@
 #include "editor/editor.h"
 #include "model/drawing.h"
 #include "model/undo_stack.h"
-#include "path/prepare.h"
 #include "windows/handles.h"
 #include "platform/platform.h"
 #include "view/view.h"
@@ -41,8 +40,7 @@ void onClick_rev_cut() {
     // Nothing is selected any more: neither strip names the entity or its size.
     view::set_status_idle();
     view::set_prompt_idle();
-    path::prepare_path();
-    windows::rebuild_buffer_and_show_notice();
+    windows::prepare_and_rebuild_path_showing_notice();
     zoom_in_step();
 }
 

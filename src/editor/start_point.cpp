@@ -2,7 +2,6 @@
 // point nearest the pointer its start (and closing) point.
 #include "editor/editor.h"
 #include "model/drawing.h"
-#include "path/prepare.h"
 #include "windows/handles.h"
 #include "platform/numtext.h"
 #include "platform/platform.h"
@@ -87,8 +86,7 @@ void start_point_click() {
     view::paint_prompt();
     end_tool();
     model::drop_duplicate_points(model::drawing);
-    path::prepare_path();
-    windows::rebuild_buffer_and_show_notice();
+    windows::prepare_and_rebuild_path_showing_notice();
     view::redrawFlag = 1;
     platform::repaint(handles::canvas);
 }

@@ -4,7 +4,6 @@
 #include "editor/editor_state.h"
 #include "model/drawing.h"
 #include "model/undo_stack.h"
-#include "path/prepare.h"
 #include "platform/platform.h"
 #include "view/view.h"
 #include "windows/path_notice.h"
@@ -31,8 +30,7 @@ void onClick_undobuff() {
     model::cloneBuffer.clear();
     view::set_status_idle();
     view::set_prompt_idle();
-    path::prepare_path();
-    windows::rebuild_buffer_and_show_notice();
+    windows::prepare_and_rebuild_path_showing_notice();
     view::redrawFlag = 1;
     platform::repaint(handles::canvas);
 }
