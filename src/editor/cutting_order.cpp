@@ -78,8 +78,7 @@ void accep_order() {
     // The selection follows the entity to its new place.
     selectedIndex = n;
     windows::prepare_and_rebuild_path_showing_notice();
-    view::redrawFlag = 1;
-    platform::repaint(handles::canvas);
+    view::request_redraw();
 }
 
 }  // namespace editor

@@ -99,8 +99,7 @@ void on_Click_del_sel() {
         model::delete_entity(selectedIndex);
     }
     windows::prepare_and_rebuild_path_showing_notice();
-    view::redrawFlag = 1;
-    platform::repaint(handles::canvas);
+    view::request_redraw();
     selectionActive = 0;
     selectedIndex = 0;
     model::newEntityNo = 0;

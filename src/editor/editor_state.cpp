@@ -1,7 +1,6 @@
 #include "editor/editor_state.h"
 
-#include "windows/handles.h"
-#include "platform/platform.h"
+#include "view/view.h"
 #include "windows/path_notice.h"
 
 namespace editor {
@@ -23,8 +22,7 @@ void end_free_tools() {
     if (segmentShown) {
         // Segment measurement drew the path plain: it is shown as it is again.
         windows::rebuild_buffer_and_show_notice();
-        view::redrawFlag = 1;
-        platform::repaint(handles::canvas);
+        view::request_redraw();
     }
 }
 

@@ -45,8 +45,7 @@ void refuse_end_point() {
     selectionActive = 0;
     model::clear_marks();
     windows::rebuild_buffer_and_show_notice();
-    view::redrawFlag = 1;
-    platform::repaint(canvas);
+    view::request_redraw();
     view::set_status_idle();
 }
 
@@ -158,8 +157,7 @@ bool fillet_click() {
     *e = std::move(work);
 
     windows::prepare_and_rebuild_path_showing_notice();
-    view::redrawFlag = 1;
-    platform::repaint(canvas);
+    view::request_redraw();
     tool::show_prompt(" FILLET CREATED WITH RADIUS : " + platform::fmt("%1.2f", radius) + " mm");
     return true;
 }

@@ -40,8 +40,7 @@ Extent extent_of(const model::Entity& e) {
 
 void finish() {
     windows::prepare_and_rebuild_path_showing_notice();
-    view::redrawFlag = 1;
-    platform::repaint(handles::canvas);
+    view::request_redraw();
 }
 
 void reflect(Reflect how, const char* refusal) {

@@ -76,8 +76,7 @@ void renumber_drawing() {
 
 void rebuild_and_repaint() {
     windows::prepare_and_rebuild_path_showing_notice();
-    view::redrawFlag = 1;
-    platform::repaint(canvas);
+    view::request_redraw();
 }
 
 void round_rect_around(double x_mm, double y_mm, int half, int radius) {

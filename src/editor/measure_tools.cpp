@@ -143,8 +143,7 @@ void segment_click() {
     tool::show_prompt(platform::fmt("SEGMENT: Length:%1.2f", length) + platform::fmt(" Angle:%1.2f", rubberAngle));
     view::set_status_idle();
     windows::prepare_and_rebuild_path_showing_notice();
-    view::redrawFlag = 1;
-    platform::repaint(canvas);
+    view::request_redraw();
 }
 
 // ------------------------------------------------------------ right button
@@ -160,8 +159,7 @@ void segment_end() {
     busyFlag = 0;
     view::set_status_idle();
     windows::rebuild_buffer_and_show_notice();
-    view::redrawFlag = 1;
-    platform::repaint(canvas);
+    view::request_redraw();
 }
 
 void distance_cancel() {

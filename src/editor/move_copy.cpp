@@ -74,8 +74,7 @@ void follow_pointer() {
 
 void redraw_path() {
     windows::rebuild_buffer_and_show_notice();
-    view::redrawFlag = 1;
-    platform::repaint(canvas);
+    view::request_redraw();
 }
 
 }  // namespace

@@ -69,8 +69,7 @@ void insert_stroke_profile(const model::Drawing& table) {
         model::drawing.push_back(profileWork);
     }
     windows::prepare_and_rebuild_path_showing_notice();
-    view::redrawFlag = 1;
-    platform::repaint(handles::canvas);
+    view::request_redraw();
 }
 
 void stroke_1_() { insert_stroke_profile(profiles::strokeProfile1); }

@@ -80,8 +80,7 @@ void scale_drag_step() {
         if (scaleY) p.y = (p.y - by) * f + by;
     }
     windows::rebuild_buffer_and_show_notice();
-    view::redrawFlag = 1;
-    platform::repaint(canvas);
+    view::request_redraw();
     model::lastEditedEntity = *e;
     view::show_new_size();
 }

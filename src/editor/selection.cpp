@@ -38,8 +38,7 @@ void show_selected_colour() {
 
 void show_selection_on_canvas() {
     windows::rebuild_buffer_and_show_notice();
-    view::redrawFlag = 1;
-    platform::repaint(canvas);
+    view::request_redraw();
 }
 
 // The one entity of the drawing is selected without a click.

@@ -64,8 +64,7 @@ void recompute_curve(model::Entity& e) {
 void show_changed_curve() {
     model::polylineInProgress = splinePoints;
     windows::rebuild_buffer_and_show_notice();
-    view::redrawFlag = 1;
-    platform::repaint(canvas);
+    view::request_redraw();
 }
 
 void add_control_point() {
@@ -144,8 +143,7 @@ void spline_to_editing() {
         splineMode = kSplineOff;
         busyFlag = 0;
         forget_control_points();
-        view::redrawFlag = 1;
-        platform::repaint(canvas);
+        view::request_redraw();
         view::set_status_idle();
         return;
     }
@@ -213,8 +211,7 @@ void spline_end() {
     busyFlag = 0;
     forget_control_points();
     windows::rebuild_buffer_and_show_notice();
-    view::redrawFlag = 1;
-    platform::repaint(canvas);
+    view::request_redraw();
     view::set_status_idle();
     show_prompt(" - ");
 }

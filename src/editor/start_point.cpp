@@ -87,8 +87,7 @@ void start_point_click() {
     end_tool();
     model::drop_duplicate_points(model::drawing);
     windows::prepare_and_rebuild_path_showing_notice();
-    view::redrawFlag = 1;
-    platform::repaint(handles::canvas);
+    view::request_redraw();
 }
 
 }  // namespace editor

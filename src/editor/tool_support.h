@@ -67,8 +67,7 @@ inline void place_label(int x, int y, LabelOffset offset) {
 // directions and the cutting path rebuilt, the drawing area repainted.
 inline void refresh_path() {
     windows::prepare_and_rebuild_path_showing_notice();
-    view::redrawFlag = 1;
-    platform::repaint(handles::canvas);
+    view::request_redraw();
 }
 
 // After a tool appended an entity: the cutting path, the back buffer and the

@@ -31,8 +31,7 @@ void onClick_undobuff() {
     view::set_status_idle();
     view::set_prompt_idle();
     windows::prepare_and_rebuild_path_showing_notice();
-    view::redrawFlag = 1;
-    platform::repaint(handles::canvas);
+    view::request_redraw();
 }
 
 }  // namespace editor
