@@ -97,10 +97,7 @@ void on_Click_but_pl_calc() {
 }
 
 void on_Click_but_cube() {
-    if (busyFlag) {
-        view::warn_busy();
-        return;
-    }
+    if (warn_if_busy()) return;
     busyFlag = 1;
     model::workEntity.clear();
     view::clear_drawing_area();

@@ -14,23 +14,24 @@ namespace editor {
 
 void change_order() {
     model::entityCount = static_cast<int>(model::drawing.size());
-    if (selectionActive > 0 && busyFlag == 0 && model::entityCount >= 1) {
-        if (model::entityCount == 1) {
-            // Nothing to reorder: the tool is not entered, so nothing is left busy.
-            platform::message_box("THERE IS ONLY ONE OBJECT, NO NEED TO CHANGE THE ORDER", "Illogical Action",
-                                  platform::kStyleNotice);
-            return;
-        }
-        end_free_tools();
-        busyFlag = 1;
-        platform::open_window(handles::orderWindow, 0);
-        platform::set_text(handles::orderRangeLabel,
-                           "ENTER NEW ORDER NUMBER - FROM 1 TO " + platform::fmt("%d", model::entityCount));
-    } else if (busyFlag != 0) {
-        view::warn_busy();
-    } else {
-        platform::message_box("NOTHING SELECTED TO CHANGE ORDER ", "Info message", platform::kStyleNotice);
+    constexpr const char* kNothingSelected = "NOTHING SELECTED TO CHANGE ORDER ";
+    if (warn_if_busy_or_nothing_selected(kNothingSelected)) return;
+    if (model::entityCount < 1) {
+        // A selection left over from a drawing that is gone.
+        platform::message_box(kNothingSelected, "Info message", platform::kStyleNotice);
+        return;
     }
+    if (model::entityCount == 1) {
+        // Nothing to reorder: the tool is not entered, so nothing is left busy.
+        platform::message_box("THERE IS ONLY ONE OBJECT, NO NEED TO CHANGE THE ORDER", "Illogical Action",
+                              platform::kStyleNotice);
+        return;
+    }
+    end_free_tools();
+    busyFlag = 1;
+    platform::open_window(handles::orderWindow, 0);
+    platform::set_text(handles::orderRangeLabel,
+                       "ENTER NEW ORDER NUMBER - FROM 1 TO " + platform::fmt("%d", model::entityCount));
 }
 
 namespace {

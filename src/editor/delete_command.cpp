@@ -62,13 +62,7 @@ void cut_points(model::Entity& s, int entityNo, bool closed, int m, std::size_t 
 void on_Click_del_sel() {
     model::push_undo();
     model::workEntity.clear();
-    if (selectionActive <= 0 || busyFlag != 0) {
-        if (busyFlag != 0)
-            view::warn_busy();
-        else
-            platform::message_box("Nothing selected to DELETE", "Info message", platform::kStyleNotice);
-        return;
-    }
+    if (warn_if_busy_or_nothing_selected("Nothing selected to DELETE")) return;
     model::Entity* s = entity_at(selectedIndex);
     if (s == nullptr) {
         // The selection points at an entity that is gone: it is dropped.

@@ -73,17 +73,12 @@ model::PointRow arc_row(const model::XY& p) {
 }  // namespace
 
 void on_but_filleter() {
-    if (selectionActive > 0 && busyFlag == 0) {
-        end_free_tools();
-        view::statusColor = kFilletBlue;
-        view::statusText = " FILLET SELECTION MODE - LMOUSE TO POINT RMOUSE TO EXIT   ";
-        view::paint_status();
-        filletMode = kFilletArmed;
-    } else if (busyFlag != 0) {
-        view::warn_busy();
-    } else {
-        platform::message_box("NO ANY ENTITY TO SELECT", "Info message", platform::kStyleNotice);
-    }
+    if (warn_if_busy_or_nothing_selected("NO ANY ENTITY TO SELECT")) return;
+    end_free_tools();
+    view::statusColor = kFilletBlue;
+    view::statusText = " FILLET SELECTION MODE - LMOUSE TO POINT RMOUSE TO EXIT   ";
+    view::paint_status();
+    filletMode = kFilletArmed;
 }
 
 void fillet_label() {

@@ -158,10 +158,7 @@ void join_on_caught_point(int e_pos) {
 // ------------------------------------------------------------ arming
 
 void on_Click_but_ip_line() {
-    if (lineMode != kLineOff || busyFlag == 1) {
-        view::warn_busy();
-        return;
-    }
+    if (warn_if_busy(lineMode != kLineOff)) return;
     end_free_tools();
     view::statusColor = rgb(255, 255, 0);
     view::statusText = " DRAW LINE MODE - RIGHT MOUSE TO END ";

@@ -51,10 +51,7 @@ std::string two(const char* lead, const model::XY& p) {
 }  // namespace
 
 void measure2() {
-    if (busyFlag != 0) {
-        view::warn_busy();
-        return;
-    }
+    if (warn_if_busy()) return;
     end_free_tools();
     measureMode = kMeasureFirstPoint;
     tool::show_status(kYellow, "LENGTH MEASUREMENT - LMOUSE SELECT - RMOUSE EXIT  ");

@@ -26,14 +26,7 @@ void reverse_entity() {
 }
 
 void onClick_rev_cut() {
-    if (busyFlag != 0) {
-        view::warn_busy();
-        return;
-    }
-    if (selectionActive <= 0) {
-        platform::message_box("NO OBJECT SELECTED ", "Info", platform::kStyleNotice);
-        return;
-    }
+    if (warn_if_busy_or_nothing_selected("NO OBJECT SELECTED ", "Info")) return;
     model::push_undo();
     selectionActive = 0;
     reverse_entity();

@@ -64,10 +64,7 @@ void auto_select(model::Entity& e) {
 }  // namespace
 
 void sel_com_ent() {
-    if (busyFlag == 1) {
-        view::warn_busy();
-        return;
-    }
+    if (warn_if_busy()) return;
     end_free_tools();
     const std::size_t n = model::drawing.size();
     if (n == 0) {

@@ -86,10 +86,7 @@ void forget_control_points() {
 }  // namespace
 
 void on_Click_but_ip_spline() {
-    if (busyFlag == 1) {
-        view::warn_busy();
-        return;
-    }
+    if (warn_if_busy()) return;
     // A spline left armed under a keyboard move may be armed again: the new
     // spline starts from no control points.
     end_free_tools();

@@ -14,10 +14,7 @@
 namespace editor {
 
 void select_st_pt() {
-    if (busyFlag != 0) {
-        view::warn_busy();
-        return;
-    }
+    if (warn_if_busy()) return;
     if (selectionActive > 0 && model::selectedClosed == 1) {
         end_free_tools();
         startPointMode = kStartPointArmed;

@@ -12,10 +12,7 @@
 namespace editor {
 
 void onClick_undobuff() {
-    if (busyFlag == 1) {
-        view::warn_busy();
-        return;
-    }
+    if (warn_if_busy()) return;
     if (model::undoStack.empty()) {
         platform::message_box("Nothing to UNDO - undo buffer empty", "Info ", platform::kStyleNotice);
         return;
