@@ -14,14 +14,14 @@
 #include "model/drawing.h"
 #include "path/buffer.h"
 #include "path/interpolate.h"
-#include "path/run_state.h"
+#include "path/path_state.h"
 #include "resources/store.h"
 #include "platform/numtext.h"
 #include "platform/platform.h"
 #include "profiles/profiles.h"
 #include "settings/elements.h"
 #include "settings/settings.h"
-#include "windows/settings_controls.h"
+#include "windows/config_notices.h"
 #include "view/view.h"
 
 #include <cmath>

@@ -1,6 +1,7 @@
 // The grid, foam-block and snap-size entry fields, the snap-size buttons, the
 // scale combo boxes, the curve-angle combo box and the caption timers.
 #include "controls_fixture.h"
+#include "windows/entry_fields.h"
 #include "platform/test_api.h"
 
 #include <cmath>
