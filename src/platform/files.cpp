@@ -174,7 +174,14 @@ bool write_file(std::string_view logical, std::span<const std::string_view> part
     // the close are checked (a full disk may show only at the sync or the
     // close), and the old file is never truncated first.
     const std::filesystem::path dir = path.has_parent_path() ? path.parent_path() : ".";
+    // GCC 12 at -O3 warns (-Wrestrict) inside its own inlined string code
+    // when a literal is put before a temporary string: nothing overlaps here.
+#pragma GCC diagnostic push
+#ifndef __clang__
+#pragma GCC diagnostic ignored "-Wrestrict"
+#endif
     std::string temp = (dir / ("." + path.filename().string() + ".XXXXXX")).string();
+#pragma GCC diagnostic pop
     const int fd = mkstemp(temp.data());
     if (fd < 0) return false;
     bool ok = true;

@@ -204,10 +204,14 @@ TEST_F(TypedEntries, SpeedGroupFieldsKeepTheirRangesAtClose) {
         type(*c.field, c.typed);
         pt::send_click(settingsCloseButton);
         EXPECT_DOUBLE_EQ(settings::cfg(c.element), c.stored);
-        if (c.element == 18) EXPECT_DOUBLE_EQ(settings::interpolationLimit, c.stored);
+        if (c.element == 18) {
+            EXPECT_DOUBLE_EQ(settings::interpolationLimit, c.stored);
+        }
         EXPECT_EQ(text(speedGroup), c.taken ? " CUTTING SPEED and STRATEGY " : "ERR");
         EXPECT_EQ(platform::is_visible(controllerWindow), !c.taken);
-        if (!c.taken) EXPECT_EQ(text(*c.field), platform::fmt("%d ", c.stored));
+        if (!c.taken) {
+            EXPECT_EQ(text(*c.field), platform::fmt("%d ", c.stored));
+        }
         EXPECT_DOUBLE_EQ(element(exit_and_read_back(), c.element), c.stored);
     }
 }
@@ -248,8 +252,12 @@ TEST_F(TypedEntries, GridBlockAndSnapFieldsKeepTheirRangesOnEnter) {
         type_enter(*c.field, c.typed);
         EXPECT_DOUBLE_EQ(settings::cfg(c.element), c.stored);
         EXPECT_EQ(text(*c.field), c.shown);
-        if (c.element == 55) EXPECT_DOUBLE_EQ(settings::gridSpacing, c.stored);
-        if (c.element == 91) EXPECT_DOUBLE_EQ(settings::blockHeightY, c.stored);
+        if (c.element == 55) {
+            EXPECT_DOUBLE_EQ(settings::gridSpacing, c.stored);
+        }
+        if (c.element == 91) {
+            EXPECT_DOUBLE_EQ(settings::blockHeightY, c.stored);
+        }
         const double before = settings_test::kDefaults[size_t(c.element - 1)];
         if (c.element != 58) {  // the snap field's refusal is told in the main window
             const Control group = c.element <= 56 ? gridGroup : foamBlockGroup;

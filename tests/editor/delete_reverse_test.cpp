@@ -138,7 +138,9 @@ TEST_F(Reverse, ZoomStep) {
         select_all(1);
         editor::onClick_rev_cut();
         EXPECT_NEAR(view::viewScale, to, 1e-9);
-        if (from < 200) EXPECT_NEAR(settings::cfg(settings::kElemViewScale), to, 1e-9);
+        if (from < 200) {
+            EXPECT_NEAR(settings::cfg(settings::kElemViewScale), to, 1e-9);
+        }
     }
 }
 

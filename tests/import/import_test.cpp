@@ -109,7 +109,9 @@ TEST_F(Import, EveryChainOfPiecesBecomesOneContour) {
         int closed = 0, open = 0;
         for (const model::Entity& e : model::drawing) {
             (e.front().x == e.back().x && e.front().y == e.back().y ? closed : open)++;
-            if (c.points) EXPECT_EQ(e.size(), c.points);
+            if (c.points) {
+                EXPECT_EQ(e.size(), c.points);
+            }
         }
         EXPECT_EQ(closed, c.closed);
         EXPECT_EQ(open, c.open);

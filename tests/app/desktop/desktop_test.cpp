@@ -110,7 +110,9 @@ TEST_F(Desktop, ARefusedCurveAngleTypedThroughXLeavesTheAngleInForce) {
         desktop::click_at(box.x(), box.y());
         desktop::run("xdotool key ctrl+a type --delay 20 -- " + std::string(c.typed));
         ASSERT_TRUE(wait_until([&] { return platform::get_text(curveAngleCombo) == c.typed; }));
-        if (c.inForce == before) EXPECT_DOUBLE_EQ(settings::curveAngle, before);  // also while typing
+        if (c.inForce == before) {
+            EXPECT_DOUBLE_EQ(settings::curveAngle, before);  // also while typing
+        }
         if (std::string(c.end) == "click") desktop::click_at(area.x(), area.y());
         else desktop::run("xdotool key Return");
         EXPECT_TRUE(wait_until([&] { return platform::get_text(curveAngleCombo) == c.shown; }));
