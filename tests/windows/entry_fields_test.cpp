@@ -7,14 +7,6 @@
 #include <cmath>
 
 using namespace settings_test;
-using platform::rgb;
-
-namespace {
-
-constexpr platform::Colour kGreen = rgb(0, 255, 0);
-constexpr platform::Colour kRed = rgb(255, 0, 0);
-
-}  // namespace
 
 class EntryFields : public ControlsFixture {
 protected:
