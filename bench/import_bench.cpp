@@ -12,8 +12,15 @@ namespace {
 std::string long_program(int lines) {
     std::string text = "(generated program)\r\nN1 G21 G90\r\n";
     for (int k = 0; k < lines; ++k) {
+        // GCC 12 at -O3 warns (-Wrestrict) inside its own inlined string code
+        // when a literal is put before a temporary string: nothing overlaps here.
+#pragma GCC diagnostic push
+#ifndef __clang__
+#pragma GCC diagnostic ignored "-Wrestrict"
+#endif
         text += "N" + platform::fmt("%d", k + 2) + " G01 X" + platform::fmt("%1.3f", k * 0.025) +
                 " Y" + platform::fmt("%1.3f", (k % 4000) * 0.05) + (k % 50 ? "\r\n" : " F1700\r\n");
+#pragma GCC diagnostic pop
         if (k % 1000 == 0) text += "(section)\r\n";
     }
     return text;

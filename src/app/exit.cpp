@@ -5,7 +5,7 @@
 #include "platform/platform.h"
 #include "settings/elements.h"
 #include "settings/settings.h"
-#include "windows/settings_controls.h"
+#include "windows/config_notices.h"
 
 namespace app {
 

@@ -3,7 +3,7 @@
 #include "app/main_window.h"
 
 #include "app/program_colours.h"
-#include "windows/settings_controls.h"
+#include "windows/entry_fields.h"
 #include "windows/handles.h"
 #include "resources/picture_faces.h"
 #include "view/view_state.h"

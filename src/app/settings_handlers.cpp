@@ -4,7 +4,9 @@
 #include "settings/elements.h"
 #include "settings/settings.h"
 #include "view/view.h"
-#include "windows/settings_controls.h"
+#include "windows/entry_fields.h"
+#include "windows/settings_window_fields.h"
+#include "windows/show_config.h"
 
 namespace app {
 

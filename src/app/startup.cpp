@@ -14,14 +14,14 @@
 #include "model/drawing.h"
 #include "path/buffer.h"
 #include "path/interpolate.h"
-#include "path/run_state.h"
+#include "path/path_state.h"
 #include "resources/store.h"
 #include "platform/numtext.h"
 #include "platform/platform.h"
 #include "profiles/profiles.h"
 #include "settings/elements.h"
 #include "settings/settings.h"
-#include "windows/settings_controls.h"
+#include "windows/config_notices.h"
 #include "view/view.h"
 
 #include <cmath>
@@ -175,8 +175,7 @@ void onTimer_KV_WIN1(int) {
     windows::read_config_file_and_show_notices();
     app::apply_config_and_redraw();
     platform::set_pen_mix_mode(canvas, platform::R2_XORPEN);
-    view::redrawFlag = 1;
-    platform::repaint(canvas);
+    view::request_redraw();
     view::redrawFlag = 0;
     platform::draw_rectangle(statusStrip, false, -3, 1, 797, 34);
     view::set_status_idle();

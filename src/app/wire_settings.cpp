@@ -2,7 +2,8 @@
 #include "app/settings_handlers.h"
 #include "windows/handles.h"
 #include "app/wiring.h"
-#include "windows/settings_controls.h"
+#include "windows/entry_fields.h"
+#include "windows/settings_window_fields.h"
 
 namespace app {
 

@@ -78,10 +78,7 @@ model::PointList arc_by_rule(double a1, double a2) {
 // ------------------------------------------------------------ ARC 1
 
 void on_Click_but_ip_arc1() {
-    if (arc1Mode != kArc1Off || busyFlag == 1) {
-        view::warn_busy();
-        return;
-    }
+    if (warn_if_busy(arc1Mode != kArc1Off)) return;
     arm(arc1Mode, " ARC1 DRAW MODE  - RIGHT MOUSE TO CANCEL ");
 }
 

@@ -2,7 +2,6 @@
 
 #include "editor/editor_state.h"
 #include "model/drawing.h"
-#include "path/prepare.h"
 #include "path/rect_maker.h"
 #include "path/sheet_calc.h"
 #include "windows/handles.h"
@@ -43,8 +42,7 @@ bool accept(const path::CalcProgram& p) {
 void replace_drawing(const path::CalcProgram& p) {
     model::drawing.clear();
     model::drawing.push_back(path::program_entity(p.points));
-    path::prepare_path();
-    windows::rebuild_buffer_and_show_notice();
+    windows::prepare_and_rebuild_path_showing_notice();
     view::onclick_z2b();
 }
 
@@ -99,10 +97,7 @@ void on_Click_but_pl_calc() {
 }
 
 void on_Click_but_cube() {
-    if (busyFlag) {
-        view::warn_busy();
-        return;
-    }
+    if (warn_if_busy()) return;
     busyFlag = 1;
     model::workEntity.clear();
     view::clear_drawing_area();

@@ -46,10 +46,7 @@ void keep_corner_pixel() {
 // ------------------------------------------------------------ circle
 
 void on_Click_but_ip_tube() {
-    if (circleMode != kCircleOff || busyFlag == 1) {
-        view::warn_busy();
-        return;
-    }
+    if (warn_if_busy(circleMode != kCircleOff)) return;
     tool::arm_tool(circleMode, " CIRCLE DRAW MODE  - RIGHT MOUSE TO END ");
     platform::draw_text(handles::promptStrip,
                         std::string(" SELECT CENTER POINT - Lclick") + std::string(53, ' '));
@@ -110,10 +107,7 @@ void circle_end() {
 // ------------------------------------------------------------ rectangle
 
 void on_Click_but_ip_recta() {
-    if (rectangleMode != kRectangleOff || busyFlag == 1) {
-        view::warn_busy();
-        return;
-    }
+    if (warn_if_busy(rectangleMode != kRectangleOff)) return;
     tool::arm_tool(rectangleMode, " RECTANGLE DRAW MODE  - RIGHT MOUSE TO END ");
     show_prompt(" SELECT 1st CORNER  - Lclick  ");
     copy_back_buffer();

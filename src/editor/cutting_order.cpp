@@ -2,7 +2,6 @@
 // position in the cutting order.
 #include "editor/editor.h"
 #include "model/drawing.h"
-#include "path/prepare.h"
 #include "windows/handles.h"
 #include "platform/numtext.h"
 #include "platform/platform.h"
@@ -15,23 +14,24 @@ namespace editor {
 
 void change_order() {
     model::entityCount = static_cast<int>(model::drawing.size());
-    if (selectionActive > 0 && busyFlag == 0 && model::entityCount >= 1) {
-        if (model::entityCount == 1) {
-            // Nothing to reorder: the tool is not entered, so nothing is left busy.
-            platform::message_box("THERE IS ONLY ONE OBJECT, NO NEED TO CHANGE THE ORDER", "Illogical Action",
-                                  platform::kStyleNotice);
-            return;
-        }
-        end_free_tools();
-        busyFlag = 1;
-        platform::open_window(handles::orderWindow, 0);
-        platform::set_text(handles::orderRangeLabel,
-                           "ENTER NEW ORDER NUMBER - FROM 1 TO " + platform::fmt("%d", model::entityCount));
-    } else if (busyFlag != 0) {
-        view::warn_busy();
-    } else {
-        platform::message_box("NOTHING SELECTED TO CHANGE ORDER ", "Info message", platform::kStyleNotice);
+    constexpr const char* kNothingSelected = "NOTHING SELECTED TO CHANGE ORDER ";
+    if (warn_if_busy_or_nothing_selected(kNothingSelected)) return;
+    if (model::entityCount < 1) {
+        // A selection left over from a drawing that is gone.
+        platform::message_box(kNothingSelected, "Info message", platform::kStyleNotice);
+        return;
     }
+    if (model::entityCount == 1) {
+        // Nothing to reorder: the tool is not entered, so nothing is left busy.
+        platform::message_box("THERE IS ONLY ONE OBJECT, NO NEED TO CHANGE THE ORDER", "Illogical Action",
+                              platform::kStyleNotice);
+        return;
+    }
+    end_free_tools();
+    busyFlag = 1;
+    platform::open_window(handles::orderWindow, 0);
+    platform::set_text(handles::orderRangeLabel,
+                       "ENTER NEW ORDER NUMBER - FROM 1 TO " + platform::fmt("%d", model::entityCount));
 }
 
 namespace {
@@ -78,10 +78,8 @@ void accep_order() {
     model::workDrawing.clear();
     // The selection follows the entity to its new place.
     selectedIndex = n;
-    path::prepare_path();
-    windows::rebuild_buffer_and_show_notice();
-    view::redrawFlag = 1;
-    platform::repaint(handles::canvas);
+    windows::prepare_and_rebuild_path_showing_notice();
+    view::request_redraw();
 }
 
 }  // namespace editor

@@ -4,7 +4,6 @@
 #include "editor/editor.h"
 #include "model/drawing.h"
 #include "model/undo_stack.h"
-#include "path/prepare.h"
 #include "windows/handles.h"
 #include "platform/platform.h"
 #include "view/view.h"
@@ -63,13 +62,7 @@ void cut_points(model::Entity& s, int entityNo, bool closed, int m, std::size_t 
 void on_Click_del_sel() {
     model::push_undo();
     model::workEntity.clear();
-    if (selectionActive <= 0 || busyFlag != 0) {
-        if (busyFlag != 0)
-            view::warn_busy();
-        else
-            platform::message_box("Nothing selected to DELETE", "Info message", platform::kStyleNotice);
-        return;
-    }
+    if (warn_if_busy_or_nothing_selected("Nothing selected to DELETE")) return;
     model::Entity* s = entity_at(selectedIndex);
     if (s == nullptr) {
         // The selection points at an entity that is gone: it is dropped.
@@ -99,10 +92,8 @@ void on_Click_del_sel() {
         // The picked entity goes, whatever marks later entities carry.
         model::delete_entity(selectedIndex);
     }
-    path::prepare_path();
-    windows::rebuild_buffer_and_show_notice();
-    view::redrawFlag = 1;
-    platform::repaint(handles::canvas);
+    windows::prepare_and_rebuild_path_showing_notice();
+    view::request_redraw();
     selectionActive = 0;
     selectedIndex = 0;
     model::newEntityNo = 0;

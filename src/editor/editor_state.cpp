@@ -1,7 +1,7 @@
 #include "editor/editor_state.h"
 
-#include "windows/handles.h"
 #include "platform/platform.h"
+#include "view/view.h"
 #include "windows/path_notice.h"
 
 namespace editor {
@@ -23,9 +23,21 @@ void end_free_tools() {
     if (segmentShown) {
         // Segment measurement drew the path plain: it is shown as it is again.
         windows::rebuild_buffer_and_show_notice();
-        view::redrawFlag = 1;
-        platform::repaint(handles::canvas);
+        view::request_redraw();
     }
+}
+
+bool warn_if_busy(bool armed) {
+    if (busyFlag == 0 && !armed) return false;
+    view::warn_busy();
+    return true;
+}
+
+bool warn_if_busy_or_nothing_selected(const char* nothingText, const char* title) {
+    if (warn_if_busy()) return true;
+    if (selectionActive > 0) return false;
+    platform::message_box(nothingText, title, platform::kStyleNotice);
+    return true;
 }
 
 }  // namespace editor

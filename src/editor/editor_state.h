@@ -186,4 +186,12 @@ model::Entity* entity_at(int position);
 // SELECT ends them before it arms its own tool (the right button ends them too).
 void end_free_tools();
 
+// The guard of a command that cannot start while another tool owns the mouse
+// (busyFlag set, or `armed`: the command's own tool is on): true, after the
+// busy box, when the command is refused.
+bool warn_if_busy(bool armed = false);
+// The guard of a command on the selection: warn_if_busy, then, with nothing
+// selected, the box `nothingText` titled `title`. True when refused.
+bool warn_if_busy_or_nothing_selected(const char* nothingText, const char* title = "Info message");
+
 }  // namespace editor

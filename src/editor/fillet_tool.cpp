@@ -45,8 +45,7 @@ void refuse_end_point() {
     selectionActive = 0;
     model::clear_marks();
     windows::rebuild_buffer_and_show_notice();
-    view::redrawFlag = 1;
-    platform::repaint(canvas);
+    view::request_redraw();
     view::set_status_idle();
 }
 
@@ -74,17 +73,12 @@ model::PointRow arc_row(const model::XY& p) {
 }  // namespace
 
 void on_but_filleter() {
-    if (selectionActive > 0 && busyFlag == 0) {
-        end_free_tools();
-        view::statusColor = kFilletBlue;
-        view::statusText = " FILLET SELECTION MODE - LMOUSE TO POINT RMOUSE TO EXIT   ";
-        view::paint_status();
-        filletMode = kFilletArmed;
-    } else if (busyFlag != 0) {
-        view::warn_busy();
-    } else {
-        platform::message_box("NO ANY ENTITY TO SELECT", "Info message", platform::kStyleNotice);
-    }
+    if (warn_if_busy_or_nothing_selected("NO ANY ENTITY TO SELECT")) return;
+    end_free_tools();
+    view::statusColor = kFilletBlue;
+    view::statusText = " FILLET SELECTION MODE - LMOUSE TO POINT RMOUSE TO EXIT   ";
+    view::paint_status();
+    filletMode = kFilletArmed;
 }
 
 void fillet_label() {
@@ -157,10 +151,8 @@ bool fillet_click() {
     work.front().closed_flag = closed;
     *e = std::move(work);
 
-    path::prepare_path();
-    windows::rebuild_buffer_and_show_notice();
-    view::redrawFlag = 1;
-    platform::repaint(canvas);
+    windows::prepare_and_rebuild_path_showing_notice();
+    view::request_redraw();
     tool::show_prompt(" FILLET CREATED WITH RADIUS : " + platform::fmt("%1.2f", radius) + " mm");
     return true;
 }

@@ -6,7 +6,6 @@
 #include "model/nest.h"
 #include "model/undo_stack.h"
 #include "path/buffer.h"
-#include "path/prepare.h"
 #include "windows/handles.h"
 #include "platform/numtext.h"
 #include "platform/platform.h"
@@ -30,8 +29,7 @@ void onClick_final_update() {
     if (path::masterRecordCount <= 0) return;
     model::push_undo();
     model::move_to_start_fields(number_in(handles::xStartField), number_in(handles::yStartField));
-    path::prepare_path();
-    windows::rebuild_buffer_and_show_notice();
+    windows::prepare_and_rebuild_path_showing_notice();
     view::reset_view();
 }
 

@@ -7,7 +7,6 @@
 #include "model/drawing.h"
 #include "model/queries.h"
 #include "model/undo_stack.h"
-#include "path/prepare.h"
 #include "windows/handles.h"
 #include "platform/platform.h"
 #include "view/view.h"
@@ -40,10 +39,8 @@ Extent extent_of(const model::Entity& e) {
 }
 
 void finish() {
-    path::prepare_path();
-    windows::rebuild_buffer_and_show_notice();
-    view::redrawFlag = 1;
-    platform::repaint(handles::canvas);
+    windows::prepare_and_rebuild_path_showing_notice();
+    view::request_redraw();
 }
 
 void reflect(Reflect how, const char* refusal) {

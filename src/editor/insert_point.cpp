@@ -56,22 +56,17 @@ void end_tool() {
 }  // namespace
 
 void on_Click_ins_knot() {
-    if (selectionActive > 0 && busyFlag == 0) {
-        end_free_tools();
-        busyFlag = 1;
-        view::statusColor = kToolBlue;
-        view::statusText = " POINT INSERT MODE - RIGHT MOUSE TO END ";
-        view::paint_status();
-        view::promptText = " POINT INSERTION AT MIDDLE BETWEEN TWO NEIGHBOR POINTS";
-        view::paint_prompt();
-        const model::Entity* e = entity_at(selectedIndex);
-        insertPointCount = e ? static_cast<int>(e->size()) : 0;
-        insertPointMode = kInsertPointArmed;
-    } else if (busyFlag == 1) {
-        view::warn_busy();
-    } else {
-        platform::message_box("NOTHING SELECTED ", "Info message", platform::kStyleNotice);
-    }
+    if (warn_if_busy_or_nothing_selected("NOTHING SELECTED ")) return;
+    end_free_tools();
+    busyFlag = 1;
+    view::statusColor = kToolBlue;
+    view::statusText = " POINT INSERT MODE - RIGHT MOUSE TO END ";
+    view::paint_status();
+    view::promptText = " POINT INSERTION AT MIDDLE BETWEEN TWO NEIGHBOR POINTS";
+    view::paint_prompt();
+    const model::Entity* e = entity_at(selectedIndex);
+    insertPointCount = e ? static_cast<int>(e->size()) : 0;
+    insertPointMode = kInsertPointArmed;
 }
 
 void insert_point_label() {

@@ -137,10 +137,7 @@ void join_ends(int e1, int e2) {
 }  // namespace
 
 void on_Click_join() {
-    if (busyFlag == 1) {
-        view::warn_busy();
-        return;
-    }
+    if (warn_if_busy()) return;
     end_free_tools();
     busyFlag = 1;
     view::statusColor = kJoinBlue;

@@ -16,8 +16,7 @@ namespace editor {
 namespace {
 
 void show_new_scale() {
-    view::redrawFlag = 1;
-    platform::repaint(handles::canvas);
+    view::request_redraw();
     settings::set_element(settings::kElemViewScale, view::viewScale);
     view::blit_canvas();
 }
@@ -46,8 +45,7 @@ void zoom_to_extents_key() {
 
 void toggle_key_f7() {
     settings::keyF7Flag = settings::keyF7Flag == 1 ? 0 : 1;
-    view::redrawFlag = 1;
-    platform::repaint(handles::canvas);
+    view::request_redraw();
     settings::set_element(settings::kElemKeyF7Flag, settings::keyF7Flag);
 }
 
@@ -59,8 +57,7 @@ void clear_selection_by_esc() {
     model::clear_marks();
     view::set_status_idle();
     windows::rebuild_buffer_and_show_notice();
-    view::redrawFlag = 1;
-    platform::repaint(handles::canvas);
+    view::request_redraw();
 }
 
 }  // namespace editor

@@ -4,7 +4,6 @@
 #include "model/geometry.h"
 #include "model/transform.h"
 #include "model/undo_stack.h"
-#include "path/prepare.h"
 #include "windows/handles.h"
 #include "platform/platform.h"
 #include "settings/elements.h"
@@ -36,8 +35,7 @@ void move_marked(int& dir, int towardsPlus, double dx, double dy) {
             }
     if (!model::drawing.empty()) {
         windows::rebuild_buffer_and_show_notice();
-        view::redrawFlag = 1;
-        platform::repaint(handles::canvas);
+        view::request_redraw();
     }
     moveMode = kMoveCopyOff;
     busyFlag = 0;
@@ -66,10 +64,8 @@ void rotate_selected(double angle, std::string_view nothingSelected) {
         (*e)[k].x = turned[k].x;
         (*e)[k].y = turned[k].y;
     }
-    path::prepare_path();
-    windows::rebuild_buffer_and_show_notice();
-    view::redrawFlag = 1;
-    platform::repaint(handles::canvas);
+    windows::prepare_and_rebuild_path_showing_notice();
+    view::request_redraw();
 }
 
 constexpr double kFineTurn = 0.01570796 * 0.25 * 100;  // 22.5 degrees

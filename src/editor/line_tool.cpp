@@ -13,7 +13,6 @@
 #include "model/drawing.h"
 #include "model/geometry.h"
 #include "model/queries.h"
-#include "path/prepare.h"
 #include "platform/numtext.h"
 #include "platform/platform.h"
 #include "settings/elements.h"
@@ -76,10 +75,8 @@ void renumber_drawing() {
 }
 
 void rebuild_and_repaint() {
-    path::prepare_path();
-    windows::rebuild_buffer_and_show_notice();
-    view::redrawFlag = 1;
-    platform::repaint(canvas);
+    windows::prepare_and_rebuild_path_showing_notice();
+    view::request_redraw();
 }
 
 void round_rect_around(double x_mm, double y_mm, int half, int radius) {
@@ -161,10 +158,7 @@ void join_on_caught_point(int e_pos) {
 // ------------------------------------------------------------ arming
 
 void on_Click_but_ip_line() {
-    if (lineMode != kLineOff || busyFlag == 1) {
-        view::warn_busy();
-        return;
-    }
+    if (warn_if_busy(lineMode != kLineOff)) return;
     end_free_tools();
     view::statusColor = rgb(255, 255, 0);
     view::statusText = " DRAW LINE MODE - RIGHT MOUSE TO END ";
@@ -376,8 +370,7 @@ void line_end() {
     endSnapState = kEndSnapFree;
     view::set_status_idle();
     show_prompt(" - ");
-    path::prepare_path();
-    windows::rebuild_buffer_and_show_notice();
+    windows::prepare_and_rebuild_path_showing_notice();
     // The polyline the tool drew into becomes the selection; a selection
     // that would name no entity (nothing drawn, the picked one deleted) is
     // dropped, so no command works on an entity that is not there.

@@ -51,10 +51,7 @@ std::string two(const char* lead, const model::XY& p) {
 }  // namespace
 
 void measure2() {
-    if (busyFlag != 0) {
-        view::warn_busy();
-        return;
-    }
+    if (warn_if_busy()) return;
     end_free_tools();
     measureMode = kMeasureFirstPoint;
     tool::show_status(kYellow, "LENGTH MEASUREMENT - LMOUSE SELECT - RMOUSE EXIT  ");
@@ -142,10 +139,8 @@ void segment_click() {
     hoverLength = 0;
     tool::show_prompt(platform::fmt("SEGMENT: Length:%1.2f", length) + platform::fmt(" Angle:%1.2f", rubberAngle));
     view::set_status_idle();
-    path::prepare_path();
-    windows::rebuild_buffer_and_show_notice();
-    view::redrawFlag = 1;
-    platform::repaint(canvas);
+    windows::prepare_and_rebuild_path_showing_notice();
+    view::request_redraw();
 }
 
 // ------------------------------------------------------------ right button
@@ -161,8 +156,7 @@ void segment_end() {
     busyFlag = 0;
     view::set_status_idle();
     windows::rebuild_buffer_and_show_notice();
-    view::redrawFlag = 1;
-    platform::repaint(canvas);
+    view::request_redraw();
 }
 
 void distance_cancel() {

@@ -95,8 +95,7 @@ void clear_selection_by_right_button() {
     // The size of the entity that was selected no longer applies.
     prompt_nothing_selected();
     windows::rebuild_buffer_and_show_notice();
-    view::redrawFlag = 1;
-    platform::repaint(canvas);
+    view::request_redraw();
 }
 
 // Each check sees what the checks before it changed. While PAN is armed its

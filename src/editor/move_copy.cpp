@@ -74,21 +74,13 @@ void follow_pointer() {
 
 void redraw_path() {
     windows::rebuild_buffer_and_show_notice();
-    view::redrawFlag = 1;
-    platform::repaint(canvas);
+    view::request_redraw();
 }
 
 }  // namespace
 
 void on_Click_move() {
-    if (busyFlag == 1) {
-        view::warn_busy();
-        return;
-    }
-    if (selectionActive <= 0) {
-        platform::message_box("Nothing selected to move", "Info message", platform::kStyleNotice);
-        return;
-    }
+    if (warn_if_busy_or_nothing_selected("Nothing selected to move")) return;
     end_free_tools();
     moveMode = kMoveCopyReference;
     busyFlag = 1;
@@ -96,10 +88,7 @@ void on_Click_move() {
 }
 
 void on_Click_copy() {
-    if (busyFlag == 1) {
-        view::warn_busy();
-        return;
-    }
+    if (warn_if_busy()) return;
     // Gathered first: a selection without a single marked point (an area
     // selection that found nothing keeps the selection) has nothing to copy.
     model::Entity gathered;

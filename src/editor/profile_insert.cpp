@@ -9,7 +9,6 @@
 #include "model/assemble.h"
 #include "model/drawing.h"
 #include "model/undo_stack.h"
-#include "path/prepare.h"
 #include "windows/handles.h"
 #include "platform/platform.h"
 #include "profiles/profiles.h"
@@ -69,10 +68,8 @@ void insert_stroke_profile(const model::Drawing& table) {
         for (model::PointRow& p : profileWork) p.entity_no = entityNo;
         model::drawing.push_back(profileWork);
     }
-    path::prepare_path();
-    windows::rebuild_buffer_and_show_notice();
-    view::redrawFlag = 1;
-    platform::repaint(handles::canvas);
+    windows::prepare_and_rebuild_path_showing_notice();
+    view::request_redraw();
 }
 
 void stroke_1_() { insert_stroke_profile(profiles::strokeProfile1); }

@@ -3,7 +3,6 @@
 #include "editor/editor.h"
 #include "model/drawing.h"
 #include "model/undo_stack.h"
-#include "path/prepare.h"
 #include "windows/handles.h"
 #include "platform/platform.h"
 #include "view/view.h"
@@ -27,22 +26,14 @@ void reverse_entity() {
 }
 
 void onClick_rev_cut() {
-    if (busyFlag != 0) {
-        view::warn_busy();
-        return;
-    }
-    if (selectionActive <= 0) {
-        platform::message_box("NO OBJECT SELECTED ", "Info", platform::kStyleNotice);
-        return;
-    }
+    if (warn_if_busy_or_nothing_selected("NO OBJECT SELECTED ", "Info")) return;
     model::push_undo();
     selectionActive = 0;
     reverse_entity();
     // Nothing is selected any more: neither strip names the entity or its size.
     view::set_status_idle();
     view::set_prompt_idle();
-    path::prepare_path();
-    windows::rebuild_buffer_and_show_notice();
+    windows::prepare_and_rebuild_path_showing_notice();
     zoom_in_step();
 }
 

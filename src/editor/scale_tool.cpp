@@ -22,14 +22,7 @@ enum ScaleAxes : int { kScaleBoth = 1, kScaleXOnly = 2, kScaleYOnly = 3 };
 }  // namespace
 
 void onclick_scale_dn() {
-    if (busyFlag != 0) {
-        view::warn_busy();
-        return;
-    }
-    if (selectionActive <= 0) {
-        platform::message_box("Nothing selected to scale", "Info message", platform::kStyleNotice);
-        return;
-    }
+    if (warn_if_busy_or_nothing_selected("Nothing selected to scale")) return;
     end_free_tools();
     scaleToolMode = kScaleToolBasePoint;
     busyFlag = 1;
@@ -80,8 +73,7 @@ void scale_drag_step() {
         if (scaleY) p.y = (p.y - by) * f + by;
     }
     windows::rebuild_buffer_and_show_notice();
-    view::redrawFlag = 1;
-    platform::repaint(canvas);
+    view::request_redraw();
     model::lastEditedEntity = *e;
     view::show_new_size();
 }

@@ -38,8 +38,7 @@ void show_selected_colour() {
 
 void show_selection_on_canvas() {
     windows::rebuild_buffer_and_show_notice();
-    view::redrawFlag = 1;
-    platform::repaint(canvas);
+    view::request_redraw();
 }
 
 // The one entity of the drawing is selected without a click.
@@ -65,10 +64,7 @@ void auto_select(model::Entity& e) {
 }  // namespace
 
 void sel_com_ent() {
-    if (busyFlag == 1) {
-        view::warn_busy();
-        return;
-    }
+    if (warn_if_busy()) return;
     end_free_tools();
     const std::size_t n = model::drawing.size();
     if (n == 0) {
@@ -105,8 +101,9 @@ void entity_pick_click() {
     model::Entity* e = entity_at(picked);
     if (e == nullptr) {
         // No start point within reach (or the drawing was emptied meanwhile):
-        // nothing is selected and the pick ends.
+        // nothing is selected and the pick ends, its prompt with it.
         view::set_status_idle();
+        view::set_prompt_idle();
         return;
     }
     mark_entity(*e);
@@ -127,6 +124,7 @@ void entity_pick_cancel() {
     selectMode = kSelectOff;
     busyFlag = 0;
     view::set_status_idle();
+    view::set_prompt_idle();
 }
 
 void area_selection_start() {

@@ -64,8 +64,7 @@ void recompute_curve(model::Entity& e) {
 void show_changed_curve() {
     model::polylineInProgress = splinePoints;
     windows::rebuild_buffer_and_show_notice();
-    view::redrawFlag = 1;
-    platform::repaint(canvas);
+    view::request_redraw();
 }
 
 void add_control_point() {
@@ -87,10 +86,7 @@ void forget_control_points() {
 }  // namespace
 
 void on_Click_but_ip_spline() {
-    if (busyFlag == 1) {
-        view::warn_busy();
-        return;
-    }
+    if (warn_if_busy()) return;
     // A spline left armed under a keyboard move may be armed again: the new
     // spline starts from no control points.
     end_free_tools();
@@ -144,8 +140,7 @@ void spline_to_editing() {
         splineMode = kSplineOff;
         busyFlag = 0;
         forget_control_points();
-        view::redrawFlag = 1;
-        platform::repaint(canvas);
+        view::request_redraw();
         view::set_status_idle();
         return;
     }
@@ -213,8 +208,7 @@ void spline_end() {
     busyFlag = 0;
     forget_control_points();
     windows::rebuild_buffer_and_show_notice();
-    view::redrawFlag = 1;
-    platform::repaint(canvas);
+    view::request_redraw();
     view::set_status_idle();
     show_prompt(" - ");
 }

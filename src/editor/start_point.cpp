@@ -2,7 +2,6 @@
 // point nearest the pointer its start (and closing) point.
 #include "editor/editor.h"
 #include "model/drawing.h"
-#include "path/prepare.h"
 #include "windows/handles.h"
 #include "platform/numtext.h"
 #include "platform/platform.h"
@@ -15,10 +14,7 @@
 namespace editor {
 
 void select_st_pt() {
-    if (busyFlag != 0) {
-        view::warn_busy();
-        return;
-    }
+    if (warn_if_busy()) return;
     if (selectionActive > 0 && model::selectedClosed == 1) {
         end_free_tools();
         startPointMode = kStartPointArmed;
@@ -87,10 +83,8 @@ void start_point_click() {
     view::paint_prompt();
     end_tool();
     model::drop_duplicate_points(model::drawing);
-    path::prepare_path();
-    windows::rebuild_buffer_and_show_notice();
-    view::redrawFlag = 1;
-    platform::repaint(handles::canvas);
+    windows::prepare_and_rebuild_path_showing_notice();
+    view::request_redraw();
 }
 
 }  // namespace editor

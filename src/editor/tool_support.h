@@ -5,7 +5,6 @@
 #include "editor/editor_state.h"
 #include "model/undo_stack.h"
 #include "windows/handles.h"
-#include "path/prepare.h"
 #include "platform/platform.h"
 #include "view/view.h"
 #include "windows/path_notice.h"
@@ -67,10 +66,8 @@ inline void place_label(int x, int y, LabelOffset offset) {
 // After an edit of the drawing: the repeated points dropped, the travel
 // directions and the cutting path rebuilt, the drawing area repainted.
 inline void refresh_path() {
-    path::prepare_path();
-    windows::rebuild_buffer_and_show_notice();
-    view::redrawFlag = 1;
-    platform::repaint(handles::canvas);
+    windows::prepare_and_rebuild_path_showing_notice();
+    view::request_redraw();
 }
 
 // After a tool appended an entity: the cutting path, the back buffer and the

@@ -4,7 +4,6 @@
 #include "editor/editor_state.h"
 #include "model/drawing.h"
 #include "model/undo_stack.h"
-#include "path/prepare.h"
 #include "platform/platform.h"
 #include "view/view.h"
 #include "windows/path_notice.h"
@@ -13,10 +12,7 @@
 namespace editor {
 
 void onClick_undobuff() {
-    if (busyFlag == 1) {
-        view::warn_busy();
-        return;
-    }
+    if (warn_if_busy()) return;
     if (model::undoStack.empty()) {
         platform::message_box("Nothing to UNDO - undo buffer empty", "Info ", platform::kStyleNotice);
         return;
@@ -31,10 +27,8 @@ void onClick_undobuff() {
     model::cloneBuffer.clear();
     view::set_status_idle();
     view::set_prompt_idle();
-    path::prepare_path();
-    windows::rebuild_buffer_and_show_notice();
-    view::redrawFlag = 1;
-    platform::repaint(handles::canvas);
+    windows::prepare_and_rebuild_path_showing_notice();
+    view::request_redraw();
 }
 
 }  // namespace editor

@@ -6,7 +6,6 @@
 #include "model/drawing.h"
 #include "model/queries.h"
 #include "path/buffer.h"
-#include "path/prepare.h"
 #include "windows/handles.h"
 #include "platform/platform.h"
 #include "view/view.h"
@@ -62,8 +61,7 @@ void on_Click_but_ip_dxf() {
         show_status(result.status, true);
     else
         view::set_status_idle();  // the boxes below say why nothing was loaded
-    path::prepare_path();
-    windows::rebuild_buffer_and_show_notice();
+    windows::prepare_and_rebuild_path_showing_notice();
     // The drawing area is painted once, here, with what the import left.
     if (result.loaded)
         view::reset_view();

@@ -80,7 +80,14 @@ std::string damaged_lines_note(const DxfRead& read) {
 std::string left_out_note(const DxfRead& read) {
     std::string s;
     if (!read.leftOut.empty()) s = "\nNot imported:\n" + left_out_lines(read);
+    // GCC 12 at -O3 warns (-Wrestrict) inside its own inlined string code
+    // when a literal is put before a temporary string: nothing overlaps here.
+#pragma GCC diagnostic push
+#ifndef __clang__
+#pragma GCC diagnostic ignored "-Wrestrict"
+#endif
     if (read.damagedLines > 0) s += "\n" + damaged_lines_note(read);
+#pragma GCC diagnostic pop
     return s;
 }
 
@@ -124,7 +131,14 @@ DxfMessage left_out_summary(const DxfRead& read) {
         text = "Some entities were not imported:\n\n" + left_out_lines(read);
         if (kind_not_read_left_out(read)) text += "\nOnly LINE, ARC and polyline entities are read.\n";
     }
+    // GCC 12 at -O3 warns (-Wrestrict) inside its own inlined string code
+    // when a literal is put before a temporary string: nothing overlaps here.
+#pragma GCC diagnostic push
+#ifndef __clang__
+#pragma GCC diagnostic ignored "-Wrestrict"
+#endif
     if (read.damagedLines > 0) text += (text.empty() ? "" : "\n") + damaged_lines_note(read);
+#pragma GCC diagnostic pop
     return {text, "Info message", kInfoBox};
 }
 

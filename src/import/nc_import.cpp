@@ -8,7 +8,6 @@
 #include "model/queries.h"
 #include "path/buffer.h"
 #include "path/path_state.h"
-#include "path/prepare.h"
 #include "windows/handles.h"
 #include "platform/numtext.h"
 #include "view/view.h"
@@ -185,8 +184,7 @@ void load_nc_file(NcFileRead& file) {
         model::drawing.push_back(std::move(model::workEntity));
         model::workEntity.clear();
         model::drop_stale_selection();
-        path::prepare_path();
-        windows::rebuild_buffer_and_show_notice();
+        windows::prepare_and_rebuild_path_showing_notice();
         view::request_redraw();
         tell_left_out_lines(beyondRange, leftOut);
         return;

@@ -3,7 +3,6 @@
 #pragma once
 
 #include "path/path_state.h"
-#include "path/run_state.h"
 #include "platform/platform.h"
 
 #include <optional>

@@ -1,6 +1,6 @@
 #include "path/interpolate.h"
 
-#include "path/run_state.h"
+#include "path/path_state.h"
 #include "settings/settings_state.h"
 
 #include <cstdlib>

@@ -118,7 +118,14 @@ private:
 std::string time_text(double seconds) {
     long long total = std::llround(seconds);
     long long h = total / 3600, m = (total / 60) % 60, s = total % 60;
+    // GCC 12 at -O3 warns (-Wrestrict) inside its own inlined string code
+    // when a literal is put before a temporary string: nothing overlaps here.
+#pragma GCC diagnostic push
+#ifndef __clang__
+#pragma GCC diagnostic ignored "-Wrestrict"
+#endif
     auto two = [](long long v) { return (v < 10 ? "0" : "") + platform::fmt("%d", v); };
+#pragma GCC diagnostic pop
     return platform::fmt("%d", h) + ":" + two(m) + ":" + two(s);
 }
 

@@ -129,8 +129,15 @@ Control scratch_surface() {
 
 Control picture_face(int place, std::string_view lettering, int w, int h) {
     Control s = scratch_surface();
+    // GCC 12 at -O3 inlines face_lines here and warns (-Wrestrict) inside its
+    // own string code for the "P" put before a number's text: nothing overlaps.
+#pragma GCC diagnostic push
+#ifndef __clang__
+#pragma GCC diagnostic ignored "-Wrestrict"
+#endif
     paint_face(s, w, h, face_lines(place, lettering), lettering_colour(lettering),
                h >= 40 && w < 60 ? 12 : 10);
+#pragma GCC diagnostic pop
     std::vector<platform::Colour> pixels(static_cast<size_t>(w) * h);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) pixels[static_cast<size_t>(y) * w + x] = platform::get_pixel(s, x, y);

@@ -17,7 +17,7 @@ struct Mask {
     int width = 0;   // of the canvas: pixels outside it are never in the mask
     int height = 0;
     int boxX = 0, boxY = 0, boxW = 0, boxH = 0;  // the box `on` covers, within the canvas
-    std::vector<char> on;  // row by row over the box
+    std::vector<char> on{};  // row by row over the box
 };
 
 // The colour of a filled pixel, by its position.

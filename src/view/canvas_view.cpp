@@ -193,11 +193,8 @@ void reset_view_state() {
 void clear_drawing_area() {
     if (path::clear_path_buffer() && handles::canvas) blit_canvas();
     model::zoomBox = {0, 0, 0, 0};
-    redrawFlag = 1;
-    if (handles::canvas) {
-        platform::repaint(handles::canvas);
-        blit_canvas();
-    }
+    request_redraw();
+    if (handles::canvas) blit_canvas();
     path::reset_drawing_and_path_state();
 }
 

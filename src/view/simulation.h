@@ -1,11 +1,11 @@
 // The on-screen replay of the cutting path: the SIMULATE button, the run loop,
 // the run window with its position marker, the per-step delay set by the SPEED
 // bar, and the stop dialog behind the End key. The run's state is the path's
-// (path/run_state.h) but for the run window's copy and the event pump
+// (path/path_state.h) but for the run window's copy and the event pump
 // (view/view_state.h).
 #pragma once
 
-#include "path/run_state.h"
+#include "path/path_state.h"
 #include "platform/platform.h"
 
 #include <vector>

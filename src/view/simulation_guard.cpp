@@ -2,7 +2,7 @@
 
 #include "windows/handles.h"
 #include "path/path_state.h"
-#include "path/run_state.h"
+#include "path/run_delay.h"
 #include "platform/platform.h"
 #include "view/view_state.h"
 

@@ -8,7 +8,7 @@
 #include "platform/numtext.h"
 #include "settings/settings_state.h"
 #include "settings/settings.h"
-#include "windows/settings_controls.h"
+#include "windows/settings_window_fields.h"
 
 namespace view {
 

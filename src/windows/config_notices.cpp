@@ -1,5 +1,5 @@
 // The configuration file's notices shown as boxes.
-#include "windows/settings_controls.h"
+#include "windows/config_notices.h"
 
 namespace windows {
 

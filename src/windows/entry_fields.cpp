@@ -1,6 +1,6 @@
 // Entry fields of the grid, the foam block and the snap size, the snap-size
 // buttons, the two scale combo boxes and the caption timers.
-#include "windows/settings_controls.h"
+#include "windows/entry_fields.h"
 
 #include "windows/handles.h"
 #include "platform/numtext.h"

@@ -9,4 +9,8 @@ namespace windows {
 // no memory for the block), once per new reason.
 void rebuild_buffer_and_show_notice();
 
+// After the drawing changed: path::prepare_path (the repeated points dropped,
+// the travel directions set), then rebuild_buffer_and_show_notice.
+void prepare_and_rebuild_path_showing_notice();
+
 }  // namespace windows

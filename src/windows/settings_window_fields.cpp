@@ -1,10 +1,14 @@
 // The settings window's handlers, the curve-angle combo box and the
 // machine-type caption strip.
-#include "windows/settings_controls.h"
+#include "windows/settings_window_fields.h"
 
 #include "windows/handles.h"
 #include "platform/numtext.h"
+#include "platform/platform.h"
 #include "settings/elements.h"
+#include "settings/settings.h"
+#include "windows/entry_fields.h"
+#include "windows/show_config.h"
 
 #include <algorithm>
 #include <cmath>

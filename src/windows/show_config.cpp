@@ -1,9 +1,12 @@
 // The settings record shown on the controls of the main and settings windows.
-#include "windows/settings_controls.h"
+#include "windows/show_config.h"
 
 #include "windows/handles.h"
 #include "platform/numtext.h"
+#include "platform/platform.h"
 #include "settings/elements.h"
+#include "settings/settings.h"
+#include "windows/settings_window_fields.h"
 
 namespace windows {
 

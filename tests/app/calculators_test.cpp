@@ -8,7 +8,6 @@
 #include "path/buffer.h"
 #include "path/path_state.h"
 #include "path/prepare.h"
-#include "path/run_state.h"
 #include "windows/handles.h"
 #include "platform/platform.h"
 #include "platform/test_api.h"

@@ -12,7 +12,6 @@
 #include "path/buffer.h"
 #include "path/path_state.h"
 #include "path/prepare.h"
-#include "path/run_state.h"
 #include "platform/numtext.h"
 #include "platform/platform.h"
 #include "resources/picture_faces.h"

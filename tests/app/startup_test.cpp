@@ -6,7 +6,7 @@
 #include "editor/editor_state.h"
 #include "platform/platform.h"
 #include "settings/settings.h"
-#include "windows/settings_controls.h"
+#include "windows/config_notices.h"
 #include "view/view.h"
 #include "platform/test_api.h"
 

@@ -109,10 +109,11 @@ TEST_F(ContourTools, RectangleCornersInCuttingOrder) {
         settle(k.x2, k.y2);
         EXPECT_DOUBLE_EQ(editor::rubberDX, 30);
         EXPECT_DOUBLE_EQ(editor::rubberDY, 20);
-        if (k.x2 > 100)  // (the other preview's edges lie on grid lines)
+        if (k.x2 > 100) {  // (the other preview's edges lie on grid lines)
             EXPECT_NE(platform::get_pixel(handles::canvas, 100, row(110)),
                       platform::get_pixel(handles::canvasPixmap, 100, row(110)))
                 << "the preview rectangle is on the screen only";
+        }
         click(k.x2, k.y2);  // left clicks while sizing do nothing
         EXPECT_EQ(editor::rectangleMode, 2);
         right();

@@ -108,6 +108,27 @@ TEST_F(Selection, PickOutOfReachOrCancelledSelectsNothing) {
     EXPECT_EQ(editor::selectionActive, 0) << "the next click picks nothing";
 }
 
+// A pick that ends without selecting, by a click out of reach or by the
+// right button, takes its prompt with it: both strips are idle again.
+TEST_F(Selection, PickEndedWithoutASelectionLeavesBothStripsIdle) {
+    struct Case { const char* how; void (*end)(); };
+    const Case cases[] = {
+        {"a click 7000 mm from every start point", [] { settled_click(7020, 0); }},
+        {"the right button", [] { right(); }},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.how);
+        set_view(0.1, 0, 0);
+        load({entity(1, {{0, 0}, {0, 50}}), entity(2, {{20, 0}, {20, 50}})});
+        select_button();
+        ASSERT_EQ(view::promptText, "SELECT OBJECT - LMOUSE NEAR ENTITY START NUMBER ");
+        k.end();
+        EXPECT_EQ(editor::selectionActive, 0);
+        EXPECT_EQ(view::statusText, kIdle);
+        EXPECT_EQ(view::promptText, "");
+    }
+}
+
 TEST_F(Selection, PickEndsQuietlyWhenTheDrawingWasEmptiedMeanwhile) {
     load({entity(1, {{0, 0}, {0, 50}}), entity(2, {{20, 0}, {20, 50}})});
     select_button();

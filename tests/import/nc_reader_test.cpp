@@ -7,7 +7,7 @@
 #include "path/buffer.h"
 #include "path/nc_output.h"
 #include "path/prepare.h"
-#include "path/run_state.h"
+#include "path/path_state.h"
 #include "settings/settings_state.h"
 
 #include "support/drawing_builders.h"

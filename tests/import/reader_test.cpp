@@ -423,6 +423,12 @@ TEST_F(Reader, PlainDecimalsReadAsTheNearestDoubleAndRoundToTwoDecimals) {
     }
     // The same as a LINE's start X, whatever the line ends and the blanks
     // around the value.
+    // GCC 12 at -O3 warns (-Wrestrict) inside its own inlined string code
+    // when a literal is put before a temporary string: nothing overlaps here.
+#pragma GCC diagnostic push
+#ifndef __clang__
+#pragma GCC diagnostic ignored "-Wrestrict"
+#endif
     for (const Case& c : rounded)
         for (const char* eol : {"\r\n", "\n", "\r"})
             for (const std::string& value : {std::string(c.text), " " + std::string(c.text) + "\t"}) {
@@ -433,6 +439,7 @@ TEST_F(Reader, PlainDecimalsReadAsTheNearestDoubleAndRoundToTwoDecimals) {
                 EXPECT_EQ(x, c.value) << c.text << " line end " << int(eol[0]);
                 EXPECT_EQ(std::signbit(x), std::signbit(c.value)) << c.text;
             }
+#pragma GCC diagnostic pop
 }
 
 TEST_F(Reader, ValuesThatLookLikeCodesOrNamesStayValues) {

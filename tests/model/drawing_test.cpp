@@ -63,8 +63,9 @@ TEST(RoundHalfUp, FloorAndRoundingGiveTheLibraryFloorsResultsBitForBit) {
     // range included).
     auto expect_int_form = [&](double x) {
         const double w = reference_round(x);
-        if (w >= -2147483648.0 && w <= 2147483647.0)
+        if (w >= -2147483648.0 && w <= 2147483647.0) {
             EXPECT_EQ(platform::round_half_up_to_int(x), static_cast<int>(w)) << "x = " << x;
+        }
     };
     for (double x : {2147483646.5, 2147483647.25, -2147483648.25, -2147483647.5, -2147483648.5})
         expect_int_form(x);

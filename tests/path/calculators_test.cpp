@@ -178,7 +178,14 @@ const CountCase kCountCases[] = {
 void expect_refusal(const path::CalcMessage& m, const char* caption, const char* start) {
     EXPECT_EQ(m.title, "ATTENTION");
     EXPECT_EQ(m.style, 0x2030);
+    // GCC 12 at -O3 warns (-Wrestrict) inside its own inlined string code
+    // when a literal is put before a temporary string: nothing overlaps here.
+#pragma GCC diagnostic push
+#ifndef __clang__
+#pragma GCC diagnostic ignored "-Wrestrict"
+#endif
     const std::string named = "\"" + std::string(caption) + "\" " + start;
+#pragma GCC diagnostic pop
     EXPECT_TRUE(m.text.rfind(named, 0) == 0 || m.text.rfind(start, 0) == 0) << m.text;
 }
 

@@ -93,8 +93,15 @@ TEST(NcProgram, FixedTextsOpenAndCloseTheProgram) {
     EXPECT_EQ(lines[7], "N4 G00 X0.000 Y0.000");
     EXPECT_EQ(lines[8], "N5 G01 X100.000 Y0.000 F2700");
     size_t n = lines.size();
+    // GCC 12 at -O3 warns (-Wrestrict) inside its own inlined string code
+    // when a literal is put before a temporary string: nothing overlaps here.
+#pragma GCC diagnostic push
+#ifndef __clang__
+#pragma GCC diagnostic ignored "-Wrestrict"
+#endif
     EXPECT_EQ(lines[n - 2], "N" + std::to_string(n - 5) + " M5");
     EXPECT_EQ(lines[n - 1], "N" + std::to_string(n - 4) + " M30");
+#pragma GCC diagnostic pop
 }
 
 TEST(NcProgram, ReadsBackToTheBufferPointsInCuttingOrder) {

@@ -408,7 +408,7 @@ TEST_F(Controls, AKeyHeldAsABoxOpensIsNotLeftDownByItsLostRelease) {
     message_box("text", "title", 0);
     EXPECT_FALSE(key_down(VK_END));
     // A press that was not yet asked for still counts once.
-    test::on_box([this](const test::Box&) {
+    test::on_box([](const test::Box&) {
         QTimer::singleShot(0, [] {
             if (QWidget* box = QApplication::activeModalWidget()) box->close();
         });

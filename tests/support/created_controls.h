@@ -18,7 +18,14 @@ struct Seen {
 };
 
 inline std::string describe(const Seen& s) {
+    // GCC 12 at -O3 warns (-Wrestrict) inside its own inlined string code
+    // when a literal is put before a temporary string: nothing overlaps here.
+#pragma GCC diagnostic push
+#ifndef __clang__
+#pragma GCC diagnostic ignored "-Wrestrict"
+#endif
     return "\"" + std::string(s.caption) + "\" at " + std::to_string(s.x) + "," + std::to_string(s.y);
+#pragma GCC diagnostic pop
 }
 
 inline bool is_window(platform::Kind k) {

@@ -112,7 +112,14 @@ TEST_F(PanTest, RightButtonCancelsOnlyBeforeTheReferenceClick) {
 
     view::onclick_pan();  // PAN again: back to waiting for a reference
     EXPECT_EQ(view::panMode, 1);
+    // GCC 12 at -O3 warns (-Wrestrict) inside its own inlined string code
+    // when a one-letter literal is assigned to a string: nothing overlaps here.
+#pragma GCC diagnostic push
+#ifndef __clang__
+#pragma GCC diagnostic ignored "-Wrestrict"
+#endif
     view::promptText = "x";
+#pragma GCC diagnostic pop
     EXPECT_TRUE(view::pan_right_click());
     EXPECT_EQ(view::panMode, 0);
     EXPECT_EQ(view::statusText, kIdle);

@@ -7,7 +7,7 @@
 #include "model/drawing.h"
 #include "path/buffer.h"
 #include "path/interpolate.h"
-#include "path/run_state.h"
+#include "path/path_state.h"
 #include "view/simulation_guard.h"
 #include "view/simulation.h"
 #include "platform/numtext.h"

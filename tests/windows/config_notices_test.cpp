@@ -4,7 +4,7 @@
 #include "settings/settings_fixture.h"
 #include "platform/test_api.h"
 #include "support/full_disk.h"
-#include "windows/settings_controls.h"
+#include "windows/config_notices.h"
 
 #include <clocale>
 #include <cmath>

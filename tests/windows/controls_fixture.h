@@ -10,7 +10,7 @@
 #include "windows/handles.h"
 #include "resources/picture_faces.h"
 #include "app/settings_window.h"
-#include "windows/settings_controls.h"
+#include "windows/config_notices.h"
 #include "app/wiring.h"
 #include "view/view_state.h"
 #include "platform/test_api.h"

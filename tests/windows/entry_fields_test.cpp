@@ -1,19 +1,12 @@
 // The grid, foam-block and snap-size entry fields, the snap-size buttons, the
 // scale combo boxes, the curve-angle combo box and the caption timers.
 #include "controls_fixture.h"
+#include "windows/entry_fields.h"
 #include "platform/test_api.h"
 
 #include <cmath>
 
 using namespace settings_test;
-using platform::rgb;
-
-namespace {
-
-constexpr platform::Colour kGreen = rgb(0, 255, 0);
-constexpr platform::Colour kRed = rgb(255, 0, 0);
-
-}  // namespace
 
 class EntryFields : public ControlsFixture {
 protected:

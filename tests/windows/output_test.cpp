@@ -150,7 +150,9 @@ TEST_F(OutputFiles, AFeedOfZeroOrBelowIsRefusedBeforeTheFileIsAskedFor) {
         if (!c.refused) {
             EXPECT_TRUE(platform::test::boxes().empty());
             for (const Move& m : read_gcode(read(file)).moves)
-                if (m.feed != 0) EXPECT_GE(m.feed, 1);
+                if (m.feed != 0) {
+                    EXPECT_GE(m.feed, 1);
+                }
             continue;
         }
         EXPECT_EQ(platform::test::dialogs().size(), dialogs);  // no file was asked for

@@ -1,6 +1,7 @@
 // The settings window: opening, the fields as left, CLOSE taking the machine
 // type, speeds, pauses and curve angle over.
 #include "controls_fixture.h"
+#include "windows/settings_window_fields.h"
 #include "platform/test_api.h"
 
 #include <cmath>

@@ -14,7 +14,6 @@
 #include "model/drawing.h"
 #include "path/buffer.h"
 #include "path/path_state.h"
-#include "path/run_state.h"
 #include "windows/handles.h"
 #include "platform/platform.h"
 #include "platform/qt_internal.h"
