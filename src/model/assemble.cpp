@@ -221,7 +221,7 @@ void join_pieces_at_ends() {
     // A closed head followed by a closed piece does not grow: when every
     // piece is closed, nothing joins, and the index is not needed.
     if (std::all_of(list.pieces.begin(), list.pieces.end(),
-                    [&list](const ImportPiece& p) { return is_closed_piece(list, p); }))
+                    [&](const ImportPiece& p) { return is_closed_piece(list, p); }))
         return;
     Work& w = work();
     // The other pieces (positions 1..n-1, 0-based) by their start and end points.
