@@ -80,6 +80,19 @@ protected:
         platform::open_window(mainWindow, 3);
         platform::do_events();
     }
+    // The program started with a three-point drawing in its cutting path,
+    // and an empty folder for the files a test saves; gives the folder.
+    fs::path start_with_a_drawing_and_a_jobs_folder() {
+        start();
+        editor::popupOpen = 0;
+        using testsupport::XY;
+        model::drawing = {testsupport::entity(1, std::vector<XY>{{10, 10}, {100, 10}, {100, 80}})};
+        path::rebuild_buffer();
+        const fs::path folder = fs::path(std::getenv("KELVOR_ROOT")) / "jobs";
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        return folder;
+    }
     std::vector<std::string> box_texts() const {
         std::vector<std::string> texts;
         for (const auto& b : pt::boxes()) texts.push_back(b.text);
@@ -306,14 +319,7 @@ TEST_F(ProtectedFiles, AReadOnlyProgramOrDrawingIsLeftAsItWas) {
 // SAVE CNC FILE and SAVE DXF onto a pipe or a device, by itself or through a
 // link: the write is refused with its box and the node stays what it was.
 TEST_F(ProtectedFiles, AProgramOrDrawingOntoAPipeOrADeviceIsRefused) {
-    start();
-    editor::popupOpen = 0;
-    using testsupport::XY;
-    model::drawing = {testsupport::entity(1, std::vector<XY>{{10, 10}, {100, 10}, {100, 80}})};
-    path::rebuild_buffer();
-    const fs::path folder = fs::path(std::getenv("KELVOR_ROOT")) / "jobs";
-    fs::remove_all(folder);
-    fs::create_directories(folder);
+    const fs::path folder = start_with_a_drawing_and_a_jobs_folder();
     const fs::path fifo = folder / "pipe", device = folder / "null";
     ASSERT_TRUE(testsupport::make_fifo(fifo));
     const bool devices = testsupport::make_device(device);
@@ -364,14 +370,7 @@ TEST_F(ProtectedFiles, AProgramOrDrawingOntoAPipeOrADeviceIsRefused) {
 TEST_F(ProtectedFiles, AFileSizeLimitFailsTheWriteWithItsBox) {
     const std::string line = line_of(operator_tokens());
     put(line);
-    start();
-    editor::popupOpen = 0;
-    using testsupport::XY;
-    model::drawing = {testsupport::entity(1, std::vector<XY>{{10, 10}, {100, 10}, {100, 80}})};
-    path::rebuild_buffer();
-    const fs::path folder = fs::path(std::getenv("KELVOR_ROOT")) / "jobs";
-    fs::remove_all(folder);
-    fs::create_directories(folder);
+    const fs::path folder = start_with_a_drawing_and_a_jobs_folder();
     struct Case { const char* name; Control* button; fs::path file; std::string box, title; };
     const Case cases[] = {
         {"SAVE CNC FILE", &makeNcButton, folder / "job.nc",

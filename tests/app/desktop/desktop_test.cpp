@@ -403,6 +403,19 @@ TEST_F(DesktopRun, EndHeldThroughTheQuestionAsksAgainOnlyWhileStillHeld) {
     }
 }
 
+// Waits for the started program to end after `what` and checks that it ended
+// by itself with 0 and left `cfg` holding `settingsLine`.
+void expect_ended_with_settings(QProcess& program, const char* what, const std::filesystem::path& cfg,
+                                const std::string& settingsLine) {
+    const bool ended = program.waitForFinished(20000);
+    if (!ended) program.kill();
+    ASSERT_TRUE(ended) << what;
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
+    std::ifstream in(cfg);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), settingsLine);
+}
+
 // The program itself under the window manager, with its real timers: EXIT,
 // clicked through the X server, writes the settings and ends the process with
 // 0 (under the sanitizers also with no leak reported).
@@ -433,13 +446,7 @@ TEST(DesktopProgram, ExitEndsTheStartedProgramCleanly) {
     desktop::settle(1000);  // the first tick and the splash's timer have run
     std::filesystem::remove(cfg);
     desktop::click_at(1554 + 50, 1043 + 17);  // EXIT
-    const bool ended = program.waitForFinished(20000);
-    if (!ended) program.kill();
-    ASSERT_TRUE(ended) << "EXIT did not end the program";
-    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
-    std::ifstream in(cfg);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), settingsLine);
+    expect_ended_with_settings(program, "EXIT did not end the program", cfg, settingsLine);
 }
 
 // The program itself started from a shell whose file-size limit is smaller
@@ -495,13 +502,7 @@ TEST(DesktopProgram, AFileSizeLimitShowsTheWriteErrorInsteadOfEndingTheProgram) 
     // xprop writes each backslash of the title twice.
     EXPECT_EQ(desktop::title_of(box), "Unable to create the file C:\\\\kelvor\\\\kelvor.cfg");
     desktop::run("xdotool windowactivate --sync " + std::to_string(box) + " key Return");
-    const bool ended = program.waitForFinished(20000);
-    if (!ended) program.kill();
-    ASSERT_TRUE(ended) << "the program did not end after the box";
-    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
-    std::ifstream in(cfg);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), settingsLine);
+    expect_ended_with_settings(program, "the program did not end after the box", cfg, settingsLine);
     for (const auto& e : std::filesystem::directory_iterator(cfg.parent_path()))
         EXPECT_EQ(e.path().filename(), "kelvor.cfg") << "left beside the settings file: " << e.path();
 }
