@@ -132,6 +132,18 @@ bool passes(Walk& w, const EntityCheck& check, std::string_view kind, bool compl
     return true;
 }
 
+// The same for a polyline, which is left out also when a vertex's X, Y or
+// bulge holds no number: it would stand as 0, a vertex or a bulge the
+// drawing does not hold.
+bool vertices_pass(Walk& w, const EntityCheck& check, std::string_view kind) {
+    if (!passes(w, check, kind, false)) return false;
+    if (check.noNumber) {
+        leave_out(w, std::string(kind) + std::string(kNoNumber));
+        return false;
+    }
+    return true;
+}
+
 // The same for a LINE or an ARC, which is left out also when one of its
 // coordinates is missing (`complete` false) or holds no number: either would
 // stand as 0 or as what another entity left, a point the drawing does not hold.
@@ -268,8 +280,11 @@ void read_vertex_code(int code, double number, BulgeVertex& v) {
         default: break;
     }
 }
-void read_vertex_code(const DxfPair& p, BulgeVertex& v, bool& unusable) {
-    if (p.code == 10 || p.code == 20 || p.code == 42) read_vertex_code(p.code, value_number(p.value, unusable), v);
+void read_vertex_code(const DxfPair& p, BulgeVertex& v, EntityCheck& check) {
+    if (p.code != 10 && p.code != 20 && p.code != 42) return;
+    const double number = value_number(p.value, check.unusable);
+    check_number(check, number, p.value);
+    read_vertex_code(p.code, number, v);
 }
 
 void convert_polyline(Walk& w, std::vector<BulgeVertex>& vertices, int flags, const Plane& plane) {
@@ -304,7 +319,10 @@ void read_lwpolyline(Walk& w) {
         }
         if (p.code == 70) flags = value_int(p.value);
         else if (p.code == 38) plane.elevation = value_number(p.value, bad);
-        else if (!read_plane_code(p, plane, bad)) read_vertex_code(p.code, number, v);
+        else if (!read_plane_code(p, plane, bad) && (p.code == 10 || p.code == 20 || p.code == 42)) {
+            check_number(check, number, p.value);
+            read_vertex_code(p.code, number, v);
+        }
     }
     ++w.out.lwPolylineCount;
     if (!ended(w.c)) {
@@ -315,7 +333,7 @@ void read_lwpolyline(Walk& w) {
     // Damage anywhere in it may have taken a vertex's Y or bulge, or the
     // plane that follows the vertices, or put a value in another's place
     // before the walk noticed: its vertex count cannot tell.
-    if (!passes(w, check, "LWPOLYLINE", false)) return;
+    if (!vertices_pass(w, check, "LWPOLYLINE")) return;
     convert_polyline(w, vertices, flags, plane);
 }
 
@@ -347,7 +365,7 @@ void read_polyline(Walk& w) {
     while (w.c.more && w.c.pair.value == "VERTEX") {
         BulgeVertex v;
         for (next_pair(w.c); w.c.more && w.c.pair.code != 0; next_pair(w.c))
-            read_vertex_code(w.c.pair, v, bad);
+            read_vertex_code(w.c.pair, v, check);
         if (!w.c.more) break;
         vertices.push_back(v);
     }
@@ -370,7 +388,7 @@ void read_polyline(Walk& w) {
     }
     // Nothing tells how many vertices a POLYLINE has: after damage in it, one
     // may be missing.
-    if (!passes(w, check, "POLYLINE", false)) return;
+    if (!vertices_pass(w, check, "POLYLINE")) return;
     convert_polyline(w, vertices, flags, plane);
 }
 

@@ -175,6 +175,38 @@ TEST_F(Reader, EntitiesWithANumberNoDoubleCarriesAreLeftOutAndCounted) {
         EXPECT_TRUE(r.pieces.pieces.empty());
         EXPECT_EQ(r.leftOut, (std::vector<std::pair<std::string, int>>{{"LINE with a coordinate that holds no number", 1}}));
     }
+    // Nor a polyline with a vertex at 0 it does not have, or a bulge of 0
+    // (a straight segment) in place of its arc; a vertex that is 0 stays.
+    auto lw_with_bulge = [](const std::string& b) {
+        auto e = lwpolyline({{0, 0, 0.5}, {10, 0, 0}, {10, 10, 0}}, 1);
+        e[e.size() - 9] = b;  // the first vertex's code 42
+        return e;
+    };
+    auto lw_bulge_code = lwpolyline({{0, 0, 0.5}, {10, 0, 0}, {10, 10, 0}}, 1);
+    ASSERT_EQ(lw_bulge_code[lw_bulge_code.size() - 10], " 42") << "the fixture's first bulge moved";
+    for (const char* none : {"abc", "", "-"}) {
+        SCOPED_TRACE(none);
+        const struct {
+            std::string version;
+            std::vector<std::string> entity;
+            const char* leftOutAs;
+        } polys[] = {
+            {"AC1015", lw_with_y(none), "LWPOLYLINE with a coordinate that holds no number"},
+            {"AC1015", lw_with_bulge(none), "LWPOLYLINE with a coordinate that holds no number"},
+            {"AC1009", r12_poly_with_x(none), "POLYLINE with a coordinate that holds no number"},
+        };
+        for (const auto& c : polys) {
+            const auto r = read(lines(dxf_file(c.version, {c.entity, r12_line(3, 4, 5, 6)})));
+            ASSERT_EQ(r.pieces.pieces.size(), 1u);
+            EXPECT_EQ(flat(r.pieces)[0], (testsupport::FlatPiece{0, 1, 3, 4, 5, 6}));
+            EXPECT_EQ(r.leftOut, (std::vector<std::pair<std::string, int>>{{c.leftOutAs, 1}}));
+        }
+    }
+    for (const char* zero : {"0", "-0", "0.0"}) {
+        SCOPED_TRACE(zero);
+        EXPECT_EQ(read(lines(dxf_file("AC1015", {lw_with_y(zero)}))).pieces.pieces.size(), 1u);
+        EXPECT_EQ(read(lines(dxf_file("AC1009", {r12_poly_with_x(zero)}))).pieces.pieces.size(), 1u);
+    }
     // A number with other text behind it than a '#' still reads as that number.
     for (const char* text : {"1.5abc", "+2", "-3.25 #", "4e1x"}) {
         bool unusable = false;
@@ -465,7 +497,7 @@ TEST_F(Reader, LightweightPolylineVertexValuesReadInEveryForm) {
         const char* text;
         double value;
     } cases[] = {{"7.5", 7.5},   {" 7.5\t", 7.5}, {"-0", 0},       {".25", .25},    {"1e1", 10},
-                 {"+2", 2},      {"12.5abc", 12.5}, {"1.2.3", 1.2},   {"name", 0},     {"", 0},
+                 {"+2", 2},      {"12.5abc", 12.5}, {"1.2.3", 1.2},
                  {"-3.125", -3.13}, {"0.123456789012345", 0.12}, {"1234567.123456789", 1234567.12}};
     for (const Case& c : cases)
         for (const char* eol : {"\r\n", "\n", "\r"}) {
