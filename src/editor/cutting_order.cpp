@@ -1,12 +1,12 @@
 // CH ORDER and the order dialog's ACCEPT: moves the selected entity to another
 // position in the cutting order.
 #include "editor/editor.h"
+#include "editor/tool_support.h"
 #include "model/drawing.h"
 #include "windows/handles.h"
 #include "platform/numtext.h"
 #include "platform/platform.h"
 #include "view/view.h"
-#include "windows/path_notice.h"
 
 #include <cstddef>
 
@@ -78,8 +78,7 @@ void accep_order() {
     model::workDrawing.clear();
     // The selection follows the entity to its new place.
     selectedIndex = n;
-    windows::prepare_and_rebuild_path_showing_notice();
-    view::request_redraw();
+    tool::refresh_path();
 }
 
 }  // namespace editor

@@ -2,12 +2,12 @@
 // entity when every one of its points is marked. Cutting out points opens a
 // closed contour and may split an open polyline in two.
 #include "editor/editor.h"
+#include "editor/tool_support.h"
 #include "model/drawing.h"
 #include "model/undo_stack.h"
 #include "windows/handles.h"
 #include "platform/platform.h"
 #include "view/view.h"
-#include "windows/path_notice.h"
 
 #include <cstddef>
 
@@ -92,8 +92,7 @@ void on_Click_del_sel() {
         // The picked entity goes, whatever marks later entities carry.
         model::delete_entity(selectedIndex);
     }
-    windows::prepare_and_rebuild_path_showing_notice();
-    view::request_redraw();
+    tool::refresh_path();
     selectionActive = 0;
     selectedIndex = 0;
     model::newEntityNo = 0;

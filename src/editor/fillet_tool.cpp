@@ -151,8 +151,7 @@ bool fillet_click() {
     work.front().closed_flag = closed;
     *e = std::move(work);
 
-    windows::prepare_and_rebuild_path_showing_notice();
-    view::request_redraw();
+    tool::refresh_path();
     tool::show_prompt(" FILLET CREATED WITH RADIUS : " + platform::fmt("%1.2f", radius) + " mm");
     return true;
 }

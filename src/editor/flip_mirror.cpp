@@ -10,7 +10,7 @@
 #include "windows/handles.h"
 #include "platform/platform.h"
 #include "view/view.h"
-#include "windows/path_notice.h"
+#include "editor/tool_support.h"
 
 #include <algorithm>
 
@@ -38,11 +38,6 @@ Extent extent_of(const model::Entity& e) {
     return b;
 }
 
-void finish() {
-    windows::prepare_and_rebuild_path_showing_notice();
-    view::request_redraw();
-}
-
 void reflect(Reflect how, const char* refusal) {
     if (selectionActive != 1) {
         platform::message_box(refusal, "Info message", platform::kStyleNotice);
@@ -68,7 +63,7 @@ void reflect(Reflect how, const char* refusal) {
     };
     if (how == Reflect::kFlipVertical || how == Reflect::kFlipHorizontal) {
         for (auto& p : *e) image(p);
-        finish();
+        tool::refresh_path();
         return;
     }
     model::count_entities();
@@ -80,7 +75,7 @@ void reflect(Reflect how, const char* refusal) {
         model::workEntity.push_back(p);
     }
     model::drawing.push_back(model::workEntity);
-    finish();
+    tool::refresh_path();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The keyboard's edits of the selection: moving the marked points by a step
 // and turning the selected entity about its first point.
 #include "editor/reshape_tools.h"
+#include "editor/tool_support.h"
 #include "model/geometry.h"
 #include "model/transform.h"
 #include "model/undo_stack.h"
@@ -64,8 +65,7 @@ void rotate_selected(double angle, std::string_view nothingSelected) {
         (*e)[k].x = turned[k].x;
         (*e)[k].y = turned[k].y;
     }
-    windows::prepare_and_rebuild_path_showing_notice();
-    view::request_redraw();
+    tool::refresh_path();
 }
 
 constexpr double kFineTurn = 0.01570796 * 0.25 * 100;  // 22.5 degrees

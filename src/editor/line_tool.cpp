@@ -74,11 +74,6 @@ void renumber_drawing() {
     model::workDrawing.clear();
 }
 
-void rebuild_and_repaint() {
-    windows::prepare_and_rebuild_path_showing_notice();
-    view::request_redraw();
-}
-
 void round_rect_around(double x_mm, double y_mm, int half, int radius) {
     const int cx = view::pixel_col(x_mm), cy = view::pixel_row(y_mm);
     platform::draw_round_rect(canvas, false, cx - half, cy - half, cx + half, cy + half,
@@ -333,7 +328,7 @@ void line_next_point() {
             view::set_status_idle();
         }
         renumber_drawing();
-        rebuild_and_repaint();
+        tool::refresh_path();
         platform::set_pen_color(canvas, rgb(224, 224, 224));
         return;
     }
@@ -360,7 +355,7 @@ void line_next_point() {
     }
     renumber_drawing();
     model::drop_duplicate_points(model::drawing);
-    rebuild_and_repaint();
+    tool::refresh_path();
     show_prompt(" - ");
 }
 

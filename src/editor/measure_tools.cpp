@@ -139,8 +139,7 @@ void segment_click() {
     hoverLength = 0;
     tool::show_prompt(platform::fmt("SEGMENT: Length:%1.2f", length) + platform::fmt(" Angle:%1.2f", rubberAngle));
     view::set_status_idle();
-    windows::prepare_and_rebuild_path_showing_notice();
-    view::request_redraw();
+    tool::refresh_path();
 }
 
 // ------------------------------------------------------------ right button

@@ -5,6 +5,7 @@
 // model::newEntityNo, the number of the entity a drawing tool is creating,
 // so a line being drawn goes on growing its own entity after the click.
 #include "editor/editor.h"
+#include "editor/tool_support.h"
 
 #include "model/assemble.h"
 #include "model/drawing.h"
@@ -13,7 +14,6 @@
 #include "platform/platform.h"
 #include "profiles/profiles.h"
 #include "view/view.h"
-#include "windows/path_notice.h"
 
 #include <cmath>
 
@@ -68,8 +68,7 @@ void insert_stroke_profile(const model::Drawing& table) {
         for (model::PointRow& p : profileWork) p.entity_no = entityNo;
         model::drawing.push_back(profileWork);
     }
-    windows::prepare_and_rebuild_path_showing_notice();
-    view::request_redraw();
+    tool::refresh_path();
 }
 
 void stroke_1_() { insert_stroke_profile(profiles::strokeProfile1); }

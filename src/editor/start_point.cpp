@@ -1,12 +1,12 @@
 // The start-point tool: one left click makes the selected closed entity's
 // point nearest the pointer its start (and closing) point.
 #include "editor/editor.h"
+#include "editor/tool_support.h"
 #include "model/drawing.h"
 #include "windows/handles.h"
 #include "platform/numtext.h"
 #include "platform/platform.h"
 #include "view/view.h"
-#include "windows/path_notice.h"
 
 #include <cmath>
 #include <cstddef>
@@ -83,8 +83,7 @@ void start_point_click() {
     view::paint_prompt();
     end_tool();
     model::drop_duplicate_points(model::drawing);
-    windows::prepare_and_rebuild_path_showing_notice();
-    view::request_redraw();
+    tool::refresh_path();
 }
 
 }  // namespace editor

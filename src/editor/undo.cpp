@@ -1,4 +1,5 @@
 #include "editor/undo.h"
+#include "editor/tool_support.h"
 
 #include "windows/handles.h"
 #include "editor/editor_state.h"
@@ -6,7 +7,6 @@
 #include "model/undo_stack.h"
 #include "platform/platform.h"
 #include "view/view.h"
-#include "windows/path_notice.h"
 
 
 namespace editor {
@@ -27,8 +27,7 @@ void onClick_undobuff() {
     model::cloneBuffer.clear();
     view::set_status_idle();
     view::set_prompt_idle();
-    windows::prepare_and_rebuild_path_showing_notice();
-    view::request_redraw();
+    tool::refresh_path();
 }
 
 }  // namespace editor
