@@ -102,6 +102,20 @@ TEST_F(Reader, ValuesWithExponentsInEitherCase) {
     }
 }
 
+// `entity` read between two LINEs in a file of `version`: the two LINEs are
+// read whole, and `entity` alone is left out, counted as `leftOutAs`, with no
+// damaged line passed over.
+void expect_left_out_between_two_lines(const std::string& version, const std::vector<std::string>& entity,
+                                       const std::string& leftOutAs) {
+    const auto r = read(lines(dxf_file(version, {r12_line(1, 2, 3, 4), entity, r12_line(3, 4, 5, 6)})));
+    EXPECT_EQ(r.fault, DxfFault::None);
+    ASSERT_EQ(r.pieces.pieces.size(), 2u);
+    EXPECT_EQ(flat(r.pieces)[0], (testsupport::FlatPiece{0, 1, 1, 2, 3, 4}));
+    EXPECT_EQ(flat(r.pieces)[1], (testsupport::FlatPiece{0, 1, 3, 4, 5, 6}));
+    EXPECT_EQ(r.leftOut, (std::vector<std::pair<std::string, int>>{{leftOutAs, 1}}));
+    EXPECT_EQ(r.damagedLines, 0);
+}
+
 // A value that is a number no double carries (NaN, an infinity, a number too
 // large) leaves its entity out whole, counted under its kind; the entities
 // around it are read. So does a LINE coordinate that holds no number at all.
@@ -160,13 +174,7 @@ TEST_F(Reader, EntitiesWithANumberNoDoubleCarriesAreLeftOutAndCounted) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const auto r = read(lines(dxf_file(c.version, {r12_line(1, 2, 3, 4), c.entity, r12_line(3, 4, 5, 6)})));
-        EXPECT_EQ(r.fault, DxfFault::None);
-        ASSERT_EQ(r.pieces.pieces.size(), 2u);
-        EXPECT_EQ(flat(r.pieces)[0], (testsupport::FlatPiece{0, 1, 1, 2, 3, 4}));
-        EXPECT_EQ(flat(r.pieces)[1], (testsupport::FlatPiece{0, 1, 3, 4, 5, 6}));
-        EXPECT_EQ(r.leftOut, (std::vector<std::pair<std::string, int>>{{c.leftOutAs, 1}}));
-        EXPECT_EQ(r.damagedLines, 0);
+        expect_left_out_between_two_lines(c.version, c.entity, c.leftOutAs);
     }
     // No number at all: no start X, so no LINE, rather than one from 0.
     for (const char* none : {"abc", "#QNAN", "+", "+-nan", "nan1", "", "-", "."}) {
@@ -373,13 +381,7 @@ TEST_F(Reader, LinesAndArcsWithoutAllTheirCoordinatesAreLeftOutAndCounted) {
     for (const char* version : {"AC1009", "AC1015"})
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.what) + " " + version);
-            const auto r = read(lines(dxf_file(version, {r12_line(1, 2, 3, 4), c.entity, r12_line(3, 4, 5, 6)})));
-            EXPECT_EQ(r.fault, DxfFault::None);
-            ASSERT_EQ(r.pieces.pieces.size(), 2u);
-            EXPECT_EQ(flat(r.pieces)[0], (testsupport::FlatPiece{0, 1, 1, 2, 3, 4}));
-            EXPECT_EQ(flat(r.pieces)[1], (testsupport::FlatPiece{0, 1, 3, 4, 5, 6}));
-            EXPECT_EQ(r.leftOut, (std::vector<std::pair<std::string, int>>{{c.leftOutAs, 1}}));
-            EXPECT_EQ(r.damagedLines, 0);
+            expect_left_out_between_two_lines(version, c.entity, c.leftOutAs);
         }
     // A value of 0 is a number, written in any form; a Z or a code the
     // readers do not use may be empty.

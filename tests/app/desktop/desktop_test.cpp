@@ -403,6 +403,22 @@ TEST_F(DesktopRun, EndHeldThroughTheQuestionAsksAgainOnlyWhileStillHeld) {
     }
 }
 
+// Writes `settingsLine` as the settings file under `root`; gives its path.
+std::filesystem::path put_settings(const QTemporaryDir& root, const std::string& settingsLine) {
+    const std::filesystem::path cfg = std::filesystem::path(root.path().toStdString()) / "kelvor" / "kelvor.cfg";
+    std::filesystem::create_directories(cfg.parent_path());
+    std::ofstream(cfg) << settingsLine;
+    return cfg;
+}
+
+// The program itself, to be started with its drive C: under `root`.
+void set_up_program(QProcess& program, const QTemporaryDir& root) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("KELVOR_ROOT", root.path());
+    program.setProcessEnvironment(env);
+    program.setProgram(KELVOR_PROGRAM);
+}
+
 // Waits for the started program to end after `what` and checks that it ended
 // by itself with 0 and left `cfg` holding `settingsLine`.
 void expect_ended_with_settings(QProcess& program, const char* what, const std::filesystem::path& cfg,
@@ -422,15 +438,10 @@ void expect_ended_with_settings(QProcess& program, const char* what, const std::
 TEST(DesktopProgram, ExitEndsTheStartedProgramCleanly) {
     QTemporaryDir root;
     ASSERT_TRUE(root.isValid());
-    const std::filesystem::path cfg = std::filesystem::path(root.path().toStdString()) / "kelvor" / "kelvor.cfg";
-    std::filesystem::create_directories(cfg.parent_path());
     const std::string settingsLine = settings::join_default_config_line();
-    std::ofstream(cfg) << settingsLine;
+    const std::filesystem::path cfg = put_settings(root, settingsLine);
     QProcess program;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("KELVOR_ROOT", root.path());
-    program.setProcessEnvironment(env);
-    program.setProgram(KELVOR_PROGRAM);
+    set_up_program(program, root);
     program.start();
     ASSERT_TRUE(program.waitForStarted(5000));
     unsigned long long window = 0;
@@ -457,15 +468,10 @@ TEST(DesktopProgram, ExitEndsTheStartedProgramCleanly) {
 TEST(DesktopProgram, AFileSizeLimitShowsTheWriteErrorInsteadOfEndingTheProgram) {
     QTemporaryDir root;
     ASSERT_TRUE(root.isValid());
-    const std::filesystem::path cfg = std::filesystem::path(root.path().toStdString()) / "kelvor" / "kelvor.cfg";
-    std::filesystem::create_directories(cfg.parent_path());
     const std::string settingsLine = settings::join_default_config_line();  // 717 bytes
-    std::ofstream(cfg) << settingsLine;
+    const std::filesystem::path cfg = put_settings(root, settingsLine);
     QProcess program;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("KELVOR_ROOT", root.path());
-    program.setProcessEnvironment(env);
-    program.setProgram(KELVOR_PROGRAM);
+    set_up_program(program, root);
     program.setChildProcessModifier([] {
         // As a shell with "ulimit -f" leaves it: the limit, and the signal's own ending.
         ::signal(SIGXFSZ, SIG_DFL);
