@@ -13,7 +13,7 @@
 #include "support/drawing_builders.h"
 #include "support/program_fixture.h"
 #include "support/fixture_files.h"
-#include "support/special_files.h"
+#include "support/pipes_and_devices.h"
 #include "windows/handles.h"
 
 #include <gtest/gtest.h>

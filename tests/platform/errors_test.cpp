@@ -4,7 +4,7 @@
 #include "platform/test_api.h"
 
 #include "support/fixture_files.h"
-#include "support/special_files.h"
+#include "support/pipes_and_devices.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -5,7 +5,7 @@
 #include "support/full_disk.h"
 
 #include "support/file_time.h"
-#include "support/special_files.h"
+#include "support/pipes_and_devices.h"
 #include "support/plain_user.h"
 
 #include <gtest/gtest.h>

@@ -6,7 +6,7 @@
 #include "view/view.h"
 #include "platform/test_api.h"
 #include "support/plain_user.h"
-#include "support/special_files.h"
+#include "support/pipes_and_devices.h"
 
 #include <cerrno>
 #include <cstring>
