@@ -327,15 +327,20 @@ TEST_F(NcImport, AnXOrYWithoutANumberIsLeftOutAndToldInTheEndBox) {
     EXPECT_EQ(buffer_steps(), (std::vector<XYSteps>{{200, 200}}));
 }
 
+// Limits this process's address space to `more` bytes beyond what it has now.
+void limit_address_space_to_more_than_now(std::size_t more) {
+    long pages = 0;
+    std::ifstream("/proc/self/statm") >> pages;
+    const rlim_t limit = static_cast<rlim_t>(pages) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) + more;
+    const rlimit r{limit, limit};
+    setrlimit(RLIMIT_AS, &r);
+}
+
 // In a child process: OPEN NC FILE on `path` with the address space
 // limited to 400 MB more than the process has now. Exits 0 when the file
 // was refused as too large, and nothing loaded.
 void open_too_large_under_a_memory_limit(const std::string& path) {
-    long pages = 0;
-    std::ifstream("/proc/self/statm") >> pages;
-    const rlim_t limit = static_cast<rlim_t>(pages) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) + (400 << 20);
-    const rlimit r{limit, limit};
-    setrlimit(RLIMIT_AS, &r);
+    limit_address_space_to_more_than_now(std::size_t(400) << 20);
     pt::queue_file(path);
     pt::click(openNcButton);
     const bool refused = pt::boxes().size() == 1 && pt::boxes()[0].text.rfind("NC file too large", 0) == 0;
@@ -570,11 +575,7 @@ bool under_address_sanitizer() { return kAddressSanitizer; }
 // NC FILE on `path`. Exits 0 when the out-of-memory box was shown and the
 // load ended (window closed, status idle, nothing loaded).
 void open_under_a_memory_limit(const std::string& path) {
-    long pages = 0;
-    std::ifstream("/proc/self/statm") >> pages;
-    const rlim_t limit = static_cast<rlim_t>(pages) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) + (30 << 20);
-    const rlimit r{limit, limit};
-    setrlimit(RLIMIT_AS, &r);
+    limit_address_space_to_more_than_now(std::size_t(30) << 20);
     pt::queue_file(path);
     pt::send_click(openNcButton);
     const bool told = pt::boxes().size() == 1 &&
