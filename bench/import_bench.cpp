@@ -1,5 +1,6 @@
-// Timings of reading NC programs: the line count and the contour of a long
-// program (one move per line, blocks numbered, a comment now and then).
+// Timings of reading NC programs: the contour of a long program, its lines
+// counted in the same pass as the import counts them (one move per line,
+// blocks numbered, a comment now and then).
 #include "import/nc_reader.h"
 #include "platform/numtext.h"
 
@@ -29,7 +30,6 @@ std::string long_program(int lines) {
 void BM_NcContour(benchmark::State& state) {
     const std::string text = long_program(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        benchmark::DoNotOptimize(import::count_lines(text));
         benchmark::DoNotOptimize(import::nc_entity(text));
     }
     state.SetBytesProcessed(static_cast<long long>(state.iterations()) * static_cast<long long>(text.size()));
