@@ -584,24 +584,32 @@ TEST_F(NcImport, ViewerCutsAtTheBoundOnlyBetweenLinesOrWholeCharacters) {
     }
 }
 
-// In a child process: 30 MB more address space than it has now, then OPEN
-// NC FILE on `path`. Exits 0 when the out-of-memory box was shown and the
-// load ended (window closed, status idle, nothing loaded).
-void open_under_a_memory_limit(const std::string& path) {
+// In a child process: YES to the clearing question when `drawingBefore`, 30
+// MB more address space than it has now, then OPEN NC FILE on `path`. Exits 0 when the out-of-memory box
+// was shown, the load ended (window closed, status idle) and the drawing is
+// as it was: empty, or the one on screen with its cutting path and its undo
+// list.
+void open_under_a_memory_limit(const std::string& path, bool drawingBefore) {
+    if (drawingBefore) pt::queue_answer(platform::IDYES);
+    const model::Drawing before = model::drawing;
+    const auto steps = buffer_steps();
+    const std::size_t undo = model::undo_depth();
     limit_address_space_to_more_than_now(std::size_t(30) << 20);
     pt::queue_file(path);
     pt::send_click(openNcButton);
-    const bool told = pt::boxes().size() == 1 &&
-                      pt::boxes()[0].text == "Not enough memory to finish the command.\n\n"
-                                             "The command was stopped where the memory ran out.";
-    const bool ended =
-        !platform::is_visible(ncLoadWindow) && view::statusText == view::kIdleStatus && model::drawing.empty();
+    const bool told = pt::boxes().size() == (drawingBefore ? 2u : 1u) &&
+                      pt::boxes().back().text == "Not enough memory to finish the command.\n\n"
+                                                 "The command was stopped where the memory ran out.";
+    bool ended = !platform::is_visible(ncLoadWindow) && view::statusText == view::kIdleStatus &&
+                 model::drawing.size() == before.size() && buffer_steps() == steps && model::undo_depth() == undo;
+    for (std::size_t i = 0; ended && i < before.size(); ++i) ended = points_of(model::drawing[i]) == points_of(before[i]);
     std::fprintf(stderr, "told %d ended %d\n", told, ended);
     std::_Exit(told && ended ? 0 : 2);
 }
 
 // A file whose points need more memory than the process may have: the
-// command stops with a box, the load window closes, the program goes on.
+// command stops with a box, the load window closes, the program goes on, and
+// a drawing on screen stays there, although YES had asked to clear it.
 // Clicked by real Qt mouse events, in a child process under a memory limit.
 TEST_F(NcImport, AFileWhosePointsOutgrowTheMemoryGetsABoxNotAnAbort) {
     if (kAddressSanitizer) GTEST_SKIP() << kNoLimitUnderSanitizer;
@@ -613,7 +621,11 @@ TEST_F(NcImport, AFileWhosePointsOutgrowTheMemoryGetsABoxNotAnAbort) {
     const std::string path = file("huge.nc", text);
     text = {};
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(open_under_a_memory_limit(path), ::testing::ExitedWithCode(0), "told 1 ended 1");
+    for (const bool drawingBefore : {false, true}) {
+        SCOPED_TRACE(drawingBefore ? "a drawing on screen, YES" : "an empty area");
+        if (drawingBefore) load_drawing();
+        EXPECT_EXIT(open_under_a_memory_limit(path, drawingBefore), ::testing::ExitedWithCode(0), "told 1 ended 1");
+    }
 }
 
 // A line longer than any NC line can be gives no point, whatever it holds,
@@ -710,38 +722,6 @@ TEST_F(NcImport, AFailedImportAfterYesLeavesTheDrawingAsItWas) {
         EXPECT_TRUE(import::keptDrawing.empty());
         model::clear_undo();
     }
-}
-
-// In a child process: a drawing on screen, YES to the clearing question,
-// then OPEN NC FILE on `path` with 30 MB more address space than the process
-// has. Exits 0 when the out-of-memory box was shown and the drawing, its
-// cutting path and its undo list are as they were.
-void open_after_yes_under_a_memory_limit(const std::string& path, const model::Drawing& before) {
-    const auto steps = buffer_steps();
-    limit_address_space_to_more_than_now(std::size_t(30) << 20);
-    pt::queue_answer(platform::IDYES);
-    pt::queue_file(path);
-    pt::send_click(openNcButton);
-    const bool told = pt::boxes().size() == 2 && pt::boxes()[1].text.rfind("Not enough memory", 0) == 0;
-    bool same = model::drawing.size() == before.size() && buffer_steps() == steps && model::undo_depth() == 1;
-    for (std::size_t i = 0; same && i < before.size(); ++i) same = points_of(model::drawing[i]) == points_of(before[i]);
-    std::fprintf(stderr, "told %d same %d\n", told, same);
-    std::_Exit(told && same ? 0 : 2);
-}
-
-TEST_F(NcImport, AnImportOutOfMemoryAfterYesLeavesTheDrawingAsItWas) {
-    if (kAddressSanitizer) GTEST_SKIP() << kNoLimitUnderSanitizer;
-    platform::open_window(mainWindow, 3);
-    platform::do_events();
-    std::string text;
-    text.reserve(7'000'000);
-    for (int k = 0; k < 1'000'000; ++k) text += "G1X1Y1\n";  // 7 MB, 40 MB of points
-    const std::string path = file("huge.nc", text);
-    text = {};
-    load_drawing();
-    const model::Drawing before = model::drawing;
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(open_after_yes_under_a_memory_limit(path, before), ::testing::ExitedWithCode(0), "told 1 same 1");
 }
 
 TEST_F(NcImport, WindowControlsAreMadeOnceAndEachImportShowsItsOwnFile) {
