@@ -8,25 +8,39 @@
 #include "view/view.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace import {
 
 ClearChoice ask_clear(OnNo onNo) {
     if (path::masterRecordCount <= 0) return ClearChoice::Nothing;
-    boxAnswer = platform::message_box(" Already have loaded OBJECT'S, wants to clear  ? ", "CAUTION",
-                                      platform::kStyleYesNo);
-    if (boxAnswer == platform::IDYES) return ClearChoice::Clear;
+    const int answer = platform::message_box(" Already have loaded OBJECT'S, wants to clear  ? ", "CAUTION",
+                                             platform::kStyleYesNo);
+    if (answer == platform::IDYES) return ClearChoice::Clear;
     return onNo == OnNo::SetAside ? ClearChoice::SetAside : ClearChoice::Keep;
 }
 
+void hold_drawing_aside() {
+    keptDrawing = std::move(model::drawing);
+    model::drawing.clear();
+    keptMaxY = 0;
+    for (const model::Entity& e : keptDrawing)
+        for (const model::PointRow& p : e) keptMaxY = std::max(keptMaxY, p.y);
+}
+
+void put_held_drawing_back() noexcept {
+    model::drawing = std::move(keptDrawing);
+    keptDrawing = model::Drawing();
+    keptMaxY = 0;
+    // What the import had built so far goes with it.
+    model::importPieces = model::ImportPieces();
+    model::workDrawing = model::Drawing();
+}
+
 void clear_for_import(ClearChoice choice, Repaint repaint) {
+    keptDrawing = model::Drawing();
+    keptMaxY = 0;
     if (choice == ClearChoice::Nothing || choice == ClearChoice::Keep) return;
-    if (choice == ClearChoice::SetAside) {
-        keptDrawing = model::drawing;
-        keptMaxY = 0;
-        for (const model::Entity& e : keptDrawing)
-            for (const model::PointRow& p : e) keptMaxY = std::max(keptMaxY, p.y);
-    }
     // Clearing the drawing area also resets the drawing state, undo list included.
     if (repaint == Repaint::Now) view::clear_drawing_area();
     else view::clear_drawing_unpainted();

@@ -29,44 +29,70 @@ void show_status(const std::string& text, bool green) {
 
 }  // namespace
 
-bool open_dxf_file(std::string& text) {
-    const ClearChoice choice = ask_clear(OnNo::SetAside);
+bool open_dxf_file(std::string& text, ClearChoice& choice) {
+    choice = ask_clear(OnNo::SetAside);
     const std::string file = platform::open_file_dialog(
         handles::importDxfWindow, "Import DXF file", "*.dxf", {{"data exchange file", "*.dxf"}});
     if (file.empty()) return false;
-    // The file is read whole and closed at once; the loaded objects are
-    // cleared only once there is something to import instead.
+    // The file is read whole and closed at once.
     std::string reason;
     if (!platform::read_file(file, text, &reason)) {
         show_unreadable_file(file, reason);
         return false;
     }
-    clear_for_import(choice, Repaint::Later);
     platform::set_text(handles::fileNameField, file);
     return true;
 }
 
+namespace {
+
+// Imports `text` with the loaded drawing held aside. The drawing is cleared
+// as the question asked only when the import loaded, or when after a YES the
+// file held nothing to load; when the import is refused, or memory runs out
+// in it, the drawing comes back as it was, with its cutting path and its
+// undo list.
+DxfImport import_holding_drawing(std::string&& text, ClearChoice choice) {
+    hold_drawing_aside();
+    const model::Drawing none;
+    const model::Drawing& kept = choice == ClearChoice::SetAside ? keptDrawing : none;
+    DxfImport result;
+    try {
+        result = import_dxf_taking(std::move(text), kept, keptMaxY);
+    } catch (...) {
+        put_held_drawing_back();
+        throw;
+    }
+    if (!result.loaded && !(result.nothingToLoad && choice == ClearChoice::Clear)) {
+        put_held_drawing_back();
+        return result;
+    }
+    model::Drawing loaded = std::move(model::drawing);
+    clear_for_import(choice, Repaint::Later);
+    model::drawing = std::move(loaded);
+    return result;
+}
+
+}  // namespace
+
 void on_Click_but_ip_dxf() {
     std::string text;
-    if (!open_dxf_file(text)) {
+    ClearChoice choice = ClearChoice::Nothing;
+    if (!open_dxf_file(text, choice)) {
         show_status(kCanceledStatus, false);
         return;
     }
 
-    const DxfImport result = import_dxf_taking(std::move(text), keptDrawing, keptMaxY);
-    keptDrawing.clear();
-    keptMaxY = 0;
+    const DxfImport result = import_holding_drawing(std::move(text), choice);
     model::drop_stale_selection();
-    if (result.loaded)
+    if (result.loaded) {
         show_status(result.status, true);
-    else
-        view::set_status_idle();  // the boxes below say why nothing was loaded
-    windows::prepare_and_rebuild_path_showing_notice();
-    // The drawing area is painted once, here, with what the import left.
-    if (result.loaded)
+        windows::prepare_and_rebuild_path_showing_notice();
+        // The drawing area is painted once, here, with what the import loaded.
         view::reset_view();
-    else
-        view::request_redraw();  // the kept drawing alone, or nothing
+    } else {
+        view::set_status_idle();  // the boxes below say why nothing was loaded
+        view::request_redraw();   // the drawing as it was, or nothing after a YES
+    }
     for (const DxfMessage& m : result.messages) platform::message_box(m.text, m.title, m.style);
 }
 

@@ -305,6 +305,7 @@ DxfImport import_read(DxfRead&& pieces, const model::Drawing& kept, double keptM
     result.driver = choose_driver(read);
     if (result.driver == DxfDriver::None) {
         result.messages.push_back(read.r12 ? incomplete_r12(read) : no_entities_section());
+        result.nothingToLoad = true;
         return fail(result);
     }
     if (read.fault == DxfFault::ArcTooLong) {
@@ -319,6 +320,7 @@ DxfImport import_read(DxfRead&& pieces, const model::Drawing& kept, double keptM
     }
     if (read.pieces.pieces.empty()) {
         result.messages.push_back(no_object_loaded(read));
+        result.nothingToLoad = true;
         return fail(result);
     }
 

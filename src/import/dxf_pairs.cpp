@@ -136,9 +136,10 @@ std::size_t start_of_line_before(std::string_view text, std::size_t pos) {
 }
 
 // The value line of a pair whose code line has been read. A code 0 whose
-// value names no entity is no entity's start: a line lost or added before it
-// (a stray blank line) made a value read as the code 0, and the pairs are
-// out of step from there.
+// value names no entity is no entity's start: either the name itself is
+// damaged, or a line lost or added before it (a stray blank line) made a
+// value read as the code 0, and the pairs are out of step from there. Only
+// in the second case is its "value" a code line, the next pair's.
 [[gnu::always_inline]] inline void take_value_line(DxfCursor& c, int code) {
     const std::size_t valueLineStart = c.pos;
     std::string_view valueLine;
@@ -148,8 +149,12 @@ std::size_t start_of_line_before(std::string_view text, std::size_t pos) {
     }
     const std::string_view value = trimmed(valueLine);
     if (code == 0 && !entity_name(value)) {
+        int codeAfter = 0;
+        const bool damagedName = !parse_code(value, codeAfter);
+        const int resyncs = c.resyncs;
         c.pos = valueLineStart;
         get_back_in_step(c, start_of_line_before(c.text, valueLineStart));
+        if (damagedName && c.resyncs != resyncs) ++c.resyncsAtName;
         return;
     }
     c.pair = {code, value};

@@ -28,6 +28,11 @@ struct DxfCursor {
     bool eof = false;      // ended at the pair 0 / EOF
     int damagedLines = 0;  // lines passed over to get back in step
     int resyncs = 0;       // how many times the walk got back in step
+    // Of these, the times it began at a code 0 whose value is a damaged
+    // name (no name, and no code line either: "12.5", "", "line"). That code
+    // 0 stood in step where the next entity begins, so the entity before it
+    // had all its pairs.
+    int resyncsAtName = 0;
     // Pairs whose value line was missing: the code line "0" of the next
     // entity was read as their value.
     int valuesLost = 0;

@@ -109,19 +109,38 @@ void leave_out(Walk& w, std::string_view name) {
 // polyline, whose vertices no count can vouch for), is left out whole and
 // counted under its kind and the reason. Each would make a wrong shape: a
 // coordinate read as 0, a vertex missing, values that belong to other codes.
-// (Getting back in step always lands on a code 0, the entity's end: no value
-// of the entity follows it.)
+// Getting back in step always lands on a code 0, the entity's end: no value
+// of the entity follows it. So damage that begins at a damaged name after
+// the entity (a code 0 in step, whose value names nothing) breaks nothing of
+// it, and neither does damage after a heavy polyline's last vertex (any
+// before it does: a damaged name there may be a VERTEX lost).
 struct EntityCheck {
     int resyncs = 0;
+    int resyncsAtName = 0;
     int valuesLost = 0;
     bool unusable = false;
     bool noNumber = false;  // a coordinate's value holds no number at all
+    // Set once all of the entity's data is read (a heavy polyline's
+    // vertices), with whether damage broke it before then.
+    bool readWhole = false;
+    bool brokenBefore = false;
 };
-EntityCheck start_check(const Walk& w) { return {w.c.resyncs, w.c.valuesLost, false, false}; }
+EntityCheck start_check(const Walk& w) { return {w.c.resyncs, w.c.resyncsAtName, w.c.valuesLost}; }
+// Whether the walk got back in step inside the entity, or a value line of
+// it was missing.
+bool broken_so_far(const Walk& w, const EntityCheck& check, bool complete) {
+    const bool resyncedInside = w.c.resyncs - check.resyncs > w.c.resyncsAtName - check.resyncsAtName;
+    return (resyncedInside && !complete) || w.c.valuesLost != check.valuesLost;
+}
+// All of the entity's data is read: what follows cannot break it.
+void mark_read_whole(const Walk& w, EntityCheck& check) {
+    check.brokenBefore = w.c.resyncs != check.resyncs || w.c.valuesLost != check.valuesLost;
+    check.readWhole = true;
+}
 // True when the entity may be used; otherwise counted as left out.
 // `complete`: every value the entity needs was read.
 bool passes(Walk& w, const EntityCheck& check, std::string_view kind, bool complete) {
-    if ((w.c.resyncs != check.resyncs && !complete) || w.c.valuesLost != check.valuesLost) {
+    if (check.readWhole ? check.brokenBefore : broken_so_far(w, check, complete)) {
         leave_out(w, std::string(kind) + std::string(kBrokenByDamage));
         return false;
     }
@@ -377,6 +396,9 @@ void read_polyline(Walk& w) {
         }
         return;
     }
+    // Any damage up to here may have taken a VERTEX (a damaged name after a
+    // vertex may be the next one's); the SEQEND's own pairs hold none.
+    mark_read_whole(w, check);
     if (sequenceEnd) skip_to_next_entity(w.c);
     if (w.out.r12) {
         ++w.out.polylineCount;

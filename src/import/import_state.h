@@ -1,5 +1,5 @@
-// The import's program-wide state: the drawing kept by the clearing question
-// and its highest point, the question's answer, and the NC import's file.
+// The import's program-wide state: the drawing an import holds aside while it
+// reads, with its highest point, and the NC import's file.
 #pragma once
 
 #include "model/drawing.h"
@@ -13,14 +13,11 @@ namespace import {
 inline constexpr const char* kSupportAddress = "support@kelvor.example";
 
 #define KELVOR_IMPORT_STATE(X)                                                            \
-    /* The drawing kept by a NO answer to the clearing question, and its highest Y */     \
-    /* (at least 0); put back in front of the next import's objects, or at once */        \
-    /* when an import ends before placing anything. */                                    \
+    /* The drawing on screen while a DXF import builds its own, and its highest Y */      \
+    /* (at least 0): put in front of the imported objects after a NO to the clearing */   \
+    /* question, put back as it was when the import fails. Empty between imports. */      \
     X(model::Drawing, keptDrawing, {})                                                    \
     X(double, keptMaxY, 0.0)                                                              \
-    /* The answer of the clearing question, or of the NC import's question (6 YES, */     \
-    /* 7 NO). */                                                                          \
-    X(int, boxAnswer, 0)                                                                  \
     /* The path the NC import's file dialog returned ("" when it was cancelled). */       \
     X(std::string, currentFileName, {})
 

@@ -73,8 +73,8 @@ std::string left_out_paragraph(int lines, const char* its, const char* their) {
 // The one box at the end of a load that names the lines that gave no point
 // although they hold something: numbers beyond the machine's range
 // (`beyondRange`, too large for a double or for the cutting path's steps),
-// an X or Y without a number, and axis words on lines without the capital G,
-// X and Y.
+// an X or Y without a number, axis words on lines without the capital G, X
+// and Y, and lines too long to be read.
 void tell_left_out_lines(int beyondRange, const NcLeftOut& leftOut) {
     std::string text;
     auto add = [&text](const std::string& paragraph) { text += (text.empty() ? "" : "\n\n") + paragraph; };
@@ -86,6 +86,9 @@ void tell_left_out_lines(int beyondRange, const NcLeftOut& leftOut) {
     if (leftOut.withoutGXY > 0)
         add(left_out_paragraph(leftOut.withoutGXY, "it holds X or Y", "they hold X or Y") +
             ", but not all of the capital letters G, X and Y that a point needs.");
+    if (leftOut.tooLong > 0)
+        add(left_out_paragraph(leftOut.tooLong, "it is", "they are") + " longer than any NC line can be (over " +
+            std::to_string(kMaxNcLineBytes) + " characters).");
     if (!text.empty()) platform::message_box(text, "Info message", platform::kStyleNotice);
 }
 
@@ -128,28 +131,26 @@ bool read_nc_file(const std::string& path, NcFileRead& file, std::string* reason
 }
 
 void open_nc_file() {
-    // The question's own answer decides, not whatever boxAnswer held before.
     const ClearChoice choice = ask_clear(OnNo::LeaveAlone);
     if (choice == ClearChoice::Keep) return;
     currentFileName = platform::open_file_dialog(
         handles::importDxfWindow, "Open NC file", "*.nc",
         {{"NC File", "*.nc"}, {"Text File", "*.txt"}, {"Any Files", "*.*"}});
     if (currentFileName.empty()) return;
-    // The drawing is cleared only once the file has been read.
+    // The drawing is cleared only once the file has been read and loads.
     NcFileRead file;
     std::string reason;
     if (!read_nc_file(currentFileName, file, &reason)) {
         show_unreadable_file(currentFileName, reason);
         return;
     }
-    clear_for_import(choice);
     show_file_name(currentFileName);
     platform::set_text(handles::fileNameField, currentFileName);
     view::redrawFlag = 1;
-    load_nc_file(file);
+    load_nc_file(file, choice);
 }
 
-void load_nc_file(NcFileRead& file) {
+void load_nc_file(NcFileRead& file, ClearChoice choice) {
     using namespace handles;
     platform::set_caption(ncLoadWindow, nc_loading_caption(currentFileName));
     platform::set_text(infoLabel, "? ? ?");
@@ -162,7 +163,6 @@ void load_nc_file(NcFileRead& file) {
     view::statusText = kLoadingStatus;
     view::paint_status();
 
-    model::workEntity = std::move(file.reading.entity);
     const NcLeftOut& leftOut = file.reading.leftOut;
     const int beyondRange = leftOut.tooLarge + file.unreachable;
     platform::set_focus(mainWindow);
@@ -172,13 +172,17 @@ void load_nc_file(NcFileRead& file) {
 
     if (file.tooManyPoints) {
         // Only part of it would reach the cutting path, and whatever is drawn
-        // after it would never show: the file is refused whole.
-        model::workEntity = {};
+        // after it would never show: the file is refused whole, and the
+        // drawing stays.
         platform::message_box("NC file too large\n\nThe file holds more points than the cutting path holds (at most " +
                                   std::to_string(path::kMaxRecords) + ").\n",
                               "File error message", platform::kStyleNotice);
         return;
     }
+    // The file's contour replaces the drawing; a file without one clears it
+    // after a YES all the same.
+    clear_for_import(choice);
+    model::workEntity = std::move(file.reading.entity);
     if (!model::workEntity.empty()) {
         model::drawing.clear();
         model::drawing.push_back(std::move(model::workEntity));
@@ -189,10 +193,8 @@ void load_nc_file(NcFileRead& file) {
         tell_left_out_lines(beyondRange, leftOut);
         return;
     }
-    boxAnswer = platform::message_box(
-        "File does not have any Axis data ! \n\nWant to see file content ? ", "File error message",
-        kYesNoError);
-    if (boxAnswer == platform::IDYES) {
+    if (platform::message_box("File does not have any Axis data ! \n\nWant to see file content ? ",
+                              "File error message", kYesNoError) == platform::IDYES) {
         platform::set_text(ncViewerText, nc_viewer_text(file.head, file.bytes, kNcViewerMaxBytes));
         platform::open_window(ncFileViewer, 0);
     }

@@ -3,6 +3,7 @@
 // drawing, and the viewer for a file that holds no axis data.
 #pragma once
 
+#include "import/confirm_clear.h"
 #include "import/nc_reader.h"
 #include "platform/platform.h"
 
@@ -21,9 +22,9 @@ std::string nc_loading_caption(std::string_view path);
 // Click handler of the OPEN NC FILE button: open_nc_file.
 void onClick_but_op_cnc();
 // Asks whether loaded objects are cleared (a NO ends the import and leaves
-// the drawing as it is), asks for the file, reads it, clears as answered and
-// loads it. A cancelled dialog ends the import without a message; a file
-// that cannot be read gets a box naming it and the reason. Neither clears.
+// the drawing as it is), asks for the file, reads it and loads it. A
+// cancelled dialog ends the import without a message; a file that cannot be
+// read gets a box naming it and the reason. Neither clears.
 void open_nc_file();
 // The viewer shows at most this many bytes of the start of a file: a whole
 // file of hundreds of MB would hold the program for a minute and take
@@ -54,9 +55,11 @@ bool read_nc_file(const std::string& path, NcFileRead& file, std::string* reason
 // number, nor lines with an X or Y word but not the capital G, X and Y; one
 // box at the end tells how many of each. The viewer shows at most
 // kNcViewerMaxBytes of the file. A file of more points than the cutting path
-// holds is refused whole. The loading window is closed and the status strip
-// idle again on every path.
-void load_nc_file(NcFileRead& file);
+// holds is refused whole, and the drawing stays as it was; otherwise the
+// drawing is cleared as `choice` (the clearing question's answer) asks
+// before the contour replaces it. The loading window is closed and the
+// status strip idle again on every path.
+void load_nc_file(NcFileRead& file, ClearChoice choice);
 // The text the viewer shows of a file of `fileBytes` bytes whose start is
 // `head` (all of it, or at least its first maxBytes + 1 bytes): all of it
 // when it has at most `maxBytes` bytes; otherwise its whole lines within the

@@ -115,6 +115,17 @@ void take_line(NcReading& r, std::string_view line) {
 
 }  // namespace
 
+namespace {
+
+// A line longer than kMaxNcLineBytes has ended: counted, and left out.
+void take_too_long_line(NcReading& r) {
+    ++r.lines;
+    ++r.leftOut.tooLong;
+    r.tooLong = false;
+}
+
+}  // namespace
+
 void nc_read_part(NcReading& r, std::string_view part) {
     const std::size_t n = part.size();
     std::size_t start = 0;
@@ -124,11 +135,21 @@ void nc_read_part(NcReading& r, std::string_view part) {
         std::size_t end = start;
         while (end < n && part[end] != '\n' && part[end] != '\r') ++end;
         const std::string_view piece = part.substr(start, end - start);
+        const bool tooLong = r.tooLong || r.carry.size() + piece.size() > kMaxNcLineBytes;
         if (end == n) {
-            r.carry += piece;
+            // The line goes on in the next part; of one too long, nothing is kept.
+            if (tooLong) {
+                r.tooLong = true;
+                r.carry.clear();
+            } else {
+                r.carry += piece;
+            }
             return;
         }
-        if (r.carry.empty()) {
+        if (tooLong) {
+            r.carry.clear();
+            take_too_long_line(r);
+        } else if (r.carry.empty()) {
             take_line(r, piece);
         } else {
             r.carry += piece;
@@ -144,6 +165,10 @@ void nc_read_part(NcReading& r, std::string_view part) {
 }
 
 void nc_read_end(NcReading& r) {
+    if (r.tooLong) {
+        take_too_long_line(r);
+        return;
+    }
     if (r.carry.empty()) return;
     take_line(r, r.carry);
     r.carry.clear();

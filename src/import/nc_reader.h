@@ -6,6 +6,7 @@
 
 #include "model/drawing.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -25,11 +26,20 @@ enum class NcLine {
     WithoutGXY,  // an X or Y word, but not the capital G, X and Y a point needs, and no dwell: no point
 };
 
+// The longest NC line read, in bytes without its line end. Controllers take
+// blocks of a few hundred characters at most; this leaves room many times
+// over for long comment lines, while a longer line is no program line at all
+// (a file without line ends, a binary file). Such a line is left out and
+// counted, and no more than this much of it is ever held, however long it
+// runs.
+inline constexpr std::size_t kMaxNcLineBytes = std::size_t(1) << 16;
+
 // The lines of a program that give no point although they hold something.
 struct NcLeftOut {
     int tooLarge = 0;    // NcLine::LeftOut
     int withoutGXY = 0;  // NcLine::WithoutGXY
     int noNumber = 0;    // NcLine::NoNumber
+    int tooLong = 0;     // longer than kMaxNcLineBytes, whatever they hold
 };
 
 // The line rule for one line (without its line end). A line is skipped when
@@ -55,6 +65,7 @@ struct NcReading {
     int lines = 0;         // every line read, comments and empty ones included
     double x = 0, y = 0;   // the current point
     std::string carry;     // the start of the line the last part ended inside
+    bool tooLong = false;  // that line is longer than kMaxNcLineBytes: carry stays empty
     bool afterCR = false;  // the last part ended in a CR, whose LF may begin the next
 };
 // Reads the next part of the program.

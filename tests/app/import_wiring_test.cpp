@@ -3,16 +3,22 @@
 #include "app/startup.h"
 #include "import/import_state.h"
 #include "model/drawing.h"
+#include "model/undo_stack.h"
 #include "path/buffer.h"
+#include "path/prepare.h"
 #include "windows/handles.h"
 #include "platform/platform.h"
 #include "platform/test_api.h"
+#include "settings/settings_state.h"
 #include "view/view.h"
+#include "support/drawing_builders.h"
+#include "support/memory_limit.h"
 #include "support/program_fixture.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -208,6 +214,158 @@ TEST_F(ImportWiring, DamagedLinesAndNumbersNoDoubleCarriesAreToldInTheEndBox) {
         EXPECT_EQ(got, want);
     }
     std::filesystem::remove_all(dir);
+}
+
+// A drawing on screen, as after an edit: one entity of three points, its
+// cutting path and one undo snapshot.
+void load_drawing() {
+    model::drawing = {testsupport::entity(1, {{10, 10}, {40, 100}, {70, 10}})};
+    path::prepare_path();
+    path::rebuild_buffer();
+    model::push_undo();
+}
+
+std::vector<std::pair<double, double>> points_of(const model::Drawing& d) {
+    std::vector<std::pair<double, double>> out;
+    for (const model::Entity& e : d)
+        for (const model::PointRow& p : e) out.emplace_back(p.x, p.y);
+    return out;
+}
+
+// The drawing of load_drawing, its path and its undo snapshot, all there.
+bool drawing_as_loaded() {
+    return model::drawing.size() == 1 &&
+           points_of(model::drawing) == std::vector<std::pair<double, double>>{{10, 10}, {40, 100}, {70, 10}} &&
+           path::masterRecordCount == 3 && model::undo_depth() == 1 && import::keptDrawing.empty();
+}
+
+std::string write_in_root(const std::string& name, const std::string& text) {
+    const std::filesystem::path f = std::filesystem::path(std::getenv("KELVOR_ROOT")) / name;
+    std::ofstream(f, std::ios::binary) << text;
+    return f.string();
+}
+
+const char* const kClearQuestion = " Already have loaded OBJECT'S, wants to clear  ? ";
+const std::string kRoundedRect = std::string(KELVOR_FIXTURES_DIR) + "/dxf/gen_r12_rounded_rect_lines_arcs_crlf.dxf";
+
+// An import that fails leaves the drawing on screen as it was, with its
+// cutting path and its undo list, whichever answer the clearing question
+// had, and sets nothing aside for the next import: that one asks again and
+// loads its own file alone. Only a file that holds nothing to load after
+// YES leaves the area cleared. Clicked by real Qt mouse events, the files
+// chosen in scripted dialogs.
+TEST_F(ImportWiring, AFailedImportLeavesTheDrawingAsItWasWhateverTheAnswer) {
+    platform::open_window(handles::mainWindow, 3);
+    platform::do_events();
+    const std::string entities = "  0\r\nSECTION\r\n  2\r\nENTITIES\r\n";
+    const std::string end = "  0\r\nENDSEC\r\n  0\r\nEOF\r\n";
+    const std::string cut = write_in_root("cut.dxf", entities + "  0\r\nLINE\r\n 10\r\n1\r\n 20\r\n2\r\n");
+    const std::string far = write_in_root(
+        "far.dxf", entities + "  0\r\nLINE\r\n 10\r\n0\r\n 20\r\n0\r\n 11\r\n1e12\r\n 21\r\n0\r\n" + end);
+    const std::string arc = write_in_root(
+        "arc.dxf", entities + "  0\r\nARC\r\n 10\r\n5\r\n 20\r\n5\r\n 40\r\n5\r\n 50\r\n0\r\n 51\r\n360\r\n" + end);
+    const std::string circle =
+        write_in_root("circle.dxf", entities + "  0\r\nCIRCLE\r\n 10\r\n5\r\n 20\r\n5\r\n 40\r\n5\r\n" + end);
+    struct Case {
+        const char* what;
+        std::string file;
+        std::string box;  // how the last box begins ("": no box after the question)
+        bool clearedAfterYes;
+    };
+    const Case cases[] = {
+        {"a cancelled dialog", "", "", false},
+        {"a file that is not there", (std::filesystem::path(std::getenv("KELVOR_ROOT")) / "gone.dxf").string(),
+         "The file cannot be read:\n", false},
+        {"a damaged file (cut inside a LINE)", cut, " DXF File demaged \n", false},
+        {"a file beyond the machine's range", far, "DXF file out of range\n", false},
+        {"a curve too fine for the cutting path", arc, "CURVE TOO FINE OR TOO LONG\n", false},
+        {"a file with nothing to load", circle, "DXF file incomplete\n", true},
+    };
+    const double curveStep = settings::curveStepRad;
+    for (const int answer : {platform::IDYES, platform::IDNO})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (answer == platform::IDYES ? " after YES" : " after NO"));
+            model::clear_undo();
+            load_drawing();
+            settings::curveStepRad = c.file == arc ? 1e-6 : curveStep;  // a whole turn of over six million points
+            pt::clear_boxes();
+            pt::queue_answer(answer);
+            pt::queue_file(c.file);
+            pt::send_click(handles::importDxfButton);
+            settings::curveStepRad = curveStep;
+            ASSERT_GE(pt::boxes().size(), 1u);
+            EXPECT_EQ(pt::boxes()[0].text, kClearQuestion);
+            if (c.box.empty()) {
+                EXPECT_EQ(pt::boxes().size(), 1u);
+            } else {
+                EXPECT_EQ(pt::boxes().back().text.rfind(c.box, 0), 0u) << pt::boxes().back().text;
+            }
+            const bool cleared = c.clearedAfterYes && answer == platform::IDYES;
+            if (cleared) {
+                EXPECT_TRUE(model::drawing.empty());
+                EXPECT_EQ(path::masterRecordCount, 0);
+                EXPECT_EQ(model::undo_depth(), 0u);
+                EXPECT_TRUE(import::keptDrawing.empty());
+            } else {
+                EXPECT_TRUE(drawing_as_loaded());
+            }
+
+            // The next import: asked again while a drawing is there, and
+            // answered YES, it loads its own file alone.
+            pt::clear_boxes();
+            if (!cleared) pt::queue_answer(platform::IDYES);
+            pt::queue_file(kRoundedRect);
+            pt::send_click(handles::importDxfButton);
+            EXPECT_EQ(pt::boxes().size(), cleared ? 0u : 1u);
+            EXPECT_EQ(model::drawing.size(), 1u);
+            EXPECT_TRUE(import::keptDrawing.empty());
+        }
+}
+
+// In a child process: the drawing of load_drawing on screen, `answer` to the
+// clearing question, then IMPORT DXF on `path` with the address space
+// limited to 40 MB more than the process has now. Exits 0 when the
+// out-of-memory box was shown, the drawing is as it was, and the next
+// import (YES) loads its own file alone.
+void import_under_a_memory_limit(const std::string& path, int answer) {
+    load_drawing();
+    pt::clear_boxes();
+    testsupport::limit_address_space_to_more_than_now(std::size_t(40) << 20);
+    pt::queue_answer(answer);
+    pt::queue_file(path);
+    pt::send_click(handles::importDxfButton);
+    const bool told = pt::boxes().size() == 2 && pt::boxes()[1].text.rfind("Not enough memory", 0) == 0;
+    const bool same = drawing_as_loaded();
+    pt::queue_answer(platform::IDYES);
+    pt::queue_file(kRoundedRect);
+    pt::send_click(handles::importDxfButton);
+    const bool next = model::drawing.size() == 1 && model::drawing[0].size() > 3 && import::keptDrawing.empty();
+    std::fprintf(stderr, "told %d same %d next %d\n", told, same, next);
+    std::_Exit(told && same && next ? 0 : 2);
+}
+
+// A file whose import needs more memory than the process may have (here
+// 600,000 LINEs, 27 MB of text read whole, then their pieces): the command
+// stops with a box, and the drawing on screen stays as it was after YES as
+// after NO. Clicked by real Qt mouse events, in a child process under a
+// memory limit.
+TEST_F(ImportWiring, AnImportOutOfMemoryLeavesTheDrawingAsItWas) {
+    if (testsupport::kAddressSanitizer) GTEST_SKIP() << testsupport::kNoLimitUnderSanitizer;
+    platform::open_window(handles::mainWindow, 3);
+    platform::do_events();
+    std::string text = "0\nSECTION\n2\nENTITIES\n";
+    text.reserve(28'000'000);
+    for (int k = 0; k < 600'000; ++k)
+        text += "0\nLINE\n10\n" + std::to_string(3 * k) + "\n20\n0\n11\n" + std::to_string(3 * k + 1) + "\n21\n0\n";
+    text += "0\nENDSEC\n0\nEOF\n";
+    const std::string path = write_in_root("lines.dxf", text);
+    text = {};
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    for (const int answer : {platform::IDYES, platform::IDNO}) {
+        SCOPED_TRACE(answer == platform::IDYES ? "after YES" : "after NO");
+        EXPECT_EXIT(import_under_a_memory_limit(path, answer), ::testing::ExitedWithCode(0), "told 1 same 1 next 1");
+    }
+    std::filesystem::remove(path);
 }
 
 }  // namespace

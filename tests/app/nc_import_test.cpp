@@ -17,6 +17,7 @@
 #include "support/drawing_builders.h"
 #include "support/file_time.h"
 #include "support/fixture_files.h"
+#include "support/memory_limit.h"
 
 #include "support/program_fixture.h"
 
@@ -24,20 +25,24 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <sys/resource.h>
-#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
 using namespace handles;
 namespace pt = platform::test;
 namespace fs = std::filesystem;
+using testsupport::kAddressSanitizer;
+using testsupport::kNoLimitUnderSanitizer;
+using testsupport::limit_address_space_to_more_than_now;
 
 const std::string kClearQuestion = " Already have loaded OBJECT'S, wants to clear  ? ";
 const std::string kNoDataQuestion = "File does not have any Axis data ! \n\nWant to see file content ? ";
+const std::string kOneLineTooLong =
+    "1 line of the file was not loaded:\nit is longer than any NC line can be (over 65536 characters).";
 
 struct XYSteps {
     int x, y;
@@ -48,6 +53,13 @@ std::vector<XYSteps> buffer_steps() {
     std::vector<XYSteps> out;
     for (int k = 0; k < path::masterRecordCount; ++k)
         out.push_back({path::masterBufferAddr[k].x_steps, path::masterBufferAddr[k].y_steps});
+    return out;
+}
+
+// The X and Y of each point of an entity.
+std::vector<std::pair<double, double>> points_of(const model::Entity& e) {
+    std::vector<std::pair<double, double>> out;
+    for (const model::PointRow& p : e) out.emplace_back(p.x, p.y);
     return out;
 }
 
@@ -253,7 +265,6 @@ TEST_F(NcImport, FileWithoutAxisDataAsksAndNoLoadsNothing) {
     EXPECT_EQ(pt::boxes()[1].text, kNoDataQuestion);
     EXPECT_EQ(pt::boxes()[1].title, "File error message");
     EXPECT_EQ(pt::boxes()[1].style, 20);
-    EXPECT_EQ(import::boxAnswer, platform::IDNO);
     EXPECT_FALSE(loadWindowOpen);
     EXPECT_FALSE(platform::is_visible(ncLoadWindow));
     EXPECT_FALSE(platform::is_visible(ncFileViewer));
@@ -287,16 +298,36 @@ TEST_F(NcImport, LinesBeyondTheMachineAreLeftOutAndToldInOneBoxAtTheEnd) {
 }
 
 TEST_F(NcImport, AFileOfMorePointsThanTheCuttingPathHoldsIsRefusedWhole) {
-    std::string text;
-    for (int k = 0; k <= path::kMaxRecords; ++k) text += "G1X1Y1\n";
-    open_nc(file("many.nc", text));
-    ASSERT_EQ(pt::boxes().size(), 1u);
-    EXPECT_EQ(pt::boxes()[0].text,
-              "NC file too large\n\nThe file holds more points than the cutting path holds (at most 1142857).\n");
-    EXPECT_EQ(pt::boxes()[0].title, "File error message");
-    EXPECT_TRUE(model::drawing.empty());
-    EXPECT_TRUE(model::workEntity.empty());
-    EXPECT_FALSE(platform::is_visible(ncLoadWindow));
+    // As many points as the cutting path holds, all different, load whole;
+    // one more, and the file is refused.
+    for (const int points : {1142857, 1142858}) {
+        SCOPED_TRACE(points);
+        pt::clear_boxes();
+        if (path::masterRecordCount > 0) pt::queue_answer(platform::IDYES);  // clear
+        std::string text;
+        text.reserve(static_cast<std::size_t>(points) * 16);
+        for (int k = 1; k <= points; ++k) text += "G1X" + std::to_string(k) + "Y1\n";
+        open_nc(file("many.nc", text));
+        if (points == 1142857) {
+            EXPECT_EQ(pt::boxes().size(), 0u);
+            ASSERT_EQ(model::drawing.size(), 1u);
+            EXPECT_EQ(model::drawing[0].size(), 1142857u);
+            EXPECT_EQ(path::masterRecordCount, 1142857);
+            EXPECT_EQ(model::drawing[0].back().x, 1142857);
+        } else {
+            ASSERT_EQ(pt::boxes().size(), 2u);
+            EXPECT_EQ(pt::boxes()[1].text,
+                      "NC file too large\n\nThe file holds more points than the cutting path holds (at most "
+                      "1142857).\n");
+            EXPECT_EQ(pt::boxes()[1].title, "File error message");
+            // The drawing loaded before is still there.
+            ASSERT_EQ(model::drawing.size(), 1u);
+            EXPECT_EQ(model::drawing[0].size(), 1142857u);
+            EXPECT_EQ(path::masterRecordCount, 1142857);
+        }
+        EXPECT_TRUE(model::workEntity.empty());
+        EXPECT_FALSE(platform::is_visible(ncLoadWindow));
+    }
 }
 
 // Words whose X or Y is followed by no number give no point and are told in
@@ -327,15 +358,6 @@ TEST_F(NcImport, AnXOrYWithoutANumberIsLeftOutAndToldInTheEndBox) {
     EXPECT_EQ(buffer_steps(), (std::vector<XYSteps>{{200, 200}}));
 }
 
-// Limits this process's address space to `more` bytes beyond what it has now.
-void limit_address_space_to_more_than_now(std::size_t more) {
-    long pages = 0;
-    std::ifstream("/proc/self/statm") >> pages;
-    const rlim_t limit = static_cast<rlim_t>(pages) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) + more;
-    const rlimit r{limit, limit};
-    setrlimit(RLIMIT_AS, &r);
-}
-
 // In a child process: OPEN NC FILE on `path` with the address space
 // limited to 400 MB more than the process has now. Exits 0 when the file
 // was refused as too large, and nothing loaded.
@@ -348,15 +370,13 @@ void open_too_large_under_a_memory_limit(const std::string& path) {
     std::_Exit(refused && model::drawing.empty() ? 0 : 2);
 }
 
-bool under_address_sanitizer();
-
 // A file of more points than the cutting path holds is read only as far as
 // the points it takes to know: here the points, then 2 GB of nothing (a
 // sparse file, which takes no room on the disk), whose text would not fit
 // in the memory the process may have. In a child process under a memory
 // limit.
 TEST_F(NcImport, AFileBeyondTheCuttingPathIsNotReadToItsEnd) {
-    if (under_address_sanitizer()) GTEST_SKIP() << "the sanitizer's shadow memory does not fit under a memory limit";
+    if (kAddressSanitizer) GTEST_SKIP() << kNoLimitUnderSanitizer;
     std::string text;
     for (int k = 0; k <= path::kMaxRecords; ++k) text += "G1X1Y1\n";
     const std::string path = file("beyond.nc", text);
@@ -376,7 +396,8 @@ TEST_F(NcImport, TheClearingQuestionsOwnAnswerDecidesWhetherTheImportGoesOn) {
     pt::queue_answer(platform::IDNO);  // do not show the file
     pt::queue_file(file("empty.nc", "M30\n"));
     pt::send_click(openNcButton);
-    ASSERT_EQ(import::boxAnswer, platform::IDNO);
+    ASSERT_EQ(pt::boxes().size(), 1u);
+    ASSERT_EQ(pt::boxes()[0].text, kNoDataQuestion);
     ASSERT_TRUE(model::drawing.empty());
 
     pt::clear_boxes();
@@ -549,7 +570,12 @@ TEST_F(NcImport, ViewerCutsAtTheBoundOnlyBetweenLinesOrWholeCharacters) {
         pt::queue_answer(platform::IDYES);  // show the file
         pt::queue_file(file("bound.nc", c.text));
         pt::send_click(openNcButton);
-        ASSERT_EQ(pt::boxes().size(), 1u);
+        // A line longer than the bound is longer than any NC line, and told.
+        const bool longLine = c.text.find('\n') > bound;
+        ASSERT_EQ(pt::boxes().size(), longLine ? 2u : 1u);
+        if (longLine) {
+            EXPECT_EQ(pt::boxes()[1].text, kOneLineTooLong);
+        }
         ASSERT_EQ(pt::boxes()[0].text, kNoDataQuestion);
         const std::string shown = platform::get_text(ncViewerText);
         EXPECT_EQ(shown.size(), c.shown.size());
@@ -558,40 +584,35 @@ TEST_F(NcImport, ViewerCutsAtTheBoundOnlyBetweenLinesOrWholeCharacters) {
     }
 }
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kAddressSanitizer = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kAddressSanitizer = true;
-#else
-constexpr bool kAddressSanitizer = false;
-#endif
-#else
-constexpr bool kAddressSanitizer = false;
-#endif
-bool under_address_sanitizer() { return kAddressSanitizer; }
-
-// In a child process: 30 MB more address space than it has now, then OPEN
-// NC FILE on `path`. Exits 0 when the out-of-memory box was shown and the
-// load ended (window closed, status idle, nothing loaded).
-void open_under_a_memory_limit(const std::string& path) {
+// In a child process: YES to the clearing question when `drawingBefore`, 30
+// MB more address space than it has now, then OPEN NC FILE on `path`. Exits 0 when the out-of-memory box
+// was shown, the load ended (window closed, status idle) and the drawing is
+// as it was: empty, or the one on screen with its cutting path and its undo
+// list.
+void open_under_a_memory_limit(const std::string& path, bool drawingBefore) {
+    if (drawingBefore) pt::queue_answer(platform::IDYES);
+    const model::Drawing before = model::drawing;
+    const auto steps = buffer_steps();
+    const std::size_t undo = model::undo_depth();
     limit_address_space_to_more_than_now(std::size_t(30) << 20);
     pt::queue_file(path);
     pt::send_click(openNcButton);
-    const bool told = pt::boxes().size() == 1 &&
-                      pt::boxes()[0].text == "Not enough memory to finish the command.\n\n"
-                                             "The command was stopped where the memory ran out.";
-    const bool ended =
-        !platform::is_visible(ncLoadWindow) && view::statusText == view::kIdleStatus && model::drawing.empty();
+    const bool told = pt::boxes().size() == (drawingBefore ? 2u : 1u) &&
+                      pt::boxes().back().text == "Not enough memory to finish the command.\n\n"
+                                                 "The command was stopped where the memory ran out.";
+    bool ended = !platform::is_visible(ncLoadWindow) && view::statusText == view::kIdleStatus &&
+                 model::drawing.size() == before.size() && buffer_steps() == steps && model::undo_depth() == undo;
+    for (std::size_t i = 0; ended && i < before.size(); ++i) ended = points_of(model::drawing[i]) == points_of(before[i]);
     std::fprintf(stderr, "told %d ended %d\n", told, ended);
     std::_Exit(told && ended ? 0 : 2);
 }
 
 // A file whose points need more memory than the process may have: the
-// command stops with a box, the load window closes, the program goes on.
+// command stops with a box, the load window closes, the program goes on, and
+// a drawing on screen stays there, although YES had asked to clear it.
 // Clicked by real Qt mouse events, in a child process under a memory limit.
 TEST_F(NcImport, AFileWhosePointsOutgrowTheMemoryGetsABoxNotAnAbort) {
-    if (kAddressSanitizer) GTEST_SKIP() << "the sanitizer's shadow memory does not fit under a memory limit";
+    if (kAddressSanitizer) GTEST_SKIP() << kNoLimitUnderSanitizer;
     platform::open_window(mainWindow, 3);
     platform::do_events();
     std::string text;
@@ -600,7 +621,107 @@ TEST_F(NcImport, AFileWhosePointsOutgrowTheMemoryGetsABoxNotAnAbort) {
     const std::string path = file("huge.nc", text);
     text = {};
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(open_under_a_memory_limit(path), ::testing::ExitedWithCode(0), "told 1 ended 1");
+    for (const bool drawingBefore : {false, true}) {
+        SCOPED_TRACE(drawingBefore ? "a drawing on screen, YES" : "an empty area");
+        if (drawingBefore) load_drawing();
+        EXPECT_EXIT(open_under_a_memory_limit(path, drawingBefore), ::testing::ExitedWithCode(0), "told 1 ended 1");
+    }
+}
+
+// A line longer than any NC line can be gives no point, whatever it holds,
+// and is counted in the end box; one of exactly that length is read. The
+// lines around it are read and counted as usual.
+TEST_F(NcImport, ALineLongerThanAnyNcLineIsLeftOutAndCounted) {
+    const std::size_t longest = 65536;
+    auto line_of = [](const std::string& words, std::size_t bytes) {
+        return words + std::string(bytes - words.size(), ' ') + "\r\n";
+    };
+    const std::string text = "G1 X1 Y1\r\n" + line_of("G1 X5 Y5", longest + 1) + "G1 X2 Y2\r\n" +
+                             line_of("G1 X3 Y3", longest) + line_of("(comment)", 3 * longest) + "G1 X4 Y4";
+    open_nc(file("long-lines.nc", text));
+    ASSERT_EQ(pt::boxes().size(), 1u);
+    EXPECT_EQ(pt::boxes()[0].text,
+              "2 lines of the file were not loaded:\nthey are longer than any NC line can be (over 65536 "
+              "characters).");
+    EXPECT_EQ(pt::boxes()[0].title, "Info message");
+    // (1, 1), (2, 2), (3, 3) and (4, 4) at 0.025 mm a step.
+    EXPECT_EQ(buffer_steps(), (std::vector<XYSteps>{{40, 40}, {80, 80}, {120, 120}, {160, 160}}));
+    EXPECT_EQ(platform::get_text(infoLabel).rfind("File info : 6 lines - ", 0), 0u);
+}
+
+// In a child process: OPEN NC FILE on `path` with the address space limited
+// to 100 MB more than the process has now, NO to showing the file. Exits 0
+// when the no-data question and the count of one line too long were shown,
+// and nothing was loaded.
+void open_one_long_line_under_a_memory_limit(const std::string& path) {
+    limit_address_space_to_more_than_now(std::size_t(100) << 20);
+    pt::queue_answer(platform::IDNO);  // do not show the file
+    pt::queue_file(path);
+    pt::click(openNcButton);
+    const bool told = pt::boxes().size() == 2 && pt::boxes()[0].text == kNoDataQuestion &&
+                      pt::boxes()[1].text == kOneLineTooLong;
+    std::fprintf(stderr, "told %d loaded %d\n", told, !model::drawing.empty());
+    std::_Exit(told && model::drawing.empty() ? 0 : 2);
+}
+
+// A file of hundreds of MB without a line end is one line far longer than
+// any NC line: it is read through with no more memory than the longest line
+// takes, not kept whole. A sparse file of NUL bytes, and one that begins
+// like a program; in a child process under a memory limit.
+TEST_F(NcImport, AFileWithoutLineEndsIsReadInBoundedMemory) {
+    if (kAddressSanitizer) GTEST_SKIP() << kNoLimitUnderSanitizer;
+    struct Case {
+        const char* start;
+        std::uintmax_t bytes;
+    };
+    const Case cases[] = {{"", std::uintmax_t{500} << 20}, {"G1 X1 Y1 ", std::uintmax_t{300} << 20}};
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        const std::string path = file("one-line.nc", c.start);
+        fs::resize_file(path, c.bytes);
+        EXPECT_EXIT(open_one_long_line_under_a_memory_limit(path), ::testing::ExitedWithCode(0), "told 1 loaded 0");
+    }
+}
+
+// After YES to the clearing question, an import that fails leaves the
+// drawing, its cutting path and its undo list as they were: a cancelled
+// dialog, a file that cannot be read, and one of more points than the
+// cutting path holds. Clicked by real Qt mouse events.
+TEST_F(NcImport, AFailedImportAfterYesLeavesTheDrawingAsItWas) {
+    platform::open_window(mainWindow, 3);
+    platform::do_events();
+    std::string many;
+    for (int k = 0; k <= path::kMaxRecords; ++k) many += "G1X1Y1\n";
+    struct Case {
+        const char* what;
+        std::string chosen;
+        std::size_t boxes;  // after the clearing question
+    };
+    const Case cases[] = {
+        {"a cancelled dialog", "", 0},
+        {"a file that is not there", (dir / "gone.nc").string(), 1},
+        {"a file of more points than the cutting path holds", file("many.nc", many), 1},
+    };
+    many = {};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        load_drawing();
+        const model::Drawing before = model::drawing;
+        const auto steps = buffer_steps();
+        pt::clear_boxes();
+        pt::queue_answer(platform::IDYES);
+        pt::queue_file(c.chosen);
+        pt::send_click(openNcButton);
+        ASSERT_EQ(pt::boxes().size(), 1 + c.boxes);
+        EXPECT_EQ(pt::boxes()[0].text, kClearQuestion);
+        ASSERT_EQ(model::drawing.size(), before.size());
+        for (std::size_t i = 0; i < before.size(); ++i) EXPECT_EQ(points_of(model::drawing[i]), points_of(before[i]));
+        EXPECT_EQ(buffer_steps(), steps);
+        EXPECT_EQ(model::undo_depth(), 1u);
+        EXPECT_TRUE(import::keptDrawing.empty());
+        model::clear_undo();
+    }
 }
 
 TEST_F(NcImport, WindowControlsAreMadeOnceAndEachImportShowsItsOwnFile) {

@@ -38,11 +38,9 @@ protected:
 };
 
 TEST_F(ConfirmClear, NothingLoadedAsksNothingAndKeepsNothing) {
-    import::boxAnswer = platform::IDYES;
     for (auto onNo : {import::OnNo::SetAside, import::OnNo::LeaveAlone}) {
         EXPECT_EQ(import::ask_clear(onNo), import::ClearChoice::Nothing);
         EXPECT_TRUE(pt::boxes().empty());
-        EXPECT_EQ(import::boxAnswer, platform::IDYES);
         EXPECT_TRUE(import::keptDrawing.empty());
     }
 }
@@ -52,7 +50,7 @@ TEST_F(ConfirmClear, YesClearsTheDrawingThePathAndTheUndoList) {
     pt::queue_answer(platform::IDYES);
     const import::ClearChoice choice = import::ask_clear(import::OnNo::LeaveAlone);
     EXPECT_EQ(choice, import::ClearChoice::Clear);
-    // The question alone clears nothing: that waits until the import has read its file.
+    // The question alone clears nothing: that waits until the import has loaded its file.
     EXPECT_EQ(model::drawing.size(), 1u);
     EXPECT_EQ(model::undo_depth(), 1u);
     import::clear_for_import(choice);
@@ -60,7 +58,6 @@ TEST_F(ConfirmClear, YesClearsTheDrawingThePathAndTheUndoList) {
     EXPECT_EQ(pt::boxes()[0].text, " Already have loaded OBJECT'S, wants to clear  ? ");
     EXPECT_EQ(pt::boxes()[0].title, "CAUTION");
     EXPECT_EQ(pt::boxes()[0].style, 36);
-    EXPECT_EQ(import::boxAnswer, platform::IDYES);
     EXPECT_TRUE(model::drawing.empty());
     EXPECT_EQ(path::masterRecordCount, 0);
     EXPECT_EQ(model::undo_depth(), 0u);
@@ -76,26 +73,30 @@ TEST_F(ConfirmClear, NoSetsTheDrawingAsideWithItsHighestYOrLeavesItAlone) {
                           Case{{{{0, -5}, {10, -0.5}}}, 0.0}}) {  // all below 0: 0
         load(c.drawing);
         pt::queue_answer(platform::IDNO);
-        import::keptDrawing.clear();
         const import::ClearChoice choice = import::ask_clear(import::OnNo::SetAside);
         EXPECT_EQ(choice, import::ClearChoice::SetAside);
         EXPECT_TRUE(import::keptDrawing.empty());
         EXPECT_EQ(model::drawing.size(), c.drawing.size());
-        import::clear_for_import(choice);
-        EXPECT_EQ(import::boxAnswer, platform::IDNO);
+        // Held aside while the import builds its drawing: the path and the
+        // undo list stay until the import has loaded.
+        import::hold_drawing_aside();
         EXPECT_EQ(import::keptDrawing.size(), c.drawing.size());
         EXPECT_EQ(import::keptMaxY, c.maxY);
         EXPECT_TRUE(model::drawing.empty());
+        EXPECT_EQ(path::masterRecordCount, static_cast<int>(2 * c.drawing.size()));
+        EXPECT_EQ(model::undo_depth(), 1u);
+        import::clear_for_import(choice);
+        EXPECT_TRUE(import::keptDrawing.empty());
+        EXPECT_EQ(import::keptMaxY, 0);
         EXPECT_EQ(path::masterRecordCount, 0);
+        EXPECT_EQ(model::undo_depth(), 0u);
     }
 
-    import::keptDrawing.clear();
     load({{{1, 2}, {3, 4}}});
     pt::queue_answer(platform::IDNO);
     const import::ClearChoice keep = import::ask_clear(import::OnNo::LeaveAlone);
     EXPECT_EQ(keep, import::ClearChoice::Keep);
     import::clear_for_import(keep);
-    EXPECT_EQ(import::boxAnswer, platform::IDNO);
     EXPECT_TRUE(import::keptDrawing.empty());
     EXPECT_EQ(model::drawing.size(), 1u);
     EXPECT_EQ(path::masterRecordCount, 2);

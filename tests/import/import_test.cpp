@@ -314,16 +314,39 @@ TEST_F(Import, APointBeyondTheMachinesRangeRefusesTheFile) {
     // would ever show, so the file is refused and the kept drawing stays.
     settings::resolutionX = settings::resolutionY = 0.025;
     const model::Drawing kept = {testsupport::entity(1, {{0, 0}, {5, 5}})};
-    for (const auto& far : {r12_line(0, 0, 6e7, 0), r12_line(0, 0, 0, -6e7), r12_line(0, 0, 1e300, 1)}) {
-        const auto r = import_dxf(lines(dxf_file("AC1009", {r12_line(0, 0, 10, 0), far})), kept, 5);
+    // A kept drawing that reaches 53,000 m, near the top of the range: a file
+    // that lies well inside the range alone (Y 5 to 1,000,005 mm once at the
+    // block start) is raised above it, to 54,000 m, beyond the range.
+    const model::Drawing keptNearTop = {testsupport::entity(1, {{0, 0}, {0, 5.3e7}})};
+    struct Case {
+        const char* version;
+        const model::Drawing& kept;
+        double keptMaxY;
+        std::vector<std::vector<std::string>> body;
+    };
+    const Case cases[] = {
+        {"AC1009", kept, 5, {r12_line(0, 0, 10, 0), r12_line(0, 0, 6e7, 0)}},
+        {"AC1009", kept, 5, {r12_line(0, 0, 10, 0), r12_line(0, 0, 0, -6e7)}},
+        {"AC1009", kept, 5, {r12_line(0, 0, 10, 0), r12_line(0, 0, 1e300, 1)}},
+        {"AC1009", keptNearTop, 5.3e7, {r12_line(0, 0, 0, 1e6)}},
+        {"AC1015", keptNearTop, 5.3e7, {r12_line(0, 0, 0, 1e6)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.version << ", kept drawing up to " << c.keptMaxY);
+        const auto r = import_dxf(lines(dxf_file(c.version, c.body)), c.kept, c.keptMaxY);
         EXPECT_FALSE(r.loaded);
         ASSERT_EQ(r.messages.size(), 1u);
         EXPECT_EQ(r.messages[0].text,
                   "DXF file out of range\n\nThe drawing reaches beyond the machine's range.\nNo object loaded.\n");
         EXPECT_EQ(r.messages[0].title, "Error in DXF file");
-        EXPECT_TRUE(same_drawing(model::drawing, kept));
+        EXPECT_TRUE(same_drawing(model::drawing, c.kept));
     }
     EXPECT_TRUE(import_dxf(lines(dxf_file("AC1009", {r12_line(0, 0, 5e7, 0)})), {}, 0).loaded);
+    // The same kept drawing beside a file of 10 mm stays inside the range.
+    for (const char* version : {"AC1009", "AC1015"}) {
+        SCOPED_TRACE(version);
+        EXPECT_TRUE(import_dxf(lines(dxf_file(version, {r12_line(0, 0, 0, 10)})), keptNearTop, 5.3e7).loaded);
+    }
 }
 
 TEST_F(Import, KindsLeftOutAreNamedAfterASuccessfulImport) {

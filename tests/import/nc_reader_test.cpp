@@ -217,6 +217,44 @@ TEST(NcLineRule, AProgramReadInPartsGivesItsPointsAndLinesWhereverThePartsSplit)
         }
 }
 
+// A line longer than the longest NC line gives no point and is counted, and
+// one of exactly that length is read, wherever the parts split them; of a
+// line too long, no more than the longest line is ever held.
+TEST(NcLineRule, ALineTooLongIsCountedAndNeverHeldWhereverThePartsSplit) {
+    const std::size_t longest = import::kMaxNcLineBytes;
+    auto line_of = [](const std::string& words, std::size_t bytes) {
+        return words + std::string(bytes - words.size(), ' ') + "\n";
+    };
+    const std::string tooLong = line_of("G1 X5 Y5", longest + 1), exact = line_of("G1 X3 Y3", longest);
+    const std::string text = "G1 X1 Y1\n" + tooLong + exact + "G1 X4 Y4";
+    const std::size_t first = 9, second = first + tooLong.size(), third = second + exact.size();
+    for (const std::size_t split : {std::size_t(0), first, first + 1, first + longest, first + longest + 1,
+                                    second - 1, second, second + longest, third - 1, third, text.size()}) {
+        SCOPED_TRACE(split);
+        import::NcReading r;
+        import::nc_read_part(r, std::string_view(text).substr(0, split));
+        import::nc_read_part(r, std::string_view(text).substr(split));
+        import::nc_read_end(r);
+        EXPECT_EQ(points_of(r.entity), (std::vector<Pt>{{1, 1}, {3, 3}, {4, 4}}));
+        EXPECT_EQ(r.lines, 4);
+        EXPECT_EQ(r.leftOut.tooLong, 1);
+    }
+    // A line of 4 MB read in parts of 4 KB, then one without a line end.
+    import::NcReading r;
+    const std::string part(4096, 'M');
+    for (int k = 0; k < 1024; ++k) {
+        import::nc_read_part(r, part);
+        ASSERT_LE(r.carry.size(), longest);
+    }
+    import::nc_read_part(r, "\nG1 X2 Y2\n");
+    for (int k = 0; k < 1024; ++k) import::nc_read_part(r, part);
+    EXPECT_LE(r.carry.capacity(), 2 * longest);
+    import::nc_read_end(r);
+    EXPECT_EQ(points_of(r.entity), (std::vector<Pt>{{2, 2}}));
+    EXPECT_EQ(r.lines, 3);
+    EXPECT_EQ(r.leftOut.tooLong, 2);
+}
+
 // ------------------------------------------------------------ the fixtures
 std::string nc_fixture(const std::string& name) { return importtest::fixtures_dir() + "/nc/" + name; }
 using importtest::read_bytes;

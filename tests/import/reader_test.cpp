@@ -12,6 +12,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -332,6 +333,72 @@ TEST_F(Reader, DamagedLinesArePassedOverToTheNextEntityAndCounted) {
     r = read(lines(file) + "\r\n \r\n\r\n");
     EXPECT_EQ(r.pieces.pieces.size(), 1u);
     EXPECT_EQ(r.damagedLines, 0);
+    // A code 0 with a blank value ends the text instead of 0 / EOF: two
+    // damaged lines, the 0 and its value, whatever ends the lines.
+    for (const char* eol : {"\r\n", "\n", "\r"})
+        for (const char* blank : {"", "  "}) {
+            SCOPED_TRACE(testing::Message() << "line end " << (eol[0] == '\n' ? "LF" : eol[1] ? "CR LF" : "CR")
+                                            << ", value of " << std::strlen(blank) << " blanks");
+            r = read(lines(file, eol) + "  0" + eol + blank + eol);
+            EXPECT_EQ(r.fault, DxfFault::None);
+            EXPECT_EQ(r.pieces.pieces.size(), 1u);
+            EXPECT_EQ(r.damagedLines, 2);
+        }
+}
+
+// A code 0 in step whose value names nothing ("12.5", a blank line, "line")
+// ends the entity before it, which had all its pairs by then: that entity is
+// read, and only the lines from the 0 to the next entity are passed over.
+TEST_F(Reader, AnEntityReadWholeBeforeADamagedNameIsKept) {
+    // The damaged entity: its 0, the damaged name and six lines of pairs.
+    auto damaged = [](const std::string& name) {
+        return std::vector<std::string>{"  0", name, "  8", "0", " 10", "7", " 20", "7"};
+    };
+    const int kDamagedLines = 8;
+    const std::vector<std::array<double, 3>> triangle = {{0, 0, 0}, {9, 0, 0}, {9, 9, 0}};
+    const testsupport::FlatPiece trianglePiece = {0, 1, 0, 0, 9, 0, 9, 9};
+    struct Kind {
+        const char* what;
+        const char* version;
+        std::vector<std::string> entity;
+    };
+    const Kind kinds[] = {
+        {"LWPOLYLINE", "AC1015", lwpolyline(triangle, 0)},
+        {"POLYLINE with its SEQEND", "AC1009", r12_polyline(triangle, 0)},
+        {"LINE", "AC1009", r12_line(1, 2, 3, 4)},
+        {"ARC", "AC1009", r12_arc(0, 0, 10, 0, 90)},
+    };
+    for (const Kind& k : kinds)
+        for (const char* name : {"12.5", "", "line"}) {
+            SCOPED_TRACE(std::string(k.what) + " before 0 / \"" + name + "\"");
+            const auto r = read(lines(dxf_file(k.version, {k.entity, damaged(name), r12_line(3, 4, 5, 6)})));
+            EXPECT_EQ(r.fault, DxfFault::None);
+            ASSERT_EQ(r.pieces.pieces.size(), 2u);
+            const testsupport::FlatPiece first = flat(r.pieces)[0];
+            if (k.entity[1] == "ARC") {
+                // A quarter turn from (10, 0) to (0, 10).
+                const std::vector<Pt> pts = points_of(first);
+                ASSERT_GT(pts.size(), 2u);
+                EXPECT_DOUBLE_EQ(pts.front().x, 10);
+                EXPECT_DOUBLE_EQ(pts.front().y, 0);
+                EXPECT_DOUBLE_EQ(pts.back().x, 0);
+                EXPECT_DOUBLE_EQ(pts.back().y, 10);
+            } else {
+                const testsupport::FlatPiece line = {0, 1, 1, 2, 3, 4};
+                EXPECT_EQ(first, k.entity[1] == "LINE" ? line : trianglePiece);
+            }
+            EXPECT_EQ(flat(r.pieces)[1], (testsupport::FlatPiece{0, 1, 3, 4, 5, 6}));
+            EXPECT_TRUE(r.leftOut.empty());
+            EXPECT_EQ(r.damagedLines, kDamagedLines);
+        }
+    // A damaged name between a POLYLINE's vertices may be a VERTEX lost: the
+    // POLYLINE is left out. The 0, the name and the ten lines of the vertex.
+    std::vector<std::string> lostVertex = r12_polyline({{0, 0, 0}, {9, 0, 0}, {9, 5, 0}, {9, 9, 0}}, 0);
+    lostVertex[14 + 2 * 10 + 1] = "vertex";  // the third vertex's name
+    const auto r = read(lines(dxf_file("AC1009", {lostVertex, r12_line(3, 4, 5, 6)})));
+    ASSERT_EQ(r.pieces.pieces.size(), 1u);
+    EXPECT_EQ(r.leftOut, (std::vector<std::pair<std::string, int>>{{"POLYLINE broken by damaged lines", 1}}));
+    EXPECT_EQ(r.damagedLines, 10);
 }
 
 // A LINE or an ARC that lacks one of its coordinates, or whose coordinate
