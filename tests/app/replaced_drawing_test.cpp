@@ -59,6 +59,13 @@ protected:
         pt::send_mouse(canvas, WM_LBUTTONDOWN, x, y);
         pt::send_mouse(canvas, WM_LBUTTONUP, x, y);
     }
+    // The button that opens a file, `answer` to the clearing question, then
+    // `file` chosen in the dialog.
+    static void open_file(int answer, const std::string& file, platform::Control button) {
+        pt::queue_answer(answer);
+        pt::queue_file(file);
+        pt::click(button);
+    }
     // LINE, two clicks and the right button: the line drawn is the selection.
     static void draw_a_line() {
         pt::send_click(lineButton);
@@ -102,25 +109,13 @@ TEST_F(ReplacedDrawing, CommandsThatClearOrReplaceTheDrawingLeaveNothingSelected
          },
          1},
         {"OPEN NC FILE, YES to clearing",
-         [] {
-             pt::queue_answer(platform::IDYES);
-             pt::queue_file(kNcFile);
-             pt::click(openNcButton);
-         },
+         [] { open_file(platform::IDYES, kNcFile, openNcButton); },
          1},
         {"IMPORT DXF, YES to clearing",
-         [] {
-             pt::queue_answer(platform::IDYES);
-             pt::queue_file(kDxfFile);
-             pt::click(importDxfButton);
-         },
+         [] { open_file(platform::IDYES, kDxfFile, importDxfButton); },
          1},
         {"IMPORT DXF, NO to clearing",
-         [] {
-             pt::queue_answer(platform::IDNO);
-             pt::queue_file(kDxfFile);
-             pt::click(importDxfButton);
-         },
+         [] { open_file(platform::IDNO, kDxfFile, importDxfButton); },
          2},  // the line set aside comes back before the file's entity
     };
     for (const Case& c : cases) {
