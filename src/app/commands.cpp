@@ -1,6 +1,5 @@
 #include "app/commands.h"
 
-#include "model/drawing.h"
 #include "windows/handles.h"
 #include "platform/platform.h"
 #include "settings/settings_state.h"
@@ -18,7 +17,6 @@ void onClick_clea_buff() {
     if (answer != platform::IDYES) return;
     view::promptText = " DRAWING AREA CLEARED ";
     view::paint_prompt();
-    model::selectionActive = 0;
     view::clear_drawing_area();
     view::set_status_idle();
 }

@@ -11,6 +11,8 @@
 #include "view/view.h"
 #include "windows/path_notice.h"
 
+#include <utility>
+
 namespace editor {
 
 namespace {
@@ -38,10 +40,12 @@ bool accept(const path::CalcProgram& p) {
 }
 
 // The made program becomes the whole drawing, prepared, in the cutting path
-// and shown in the home view. No undo snapshot is taken.
+// and shown in the home view; nothing of it is selected. No undo snapshot is
+// taken.
 void replace_drawing(const path::CalcProgram& p) {
-    model::drawing.clear();
-    model::drawing.push_back(path::program_entity(p.points));
+    model::Drawing made;
+    made.push_back(path::program_entity(p.points));
+    model::replace_drawing(std::move(made));
     windows::prepare_and_rebuild_path_showing_notice();
     view::onclick_z2b();
 }

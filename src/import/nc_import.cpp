@@ -5,7 +5,6 @@
 #include "import/import_state.h"
 #include "import/nc_reader.h"
 #include "model/drawing.h"
-#include "model/queries.h"
 #include "path/buffer.h"
 #include "path/path_state.h"
 #include "windows/handles.h"
@@ -184,10 +183,10 @@ void load_nc_file(NcFileRead& file, ClearChoice choice) {
     clear_for_import(choice);
     model::workEntity = std::move(file.reading.entity);
     if (!model::workEntity.empty()) {
-        model::drawing.clear();
-        model::drawing.push_back(std::move(model::workEntity));
+        model::Drawing loaded;
+        loaded.push_back(std::move(model::workEntity));
         model::workEntity.clear();
-        model::drop_stale_selection();
+        model::replace_drawing(std::move(loaded));
         windows::prepare_and_rebuild_path_showing_notice();
         view::request_redraw();
         tell_left_out_lines(beyondRange, leftOut);

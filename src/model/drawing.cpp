@@ -85,6 +85,17 @@ void reset_drawing_state() {
     drawing.clear();
     newEntityNo = 0;
     importPieces = {};
+    forget_selection();
+}
+
+void replace_drawing(Drawing&& d) {
+    drawing = std::move(d);
+    forget_selection();
+}
+
+void forget_selection() {
+    selectionActive = 0;
+    selectedClosed = 0;
 }
 
 void reset_model_state() { KELVOR_RESET_STATE(KELVOR_MODEL_STATE) }

@@ -160,11 +160,18 @@ void count_entities();
 // The program's rounding to a whole number (platform/numtext.h).
 using platform::round_half_up;
 // Empties the drawing, the undo stack, the clone lists, the pieces an
-// importer read and the drawing's counters
+// importer read and the drawing's counters, and forgets the selection
 // (path::reset_drawing_and_path_state adds the path's header and direction memory);
 // leaves entityCount, lastEntityIndex, workEntity, workDrawing,
-// polylineInProgress, lastEditedEntity and the selection alone.
+// polylineInProgress and lastEditedEntity alone.
 void reset_drawing_state();
+// The drawing becomes `d` (a made or loaded program) and the selection is
+// forgotten: it named an entity of the drawing that is gone, whatever now
+// stands at that place. The undo stack and the counters stay as they are.
+void replace_drawing(Drawing&& d);
+// No entity picked (selectionActive and selectedClosed 0), as the right
+// button leaves it; selectedIndex means nothing then. Marks on points stay.
+void forget_selection();
 // Sets every variable of the list to its start value (tests, start-up).
 void reset_model_state();
 

@@ -214,4 +214,9 @@ void write_text(Surface& s, std::string_view text) {
 
 namespace platform::test {
 void use_glyph_text(bool on) { detail::glyphsOn = on; }
+
+bool text_from_glyphs(Control c) {
+    const detail::Surface* s = detail::ensure_surface(c);
+    return s && detail::face_of(s->font).usable;
+}
 }  // namespace platform::test

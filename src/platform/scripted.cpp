@@ -66,6 +66,7 @@ void set_key_down(int vk, bool down) {
     state().keyState[vk & 0xFF] = down;
     if (down) state().keyPressed[vk & 0xFF] = true;
 }
+bool key_held(int vk) { return state().keyState[vk & 0xFF]; }
 void set_modifiers(int mask) { state().scriptedModifiers = mask; }
 void advance_clock(long long ms) { state().clock += ms; }
 

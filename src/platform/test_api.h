@@ -37,6 +37,9 @@ const std::vector<Dialog>& dialogs();
 
 void set_screen_size(int w, int h);
 void set_key_down(int vk, bool down);
+// Whether the program holds the key as down now (its presses and releases
+// as they reached it), without taking a press as key_down does.
+bool key_held(int vk);
 void set_modifiers(int mask);
 void advance_clock(long long ms);
 
@@ -112,6 +115,10 @@ std::vector<Colour> grab(Control c, int& w, int& h);
 // Off: text on surfaces is always laid out by the toolkit instead of being
 // copied from rendered glyphs (to compare the two). On after reset.
 void use_glyph_text(bool on);
+// Whether plain text written on `c` in its present font is copied from
+// rendered glyphs: the face passed the check that both ways give the same
+// pixels.
+bool text_from_glyphs(Control c);
 }  // namespace test
 
 }  // namespace platform

@@ -1,6 +1,9 @@
 // FLIP VERTICAL, FLIP HORIZONTAL, MIRROR UP and MIRROR RIGHT.
 #include "commands_fixture.h"
 
+#include <cmath>
+#include <cstddef>
+
 namespace edtest {
 namespace {
 
@@ -66,6 +69,20 @@ TEST_F(FlipMirror, MirrorCopiesAboveAndRight) {
         for (const auto& p : model::drawing[2]) EXPECT_EQ(p.selected, 1);
         EXPECT_EQ(model::drawing[2][0].closed_flag, 0);
         EXPECT_EQ(editor::selectedIndex, 2);
+        // The cutting path holds the copy too, after the two entities, as
+        // motor steps of 0.025 mm, marked, its last record ending it.
+        ASSERT_EQ(path::masterRecordCount, 2 + 5 + 5);
+        for (std::size_t k = 0; k < c.copy.size(); ++k) {
+            SCOPED_TRACE(k);
+            const path::PathRecord& r = record(static_cast<int>(7 + k));
+            EXPECT_EQ(r.entity_no, 3);
+            EXPECT_EQ(r.point_no, static_cast<int>(k + 1));
+            EXPECT_EQ(r.x_steps, std::lround(c.copy[k].first * 40));
+            EXPECT_EQ(r.y_steps, std::lround(c.copy[k].second * 40));
+            EXPECT_EQ(r.flag, 1);
+            EXPECT_EQ(r.z_steps, k + 1 == c.copy.size() ? 5 : 0);
+        }
+        EXPECT_EQ(record(6).z_steps, 5);  // the source still ends where it did
     }
 }
 

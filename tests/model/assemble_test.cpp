@@ -358,6 +358,51 @@ TEST_F(Assemble, NormalizeEntitiesSortsAndTurnsClosedOnes) {
         }
 }
 
+// A closed piece is cut from its leftmost point, so that point places it in
+// the cutting order, not the point it was drawn from; an open piece keeps
+// its start and is placed by it. Each piece has its own number of points, so
+// the order shows in the sizes. Both the drawing's ordering and the import's
+// placing of pieces decide it so.
+TEST_F(Assemble, AClosedPieceTakesItsPlaceInTheOrderFromItsLeftmostPoint) {
+    struct Case {
+        const char* what;
+        std::vector<std::vector<P>> pieces;
+        std::vector<std::size_t> sizes;  // of the entities in cutting order
+    };
+    const std::vector<Case> cases = {
+        {"closed, drawn from right of the open one's start, reaching left of it",
+         {{{50, 0}, {60, 0}}, {{100, 10}, {100, 40}, {20, 40}, {20, 10}, {100, 10}}},
+         {5, 2}},
+        {"two closed: drawn further right but reaching further left comes first",
+         {{{30, 0}, {40, 0}, {40, 10}, {30, 10}, {30, 0}},
+          {{60, 5}, {60, 20}, {35, 20}, {10, 20}, {10, 5}, {60, 5}}},
+         {6, 5}},
+        {"open, reaching left of another's start, stays behind it",
+         {{{50, 0}, {5, 0}}, {{30, 3}, {31, 3}, {32, 3}}},
+         {3, 2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        model::drawing.clear();
+        std::vector<ImportPiece> pieces;
+        for (std::size_t i = 0; i < c.pieces.size(); ++i) {
+            model::drawing.push_back(entity(static_cast<int>(i + 1), c.pieces[i]));
+            pieces.push_back(piece(c.pieces[i]));
+        }
+        auto sizes = [] {
+            std::vector<std::size_t> v;
+            for (const model::Entity& e : model::drawing) v.push_back(e.size());
+            return v;
+        };
+        model::normalize_entities();
+        EXPECT_EQ(sizes(), c.sizes) << "ordering the drawing";
+        model::drawing.clear();
+        model::importPieces = pieces_of(pieces);
+        model::place_pieces_as_entities(0);
+        EXPECT_EQ(sizes(), c.sizes) << "placing imported pieces";
+    }
+}
+
 TEST_F(Assemble, NormalizeEntitiesTakesOnlyLeftmostPointsBelow10000) {
     struct Case {
         const char* what;

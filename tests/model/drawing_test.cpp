@@ -178,6 +178,9 @@ TEST_F(DrawingModel, ResetEmptiesTheDrawingStateButNotTheCounters) {
     lastEditedEntity = entity(1, {{5, 6}});
     path::ncHeaderLine = "(old)";
     path::pathLastStepRight = 1;
+    selectionActive = 1;  // entity 2, closed, picked
+    selectedIndex = 2;
+    selectedClosed = 1;
 
     path::reset_drawing_and_path_state();
 
@@ -190,6 +193,9 @@ TEST_F(DrawingModel, ResetEmptiesTheDrawingStateButNotTheCounters) {
     EXPECT_EQ(newEntityNo, 0);
     EXPECT_TRUE(path::ncHeaderLine.empty());
     EXPECT_EQ(path::pathLastStepRight, 0);
+    // The picked entity is gone: nothing is selected.
+    EXPECT_EQ(selectionActive, 0);
+    EXPECT_EQ(selectedClosed, 0);
     // Left for clear_drawing_area and the next count.
     EXPECT_EQ(entityCount, 2);
     EXPECT_EQ(lastEntityIndex, 2);

@@ -340,6 +340,32 @@ TEST_F(Drawing, TextFromRenderedGlyphsHasThePixelsOfTheToolkitsText) {
     }
 }
 
+// The drawing area writes thousands of labels at every repaint, fast only
+// while the program's own face at the sizes it writes is copied from
+// rendered glyphs; a face that is not of fixed pitch, or a decorated one, is
+// laid out by the toolkit.
+TEST_F(Drawing, TheProgramsTextFaceIsCopiedFromRenderedGlyphs) {
+    struct Case {
+        const char* face;
+        int points, attrs;
+        bool fromGlyphs;
+    };
+    const Case cases[] = {
+        {"Anka/coder", 14, 0, true},   // labels of the drawing area, the strips
+        {"Anka/coder", 12, 0, true},   // the first paint, the machine type
+        {"Anka/coder", 20, 0, true},   // the run window
+        {"Anka/coder", 30, 0, true},   // the long-path notice, the run window
+        {"Anka/coder", 14, 4, false},  // underlined
+        {"DejaVu Sans", 12, 0, false}, // proportional
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.face << " " << c.points << " " << c.attrs);
+        const Control s = create(Kind::Pixmap, "", 0, 0, 0, 200, 40);
+        set_font(s, c.face, c.points, c.attrs);
+        EXPECT_EQ(test::text_from_glyphs(s), c.fromGlyphs);
+    }
+}
+
 TEST_F(Drawing, FloodFillStopsAtTheBorderColour) {
     const Colour black = rgb(0, 0, 0);
     set_pen_color(pix, black);

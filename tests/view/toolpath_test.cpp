@@ -149,6 +149,57 @@ TEST_F(ToolpathTest, TwoPointEntityHasStartSquareLabelsAndRedFirstSegment) {
     expect_label(600, 500, " 1E", kWhite, 606, 495, 700, 519);
 }
 
+// The records of a straight run are drawn as one line; the entity's last
+// record, though it carries straight on like those before it, still gets its
+// end square and label, also where it opens or closes a stretch of the walk
+// (512 records) and with another entity after it.
+TEST_F(ToolpathTest, AnEntityEndingStraightOnHasItsEndSquareAndLabel) {
+    struct Case {
+        const char* what;
+        int points;
+        bool upwards;  // a vertical run at 90 degrees instead of a horizontal one
+        bool another;  // a second entity follows
+    };
+    const Case cases[] = {
+        {"two segments", 3, false, false},
+        {"three segments", 4, false, false},
+        {"five segments", 6, false, false},
+        {"five segments upwards", 6, true, false},
+        {"five segments, another entity after it", 6, false, true},
+        {"ending the first stretch", 512, false, false},
+        {"ending one record into the second stretch", 513, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Horizontal from (100, 400) to (1000, 400) mm, or upwards from
+        // (800, 100) to (800, 700) mm; the end's pixel is (1000, 425) or (800, 125).
+        std::vector<path::PathRecord> r;
+        for (int k = 0; k < c.points; ++k) {
+            const double t = double(k) / (c.points - 1);
+            const bool last = k == c.points - 1;
+            if (c.upwards) r.push_back(rec(1, k + 1, 800, 100 + 600 * t, last, 90));
+            else r.push_back(rec(1, k + 1, 100 + 900 * t, 400, last, 0));
+        }
+        if (c.another) {
+            r.push_back(rec(2, 1, 300, 200));
+            r.push_back(rec(2, 2, 400, 200, true));
+        }
+        use_buffer(r);
+        paint();
+        const int col = c.upwards ? 800 : 1000, row = c.upwards ? 125 : 425;
+        // The square's outline, +-5 around the end: right and bottom edges
+        // one pixel in.
+        EXPECT_EQ(px(col, row - 5), kEndGrey);
+        EXPECT_EQ(px(col - 5, row - 3), kEndGrey);
+        EXPECT_EQ(px(col + 4, row - 3), kEndGrey);
+        EXPECT_EQ(px(col + 2, row + 4), kEndGrey);
+        EXPECT_NE(px(col + 5, row - 3), kEndGrey);
+        expect_label(col, row - 25, " 1E", kWhite, col + 6, row - 30, col + 100, row - 6);
+        // The line itself runs up to the square in the entity's colour.
+        EXPECT_EQ(c.upwards ? px(col, row + 40) : px(col - 40, row), kYellow);
+    }
+}
+
 TEST_F(ToolpathTest, MarkedFirstPointChangesStartColoursAndGetsPointMark) {
     use_buffer({rec(1, 1, 300, 300, false, 0, 1), rec(1, 2, 600, 300, true, 0, 1)});
     paint();

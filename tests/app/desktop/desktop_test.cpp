@@ -293,14 +293,20 @@ protected:
     // its release reaching the program while the box opens. The box is
     // answered from its own event loop, once the window manager has made it
     // the active window (a box that never does is closed, failing the test).
+    // Before the answer the program must hold End as the case has it: let go
+    // once its release has arrived, held once a repeat has arrived since the
+    // box opened (opening it forgets what is held). Each is waited for, with
+    // a deadline far beyond what a busy machine takes, never for a time.
     static void answer_when_shown(StopAnswer a) {
         if (a.letGo && a.holdMs == 0) desktop::run("xdotool keyup End");
         QTimer::singleShot(0, [a] {
             QWidget* box = nullptr;
-            const bool active = wait_until([&] {
-                box = QApplication::activeModalWidget();
-                return box && desktop::active_window() == box->winId();
-            });
+            const bool active = wait_until(
+                [&] {
+                    box = QApplication::activeModalWidget();
+                    return box && desktop::active_window() == box->winId();
+                },
+                kStateDeadlineMs);
             EXPECT_TRUE(active) << "the box never became the active window";
             if (!active) {
                 if (box) box->close();
@@ -308,8 +314,13 @@ protected:
             }
             if (a.holdMs) {
                 desktop::settle(a.holdMs);
+                EXPECT_TRUE(wait_until([] { return pt::key_held(platform::VK_END); }, kStateDeadlineMs))
+                    << "no repeat of the held End reached the program";
                 if (a.letGo) desktop::run("xdotool keyup End");
-                desktop::settle(100);
+            }
+            if (a.letGo) {
+                EXPECT_TRUE(wait_until([] { return !pt::key_held(platform::VK_END); }, kStateDeadlineMs))
+                    << "the release of End never reached the program";
             }
             if (std::string(a.answer) != "Cancel") {
                 desktop::run("xdotool key " + std::string(a.answer));
@@ -321,6 +332,7 @@ protected:
         });
     }
 
+    static constexpr int kStateDeadlineMs = 20000;
     static constexpr const char* kStopTitle = "SIMULATION HALTED";
     static constexpr const char* kUnfinishedTitle = " INFO !";
     static constexpr const char* kFinished = "            SIMULATION - FINISHED        ";
