@@ -138,7 +138,7 @@ void area_selection_start() {
 void area_rectangle() {
     pointerPxX = view::pixel_col(view::cursorPrevX);
     pointerPxY = view::pixel_row(view::cursorPrevY);
-    platform::set_pen_color(canvas, rgb(2, 47, 25));
+    platform::set_pen_color(canvas, view::areaBoxColor);
     platform::draw_rectangle(canvas, true, areaCornerPxX, areaCornerPxY, pointerPxX, pointerPxY);
     selectMode = kSelectAreaShown;
 }

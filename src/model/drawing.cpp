@@ -81,7 +81,6 @@ void reset_drawing_state() {
     objectWidth = 0;
     objectHeight = 0;
     cloneBuffer.clear();
-    cloneWorkEntity.clear();
     drawing.clear();
     newEntityNo = 0;
     importPieces = {};

@@ -119,7 +119,6 @@ void take_settings_window_entries() {
 
     const bool pause = pauseEnabledCheck && platform::is_checked(pauseEnabledCheck);
     set_element(kElemPauseEnabled, pause ? 1 : 0);
-    pauseEnabled = pause ? 1 : 0;
 
     // A refused entry is shown in the group's caption, as the grid and block
     // fields show theirs, and the window stays open so that it is seen.
