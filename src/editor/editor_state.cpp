@@ -2,7 +2,6 @@
 
 #include "platform/platform.h"
 #include "view/view.h"
-#include "windows/path_notice.h"
 
 namespace editor {
 
@@ -22,8 +21,7 @@ void end_free_tools() {
     hoverLength = 0;
     if (segmentShown) {
         // Segment measurement drew the path plain: it is shown as it is again.
-        windows::rebuild_buffer_and_show_notice();
-        view::request_redraw();
+        view::rebuild_path_and_redraw();
     }
 }
 

@@ -12,7 +12,6 @@
 #include "settings/settings.h"
 #include "settings/settings_state.h"
 #include "view/view.h"
-#include "windows/path_notice.h"
 
 #include <algorithm>
 #include <cmath>
@@ -44,8 +43,7 @@ void refuse_end_point() {
     filletMode = kFilletOff;
     selectionActive = 0;
     model::clear_marks();
-    windows::rebuild_buffer_and_show_notice();
-    view::request_redraw();
+    view::rebuild_path_and_redraw();
     view::set_status_idle();
 }
 

@@ -10,7 +10,6 @@
 #include "settings/elements.h"
 #include "settings/settings_state.h"
 #include "view/view.h"
-#include "windows/path_notice.h"
 
 #include <cstddef>
 #include <string_view>
@@ -35,8 +34,7 @@ void move_marked(int& dir, int towardsPlus, double dx, double dy) {
                 lastEditedIndex = static_cast<int>(i) + 1;
             }
     if (!model::drawing.empty()) {
-        windows::rebuild_buffer_and_show_notice();
-        view::request_redraw();
+        view::rebuild_path_and_redraw();
     }
     moveMode = kMoveCopyOff;
     busyFlag = 0;

@@ -10,7 +10,6 @@
 #include "platform/numtext.h"
 #include "platform/platform.h"
 #include "view/view.h"
-#include "windows/path_notice.h"
 
 #include <cmath>
 #include <cstddef>
@@ -154,8 +153,7 @@ void segment_end() {
     hoverLength = 0;
     busyFlag = 0;
     view::set_status_idle();
-    windows::rebuild_buffer_and_show_notice();
-    view::request_redraw();
+    view::rebuild_path_and_redraw();
 }
 
 void distance_cancel() {

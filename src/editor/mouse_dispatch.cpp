@@ -14,7 +14,6 @@
 #include "settings/elements.h"
 #include "settings/settings_state.h"
 #include "view/view.h"
-#include "windows/path_notice.h"
 
 namespace editor {
 
@@ -94,8 +93,7 @@ void clear_selection_by_right_button() {
     view::set_status_idle();
     // The size of the entity that was selected no longer applies.
     prompt_nothing_selected();
-    windows::rebuild_buffer_and_show_notice();
-    view::request_redraw();
+    view::rebuild_path_and_redraw();
 }
 
 // Each check sees what the checks before it changed. While PAN is armed its

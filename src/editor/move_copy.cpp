@@ -11,7 +11,6 @@
 #include "windows/handles.h"
 #include "platform/platform.h"
 #include "view/view.h"
-#include "windows/path_notice.h"
 
 #include <utility>
 
@@ -73,8 +72,7 @@ void follow_pointer() {
 }
 
 void redraw_path() {
-    windows::rebuild_buffer_and_show_notice();
-    view::request_redraw();
+    view::rebuild_path_and_redraw();
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include "platform/platform.h"
 #include "settings/settings_state.h"
 #include "view/view.h"
-#include "windows/path_notice.h"
 
 namespace editor {
 
@@ -72,8 +71,7 @@ void scale_drag_step() {
         if (scaleX) p.x = (p.x - bx) * f + bx;
         if (scaleY) p.y = (p.y - by) * f + by;
     }
-    windows::rebuild_buffer_and_show_notice();
-    view::request_redraw();
+    view::rebuild_path_and_redraw();
     model::lastEditedEntity = *e;
     view::show_new_size();
 }

@@ -184,8 +184,7 @@ void load_nc_file(NcFileRead& file) {
         model::drawing.push_back(std::move(model::workEntity));
         model::workEntity.clear();
         model::drop_stale_selection();
-        windows::prepare_and_rebuild_path_showing_notice();
-        view::request_redraw();
+        view::prepare_rebuild_path_and_redraw();
         tell_left_out_lines(beyondRange, leftOut);
         return;
     }
