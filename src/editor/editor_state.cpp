@@ -25,17 +25,23 @@ void end_free_tools() {
     }
 }
 
+bool tool_busy(bool armed) { return busyFlag != 0 || armed; }
+
 bool warn_if_busy(bool armed) {
-    if (busyFlag == 0 && !armed) return false;
+    if (!tool_busy(armed)) return false;
     view::warn_busy();
     return true;
 }
 
-bool warn_if_busy_or_nothing_selected(const char* nothingText, const char* title) {
+bool warn_if_busy_or_nothing(bool nothing, const char* nothingText, const char* title) {
     if (warn_if_busy()) return true;
-    if (selectionActive > 0) return false;
+    if (!nothing) return false;
     platform::message_box(nothingText, title, platform::kStyleNotice);
     return true;
+}
+
+bool warn_if_busy_or_nothing_selected(const char* nothingText, const char* title) {
+    return warn_if_busy_or_nothing(selectionActive <= 0, nothingText, title);
 }
 
 }  // namespace editor

@@ -57,7 +57,7 @@ void measure2() {
 }
 
 void measure() {
-    if (busyFlag != 0) return;
+    if (tool_busy()) return;
     end_free_tools();
     view::draw_buffer_plain();
     tool::copy_back_buffer();

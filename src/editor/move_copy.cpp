@@ -86,7 +86,6 @@ void on_Click_move() {
 }
 
 void on_Click_copy() {
-    if (warn_if_busy()) return;
     // Gathered first: a selection without a single marked point (an area
     // selection that found nothing keeps the selection) has nothing to copy.
     model::Entity gathered;
@@ -99,10 +98,7 @@ void on_Click_copy() {
             gathered.back().point_no = static_cast<int>(gathered.size());
             source = p.entity_no;
         }
-    if (selectionActive <= 0 || gathered.empty()) {
-        platform::message_box("Nothing selected to copy", "Info message", platform::kStyleNotice);
-        return;
-    }
+    if (warn_if_busy_or_nothing(selectionActive <= 0 || gathered.empty(), "Nothing selected to copy")) return;
     end_free_tools();
     copyMode = kMoveCopyReference;
     busyFlag = 1;
