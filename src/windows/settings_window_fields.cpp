@@ -8,7 +8,6 @@
 #include "settings/elements.h"
 #include "settings/settings.h"
 #include "windows/entry_fields.h"
-#include "windows/show_config.h"
 
 #include <algorithm>
 #include <cmath>
@@ -66,6 +65,11 @@ void finish_curve_angle_entry() {
 }
 
 }  // namespace
+
+void show_curve_angle() {
+    if (handles::curveAngleCombo)
+        platform::set_text(handles::curveAngleCombo, platform::fmt("%g", settings::curveAngle));
+}
 
 void show_machine_type() {
     using namespace handles;
