@@ -1,6 +1,6 @@
 // The four clone buttons: checks, one undo snapshot per press, the run of
 // clone steps, the prompt and the rebuilt cutting path.
-#include "editor/edit_tools.h"
+#include "editor/clone_commands.h"
 #include "editor/editor_state.h"
 #include "editor/tool_support.h"
 #include "model/clone.h"

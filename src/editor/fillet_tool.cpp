@@ -1,6 +1,7 @@
 // The fillet tool: each left click rounds the corner of the selected entity
 // nearest the pointer with an arc of the radius typed into the radius field.
-#include "editor/reshape_tools.h"
+#include "editor/fillet_tool.h"
+#include "editor/editor_state.h"
 #include "editor/tool_support.h"
 #include "model/fillet.h"
 #include "model/queries.h"

@@ -1,6 +1,7 @@
 // The keyboard's edits of the selection: moving the marked points by a step
 // and turning the selected entity about its first point.
-#include "editor/reshape_tools.h"
+#include "editor/key_moves.h"
+#include "editor/editor_state.h"
 #include "editor/tool_support.h"
 #include "model/geometry.h"
 #include "model/transform.h"

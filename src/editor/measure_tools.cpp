@@ -1,7 +1,7 @@
 // The measuring tools: the distance between two picked points, and the
 // segment under the pointer with its length, direction and ends, which a
 // click selects (its entity picked, its two end points marked).
-#include "editor/reshape_tools.h"
+#include "editor/measure_tools.h"
 #include "editor/editor.h"
 #include "editor/tool_support.h"
 #include "model/geometry.h"

@@ -3,9 +3,13 @@
 // blocks of the armed tools in a fixed order, each guarded by its tool's mode
 // variable.
 #include "windows/handles.h"
-#include "editor/edit_tools.h"
+#include "editor/join_tool.h"
+#include "editor/insert_point.h"
+#include "editor/clone_commands.h"
 #include "editor/editor.h"
-#include "editor/reshape_tools.h"
+#include "editor/fillet_tool.h"
+#include "editor/scale_tool.h"
+#include "editor/measure_tools.h"
 #include "editor/tool_support.h"
 #include "model/drawing.h"
 #include "model/queries.h"

@@ -1,7 +1,8 @@
 // The scale tool: a base point, a second point that starts the drag, then
 // every pointer move scales the selected entity about the base point by one
 // small factor, up when the pointer went right, down otherwise.
-#include "editor/reshape_tools.h"
+#include "editor/scale_tool.h"
+#include "editor/editor_state.h"
 #include "editor/tool_support.h"
 #include "model/undo_stack.h"
 #include "windows/handles.h"
