@@ -16,6 +16,13 @@ protected:
         model::selectedClosed = 1;
         model::selection_bounds();
     }
+    // The four buttons, each with the box it shows when it has nothing to clone.
+    static constexpr std::pair<platform::Control*, const char*> kButtons[] = {
+        {&handles::cloneRightButton, "Nothing selected to clone RIGHT"},
+        {&handles::cloneRightNcButton, "Nothing selected to clone RIGHT without connection"},
+        {&handles::cloneUpButton, "Nothing selected to clone UP"},
+        {&handles::cloneUpNcButton, "Nothing selected to clone UP without connection"},
+    };
     static void fields(const char* space, const char* pcs) {
         using namespace handles;
         platform::set_text(spaceRightField, space);
@@ -134,13 +141,7 @@ TEST_F(CloneButtons, RightClickEndsTheSelectionAndEmptiesTheBuffer) {
 }
 
 TEST_F(CloneButtons, NothingToCloneIsRefusedWithoutASnapshot) {
-    const std::pair<platform::Control*, const char*> cases[] = {
-        {&handles::cloneRightButton, "Nothing selected to clone RIGHT"},
-        {&handles::cloneRightNcButton, "Nothing selected to clone RIGHT without connection"},
-        {&handles::cloneUpButton, "Nothing selected to clone UP"},
-        {&handles::cloneUpNcButton, "Nothing selected to clone UP without connection"},
-    };
-    for (auto [button, text] : cases) {
+    for (auto [button, text] : kButtons) {
         SCOPED_TRACE(text);
         model::drawing = {entity(1, {{0, 0}, {10, 0}})};
         editor::selectionActive = 0;
@@ -170,18 +171,12 @@ TEST_F(CloneButtons, NothingToCloneIsRefusedWithoutASnapshot) {
 // and changes nothing; the armed tool stays armed. Once the right button has
 // ended the tool, the same press clones.
 TEST_F(CloneButtons, EveryButtonRefusesWhileAnotherToolIsArmed) {
-    const std::pair<platform::Control*, const char*> buttons[] = {
-        {&handles::cloneRightButton, "RIGHT"},
-        {&handles::cloneRightNcButton, "RIGHT without connection"},
-        {&handles::cloneUpButton, "UP"},
-        {&handles::cloneUpNcButton, "UP without connection"},
-    };
     const std::pair<platform::Control*, const int*> tools[] = {
         {&handles::joinButton, &editor::joinMode},
         {&handles::lineButton, &editor::lineMode},
     };
     const XYs square{{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}};
-    for (auto [button, name] : buttons)
+    for (auto [button, name] : kButtons)
         for (auto [toolButton, mode] : tools) {
             SCOPED_TRACE(name);
             SCOPED_TRACE(*toolButton == handles::joinButton ? "JOIN armed" : "LINE armed");
