@@ -30,9 +30,9 @@ void onclick_z2b();
 void zoom_to_box();
 // Sets redrawFlag and repaints canvas.
 void request_redraw();
-// After the drawing's marks or the path's source changed with the points as
-// they are: the cutting path rebuilt (its notice shown, when the rebuild has
-// one), then request_redraw.
+// After the marks, or points that need no preparing, changed: the cutting
+// path rebuilt (its notice shown, when the rebuild has one), then
+// request_redraw.
 void rebuild_path_and_redraw();
 // After an edit of the drawing: the repeated points dropped and the travel
 // directions set (path::prepare_path), then rebuild_path_and_redraw.
