@@ -13,9 +13,6 @@ namespace import {
 inline constexpr const char* kSupportAddress = "support@kelvor.example";
 
 #define KELVOR_IMPORT_STATE(X)                                                            \
-    /* The program's name and date that the main window's caption puts after the */      \
-    /* name of an imported file. */                                                       \
-    X(std::string, versionText, "Kelvor  KV ., 14.1.2024")                                \
     /* The drawing kept by a NO answer to the clearing question, and its highest Y */     \
     /* (at least 0); put back in front of the next import's objects, or at once */        \
     /* when an import ends before placing anything. */                                    \
@@ -25,7 +22,10 @@ inline constexpr const char* kSupportAddress = "support@kelvor.example";
     /* 7 NO). */                                                                          \
     X(int, boxAnswer, 0)                                                                  \
     /* The path the NC import's file dialog returned ("" when it was cancelled). */       \
-    X(std::string, currentFileName, {})
+    X(std::string, currentFileName, {})                                                   \
+    /* The program's name and date that the main window's caption puts after the */      \
+    /* name of an imported file. */                                                       \
+    X(std::string, versionText, "Kelvor  KV ., 14.1.2024")
 
 KELVOR_DECLARE_STATE(KELVOR_IMPORT_STATE)
 
