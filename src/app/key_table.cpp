@@ -1,6 +1,6 @@
 #include "app/key_table.h"
 
-#include "editor/reshape_tools.h"
+#include "editor/key_moves.h"
 #include "editor/editor.h"
 #include "import/dxf_command.h"
 #include "platform/platform.h"

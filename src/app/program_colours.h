@@ -10,13 +10,12 @@ using namespace platform::colours;
 using platform::Colour;
 using platform::rgb;
 
-// Colour variables that no painter of the drawing area owns (the drawing
-// area's background and grid colours are view::canvasBackColor,
-// view::gridMajorColor, view::gridMinorColor). They never change, so they
-// hold their values from the start.
+// The strips' colour, which only start-up hands on. The drawing area's, the
+// area selection's and the run window's colours are the view's
+// (view::canvasBackColor, view::gridMajorColor, view::gridMinorColor,
+// view::areaBoxColor, view::runBackColor), the grid group's the settings
+// window's (windows::gridGroupColor). It never changes, so it holds its value
+// from the start.
 inline Colour stripColor = rgb(235, 185, 200);
-inline Colour areaBoxColor = rgb(2, 47, 25);
-inline Colour runBackColor = rgb(80, 130, 130);
-inline Colour gridGroupColor = rgb(170, 165, 255);
 
 }  // namespace app

@@ -4,6 +4,7 @@
 
 #include "windows/handles.h"
 #include "resources/picture_faces.h"
+#include "windows/entry_fields.h"
 #include "platform/platform.h"
 
 namespace app {
@@ -82,7 +83,7 @@ void create_settings_controls() {
     settingsCloseButton = make(Kind::PictureButton, " CLOSE  ", controllerWindow, 1550, 755, 113, 41);
     if (Control face = resources::button_bitmap("CLOSE")) platform::set_bitmap(settingsCloseButton, face);
 
-    platform::set_background(gridGroup, platform::rgb(170, 165, 255));
+    platform::set_background(gridGroup, windows::gridGroupColor);
     platform::set_background(foamBlockGroup, platform::rgb(0, 255, 255));
     platform::set_background(speedGroup, platform::rgb(255, 255, 0));
 }

@@ -55,7 +55,6 @@ void startup_settings() {
     windows::read_config_file_and_show_notices();
 
     settings::machinePosX = settings::machinePosY = settings::machinePosZ = 0;
-    settings::machinePos4 = 0;
     settings::resolutionX = settings::resolutionY = settings::resolutionZ = 1.0;
 
     // These come only from this first reading; the first tick writes the
@@ -68,8 +67,8 @@ void startup_settings() {
     settings::blockStart = settings::element(settings::kElemBlockStart);
     settings::blockLengthX = settings::element(settings::kElemBlockLengthX);
     settings::blockHeightY = settings::element(settings::kElemBlockHeightY);
-    settings::blockShow = settings::whole_number(settings::element(settings::kElemBlockShow));
-    view::blockFrameOn = settings::element(settings::kElemBlockShow) == 1.0 ? 1 : 0;
+    settings::blockShow = settings::element(settings::kElemBlockShow);
+    view::blockFrameOn = settings::blockShow == 1.0 ? 1 : 0;
 }
 
 // ------------------------------------------------------------------ stage 2
@@ -98,7 +97,6 @@ void startup_pictures() {
 
 // ------------------------------------------------------------------ stage 5
 bool startup_windows() {
-    versionText = "Kelvor  KV ., 14.1.2024";
     editor::popupOpen = 1;  // the drawing area ignores the mouse until the splash closes
 
     platform::set_error_report_file("c:\\Kelvor\\error.txt", "KELVOR - unrecoverable internal error: ");

@@ -4,13 +4,10 @@
 
 #include "platform/state_list.h"
 
-#include <string>
-
 namespace app {
 
 // Program-wide values of start-up itself.
 #define KELVOR_APP_STATE(X)          \
-    X(std::string, versionText, {}) \
     X(bool, splashPicturePut, false) /* the splash is in its pixmap */ \
     X(bool, keyHelpPicturePut, false) /* the key help is in its pixmap */
 

@@ -1,8 +1,12 @@
 #include "windows/handles.h"
 #include "app/wiring.h"
-#include "editor/edit_tools.h"
+#include "editor/join_tool.h"
+#include "editor/insert_point.h"
+#include "editor/clone_commands.h"
 #include "editor/editor.h"
-#include "editor/reshape_tools.h"
+#include "editor/fillet_tool.h"
+#include "editor/scale_tool.h"
+#include "editor/measure_tools.h"
 #include "platform/platform.h"
 
 namespace app {

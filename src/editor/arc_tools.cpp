@@ -150,7 +150,7 @@ void arc_cancel() {
 // ------------------------------------------------------------ ARC 2
 
 void on_Click_but_ip_arc2() {
-    if (arc2Mode != kArc2Off || busyFlag == 1) {
+    if (tool_busy(arc2Mode != kArc2Off)) {
         platform::message_box("NOT YET IMPLEMENTED - USE ARC 1 INSTEAD", "Info message", platform::kStyleNotice);
         return;
     }

@@ -1,6 +1,6 @@
 // The four clone buttons: checks, one undo snapshot per press, the run of
 // clone steps, the prompt and the rebuilt cutting path.
-#include "editor/edit_tools.h"
+#include "editor/clone_commands.h"
 #include "editor/editor_state.h"
 #include "editor/tool_support.h"
 #include "model/clone.h"
@@ -65,6 +65,10 @@ void run(CloneKind kind, platform::Control spaceField, long long count) {
     }
 }
 
+// Nothing to clone to the right: no selection, and no rows gathered by an
+// earlier press.
+bool no_right_source() { return selectionActive <= 0 && model::cloneBuffer.empty(); }
+
 void show_size(const char* widthFormat, const char* heightFormat) {
     view::promptText = " NEW OBJECT DIMENSION : " + platform::fmt(widthFormat, model::newSizeWidth) +
                        platform::fmt(heightFormat, model::newSizeHeight);
@@ -74,10 +78,7 @@ void show_size(const char* widthFormat, const char* heightFormat) {
 }  // namespace
 
 void onClick_clo_rg() {
-    if (selectionActive <= 0 && model::cloneBuffer.empty()) {
-        platform::message_box("Nothing selected to clone RIGHT", kCloneRefusalTitle, platform::kStyleNotice);
-        return;
-    }
+    if (warn_if_busy_or_nothing(no_right_source(), "Nothing selected to clone RIGHT", kCloneRefusalTitle)) return;
     const long long count = field_count(handles::pcsRightField);
     if (refused(CloneKind::kRight, count, "Nothing selected to clone RIGHT")) return;
     run(CloneKind::kRight, handles::spaceRightField, count);
@@ -87,10 +88,7 @@ void onClick_clo_rg() {
 
 void onClick_clo_rg_nc() {
     const char* nothing = "Nothing selected to clone RIGHT without connection";
-    if (selectionActive <= 0 && model::cloneBuffer.empty()) {
-        platform::message_box(nothing, kCloneRefusalTitle, platform::kStyleNotice);
-        return;
-    }
+    if (warn_if_busy_or_nothing(no_right_source(), nothing, kCloneRefusalTitle)) return;
     const long long count = field_count(handles::pcsRightField);
     if (refused(CloneKind::kRightNc, count, nothing)) return;
     run(CloneKind::kRightNc, handles::spaceRightField, count);
@@ -98,10 +96,7 @@ void onClick_clo_rg_nc() {
 }
 
 void onClick_clo_up() {
-    if (selectionActive <= 0) {
-        platform::message_box("Nothing selected to clone UP", kCloneRefusalTitle, platform::kStyleNotice);
-        return;
-    }
+    if (warn_if_busy_or_nothing_selected("Nothing selected to clone UP", kCloneRefusalTitle)) return;
     if (model::drawing.empty()) return;
     const long long count = field_count(handles::pcsUpField);
     if (refused(CloneKind::kUp, count, "Nothing selected to clone UP")) return;
@@ -114,10 +109,7 @@ void onClick_clo_up() {
 
 void onClick_clo_up_nc() {
     const char* nothing = "Nothing selected to clone UP without connection";
-    if (selectionActive <= 0) {
-        platform::message_box(nothing, kCloneRefusalTitle, platform::kStyleNotice);
-        return;
-    }
+    if (warn_if_busy_or_nothing_selected(nothing, kCloneRefusalTitle)) return;
     if (model::drawing.empty()) return;
     const long long count = field_count(handles::pcsUpField);
     if (refused(CloneKind::kUpNc, count, nothing)) return;

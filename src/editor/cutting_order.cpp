@@ -15,12 +15,8 @@ namespace editor {
 void change_order() {
     model::entityCount = static_cast<int>(model::drawing.size());
     constexpr const char* kNothingSelected = "NOTHING SELECTED TO CHANGE ORDER ";
-    if (warn_if_busy_or_nothing_selected(kNothingSelected)) return;
-    if (model::entityCount < 1) {
-        // A selection left over from a drawing that is gone.
-        platform::message_box(kNothingSelected, "Info message", platform::kStyleNotice);
-        return;
-    }
+    // A selection left over from a drawing that is gone selects nothing.
+    if (warn_if_busy_or_nothing(selectionActive <= 0 || model::entityCount < 1, kNothingSelected)) return;
     if (model::entityCount == 1) {
         // Nothing to reorder: the tool is not entered, so nothing is left busy.
         platform::message_box("THERE IS ONLY ONE OBJECT, NO NEED TO CHANGE THE ORDER", "Illogical Action",

@@ -13,6 +13,9 @@ namespace editor {
 // click, 516 right down, 522 wheel (flags' sign gives the direction);
 // x, y in canvas pixels.
 void onMouse_Start(int event, int x, int y, int flags);
+// The drawing area's grid snap and cursor placement for pointer pixel (x, y);
+// the distance rubber band places the cursor early.
+void grid_snap_and_cursor(int x, int y);
 
 // ------------------------------------------------------------ line tool
 // Click handler of LINE.

@@ -2,7 +2,6 @@
 
 #include "platform/platform.h"
 #include "view/view.h"
-#include "windows/path_notice.h"
 
 namespace editor {
 
@@ -22,22 +21,27 @@ void end_free_tools() {
     hoverLength = 0;
     if (segmentShown) {
         // Segment measurement drew the path plain: it is shown as it is again.
-        windows::rebuild_buffer_and_show_notice();
-        view::request_redraw();
+        view::rebuild_path_and_redraw();
     }
 }
 
+bool tool_busy(bool armed) { return busyFlag != 0 || armed; }
+
 bool warn_if_busy(bool armed) {
-    if (busyFlag == 0 && !armed) return false;
+    if (!tool_busy(armed)) return false;
     view::warn_busy();
     return true;
 }
 
-bool warn_if_busy_or_nothing_selected(const char* nothingText, const char* title) {
+bool warn_if_busy_or_nothing(bool nothing, const char* nothingText, const char* title) {
     if (warn_if_busy()) return true;
-    if (selectionActive > 0) return false;
+    if (!nothing) return false;
     platform::message_box(nothingText, title, platform::kStyleNotice);
     return true;
+}
+
+bool warn_if_busy_or_nothing_selected(const char* nothingText, const char* title) {
+    return warn_if_busy_or_nothing(selectionActive <= 0, nothingText, title);
 }
 
 }  // namespace editor

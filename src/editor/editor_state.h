@@ -186,12 +186,19 @@ model::Entity* entity_at(int position);
 // SELECT ends them before it arms its own tool (the right button ends them too).
 void end_free_tools();
 
-// The guard of a command that cannot start while another tool owns the mouse
-// (busyFlag set, or `armed`: the command's own tool is on): true, after the
-// busy box, when the command is refused.
+// True while another tool owns the mouse (busyFlag set) or `armed` (the
+// command's own tool is on). The test of every guard below, and of the two
+// commands that refuse in their own way (ARC 2's box, the segment measure's
+// silence).
+bool tool_busy(bool armed = false);
+// The guard of a command that cannot start while another tool owns the mouse:
+// true, after the busy box, when the command is refused.
 bool warn_if_busy(bool armed = false);
-// The guard of a command on the selection: warn_if_busy, then, with nothing
-// selected, the box `nothingText` titled `title`. True when refused.
+// The guard of a command on the selection: warn_if_busy, then, when `nothing`
+// (the command has nothing to work on), the box `nothingText` titled `title`.
+// True when refused.
+bool warn_if_busy_or_nothing(bool nothing, const char* nothingText, const char* title = "Info message");
+// The same where nothing to work on means no selection.
 bool warn_if_busy_or_nothing_selected(const char* nothingText, const char* title = "Info message");
 
 }  // namespace editor

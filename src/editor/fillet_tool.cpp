@@ -1,6 +1,7 @@
 // The fillet tool: each left click rounds the corner of the selected entity
 // nearest the pointer with an arc of the radius typed into the radius field.
-#include "editor/reshape_tools.h"
+#include "editor/fillet_tool.h"
+#include "editor/editor_state.h"
 #include "editor/tool_support.h"
 #include "model/fillet.h"
 #include "model/queries.h"
@@ -12,7 +13,6 @@
 #include "settings/settings.h"
 #include "settings/settings_state.h"
 #include "view/view.h"
-#include "windows/path_notice.h"
 
 #include <algorithm>
 #include <cmath>
@@ -44,8 +44,7 @@ void refuse_end_point() {
     filletMode = kFilletOff;
     selectionActive = 0;
     model::clear_marks();
-    windows::rebuild_buffer_and_show_notice();
-    view::request_redraw();
+    view::rebuild_path_and_redraw();
     view::set_status_idle();
 }
 

@@ -1,6 +1,6 @@
 // The insert-point tool: one left click adds points on the segment of the
 // selected entity that leaves the point nearest the click.
-#include "editor/edit_tools.h"
+#include "editor/insert_point.h"
 #include "editor/editor_state.h"
 #include "editor/tool_support.h"
 #include "model/drawing.h"

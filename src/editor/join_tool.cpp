@@ -1,6 +1,6 @@
 // The join tool: each left click closes an open entity onto itself or joins
 // two entities whose ends lie near the click into one.
-#include "editor/edit_tools.h"
+#include "editor/join_tool.h"
 #include "editor/editor_state.h"
 #include "editor/tool_support.h"
 #include "model/drawing.h"

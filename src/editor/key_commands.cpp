@@ -9,7 +9,6 @@
 #include "settings/elements.h"
 #include "settings/settings_state.h"
 #include "view/view.h"
-#include "windows/path_notice.h"
 
 namespace editor {
 
@@ -56,8 +55,7 @@ void clear_selection_by_esc() {
     if (model::drawing.empty()) return;
     model::clear_marks();
     view::set_status_idle();
-    windows::rebuild_buffer_and_show_notice();
-    view::request_redraw();
+    view::rebuild_path_and_redraw();
 }
 
 }  // namespace editor

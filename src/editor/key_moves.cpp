@@ -1,6 +1,7 @@
 // The keyboard's edits of the selection: moving the marked points by a step
 // and turning the selected entity about its first point.
-#include "editor/reshape_tools.h"
+#include "editor/key_moves.h"
+#include "editor/editor_state.h"
 #include "editor/tool_support.h"
 #include "model/geometry.h"
 #include "model/transform.h"
@@ -10,7 +11,6 @@
 #include "settings/elements.h"
 #include "settings/settings_state.h"
 #include "view/view.h"
-#include "windows/path_notice.h"
 
 #include <cstddef>
 #include <string_view>
@@ -35,8 +35,7 @@ void move_marked(int& dir, int towardsPlus, double dx, double dy) {
                 lastEditedIndex = static_cast<int>(i) + 1;
             }
     if (!model::drawing.empty()) {
-        windows::rebuild_buffer_and_show_notice();
-        view::request_redraw();
+        view::rebuild_path_and_redraw();
     }
     moveMode = kMoveCopyOff;
     busyFlag = 0;

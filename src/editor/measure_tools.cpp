@@ -1,7 +1,7 @@
 // The measuring tools: the distance between two picked points, and the
 // segment under the pointer with its length, direction and ends, which a
 // click selects (its entity picked, its two end points marked).
-#include "editor/reshape_tools.h"
+#include "editor/measure_tools.h"
 #include "editor/editor.h"
 #include "editor/tool_support.h"
 #include "model/geometry.h"
@@ -10,7 +10,6 @@
 #include "platform/numtext.h"
 #include "platform/platform.h"
 #include "view/view.h"
-#include "windows/path_notice.h"
 
 #include <cmath>
 #include <cstddef>
@@ -58,7 +57,7 @@ void measure2() {
 }
 
 void measure() {
-    if (busyFlag != 0) return;
+    if (tool_busy()) return;
     end_free_tools();
     view::draw_buffer_plain();
     tool::copy_back_buffer();
@@ -154,8 +153,7 @@ void segment_end() {
     hoverLength = 0;
     busyFlag = 0;
     view::set_status_idle();
-    windows::rebuild_buffer_and_show_notice();
-    view::request_redraw();
+    view::rebuild_path_and_redraw();
 }
 
 void distance_cancel() {

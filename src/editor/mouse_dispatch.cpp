@@ -3,9 +3,13 @@
 // blocks of the armed tools in a fixed order, each guarded by its tool's mode
 // variable.
 #include "windows/handles.h"
-#include "editor/edit_tools.h"
+#include "editor/join_tool.h"
+#include "editor/insert_point.h"
+#include "editor/clone_commands.h"
 #include "editor/editor.h"
-#include "editor/reshape_tools.h"
+#include "editor/fillet_tool.h"
+#include "editor/scale_tool.h"
+#include "editor/measure_tools.h"
 #include "editor/tool_support.h"
 #include "model/drawing.h"
 #include "model/queries.h"
@@ -14,7 +18,6 @@
 #include "settings/elements.h"
 #include "settings/settings_state.h"
 #include "view/view.h"
-#include "windows/path_notice.h"
 
 namespace editor {
 
@@ -94,8 +97,7 @@ void clear_selection_by_right_button() {
     view::set_status_idle();
     // The size of the entity that was selected no longer applies.
     prompt_nothing_selected();
-    windows::rebuild_buffer_and_show_notice();
-    view::request_redraw();
+    view::rebuild_path_and_redraw();
 }
 
 // Each check sees what the checks before it changed. While PAN is armed its

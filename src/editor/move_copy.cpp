@@ -11,7 +11,6 @@
 #include "windows/handles.h"
 #include "platform/platform.h"
 #include "view/view.h"
-#include "windows/path_notice.h"
 
 #include <utility>
 
@@ -73,8 +72,7 @@ void follow_pointer() {
 }
 
 void redraw_path() {
-    windows::rebuild_buffer_and_show_notice();
-    view::request_redraw();
+    view::rebuild_path_and_redraw();
 }
 
 }  // namespace
@@ -88,7 +86,6 @@ void on_Click_move() {
 }
 
 void on_Click_copy() {
-    if (warn_if_busy()) return;
     // Gathered first: a selection without a single marked point (an area
     // selection that found nothing keeps the selection) has nothing to copy.
     model::Entity gathered;
@@ -101,10 +98,7 @@ void on_Click_copy() {
             gathered.back().point_no = static_cast<int>(gathered.size());
             source = p.entity_no;
         }
-    if (selectionActive <= 0 || gathered.empty()) {
-        platform::message_box("Nothing selected to copy", "Info message", platform::kStyleNotice);
-        return;
-    }
+    if (warn_if_busy_or_nothing(selectionActive <= 0 || gathered.empty(), "Nothing selected to copy")) return;
     end_free_tools();
     copyMode = kMoveCopyReference;
     busyFlag = 1;

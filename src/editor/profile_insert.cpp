@@ -40,8 +40,9 @@ void find_last_point() {
     model::entityCount = static_cast<int>(model::drawing.size());
     const model::Entity& last = model::drawing.back();
     model::pointCountScratch = static_cast<int>(last.size());
-    model::anchorX = last.back().x;
-    model::anchorY = last.back().y;
+    const model::PointRow& end = last[static_cast<std::size_t>(model::pointCountScratch) - 1];
+    model::anchorX = end.x;
+    model::anchorY = end.y;
 }
 
 void move_to_last_point() {

@@ -1,14 +1,14 @@
 // The scale tool: a base point, a second point that starts the drag, then
 // every pointer move scales the selected entity about the base point by one
 // small factor, up when the pointer went right, down otherwise.
-#include "editor/reshape_tools.h"
+#include "editor/scale_tool.h"
+#include "editor/editor_state.h"
 #include "editor/tool_support.h"
 #include "model/undo_stack.h"
 #include "windows/handles.h"
 #include "platform/platform.h"
 #include "settings/settings_state.h"
 #include "view/view.h"
-#include "windows/path_notice.h"
 
 namespace editor {
 
@@ -72,8 +72,7 @@ void scale_drag_step() {
         if (scaleX) p.x = (p.x - bx) * f + bx;
         if (scaleY) p.y = (p.y - by) * f + by;
     }
-    windows::rebuild_buffer_and_show_notice();
-    view::request_redraw();
+    view::rebuild_path_and_redraw();
     model::lastEditedEntity = *e;
     view::show_new_size();
 }

@@ -11,7 +11,6 @@
 #include "platform/numtext.h"
 #include "platform/platform.h"
 #include "view/view.h"
-#include "windows/path_notice.h"
 
 #include <cmath>
 #include <string>
@@ -37,8 +36,7 @@ void show_selected_colour() {
 }
 
 void show_selection_on_canvas() {
-    windows::rebuild_buffer_and_show_notice();
-    view::request_redraw();
+    view::rebuild_path_and_redraw();
 }
 
 // The one entity of the drawing is selected without a click.
@@ -138,7 +136,7 @@ void area_selection_start() {
 void area_rectangle() {
     pointerPxX = view::pixel_col(view::cursorPrevX);
     pointerPxY = view::pixel_row(view::cursorPrevY);
-    platform::set_pen_color(canvas, rgb(2, 47, 25));
+    platform::set_pen_color(canvas, view::areaBoxColor);
     platform::draw_rectangle(canvas, true, areaCornerPxX, areaCornerPxY, pointerPxX, pointerPxY);
     selectMode = kSelectAreaShown;
 }

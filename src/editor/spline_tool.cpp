@@ -18,7 +18,6 @@
 #include "platform/platform.h"
 #include "settings/settings_state.h"
 #include "view/view.h"
-#include "windows/path_notice.h"
 
 #include <cmath>
 #include <cstddef>
@@ -63,8 +62,7 @@ void recompute_curve(model::Entity& e) {
 
 void show_changed_curve() {
     model::polylineInProgress = splinePoints;
-    windows::rebuild_buffer_and_show_notice();
-    view::request_redraw();
+    view::rebuild_path_and_redraw();
 }
 
 void add_control_point() {
@@ -207,8 +205,7 @@ void spline_end() {
     splineMode = kSplineOff;
     busyFlag = 0;
     forget_control_points();
-    windows::rebuild_buffer_and_show_notice();
-    view::request_redraw();
+    view::rebuild_path_and_redraw();
     view::set_status_idle();
     show_prompt(" - ");
 }

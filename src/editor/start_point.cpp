@@ -14,21 +14,19 @@
 namespace editor {
 
 void select_st_pt() {
-    if (warn_if_busy()) return;
-    if (selectionActive > 0 && model::selectedClosed == 1) {
-        end_free_tools();
-        startPointMode = kStartPointArmed;
-        view::statusColor = platform::rgb(255, 255, 0);
-        view::statusText = " CHANGE START POINT - RMOUSE TO CANCEL";
-        view::paint_status();
-        view::promptText = " LMOUSE TO SET NEW STARTING POINT ON SELECTED ENTITY ";
-        view::paint_prompt();
-    } else if (selectionActive > 0) {
+    if (warn_if_busy_or_nothing_selected("There is no object [Entity] selected", "Info")) return;
+    if (model::selectedClosed != 1) {
         platform::message_box("It is not possible to change the starting point in an open object [Enity]",
                               "RULE WARNING", platform::kStyleNotice);
-    } else {
-        platform::message_box("There is no object [Entity] selected", "Info", platform::kStyleNotice);
+        return;
     }
+    end_free_tools();
+    startPointMode = kStartPointArmed;
+    view::statusColor = platform::rgb(255, 255, 0);
+    view::statusText = " CHANGE START POINT - RMOUSE TO CANCEL";
+    view::paint_status();
+    view::promptText = " LMOUSE TO SET NEW STARTING POINT ON SELECTED ENTITY ";
+    view::paint_prompt();
 }
 
 namespace {

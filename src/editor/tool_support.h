@@ -7,7 +7,6 @@
 #include "windows/handles.h"
 #include "platform/platform.h"
 #include "view/view.h"
-#include "windows/path_notice.h"
 
 #include <string>
 
@@ -65,10 +64,7 @@ inline void place_label(int x, int y, LabelOffset offset) {
 
 // After an edit of the drawing: the repeated points dropped, the travel
 // directions and the cutting path rebuilt, the drawing area repainted.
-inline void refresh_path() {
-    windows::prepare_and_rebuild_path_showing_notice();
-    view::request_redraw();
-}
+inline void refresh_path() { view::prepare_rebuild_path_and_redraw(); }
 
 // After a tool appended an entity: the cutting path, the back buffer and the
 // screen follow, and the status goes back to idle.

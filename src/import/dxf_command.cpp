@@ -18,7 +18,6 @@ namespace import {
 
 namespace {
 
-const char* const kTitleText = "Kelvor  KV ., 14.1.2024";
 const char* const kCanceledStatus = "DXF file - importing canceled ";
 
 void show_status(const std::string& text, bool green) {
@@ -99,7 +98,7 @@ void on_Click_but_ip_dxf() {
 void show_file_name(std::string_view path) {
     const std::size_t cut = path.find_last_of("\\/");
     const std::string_view name = cut == std::string_view::npos ? path : path.substr(cut + 1);
-    platform::set_caption(handles::mainWindow, std::string(name) + " - " + kTitleText);
+    platform::set_caption(handles::mainWindow, std::string(name) + " - " + versionText);
 }
 
 }  // namespace import

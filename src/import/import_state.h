@@ -19,7 +19,10 @@ inline constexpr const char* kSupportAddress = "support@kelvor.example";
     X(model::Drawing, keptDrawing, {})                                                    \
     X(double, keptMaxY, 0.0)                                                              \
     /* The path the NC import's file dialog returned ("" when it was cancelled). */       \
-    X(std::string, currentFileName, {})
+    X(std::string, currentFileName, {})                                                   \
+    /* The program's name and date that the main window's caption puts after the */      \
+    /* name of an imported file. */                                                       \
+    X(std::string, versionText, "Kelvor  KV ., 14.1.2024")
 
 KELVOR_DECLARE_STATE(KELVOR_IMPORT_STATE)
 

@@ -10,7 +10,6 @@
 #include "windows/handles.h"
 #include "platform/numtext.h"
 #include "view/view.h"
-#include "windows/path_notice.h"
 
 #include <algorithm>
 #include <string>
@@ -187,8 +186,7 @@ void load_nc_file(NcFileRead& file, ClearChoice choice) {
         loaded.push_back(std::move(model::workEntity));
         model::workEntity.clear();
         model::replace_drawing(std::move(loaded));
-        windows::prepare_and_rebuild_path_showing_notice();
-        view::request_redraw();
+        view::prepare_rebuild_path_and_redraw();
         tell_left_out_lines(beyondRange, leftOut);
         return;
     }

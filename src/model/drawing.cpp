@@ -1,10 +1,5 @@
 #include "model/drawing.h"
 
-#include "model/fillet.h"
-#include "model/queries.h"
-#include "model/spline.h"
-#include "model/undo_stack.h"
-
 #include <cmath>
 #include <utility>
 
@@ -77,11 +72,10 @@ void count_entities() {
 }
 
 void reset_drawing_state() {
-    clear_undo();
+    undoStack.clear();
     objectWidth = 0;
     objectHeight = 0;
     cloneBuffer.clear();
-    cloneWorkEntity.clear();
     drawing.clear();
     newEntityNo = 0;
     importPieces = {};

@@ -92,14 +92,13 @@ using ZoomBox = std::array<double, 4>;
     X(int, newEntityNo, 0)                                                                \
     X(int, entityCount, 0)      /* entities in `drawing`, as last counted */              \
     X(int, lastEntityIndex, 0)  /* entityCount, or 0 when that is not positive */         \
-    /* The entity rows gathered for cloning, and the clone steps' working copy. */        \
+    /* The entity rows gathered for cloning. */                                           \
     X(Entity, cloneBuffer, {})                                                            \
-    X(Entity, cloneWorkEntity, {})                                                        \
     /* Width and height (mm) of the selected or last measured object; the clone */        \
     /* steps' running offsets. */                                                         \
     X(double, objectWidth, 0.0)                                                           \
     X(double, objectHeight, 0.0)                                                          \
-    X(int, pointCountScratch, 0)  /* points of the entity being scanned (importers) */    \
+    X(int, pointCountScratch, 0)  /* points of the last entity (find_last_point) */       \
     /* The imported drawing's extents, as the import last measured them (the view */      \
     /* zooms to them). */                                                                 \
     X(ZoomBox, zoomBox, {})                                                               \

@@ -4,7 +4,7 @@
 // just two meet there. Used by assemble.cpp only.
 #pragma once
 
-#include "model/assemble.h"
+#include "model/drawing.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,7 +1,7 @@
 // Places 42 and 43: the faces of the two block-calculator buttons, PLATES
 // and 2D/3D GRID, on a dark glossy face (a light grey band over a dark navy
 // band) with white lettering.
-#include "resources/second_set.h"
+#include "resources/calculator_pictures.h"
 
 #include "resources/lettering.h"
 #include "resources/tool_pictures.h"

@@ -1,6 +1,6 @@
 // Places 60 to 63: the pictures of the right-hand column, square-cornered
 // faces of flat rows with an engraved line at the right edge.
-#include "resources/third_set.h"
+#include "resources/column_pictures.h"
 
 #include "resources/lettering.h"
 #include "resources/picture_text.h"

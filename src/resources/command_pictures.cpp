@@ -1,6 +1,6 @@
 // Places 1 to 13: the clone, final-nest, grid, rotate, scale, flip and
 // mirror-up faces and the logo.
-#include "resources/first_set.h"
+#include "resources/command_pictures.h"
 
 #include "resources/faces.h"
 #include "resources/lettering.h"

@@ -1,7 +1,7 @@
 // Places 49 to 59: the editing-row pictures. All but the two "off"
 // pictures stand on the olive-green blank; each has its icon at the left
 // (within x 10-40) and one or two lines of lettering to its right.
-#include "resources/third_set.h"
+#include "resources/edit_row_pictures.h"
 
 #include "resources/lettering.h"
 #include "resources/picture_text.h"

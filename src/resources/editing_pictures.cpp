@@ -1,7 +1,7 @@
 // Places 37 to 41: the editing-tool faces (FILLET, INSERT POINT, JOIN,
 // REORDER, SEGM. SELECT) on the beige-green face, a small glyph at the left
 // and the name in black on the right, centred about x 97.
-#include "resources/second_set.h"
+#include "resources/editing_pictures.h"
 
 #include "resources/faces.h"
 #include "resources/lettering.h"

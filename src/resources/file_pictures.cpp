@@ -1,6 +1,6 @@
 // Places 44 to 46: LOAD CNC FILE and SIMULATE on the steel-grey face, and
 // the OUTPUT LOCATION face, a black glass button with white lettering.
-#include "resources/second_set.h"
+#include "resources/file_pictures.h"
 
 #include "resources/lettering.h"
 #include "resources/picture_text.h"

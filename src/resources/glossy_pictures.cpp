@@ -2,7 +2,7 @@
 // one-pixel black frame with lighter corners around a face split at
 // mid-height: a greyish sheen above, the button's colour below, every row
 // lightest at its middle column and darkening evenly towards both sides.
-#include "resources/third_set.h"
+#include "resources/glossy_pictures.h"
 
 #include "resources/picture_text.h"
 #include "resources/shapes.h"

@@ -2,7 +2,7 @@
 // selection, joined by blue lines to the SHIFT and CTRL key caps and to
 // PgUp, PgDn and the arrow keys; below, the sample drawing with its legend
 // of path marks and the list of the function keys.
-#include "resources/third_set.h"
+#include "resources/key_help_picture.h"
 
 #include "resources/key_help_parts.h"
 #include "resources/picture_text.h"

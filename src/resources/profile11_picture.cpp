@@ -1,7 +1,7 @@
 // Place 28: the icon of groove profile 11, three flat arches with two inner
 // and two end grooves, drawn upright on the cream tile, mirror-symmetric
 // about column 23.
-#include "resources/second_set.h"
+#include "resources/profile11_picture.h"
 
 #include "resources/faces.h"
 

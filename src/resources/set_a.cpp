@@ -1,7 +1,8 @@
 // The first picture set, places 1 to 27, which starts the chain that builds
 // the whole store.
 #include "profiles/profiles.h"
-#include "resources/first_set.h"
+#include "resources/command_pictures.h"
+#include "resources/view_pictures.h"
 #include "resources/profile_icon.h"
 #include "resources/store.h"
 

@@ -1,7 +1,10 @@
 // The second picture set, places 28 to 48: profile icon 11 and the faces of
 // the drawing-tool, editing-tool, calculator, file, simulation and snap
 // buttons.
-#include "resources/second_set.h"
+#include "resources/profile11_picture.h"
+#include "resources/editing_pictures.h"
+#include "resources/calculator_pictures.h"
+#include "resources/file_pictures.h"
 #include "resources/snap_pictures.h"
 #include "resources/store.h"
 #include "resources/tool_pictures.h"

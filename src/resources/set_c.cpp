@@ -8,7 +8,12 @@
 // copied into the store at every later one, so that a single start-up holds
 // the large pictures only once.
 #include "resources/store.h"
-#include "resources/third_set.h"
+#include "resources/edit_row_pictures.h"
+#include "resources/column_pictures.h"
+#include "resources/small_pictures.h"
+#include "resources/glossy_pictures.h"
+#include "resources/splash_picture.h"
+#include "resources/key_help_picture.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // Places 64 to 77: the wide DISTANCE face and the small icons (a cross, a
 // gear, an undo sign, RUN, JOG, six arrows, STOP and ON), which no control
 // shows.
-#include "resources/third_set.h"
+#include "resources/small_pictures.h"
 
 #include "resources/lettering.h"
 #include "resources/picture_text.h"

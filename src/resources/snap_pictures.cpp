@@ -5,7 +5,7 @@
 
 #include "resources/faces.h"
 #include "resources/lettering.h"
-#include "resources/second_set.h"
+#include "resources/editing_pictures.h"
 #include "resources/tool_pictures.h"
 
 namespace resources {

@@ -2,7 +2,7 @@
 // web help address on a plain near-white ground, a rendered band of two
 // metal letter shapes lying on a floor of light-blue tiles, and a one-line
 // notice aligned to the right.
-#include "resources/third_set.h"
+#include "resources/splash_picture.h"
 
 #include "resources/picture_text.h"
 #include "resources/shapes.h"

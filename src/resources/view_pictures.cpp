@@ -1,7 +1,7 @@
 // Places 14 to 17: the mirror-right, distance, zoom-to-block and pan faces.
 // Their lettering is centred on x 97, the middle of the face right of the
 // icon strip.
-#include "resources/first_set.h"
+#include "resources/view_pictures.h"
 
 #include "resources/faces.h"
 #include "resources/lettering.h"

@@ -77,12 +77,10 @@ void apply_config() {
     machinePosX = static_cast<long long>(platform::round_half_up(element(kElemSavedPosX) / kStepMm));
     machinePosY = static_cast<long long>(platform::round_half_up(element(kElemSavedPosY) / kStepMm));
     machinePosZ = static_cast<long long>(platform::round_half_up(element(kElemSavedPosZ) / kStepMm));
-    machinePos4 = element(kElemSavedPos4);
 
-    // The interpolation limit and the pause switch; the speeds and the pause
+    // The interpolation limit; the speeds, the pause switch and the pause
     // rule are read from the record by the NC writer.
     take_interpolation_limit();
-    pauseEnabled = whole_number(element(kElemPauseEnabled));
 
     // End-point snap, orthogonal mode, the grid and its snap are their
     // elements themselves (19, 25, 54, 57); the zoom (40) is the view's.
@@ -101,7 +99,7 @@ void apply_config() {
     set_machine_type(machineType);
 
     // The grid and foam-block working copies were set at start.
-    blockShow = whole_number(element(kElemBlockShow));
+    blockShow = element(kElemBlockShow);
 
     derive_machine_params();
 }

@@ -71,15 +71,13 @@ inline constexpr double kNoEntryOpen = std::numeric_limits<double>::quiet_NaN();
     X(double, resolutionX, 1.0)                                                           \
     X(double, resolutionY, 1.0)                                                           \
     X(double, resolutionZ, 1.0)                                                           \
-    /* Machine position in steps (elements 5-7 hold it in mm); element 8 as stored. */    \
+    /* Machine position in steps (elements 5-7 hold it in mm). */                         \
     X(long long, machinePosX, 0)                                                          \
     X(long long, machinePosY, 0)                                                          \
     X(long long, machinePosZ, 0)                                                          \
-    X(double, machinePos4, 0)                                                             \
-    /* The interpolation limit and the pause switch (elements 18, 20); the NC */         \
-    /* writer reads the speeds and the pause rule from the record itself. */             \
+    /* The interpolation limit (element 18); the NC writer reads the speeds, the */       \
+    /* pause switch and the pause rule from the record itself. */                         \
     X(double, interpolationLimit, 1)  /* element 18, degrees (toolpath view) */           \
-    X(int, pauseEnabled, 0)           /* element 20 */                                    \
     X(int, keyF7Flag, 0)              /* element 41, whole number */                      \
     /* Grid and foam block (mm), from the record at start and from their fields. */       \
     X(double, gridSpacing, 50.0)        /* element 55 */                                  \
@@ -87,7 +85,7 @@ inline constexpr double kNoEntryOpen = std::numeric_limits<double>::quiet_NaN();
     X(double, blockStart, 50.0)         /* element 89 */                                  \
     X(double, blockLengthX, 2100.0)     /* element 90 */                                  \
     X(double, blockHeightY, 1250.0)     /* element 91 */                                  \
-    X(int, blockShow, 0)                /* element 92 as loaded */                        \
+    X(double, blockShow, 0)             /* element 92 as loaded */                        \
     /* Scale tool: precision code (element 23), per-step factors, mode (element 24). */   \
     X(int, scalePrecision, 0)                                                             \
     X(double, scaleUpFactor, 1.01)                                                        \

@@ -10,6 +10,7 @@
 #include "settings/elements.h"
 #include "settings/settings_state.h"
 #include "view/simulation_guard.h"
+#include "windows/path_notice.h"
 
 #include <algorithm>
 #include <cmath>
@@ -100,6 +101,16 @@ void blit_canvas() {
 void request_redraw() {
     redrawFlag = 1;
     if (platform::exists(canvas)) platform::repaint(canvas);
+}
+
+void rebuild_path_and_redraw() {
+    windows::rebuild_buffer_and_show_notice();
+    request_redraw();
+}
+
+void prepare_rebuild_path_and_redraw() {
+    windows::prepare_and_rebuild_path_showing_notice();
+    request_redraw();
 }
 
 void Paint(int, int, int, int) {

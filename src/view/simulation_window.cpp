@@ -73,7 +73,7 @@ void open_run_window() {
     platform::set_pen_color(runCanvas, rgb(0, 128, 128));
     platform::draw_rectangle(runCanvas, true, 0, 0, kRunWidth, kRunHeight);
 
-    platform::set_pen_color(handles::runWindow, rgb(80, 130, 130));
+    platform::set_pen_color(handles::runWindow, runBackColor);
     platform::draw_rectangle(handles::runWindow, true, 1, 1, kRunWidth, kRunHeight);
 }
 

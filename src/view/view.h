@@ -30,6 +30,13 @@ void onclick_z2b();
 void zoom_to_box();
 // Sets redrawFlag and repaints canvas.
 void request_redraw();
+// After the marks, or points that need no preparing, changed: the cutting
+// path rebuilt (its notice shown, when the rebuild has one), then
+// request_redraw.
+void rebuild_path_and_redraw();
+// After an edit of the drawing: the repeated points dropped and the travel
+// directions set (path::prepare_path), then rebuild_path_and_redraw.
+void prepare_rebuild_path_and_redraw();
 // Empties the drawing and, when the buffer holds records, the buffer and the
 // work lists (path::clear_path_buffer); repaints the drawing area; resets the
 // drawing state (path::reset_drawing_and_path_state).

@@ -65,6 +65,8 @@ enum MeasureMode : int {
     X(Colour, canvasBackColor, platform::rgb(1, 1, 1))                                    \
     X(Colour, gridMajorColor, platform::rgb(52, 32, 52))                                  \
     X(Colour, gridMinorColor, platform::rgb(40, 55, 40))                                  \
+    X(Colour, areaBoxColor, platform::rgb(2, 47, 25))   /* the area selection's box */    \
+    X(Colour, runBackColor, platform::rgb(80, 130, 130))  /* around the run canvas */     \
     X(Colour, stripFrameColor, platform::rgb(235, 185, 200))                              \
     X(Colour, statusColor, platform::rgb(235, 185, 200))                                  \
     /* Pan: 0 off, 1 waiting for the reference click (kept in panRefX, panRefY, in */     \

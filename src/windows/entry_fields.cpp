@@ -16,7 +16,6 @@ constexpr int kTimerId = 1;
 constexpr int kCaptionMs = 900;
 
 constexpr platform::Colour kAccepted = rgb(0, 255, 0);
-constexpr platform::Colour kGridGroupBack = rgb(170, 165, 255);
 constexpr platform::Colour kBlockGroupBack = rgb(0, 255, 255);
 constexpr platform::Colour kScaleLabelBack = rgb(224, 224, 224);
 constexpr platform::Colour kPrecisionChanged = rgb(200, 255, 200);
@@ -233,7 +232,7 @@ void onTimer_sgTimer(int id) {
     using namespace handles;
     platform::stop_timer(gridGroup, kTimerId);
     platform::stop_timer(foamBlockGroup, kTimerId);
-    restore_group_caption(gridGroup, kGridGroupBack, kGridGroupCaption);
+    restore_group_caption(gridGroup, gridGroupColor, kGridGroupCaption);
     restore_group_caption(foamBlockGroup, kBlockGroupBack, kBlockGroupCaption);
 }
 

@@ -10,6 +10,10 @@
 
 namespace windows {
 
+// The background of the settings window's grid group while it shows its own
+// caption.
+inline constexpr platform::Colour gridGroupColor = platform::rgb(170, 165, 255);
+
 // Checks an entry field (settings::check_number_text) and shows the outcome:
 // the field rewritten and the group's caption "UPDATED " for a moment, or the
 // caption "ERR" and the field's text selected; with an element, a refused

@@ -186,16 +186,6 @@ using platform::Control;
 
 KELVOR_DECLARE_STATE(KELVOR_HANDLES)
 
-// The same main-window controls under their other names.
-inline Control& startXField = xStartField;
-inline Control& startYField = yStartField;
-inline Control& cloneGroup = cloningGroup;
-inline Control& cloneUpSpaceField = spaceUpField;
-inline Control& cloneUpCountField = pcsUpField;
-inline Control& cloneRightSpaceField = spaceRightField;
-inline Control& cloneRightCountField = pcsRightField;
-inline Control& orderDialog = orderWindow;
-
 // Every handle back to 0 (tests, between cases; the program fills them once).
 inline void reset_handles() { KELVOR_RESET_STATE(KELVOR_HANDLES) }
 

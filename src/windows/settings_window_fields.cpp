@@ -8,7 +8,6 @@
 #include "settings/elements.h"
 #include "settings/settings.h"
 #include "windows/entry_fields.h"
-#include "windows/show_config.h"
 
 #include <algorithm>
 #include <cmath>
@@ -67,6 +66,11 @@ void finish_curve_angle_entry() {
 
 }  // namespace
 
+void show_curve_angle() {
+    if (handles::curveAngleCombo)
+        platform::set_text(handles::curveAngleCombo, platform::fmt("%g", settings::curveAngle));
+}
+
 void show_machine_type() {
     using namespace handles;
     const platform::Control radios[4] = {machineTypeRadio1, machineTypeRadio2, machineTypeRadio3,
@@ -119,7 +123,6 @@ void take_settings_window_entries() {
 
     const bool pause = pauseEnabledCheck && platform::is_checked(pauseEnabledCheck);
     set_element(kElemPauseEnabled, pause ? 1 : 0);
-    pauseEnabled = pause ? 1 : 0;
 
     // A refused entry is shown in the group's caption, as the grid and block
     // fields show theirs, and the window stays open so that it is seen.

@@ -19,6 +19,8 @@ void take_settings_window_entries();
 // typing began stays. A list choice, or the focus leaving the box, ends the
 // entry: a refused text is replaced by the angle in force.
 void smothies();
+// Writes curveAngle into curveAngleCombo as its items write it ("0.5", "4").
+void show_curve_angle();
 void on_lost_curve_angle(int key, int shift);  // KeyUp of curveAngleCombo: Enter ends the entry
 
 }  // namespace windows

@@ -22,10 +22,6 @@ void show_text(platform::Control c, const char* text) {
 
 }  // namespace
 
-void show_curve_angle() {
-    show(handles::curveAngleCombo, "%g", settings::curveAngle);
-}
-
 void apply_config_and_show() {
     using namespace handles;
     using namespace settings;

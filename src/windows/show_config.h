@@ -7,7 +7,5 @@ namespace windows {
 // controls of the main and settings windows. The toggle faces, the zoom and
 // the cleared drawing area that complete it are app::apply_config_and_redraw's.
 void apply_config_and_show();
-// Writes curveAngle into curveAngleCombo as its items write it ("0.5", "4").
-void show_curve_angle();
 
 }  // namespace windows

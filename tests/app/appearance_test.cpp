@@ -9,6 +9,7 @@
 #include "app/startup.h"
 #include "platform/platform.h"
 #include "view/view_state.h"
+#include "windows/entry_fields.h"
 #include "platform/test_api.h"
 
 #include <QApplication>
@@ -121,9 +122,9 @@ TEST_F(Appearance, NamedColoursAndColourVariablesHaveTheirValues) {
                    Case{"canvasBackColor (near-black)", view::canvasBackColor, 1, 1, 1},
                    Case{"gridMajorColor", view::gridMajorColor, 52, 32, 52},
                    Case{"gridMinorColor", view::gridMinorColor, 40, 55, 40},
-                   Case{"areaBoxColor", app::areaBoxColor, 2, 47, 25},
-                   Case{"runBackColor", app::runBackColor, 80, 130, 130},
-                   Case{"gridGroupColor", app::gridGroupColor, 170, 165, 255}}) {
+                   Case{"areaBoxColor", view::areaBoxColor, 2, 47, 25},
+                   Case{"runBackColor", view::runBackColor, 80, 130, 130},
+                   Case{"gridGroupColor", windows::gridGroupColor, 170, 165, 255}}) {
         EXPECT_EQ(c.have, c.r + 256 * c.g + 65536 * c.b) << c.name;
     }
 }
@@ -134,8 +135,8 @@ TEST_F(Appearance, FieldsLabelsAndGroupsShowTheirBackgrounds) {
     struct Case { const char* what; Control c; Colour background; int shade = 0; };
     for (Case c : {Case{"snapField", snapField, rgb(255, 255, 0)},
                    Case{"filletRadiusField", filletRadiusField, rgb(0, 255, 255)},
-                   Case{"startXField", startXField, rgb(0, 255, 0)},
-                   Case{"startYField", startYField, rgb(0, 255, 0)},
+                   Case{"xStartField", xStartField, rgb(0, 255, 0)},
+                   Case{"yStartField", yStartField, rgb(0, 255, 0)},
                    Case{"label Fillet Radius", app::filletRadiusLabel, rgb(190, 190, 245)},
                    Case{"label ACTUAL SNAP SIZE", handles::snapSizeLabel, rgb(255, 255, 130)},
                    Case{"label Curve angle", app::curveAngleLabel, rgb(255, 170, 170)},
@@ -166,8 +167,8 @@ TEST_F(Appearance, ControlsWithoutColoursOfTheirOwnKeepTheDefaults) {
     const Colour label = main_colour(widget_of(plainLabel));
     struct Case { const char* what; Control c; Colour expected; };
     for (Case c : {Case{"fileNameField", fileNameField, field},
-                   Case{"cloneUpSpaceField", cloneUpSpaceField, field},
-                   Case{"cloneRightCountField", cloneRightCountField, field}}) {
+                   Case{"spaceUpField", spaceUpField, field},
+                   Case{"pcsRightField", pcsRightField, field}}) {
         SCOPED_TRACE(c.what);
         QWidget* w = widget_of(c.c);
         ASSERT_NE(w, nullptr);

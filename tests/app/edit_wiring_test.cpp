@@ -69,10 +69,10 @@ TEST_F(EditWiring, JoinInsertPointAndOrder) {
     editor::insertPointMode = 0;
     editor::busyFlag = 0;
     press(handles::reorderButton);
-    EXPECT_TRUE(platform::is_visible(handles::orderDialog));
+    EXPECT_TRUE(platform::is_visible(handles::orderWindow));
     platform::set_text(handles::orderNumberField, "2");
     press(handles::orderAcceptButton);
-    EXPECT_FALSE(platform::is_visible(handles::orderDialog));
+    EXPECT_FALSE(platform::is_visible(handles::orderWindow));
     EXPECT_EQ(model::drawing[1][0].x, 0);
 }
 
@@ -80,7 +80,7 @@ TEST_F(EditWiring, JoinInsertPointAndOrder) {
 // number outside the drawing, and the dialog stays open for another try.
 TEST_F(EditWiring, OrderNumberBeyondTheIntRangeIsRefused) {
     press(handles::reorderButton);
-    ASSERT_TRUE(platform::is_visible(handles::orderDialog));
+    ASSERT_TRUE(platform::is_visible(handles::orderWindow));
     for (const char* typed : {"99999999999", "4294967297", "-99999999999"}) {
         SCOPED_TRACE(typed);
         pt::clear_boxes();
@@ -89,7 +89,7 @@ TEST_F(EditWiring, OrderNumberBeyondTheIntRangeIsRefused) {
         press(handles::orderAcceptButton);
         ASSERT_EQ(pt::boxes().size(), 1u);
         EXPECT_EQ(pt::boxes()[0].text, "OUT OF RANGE - VALUE BETWEEN 1 AND 2 EXPECTED\nTRY AGAIN");
-        EXPECT_TRUE(platform::is_visible(handles::orderDialog));
+        EXPECT_TRUE(platform::is_visible(handles::orderWindow));
         EXPECT_EQ(model::drawing[0][0].x, 0);
     }
 }

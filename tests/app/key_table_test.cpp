@@ -2,7 +2,7 @@
 // main window or the settings window. Keys are real key events sent to a
 // control of either window, as the operator types them.
 #include "app/startup.h"
-#include "editor/reshape_tools.h"
+#include "editor/editor_state.h"
 #include "editor/editor.h"
 #include "model/drawing.h"
 #include "path/buffer.h"

@@ -60,7 +60,7 @@ const std::vector<Expected>& expected_controls() {
         {MW, PIC, "SHEETS CALC", 1750, 355, 160, 36, nullptr, "PLATES", 160, 36},
         {MW, PIC, "RECTANGLES", 1750, 395, 160, 36, nullptr, "2D/3D GRID", 160, 36},
         {MW, GRP, " DRAW ", 1740, 465, 180, 350, &drawGroup},
-        {MW, GRP, " CLONING OBJECTS", 1740, 830, 180, 245, &cloneGroup},
+        {MW, GRP, " CLONING OBJECTS", 1740, 830, 180, 245, &cloningGroup},
         // The draw group: buttons 162 x 38, pictures 160 x 36.
         {DG, PIC, "LINE", 9, 20, 162, 38, nullptr, "LINE", 160, 36},
         {DG, PIC, "SPLINE", 9, 57, 162, 38, nullptr, "SPLINE", 160, 36},
@@ -73,15 +73,15 @@ const std::vector<Expected>& expected_controls() {
         // The cloning group.
         {CG, PIC, "CLONE UP", 10, 17, 160, 36, nullptr, "CLONE UP", 160, 36},
         {CG, LBL, "Space", 10, 58, 32, 20},
-        {CG, EDT, "0", 44, 55, 28, 20, &cloneUpSpaceField},
+        {CG, EDT, "0", 44, 55, 28, 20, &spaceUpField},
         {CG, LBL, "Pcs", 75, 58, 26, 20},
-        {CG, EDT, "1", 96, 55, 28, 20, &cloneUpCountField},
+        {CG, EDT, "1", 96, 55, 28, 20, &pcsUpField},
         {CG, PIC, "CLONE UP NC", 10, 76, 160, 36, nullptr, "CLONE UP NC", 160, 36},
         {CG, PIC, "CLONE RIGHT", 10, 140, 160, 36, nullptr, "CLONE RIGHT", 160, 36},
         {CG, LBL, "Space", 10, 180, 32, 20},
-        {CG, EDT, "0", 44, 178, 28, 20, &cloneRightSpaceField},
+        {CG, EDT, "0", 44, 178, 28, 20, &spaceRightField},
         {CG, LBL, "Pcs", 75, 180, 26, 20},
-        {CG, EDT, "1", 96, 178, 28, 20, &cloneRightCountField},
+        {CG, EDT, "1", 96, 178, 28, 20, &pcsRightField},
         {CG, PIC, "CLONE RIGHT NC", 10, 200, 160, 36, nullptr, "CLONE RGT NC", 160, 36},
         // Button rows under the drawing area, every button 36 high.
         {MW, PIC, "F5 SELECT ENTITY", 5, 862, 160, 36, nullptr, "SELECT", 160, 36},
@@ -130,9 +130,9 @@ const std::vector<Expected>& expected_controls() {
         {MW, PB, "5 mm", 1616, 880, 40, 18, &snapSizeButton5},
         {MW, PB, "10 mm", 1658, 880, 40, 18, &snapSizeButton10},
         {MW, LBL, "X-Start at (mm)", 1534, 903, 70, 20},
-        {MW, EDT, "0", 1605, 901, 40, 18, &startXField},
+        {MW, EDT, "0", 1605, 901, 40, 18, &xStartField},
         {MW, LBL, "Y-Start at (mm)", 1534, 919, 70, 20},
-        {MW, EDT, "0", 1605, 918, 40, 18, &startYField},
+        {MW, EDT, "0", 1605, 918, 40, 18, &yStartField},
         {MW, LBL, "Fillet Radius", 1645, 903, 57, 17},
         {MW, EDT, "25", 1645, 918, 60, 18, &filletRadiusField},
         {MW, LBL, "Curve angle [ARC-Bulge]", 1534, 939, 122, 17},
@@ -153,7 +153,7 @@ Control parent_handle(Parent p) {
     switch (p) {
     case MW: return mainWindow;
     case DG: return drawGroup;
-    case CG: return cloneGroup;
+    case CG: return cloningGroup;
     }
     return 0;
 }
@@ -250,7 +250,7 @@ TEST_F(Layout, WindowsLieWhereTheyBelongAndOnlyTheDrawingAreaIsOpen) {
                   Win{&splashPopup, &canvas, 650, 400, 741, 332, false},
                   Win{&keyHelpPopup, &canvas, 500, 10, 936, 800, false},
                   Win{&arcDialog, &canvas, 450, 250, 400, 380, false},
-                  Win{&orderDialog, &canvas, 450, 450, 450, 60, false},
+                  Win{&orderWindow, &canvas, 450, 450, 450, 60, false},
                   Win{&ncLoadWindow, &canvas, 260, 360, 500, 80, false}}) {
         SCOPED_TRACE("window " + std::to_string(*c.handle));
         ASSERT_TRUE(platform::exists(*c.handle));

@@ -143,9 +143,9 @@ const std::vector<Child>& tool_window_children() {
         {&arcDialog, {LBL, " ANGLE-2 [deg]", 110, 80, 90, 18}},
         {&arcDialog, {PB, "ACCEPT", 300, 320, 80, 20}, &arcAcceptButton},
         // The cutting-order dialog.
-        {&orderDialog, {EDT, "1", 295, 0, 40, 20}, &orderNumberField},
-        {&orderDialog, {PB, "ACCEPT", 350, 0, 60, 20}, &orderAcceptButton},
-        {&orderDialog, {LBL, "ENTER NEW ORDER NUMBER - FROM 1 TO ", 10, 2, 280, 16}, &orderRangeLabel},
+        {&orderWindow, {EDT, "1", 295, 0, 40, 20}, &orderNumberField},
+        {&orderWindow, {PB, "ACCEPT", 350, 0, 60, 20}, &orderAcceptButton},
+        {&orderWindow, {LBL, "ENTER NEW ORDER NUMBER - FROM 1 TO ", 10, 2, 280, 16}, &orderRangeLabel},
         // The NC loading window.
         {&ncLoadWindow, {LBL, "Loading . . .", 10, 37, 70, 20}},
         {&ncLoadWindow, {LBL, "? ? ?", 20, 10, 430, 20}},
@@ -162,7 +162,7 @@ const std::vector<std::pair<Control*, const char*>>& tool_windows() {
         {&sheetCalcWindow, "Plain sheet calculator "},
         {&rectMakerWindow, " Rectangle maker"},
         {&arcDialog, ""},
-        {&orderDialog, ""},
+        {&orderWindow, ""},
         {&ncLoadWindow, "File loading and calculating"},
     };
     return rows;
@@ -179,7 +179,7 @@ protected:
     // The picture button of the main window or one of its groups with this
     // caption and place.
     Control find_picture_button(const std::string& caption, int x, int y) const {
-        for (Control parent : {mainWindow, drawGroup, cloneGroup})
+        for (Control parent : {mainWindow, drawGroup, cloningGroup})
             for (Control c : created->in(parent)) {
                 int cx, cy, w, h;
                 platform::get_position(c, cx, cy, w, h);

@@ -8,6 +8,7 @@
 #include "editor/editor.h"
 #include "editor/editor_state.h"
 #include "editor/undo.h"
+#include "import/import_state.h"
 #include "model/drawing.h"
 #include "path/buffer.h"
 #include "path/path_state.h"
@@ -130,7 +131,6 @@ TEST_F(StartUpSequence, StateWhenTheMainWindowIsFirstShown) {
     for (Value v : {Value{"machinePosX", double(settings::machinePosX), 0},
                     Value{"machinePosY", double(settings::machinePosY), 0},
                     Value{"machinePosZ", double(settings::machinePosZ), 0},
-                    Value{"machinePos4", double(settings::machinePos4), 0},
                     Value{"resolutionX", settings::resolutionX, 1},
                     Value{"resolutionY", settings::resolutionY, 1},
                     Value{"resolutionZ", settings::resolutionZ, 1},
@@ -171,7 +171,7 @@ TEST_F(StartUpSequence, StateWhenTheMainWindowIsFirstShown) {
     EXPECT_EQ(view::statusText, "INITIALIZING  ... ");
     EXPECT_EQ(view::statusColor, app::stripColor);
     EXPECT_EQ(view::promptText, "");
-    EXPECT_EQ(app::versionText, "Kelvor  KV ., 14.1.2024");
+    EXPECT_EQ(import::versionText, "Kelvor  KV ., 14.1.2024");
 
     // The tick replaces the view, the resolutions and blockShow, and keeps
     // the grid and the block of the first reading.
@@ -256,8 +256,8 @@ TEST_F(StartUpSequence, SpeedBarStartsAt40WhileTheDelayStays5000UntilItIsMoved) 
 
 TEST_F(StartUpSequence, FinalNestMovesTheDrawingToTheStartFields) {
     start_and_tick();
-    platform::set_text(startXField, "100");
-    platform::set_text(startYField, "20");
+    platform::set_text(xStartField, "100");
+    platform::set_text(yStartField, "20");
     model::drawing = {
         {model::PointRow{1, 1, 70, 30}, model::PointRow{1, 2, 90, 30}},
         {model::PointRow{2, 1, 60, 5}, model::PointRow{2, 2, 55, 10}},

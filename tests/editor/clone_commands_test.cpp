@@ -16,6 +16,13 @@ protected:
         model::selectedClosed = 1;
         model::selection_bounds();
     }
+    // The four buttons, each with the box it shows when it has nothing to clone.
+    static constexpr std::pair<platform::Control*, const char*> kButtons[] = {
+        {&handles::cloneRightButton, "Nothing selected to clone RIGHT"},
+        {&handles::cloneRightNcButton, "Nothing selected to clone RIGHT without connection"},
+        {&handles::cloneUpButton, "Nothing selected to clone UP"},
+        {&handles::cloneUpNcButton, "Nothing selected to clone UP without connection"},
+    };
     static void fields(const char* space, const char* pcs) {
         using namespace handles;
         platform::set_text(spaceRightField, space);
@@ -134,13 +141,7 @@ TEST_F(CloneButtons, RightClickEndsTheSelectionAndEmptiesTheBuffer) {
 }
 
 TEST_F(CloneButtons, NothingToCloneIsRefusedWithoutASnapshot) {
-    const std::pair<platform::Control*, const char*> cases[] = {
-        {&handles::cloneRightButton, "Nothing selected to clone RIGHT"},
-        {&handles::cloneRightNcButton, "Nothing selected to clone RIGHT without connection"},
-        {&handles::cloneUpButton, "Nothing selected to clone UP"},
-        {&handles::cloneUpNcButton, "Nothing selected to clone UP without connection"},
-    };
-    for (auto [button, text] : cases) {
+    for (auto [button, text] : kButtons) {
         SCOPED_TRACE(text);
         model::drawing = {entity(1, {{0, 0}, {10, 0}})};
         editor::selectionActive = 0;
@@ -164,6 +165,52 @@ TEST_F(CloneButtons, NothingToCloneIsRefusedWithoutASnapshot) {
     platform::test::click(handles::cloneUpButton);
     EXPECT_TRUE(boxes().empty());
     EXPECT_EQ(model::undo_depth(), 0u);
+}
+
+// A clone button pressed while another tool owns the mouse shows the busy box
+// and changes nothing; the armed tool stays armed. Once the right button has
+// ended the tool, the same press clones.
+TEST_F(CloneButtons, EveryButtonRefusesWhileAnotherToolIsArmed) {
+    const std::pair<platform::Control*, const int*> tools[] = {
+        {&handles::joinButton, &editor::joinMode},
+        {&handles::lineButton, &editor::lineMode},
+    };
+    const XYs square{{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}};
+    for (auto [button, name] : kButtons)
+        for (auto [toolButton, mode] : tools) {
+            SCOPED_TRACE(name);
+            SCOPED_TRACE(*toolButton == handles::joinButton ? "JOIN armed" : "LINE armed");
+            square_selected();
+            model::cloneBuffer.clear();
+            model::clear_undo();
+            fields("5", "2");
+            platform::test::click(*toolButton);
+            ASSERT_EQ(editor::busyFlag, 1);
+            const int armedMode = *mode;
+            const std::size_t depth = model::undo_depth();
+            platform::test::clear_boxes();
+
+            platform::test::click(*button);
+            ASSERT_EQ(boxes().size(), 1u);
+            EXPECT_EQ(boxes()[0].text, kBusyText);
+            EXPECT_EQ(boxes()[0].title, "Illogical action");
+            ASSERT_EQ(model::drawing.size(), 1u);
+            EXPECT_EQ(xy_of(1), square);
+            EXPECT_EQ(model::undo_depth(), depth);
+            EXPECT_TRUE(model::cloneBuffer.empty());
+            EXPECT_EQ(editor::busyFlag, 1);
+            EXPECT_EQ(*mode, armedMode);
+
+            right();
+            ASSERT_EQ(editor::busyFlag, 0);
+            square_selected();
+            platform::test::clear_boxes();
+            platform::test::click(*button);
+            EXPECT_TRUE(boxes().empty());
+            std::size_t points = 0;
+            for (const model::Entity& e : model::drawing) points += e.size();
+            EXPECT_GT(points, square.size()) << "the press after the tool ended clones";
+        }
 }
 
 // A count whose copies would not fit in the cutting path is refused before

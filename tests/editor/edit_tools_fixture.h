@@ -4,7 +4,9 @@
 #pragma once
 
 #include "commands_fixture.h"
-#include "editor/edit_tools.h"
+#include "editor/join_tool.h"
+#include "editor/insert_point.h"
+#include "editor/clone_commands.h"
 #include "model/undo_stack.h"
 
 namespace edtest {

@@ -6,7 +6,11 @@
 #pragma once
 
 #include "edit_tools_fixture.h"
-#include "editor/reshape_tools.h"
+#include "editor/editor_state.h"
+#include "editor/fillet_tool.h"
+#include "editor/scale_tool.h"
+#include "editor/measure_tools.h"
+#include "editor/key_moves.h"
 
 namespace edtest {
 

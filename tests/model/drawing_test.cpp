@@ -168,7 +168,6 @@ TEST_F(DrawingModel, ResetEmptiesTheDrawingStateButNotTheCounters) {
     model::push_undo();
     model::push_undo();
     cloneBuffer = entity(1, {{0, 0}});
-    cloneWorkEntity = entity(1, {{0, 0}});
     objectWidth = 12;
     objectHeight = 34;
     newEntityNo = 3;
@@ -187,7 +186,6 @@ TEST_F(DrawingModel, ResetEmptiesTheDrawingStateButNotTheCounters) {
     EXPECT_TRUE(drawing.empty());
     EXPECT_EQ(model::undo_depth(), 0u);
     EXPECT_TRUE(cloneBuffer.empty());
-    EXPECT_TRUE(cloneWorkEntity.empty());
     EXPECT_EQ(objectWidth, 0);
     EXPECT_EQ(objectHeight, 0);
     EXPECT_EQ(newEntityNo, 0);

@@ -2,7 +2,8 @@
 // simulation faces and the output-location face.
 #include "pictures_fixture.h"
 
-#include "resources/second_set.h"
+#include "resources/calculator_pictures.h"
+#include "resources/file_pictures.h"
 
 #include <cstdlib>
 

@@ -5,7 +5,8 @@
 #include "picture_facts.h"
 
 #include "resources/faces.h"
-#include "resources/second_set.h"
+#include "resources/calculator_pictures.h"
+#include "resources/file_pictures.h"
 
 namespace resources_test {
 namespace {

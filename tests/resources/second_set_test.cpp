@@ -3,7 +3,7 @@
 #include "pictures_fixture.h"
 
 #include "resources/faces.h"
-#include "resources/second_set.h"
+#include "resources/editing_pictures.h"
 
 #include <cstdlib>
 #include <sstream>

@@ -147,7 +147,6 @@ TEST_F(SettingsWindow, PauseCheckAndTriggerAngle) {
     platform::test::type_text(pauseTriggerAngleField, "45");
     platform::test::click(settingsCloseButton);
     EXPECT_DOUBLE_EQ(settings::element(20), 0);
-    EXPECT_EQ(settings::pauseEnabled, 0);
     EXPECT_DOUBLE_EQ(settings::element(22), 45);
 }
 

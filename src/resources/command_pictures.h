@@ -1,4 +1,4 @@
-// The pictures of the first set, composed by place.
+// The pictures of places 1 to 13, composed by place.
 #pragma once
 
 #include "resources/canvas.h"
@@ -8,7 +8,5 @@ namespace resources {
 // Places 1 to 13 (the clone, final-nest, logo, grid, rotate, scale, flip and
 // mirror-up faces); an empty canvas for any other place.
 Canvas compose_command_picture(int place);
-// Places 14 to 17 (mirror right, distance, zoom to block, pan).
-Canvas compose_view_picture(int place);
 
 }  // namespace resources
