@@ -2,7 +2,6 @@
 
 #include "import/import_state.h"
 #include "model/drawing.h"
-#include "model/queries.h"
 #include "path/path_state.h"
 #include "platform/platform.h"
 #include "view/view.h"
@@ -44,7 +43,6 @@ void clear_for_import(ClearChoice choice, Repaint repaint) {
     // Clearing the drawing area also resets the drawing state, undo list included.
     if (repaint == Repaint::Now) view::clear_drawing_area();
     else view::clear_drawing_unpainted();
-    model::drop_stale_selection();
 }
 
 void show_unreadable_file(std::string_view path, const std::string& reason) {
