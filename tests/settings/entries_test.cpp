@@ -49,7 +49,7 @@ TEST_F(Alone, AFailedWriteComesBackAsTheSaveErrorAndNoBoxIsShown) {
     const settings::ConfigWrite failure = settings::write_config_file(settings::kConfigPath, {1, 2, 3});
     EXPECT_FALSE(failure.written);
     ASSERT_TRUE(failure.notice.has_value());
-    EXPECT_EQ(failure.notice->text, "Save File Error");
+    EXPECT_EQ(failure.notice->text, "Save File Error\nIt is a folder, not a file.");
     EXPECT_EQ(failure.notice->title, "Unable to create the file C:\\kelvor\\kelvor.cfg");
     EXPECT_EQ(failure.notice->style, 0x2010);
     EXPECT_TRUE(boxes().empty());
