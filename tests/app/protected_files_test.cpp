@@ -54,6 +54,14 @@ std::string line_of(const std::vector<std::string>& tokens) {
     return line;
 }
 
+// The two commands that save what the program made, each with the extension
+// it gives a name without one and the start of its box when the write fails.
+struct SaveCommand { const char* name; Control* button; const char* ext; const char* box; };
+const SaveCommand kSaveCommands[] = {
+    {"SAVE CNC FILE", &makeNcButton, ".nc", "The NC program could not be written to\n"},
+    {"SAVE DXF", &writeDxfButton, ".dxf", "The DXF drawing could not be written to\n"},
+};
+
 class ProtectedFiles : public kelvortest::ProgramTest {
 protected:
     void SetUp() override {
@@ -365,12 +373,7 @@ TEST_F(ProtectedFiles, AProgramOrDrawingOntoAPipeOrADeviceIsRefused) {
         {"a device", &device, false, testsupport::is_null_device, "It is a device, not a file."},
         {"a link to a device", &device, true, testsupport::is_null_device, "It is a device, not a file."},
     };
-    struct Command { const char* name; Control* button; const char* ext; const char* box; };
-    const Command commands[] = {
-        {"SAVE CNC FILE", &makeNcButton, ".nc", "The NC program could not be written to\n"},
-        {"SAVE DXF", &writeDxfButton, ".dxf", "The DXF drawing could not be written to\n"},
-    };
-    for (const Command& c : commands) {
+    for (const SaveCommand& c : kSaveCommands) {
         for (const Target& t : targets) {
             SCOPED_TRACE(std::string(c.name) + " onto " + t.name);
             if (t.node == &device && !devices) continue;
@@ -470,12 +473,7 @@ TEST_F(ProtectedFiles, ARefusedSaveSaysWhy) {
         {"a full disk", fullDisk.path("job"), "The disk is full."},
         {"a read-only disk", readOnlyDisk.path("job"), "The disk is read-only."},
     };
-    struct Command { const char* name; Control* button; const char* ext; const char* box; };
-    const Command commands[] = {
-        {"SAVE CNC FILE", &makeNcButton, ".nc", "The NC program could not be written to\n"},
-        {"SAVE DXF", &writeDxfButton, ".dxf", "The DXF drawing could not be written to\n"},
-    };
-    for (const Command& command : commands) {
+    for (const SaveCommand& command : kSaveCommands) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(command.name) + ", " + c.name);
             if (!c.file.string().starts_with(folder.string()) && !disks) continue;
