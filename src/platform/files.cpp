@@ -255,7 +255,8 @@ std::string folder_failure(int error) {
 // ".XXXXXX", the name cut short so that the whole stays within the system's
 // limit on a name (cut before a character, not inside one). False when even
 // the folder's path is too long for a path.
-bool temp_name(const std::filesystem::path& dir, const std::string& name, char (&out)[sizeof(detail::PendingTemp::path)]) {
+bool temp_name(const std::filesystem::path& dir, const std::string& name,
+               char (&out)[sizeof(detail::PendingTemp::path)]) {
     constexpr std::string_view kSuffix = ".XXXXXX";
     std::size_t keep = std::min(name.size(), std::size_t(NAME_MAX) - 1 - kSuffix.size());
     while (keep > 0 && keep < name.size() && (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80) --keep;
@@ -284,7 +285,7 @@ int write_all(int fd, std::string_view text) {
     return 0;
 }
 
-// write_file without its reason's text: "" when written.
+// The work of write_file: "" when the file is written, else why not.
 std::string write_parts(std::string_view logical, std::span<const std::string_view> parts) {
     const auto named = map_path(logical);
     std::error_code ec;

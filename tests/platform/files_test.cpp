@@ -633,7 +633,8 @@ TEST_F(Files, ReadsAndWritesLeaveNoFileOpen) {
         {"a read in parts to the end", [&] { return read_file_parts(large, every); }, true},
         {"a read in parts stopped by its reader", [&] { return read_file_parts(large, first); }, true},
         {"a write", [&] { return write_file("C:\\kelvor\\out.nc", "G1 X2\n"); }, true},
-        {"a write cut short", [&] { return limited([] { return write_file("C:\\kelvor\\out.nc", std::string(100, 'x')); }); }, false},
+        {"a write cut short",
+         [&] { return limited([] { return write_file("C:\\kelvor\\out.nc", std::string(100, 'x')); }); }, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
