@@ -24,9 +24,11 @@ struct SignalReport {
     bool armed = false;
     char heading[kMaxErrorHeading + 1] = {};
     char path[4096] = {};
-    char temp[4096] = {};
 };
 SignalReport signalReport;
+// The report's temporary file, removed by a signal that ends the program
+// while the report is written.
+detail::PendingTemp reportTemp;
 
 bool put(int fd, const char* text, size_t left) {
     while (left > 0) {
@@ -56,8 +58,8 @@ const char* signal_name(int sig) {
 // a link) is taken away first; a link goes, the file it points to stays.
 int create_report_temp() noexcept {
     constexpr int kFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
-    int fd = ::open(signalReport.temp, kFlags, 0644);
-    if (fd < 0 && errno == EEXIST && ::unlink(signalReport.temp) == 0) fd = ::open(signalReport.temp, kFlags, 0644);
+    int fd = ::open(reportTemp.path, kFlags, 0644);
+    if (fd < 0 && errno == EEXIST && ::unlink(reportTemp.path) == 0) fd = ::open(reportTemp.path, kFlags, 0644);
     return fd;
 }
 
@@ -71,15 +73,21 @@ void write_report(std::initializer_list<std::string_view> parts) noexcept {
     for (std::string_view p : parts) put(STDERR_FILENO, p.data(), p.size());
     if (!signalReport.armed) return;
     mode_t mode = 0;  // stays 0 for a report not there yet: no file allowed to be replaced has it
-    if (!detail::may_replace(signalReport.path, mode)) return;
+    if (detail::replace_check(signalReport.path, mode) != 0) return;
+    reportTemp.writer = pthread_self();
+    reportTemp.pending = true;
     const int fd = create_report_temp();
-    if (fd < 0) return;
+    if (fd < 0) {
+        reportTemp.pending = false;
+        return;
+    }
     bool ok = true;
     for (std::string_view p : parts) ok = ok && put(fd, p.data(), p.size());
     if (ok && mode != 0) ::fchmod(fd, mode);
     if (ok && ::fsync(fd) != 0) ok = false;
     if (::close(fd) != 0) ok = false;
-    if (!ok || ::rename(signalReport.temp, signalReport.path) != 0) ::unlink(signalReport.temp);
+    if (!ok || ::rename(reportTemp.path, signalReport.path) != 0) ::unlink(reportTemp.path);
+    reportTemp.pending = false;
 }
 
 extern "C" void on_fatal_signal(int sig) {
@@ -143,6 +151,7 @@ void install_handlers() {
     sa.sa_flags = SA_ONSTACK | SA_RESETHAND;
     sigemptyset(&sa.sa_mask);
     for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) sigaction(sig, &sa, nullptr);
+    detail::remove_on_ending_signals(reportTemp);
     std::set_terminate(on_terminate);
 }
 
@@ -177,9 +186,9 @@ void set_error_report_file(std::string_view logical, std::string_view heading) {
     // is replaced, in that file's folder.
     if (std::filesystem::path target; detail::write_target(path, target)) path = std::move(target);
     const std::string p = path.string(), t = p + ".tmp";
-    if (t.size() < sizeof signalReport.temp) {
+    if (t.size() < sizeof reportTemp.path) {
         std::memcpy(signalReport.path, p.c_str(), p.size() + 1);
-        std::memcpy(signalReport.temp, t.c_str(), t.size() + 1);
+        std::memcpy(reportTemp.path, t.c_str(), t.size() + 1);
         signalReport.armed = true;
     }
     install_handlers();

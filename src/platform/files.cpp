@@ -5,7 +5,9 @@
 #include <QDateTime>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -51,14 +53,14 @@ bool write_target(std::filesystem::path path, std::filesystem::path& target) {
     return false;
 }
 
-bool may_replace(const char* path, mode_t& mode) noexcept {
+int replace_check(const char* path, mode_t& mode) noexcept {
     struct stat st {};
-    if (::stat(path, &st) != 0) return errno == ENOENT;
-    if (!S_ISREG(st.st_mode)) return false;
-    if ((st.st_mode & 0222) == 0) return false;
-    if (::faccessat(AT_FDCWD, path, W_OK, AT_EACCESS) != 0) return false;
+    if (::stat(path, &st) != 0) return errno == ENOENT ? 0 : errno;
+    if (!S_ISREG(st.st_mode)) return mode = st.st_mode, kNotARegularFile;
+    if ((st.st_mode & 0222) == 0) return EACCES;
+    if (::faccessat(AT_FDCWD, path, W_OK, AT_EACCESS) != 0) return errno;
     mode = st.st_mode & 07777;
-    return true;
+    return 0;
 }
 
 }  // namespace detail
@@ -117,8 +119,10 @@ const char* not_a_file(mode_t mode) {
 
 // Reads the open file to its end: into room of its size, taken at once, and
 // what a file gained while it was read (or one whose size the system does not
-// give, as under /proc) in steps after it. 0, or the error that stopped it.
-int read_to_end(int fd, std::size_t size, std::string& text) {
+// give, as under /proc) in steps after it. 0, or the error that stopped it
+// (EFBIG for more than `maxBytes`).
+int read_to_end(int fd, std::size_t size, std::size_t maxBytes, std::string& text) {
+    if (size > maxBytes) return EFBIG;
     text.reserve(size);
     prefer_large_pages(text.data(), text.capacity());
     text.resize(size);
@@ -138,6 +142,7 @@ int read_to_end(int fd, std::size_t size, std::string& text) {
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) return errno;
         if (n == 0) return 0;
+        if (std::size_t(n) > maxBytes - text.size()) return EFBIG;
         text.append(buf, std::size_t(n));
     }
 }
@@ -169,13 +174,14 @@ struct ClosedAtEnd {
 
 }  // namespace
 
-bool read_file(std::string_view logical, std::string& contents, std::string* reason) {
+bool read_file(std::string_view logical, std::string& contents, std::string* reason, std::size_t maxBytes) {
     std::string text, why;
     std::size_t size = 0;
     const int fd = open_regular_file(map_path(logical), size, why);
     if (fd >= 0) {
         const ClosedAtEnd closed{fd};
-        if (const int error = read_to_end(fd, size, text)) why = read_failure(error);
+        if (const int error = read_to_end(fd, size, maxBytes, text))
+            why = error == EFBIG ? kTooLarge : read_failure(error);
     }
     if (!why.empty()) {
         if (reason) *reason = std::move(why);
@@ -220,53 +226,122 @@ bool file_entry(std::string_view logical, FileEntry& entry) {
     return true;
 }
 
-bool write_file(std::string_view logical, std::string_view contents) {
-    return write_file(logical, std::span<const std::string_view>(&contents, 1));
+namespace {
+
+// Why a file could not be written, in the operator's words.
+std::string write_failure(int error) {
+    switch (error) {
+    case EACCES:
+    case EPERM: return "There is no permission to write it.";
+    case ENOSPC:
+    case EDQUOT: return "The disk is full.";
+    case EFBIG: return "It would be larger than the file-size limit allows.";
+    case EROFS: return "The disk is read-only.";
+    case ENAMETOOLONG: return "Its name is too long.";
+    case EISDIR: return "It is a folder, not a file.";
+    case ENOTDIR: return "A part of its path is a file, not a folder.";
+    default: return std::strerror(error);
+    }
 }
 
-bool write_file(std::string_view logical, std::span<const std::string_view> parts) {
+// The same for what went wrong in the file's folder: making it, or the
+// temporary file in it.
+std::string folder_failure(int error) {
+    if (error == EACCES || error == EPERM) return "There is no permission to write in its folder.";
+    return write_failure(error);
+}
+
+// The temporary file beside the one a write replaces: "." + its name +
+// ".XXXXXX", the name cut short so that the whole stays within the system's
+// limit on a name (cut before a character, not inside one). False when even
+// the folder's path is too long for a path.
+bool temp_name(const std::filesystem::path& dir, const std::string& name,
+               char (&out)[sizeof(detail::PendingTemp::path)]) {
+    constexpr std::string_view kSuffix = ".XXXXXX";
+    std::size_t keep = std::min(name.size(), std::size_t(NAME_MAX) - 1 - kSuffix.size());
+    while (keep > 0 && keep < name.size() && (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80) --keep;
+    std::string temp = (dir / ("." + name.substr(0, keep))).native();
+    temp += kSuffix;
+    if (temp.size() >= sizeof out) return false;
+    std::memcpy(out, temp.c_str(), temp.size() + 1);
+    return true;
+}
+
+// The one write in progress at a time; a signal that ends the program
+// removes its temporary file.
+detail::PendingTemp saveTemp;
+
+// Writes all of `text` to `fd`: 0, or the error that stopped it.
+int write_all(int fd, std::string_view text) {
+    const char* p = text.data();
+    std::size_t left = text.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, left);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return errno;
+        if (n == 0) return EIO;
+        p += n, left -= std::size_t(n);
+    }
+    return 0;
+}
+
+// The work of write_file: "" when the file is written, else why not.
+std::string write_parts(std::string_view logical, std::span<const std::string_view> parts) {
     const auto named = map_path(logical);
     std::error_code ec;
     if (named.has_parent_path()) {
         std::filesystem::create_directories(named.parent_path(), ec);
-        if (ec) return false;
+        if (ec) return folder_failure(ec.value());
     }
     std::filesystem::path path;
-    if (!detail::write_target(named, path)) return false;
+    if (!detail::write_target(named, path)) return write_failure(ELOOP);
     // The file keeps the old file's permissions; a new one gets the usual ones.
     mode_t mode = ::umask(0);
     ::umask(mode);
     mode = 0666 & ~mode;
-    if (!detail::may_replace(path.c_str(), mode)) return false;
+    if (const int refused = detail::replace_check(path.c_str(), mode))
+        return refused == detail::kNotARegularFile ? not_a_file(mode) : write_failure(refused);
     // The new text goes to a temporary file beside the old one (the link's
     // target, in the target's folder, for a link) and replaces it
     // only when it is on the disk whole: every write, the sync to the disk and
     // the close are checked (a full disk may show only at the sync or the
     // close), and the old file is never truncated first.
     const std::filesystem::path dir = path.has_parent_path() ? path.parent_path() : ".";
-    std::string name = ".";
-    name += path.filename().native();
-    name += ".XXXXXX";
-    std::string temp = (dir / name).native();
-    const int fd = mkstemp(temp.data());
-    if (fd < 0) return false;
-    bool ok = true;
-    for (const std::string_view part : parts) {
-        const char* p = part.data();
-        size_t left = part.size();
-        while (ok && left > 0) {
-            const ssize_t n = ::write(fd, p, left);
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) ok = false;
-            else p += n, left -= size_t(n);
-        }
+    if (!temp_name(dir, path.filename().native(), saveTemp.path)) return write_failure(ENAMETOOLONG);
+    detail::remove_on_ending_signals(saveTemp);
+    // Marked before the file is made: mkostemp fills in the name in place,
+    // so a signal finds there whatever file it made.
+    saveTemp.writer = pthread_self();
+    saveTemp.pending = true;
+    const int fd = ::mkostemp(saveTemp.path, O_CLOEXEC);
+    if (fd < 0) {
+        const int error = errno;
+        saveTemp.pending = false;
+        return folder_failure(error);
     }
-    if (ok) ::fchmod(fd, mode);
-    if (ok && ::fsync(fd) != 0) ok = false;
-    if (::close(fd) != 0) ok = false;
-    if (ok && ::rename(temp.c_str(), path.c_str()) != 0) ok = false;
-    if (!ok) ::unlink(temp.c_str());
-    return ok;
+    int error = 0;
+    for (const std::string_view part : parts)
+        if ((error = write_all(fd, part)) != 0) break;
+    if (!error) ::fchmod(fd, mode);
+    if (!error && ::fsync(fd) != 0) error = errno;
+    if (::close(fd) != 0 && !error) error = errno;
+    if (!error && ::rename(saveTemp.path, path.c_str()) != 0) error = errno;
+    if (error) ::unlink(saveTemp.path);
+    saveTemp.pending = false;
+    return error ? write_failure(error) : std::string();
+}
+
+}  // namespace
+
+bool write_file(std::string_view logical, std::string_view contents, std::string* reason) {
+    return write_file(logical, std::span<const std::string_view>(&contents, 1), reason);
+}
+
+bool write_file(std::string_view logical, std::span<const std::string_view> parts, std::string* reason) {
+    std::string why = write_parts(logical, parts);
+    if (why.empty()) return true;
+    if (reason) *reason = std::move(why);
+    return false;
 }
 
 }  // namespace platform

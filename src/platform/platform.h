@@ -368,9 +368,14 @@ void shell_open(std::string_view address);
 std::filesystem::path map_path(std::string_view logical);
 // Reads a whole file; false when it cannot be opened or read, with the
 // reason in `reason` when given (kNoSuchFile, "There is no permission to read
-// it." and the like).
+// it." and the like). A file longer than `maxBytes` is refused with kTooLarge
+// before any room is taken for it, also one that grows past it while it is
+// read or whose size the system does not give.
 inline constexpr const char* kNoSuchFile = "The file does not exist.";
-bool read_file(std::string_view logical, std::string& contents, std::string* reason = nullptr);
+inline constexpr const char* kTooLarge = "It is larger than any file of its kind can be.";
+inline constexpr std::size_t kNoReadLimit = std::size_t(-1);
+bool read_file(std::string_view logical, std::string& contents, std::string* reason = nullptr,
+               std::size_t maxBytes = kNoReadLimit);
 // Reads a file from its start in parts of at most kReadPartBytes, handing
 // each to `take` in order, until the end or until `take` returns false, so
 // that only one part is held at a time. False when the file cannot be opened
@@ -386,10 +391,14 @@ bool file_entry(std::string_view logical, FileEntry& entry);
 // over the old one; folders are created first. A symbolic link stays a link:
 // the file it points to is replaced, in that file's folder. An existing file
 // the user may not write (for root: one without any write permission bit) is
-// not replaced. False (the old file kept) on any failure.
-bool write_file(std::string_view logical, std::string_view contents);
+// not replaced. False (the old file kept) on any failure, with the reason in
+// `reason` when given ("It is a pipe, not a file.", "The disk is full." and
+// the like). The temporary file is named after the file, cut short where the
+// whole name would pass the system's limit on a name, and it is removed when
+// SIGTERM, SIGHUP or SIGINT ends the program during the write.
+bool write_file(std::string_view logical, std::string_view contents, std::string* reason = nullptr);
 // The same for a text given in parts, written one after the other.
-bool write_file(std::string_view logical, std::span<const std::string_view> parts);
+bool write_file(std::string_view logical, std::span<const std::string_view> parts, std::string* reason = nullptr);
 
 // Names the file that an unrecoverable internal error is reported to. From
 // then on a fatal signal, an exception that no handler caught and

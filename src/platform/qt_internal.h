@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <deque>
@@ -20,6 +21,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include <pthread.h>
 #include <sys/types.h>
 
 namespace platform::detail {
@@ -204,8 +206,28 @@ bool write_target(std::filesystem::path path, std::filesystem::path& target);
 // effective user may write and that has at least one write bit, since root
 // may write any file and a file nobody may write was made read-only on
 // purpose. The rename that replaces a file needs only the folder's
-// permission, so this is asked first. `mode` gets the file's permissions
-// when it exists. Only system calls: it serves the error report too.
-bool may_replace(const char* path, mode_t& mode) noexcept;
+// permission, so this is asked first. 0 when it may, `mode` then the file's
+// permissions when it exists; otherwise kNotARegularFile, with `mode` the
+// type and permissions of what stands there, or the system's error number
+// (EACCES for a file the user may not write). Only system calls: it serves
+// the error report too.
+constexpr int kNotARegularFile = -1;
+int replace_check(const char* path, mode_t& mode) noexcept;
+
+// The temporary file of a write in progress. Its name is in `path`, and the
+// thread that writes it in `writer`, whenever `pending` is set, so that a
+// signal that ends the program can remove it.
+struct PendingTemp {
+    std::atomic<bool> pending{false};
+    pthread_t writer{};
+    char path[4096] = {};
+};
+// From now on SIGTERM, SIGHUP and SIGINT remove the file `temp` names while
+// it is pending, and then end the program by the signal's own action, as
+// without the handler. A signal that the program was started ignoring stays
+// ignored. At most kMaxPendingTemps are watched; one already watched is not
+// added again.
+constexpr int kMaxPendingTemps = 2;
+void remove_on_ending_signals(PendingTemp& temp) noexcept;
 
 }  // namespace platform::detail

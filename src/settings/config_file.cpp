@@ -12,6 +12,12 @@ namespace settings {
 namespace {
 
 constexpr size_t kMaxTokenChars = 14;
+// The longest settings file EXIT writes is the record with every value at
+// its widest, each followed by its "@". A file is read up to a thousand times
+// that, room enough for values beyond the record's and for lines after the
+// first that nobody reads; a longer one cannot be a settings file, and
+// reading it would only keep the start waiting or take the memory.
+constexpr std::size_t kMaxConfigFileBytes = std::size_t(kRecordSize) * (kMaxTokenChars + 1) * 1000;
 // The place of a token that is no number: it takes its element's default.
 constexpr double kUnreadableToken = std::numeric_limits<double>::quiet_NaN();
 
@@ -112,7 +118,7 @@ std::vector<platform::Message> read_config_file() {
     configFileState = ConfigFileState::Whole;
     configReadFailure.clear();
     std::string contents, reason;
-    if (!platform::read_file(configPath, contents, &reason)) {
+    if (!platform::read_file(configPath, contents, &reason, kMaxConfigFileBytes)) {
         if (reason == platform::kNoSuchFile) {
             notices.push_back({kMissingFileText, kMissingFileTitle, platform::kStyleError});
         } else {
@@ -161,12 +167,11 @@ std::optional<platform::Message> keep_old_file(const std::string& path, const Ke
     const std::string bad = path + kKeptFileSuffix;
     std::string old, reason;
     kept = false;
-    if (!platform::read_file(path, old, &reason)) {
+    if (!platform::read_file(path, old, &reason, kMaxConfigFileBytes)) {
         if (reason == platform::kNoSuchFile) return std::nullopt;  // gone since: nothing to keep
         return not_saved(path, texts.notKept + bad + "\n" + reason);
     }
-    if (!platform::write_file(bad, old))
-        return not_saved(path, texts.notKept + bad + "\nThat file could not be written.");
+    if (!platform::write_file(bad, old, &reason)) return not_saved(path, texts.notKept + bad + "\n" + reason);
     kept = true;
     return std::nullopt;
 }
@@ -181,8 +186,9 @@ ConfigWrite write_config_file(const std::string& path, const ConfigRecord& recor
     bool kept = false;
     if (readFile && (configFileState == ConfigFileState::Damaged || configFileState == ConfigFileState::Replaced))
         if (auto refusal = keep_old_file(path, texts, kept)) return {false, refusal};
-    if (!platform::write_file(path, format_config_line(record)))
-        return {false, platform::Message{kSaveErrorText, kSaveErrorTitlePrefix + path, platform::kStyleError}};
+    if (std::string reason; !platform::write_file(path, format_config_line(record), &reason))
+        return {false, platform::Message{kSaveErrorText + "\n" + reason, kSaveErrorTitlePrefix + path,
+                                         platform::kStyleError}};
     if (readFile) configFileState = ConfigFileState::Whole;
     if (!kept) return {true, std::nullopt};
     return {true, platform::Message{texts.kept + path + kKeptFileSuffix, kMissingFileTitle, platform::kStyleNotice}};

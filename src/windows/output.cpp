@@ -34,6 +34,11 @@ std::string ask_file(const char* title, const char* pattern, const char* filterN
     return file.empty() ? file : with_extension(file, ext);
 }
 
+// The box of a write that failed: what, where, and why.
+void show_write_failure(const char* what, const std::string& file, const std::string& reason) {
+    platform::message_box(what + file + "\n\n" + reason, "Error ", platform::kStyleError);
+}
+
 }  // namespace
 
 void write_nc_program() {
@@ -56,8 +61,8 @@ void write_nc_program() {
     if (file.empty()) return;
     const std::vector<std::string> program = path::current_nc_program();
     const std::vector<std::string_view> parts(program.begin(), program.end());
-    if (!platform::write_file(file, parts))
-        platform::message_box("The NC program could not be written to\n" + file, "Error ", platform::kStyleError);
+    if (std::string reason; !platform::write_file(file, parts, &reason))
+        show_write_failure("The NC program could not be written to\n", file, reason);
 }
 
 void write_dxf_drawing() {
@@ -75,8 +80,8 @@ void write_dxf_drawing() {
     }
     const std::string file = ask_file("Save DXF drawing", "*.dxf", "data exchange file", ".dxf");
     if (file.empty()) return;
-    if (!platform::write_file(file, path::dxf_drawing_text(d)))
-        platform::message_box("The DXF drawing could not be written to\n" + file, "Error ", platform::kStyleError);
+    if (std::string reason; !platform::write_file(file, path::dxf_drawing_text(d), &reason))
+        show_write_failure("The DXF drawing could not be written to\n", file, reason);
 }
 
 }  // namespace windows

@@ -13,6 +13,7 @@
 #include "support/drawing_builders.h"
 #include "support/program_fixture.h"
 #include "support/fixture_files.h"
+#include "support/full_disk.h"
 #include "support/pipes_and_devices.h"
 #include "windows/handles.h"
 
@@ -52,6 +53,14 @@ std::string line_of(const std::vector<std::string>& tokens) {
     for (const std::string& t : tokens) line += t + "@";
     return line;
 }
+
+// The two commands that save what the program made, each with the extension
+// it gives a name without one and the start of its box when the write fails.
+struct SaveCommand { const char* name; Control* button; const char* ext; const char* box; };
+const SaveCommand kSaveCommands[] = {
+    {"SAVE CNC FILE", &makeNcButton, ".nc", "The NC program could not be written to\n"},
+    {"SAVE DXF", &writeDxfButton, ".dxf", "The DXF drawing could not be written to\n"},
+};
 
 class ProtectedFiles : public kelvortest::ProgramTest {
 protected:
@@ -241,24 +250,48 @@ TEST_F(ProtectedFiles, ASettingsFileThatIsNoFileIsLeftAsItWas) {
     if (skipped) GTEST_SKIP() << "no right to make a device node here; the other cases were tried";
 }
 
+// A settings file no user can read, or one far longer than any settings file
+// can be (sparse, so that it takes no room on the disk): the start says so at
+// once and goes on with the defaults, and EXIT leaves the file as it is.
 TEST_F(ProtectedFiles, ASettingsFileThatCannotBeReadIsLeftAsItWas) {
-    // A folder in the file's place: no user, root included, can read it.
-    fs::create_directories(cfg / "inside");
-    start();
-    const std::string notice = "Unable to read Kelvor.cfg file \nIt is a folder, not a file.\n"
-                               "Initializing with default parameters\nEXIT will leave the file as it is";
-    EXPECT_EQ(box_texts(), (std::vector<std::string>{notice, notice}));
-    EXPECT_EQ(pt::boxes()[0].style, 0x2010);
+    const std::string tooLarge = "It is larger than any file of its kind can be.";
+    struct Case {
+        const char* name;
+        std::uintmax_t size;  // of the file made; 0 for a folder in its place
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"a folder", 0, "It is a folder, not a file."},
+        {"20 GB", std::uintmax_t(20) << 30, tooLarge},
+        {"100 GB", std::uintmax_t(100) << 30, tooLarge},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        remove_files();
+        if (c.size == 0) {
+            fs::create_directories(cfg / "inside");
+        } else {
+            put(line_of(operator_tokens()));
+            fs::resize_file(cfg, c.size);
+        }
+        start();
+        const std::string notice = "Unable to read Kelvor.cfg file \n" + c.reason +
+                                   "\nInitializing with default parameters\nEXIT will leave the file as it is";
+        EXPECT_EQ(box_texts(), (std::vector<std::string>{notice, notice}));
+        EXPECT_EQ(pt::boxes()[0].style, 0x2010);
+        EXPECT_EQ(platform::get_text(straightSpeedField), "2700 ");  // the default, not the file's 2500
 
-    pt::clear_boxes();
-    pt::send_click(exitButton);
-    EXPECT_FALSE(platform::is_visible(mainWindow));
-    ASSERT_EQ(pt::boxes().size(), 1u);
-    EXPECT_EQ(pt::boxes()[0].text, "Kelvor.cfg could not be read at start-up: It is a folder, not a file.\n"
-                                   "The settings were not saved; the file is left as it was");
-    EXPECT_EQ(pt::boxes()[0].title, "Unable to create the file C:\\kelvor\\kelvor.cfg");
-    EXPECT_TRUE(fs::is_directory(cfg / "inside"));
-    EXPECT_FALSE(fs::exists(bad));
+        pt::clear_boxes();
+        pt::send_click(exitButton);
+        EXPECT_FALSE(platform::is_visible(mainWindow));
+        ASSERT_EQ(pt::boxes().size(), 1u);
+        EXPECT_EQ(pt::boxes()[0].text, "Kelvor.cfg could not be read at start-up: " + c.reason +
+                                           "\nThe settings were not saved; the file is left as it was");
+        EXPECT_EQ(pt::boxes()[0].title, "Unable to create the file C:\\kelvor\\kelvor.cfg");
+        if (c.size == 0) EXPECT_TRUE(fs::is_directory(cfg / "inside"));
+        else EXPECT_EQ(fs::file_size(cfg), c.size);
+        EXPECT_FALSE(fs::exists(bad));
+    }
 }
 
 TEST_F(ProtectedFiles, AReadOnlySettingsFileIsLeftAsItWas) {
@@ -272,7 +305,7 @@ TEST_F(ProtectedFiles, AReadOnlySettingsFileIsLeftAsItWas) {
     pt::send_click(exitButton);
     EXPECT_FALSE(platform::is_visible(mainWindow));
     ASSERT_EQ(pt::boxes().size(), 1u);
-    EXPECT_EQ(pt::boxes()[0].text, "Save File Error");
+    EXPECT_EQ(pt::boxes()[0].text, "Save File Error\nThere is no permission to write it.");
     EXPECT_EQ(pt::boxes()[0].title, "Unable to create the file C:\\kelvor\\kelvor.cfg");
     EXPECT_EQ(read_bytes(cfg), line);
     EXPECT_EQ(fs::status(cfg).permissions(), fs::perms(0444));
@@ -306,7 +339,7 @@ TEST_F(ProtectedFiles, AReadOnlyProgramOrDrawingIsLeftAsItWas) {
         pt::queue_file(file.string());
         pt::send_click(*c.button);
         ASSERT_EQ(pt::boxes().size(), 1u);
-        EXPECT_EQ(pt::boxes()[0].text, c.box + file.string());
+        EXPECT_EQ(pt::boxes()[0].text, c.box + file.string() + "\n\nThere is no permission to write it.");
         EXPECT_EQ(pt::boxes()[0].style, 0x2010);
         EXPECT_EQ(read_bytes(file), "the operator's own");
         EXPECT_EQ(fs::status(file).permissions(), fs::perms(0444));
@@ -316,26 +349,31 @@ TEST_F(ProtectedFiles, AReadOnlyProgramOrDrawingIsLeftAsItWas) {
     fs::remove_all(folder);
 }
 
-// SAVE CNC FILE and SAVE DXF onto a pipe or a device, by itself or through a
-// link: the write is refused with its box and the node stays what it was.
+// SAVE CNC FILE and SAVE DXF onto a pipe, a socket or a device, by itself or
+// through a link: the write is refused with its box, which says what is
+// there, and the node stays what it was.
 TEST_F(ProtectedFiles, AProgramOrDrawingOntoAPipeOrADeviceIsRefused) {
     const fs::path folder = start_with_a_drawing_and_a_jobs_folder();
-    const fs::path fifo = folder / "pipe", device = folder / "null";
+    const fs::path fifo = folder / "pipe", socket = folder / "socket", device = folder / "null";
     ASSERT_TRUE(testsupport::make_fifo(fifo));
+    ASSERT_TRUE(testsupport::make_socket(socket));
     const bool devices = testsupport::make_device(device);
-    struct Target { const char* name; const fs::path* node; bool link; bool (*same)(const fs::path&); };
+    struct Target {
+        const char* name;
+        const fs::path* node;
+        bool link;
+        bool (*same)(const fs::path&);
+        const char* reason;
+    };
     const Target targets[] = {
-        {"a pipe", &fifo, false, testsupport::is_fifo},
-        {"a link to a pipe", &fifo, true, testsupport::is_fifo},
-        {"a device", &device, false, testsupport::is_null_device},
-        {"a link to a device", &device, true, testsupport::is_null_device},
+        {"a pipe", &fifo, false, testsupport::is_fifo, "It is a pipe, not a file."},
+        {"a link to a pipe", &fifo, true, testsupport::is_fifo, "It is a pipe, not a file."},
+        {"a socket", &socket, false, testsupport::is_socket, "It is a socket, not a file."},
+        {"a link to a socket", &socket, true, testsupport::is_socket, "It is a socket, not a file."},
+        {"a device", &device, false, testsupport::is_null_device, "It is a device, not a file."},
+        {"a link to a device", &device, true, testsupport::is_null_device, "It is a device, not a file."},
     };
-    struct Command { const char* name; Control* button; const char* ext; const char* box; };
-    const Command commands[] = {
-        {"SAVE CNC FILE", &makeNcButton, ".nc", "The NC program could not be written to\n"},
-        {"SAVE DXF", &writeDxfButton, ".dxf", "The DXF drawing could not be written to\n"},
-    };
-    for (const Command& c : commands) {
+    for (const SaveCommand& c : kSaveCommands) {
         for (const Target& t : targets) {
             SCOPED_TRACE(std::string(c.name) + " onto " + t.name);
             if (t.node == &device && !devices) continue;
@@ -351,7 +389,7 @@ TEST_F(ProtectedFiles, AProgramOrDrawingOntoAPipeOrADeviceIsRefused) {
             pt::clear_boxes();
             pt::queue_file(file.string());
             pt::send_click(*c.button);
-            EXPECT_EQ(box_texts(), (std::vector<std::string>{c.box + file.string()}));
+            EXPECT_EQ(box_texts(), (std::vector<std::string>{c.box + file.string() + "\n\n" + t.reason}));
             EXPECT_TRUE(t.same(file));
             EXPECT_EQ(fs::is_symlink(file), t.link);
             if (t.link) fs::remove(file);
@@ -372,12 +410,13 @@ TEST_F(ProtectedFiles, AFileSizeLimitFailsTheWriteWithItsBox) {
     put(line);
     const fs::path folder = start_with_a_drawing_and_a_jobs_folder();
     struct Case { const char* name; Control* button; fs::path file; std::string box, title; };
+    const std::string why = "It would be larger than the file-size limit allows.";
     const Case cases[] = {
         {"SAVE CNC FILE", &makeNcButton, folder / "job.nc",
-         "The NC program could not be written to\n" + (folder / "job.nc").string(), "Error "},
+         "The NC program could not be written to\n" + (folder / "job.nc").string() + "\n\n" + why, "Error "},
         {"SAVE DXF", &writeDxfButton, folder / "job.dxf",
-         "The DXF drawing could not be written to\n" + (folder / "job.dxf").string(), "Error "},
-        {"EXIT", &exitButton, cfg, "Save File Error", "Unable to create the file C:\\kelvor\\kelvor.cfg"},
+         "The DXF drawing could not be written to\n" + (folder / "job.dxf").string() + "\n\n" + why, "Error "},
+        {"EXIT", &exitButton, cfg, "Save File Error\n" + why, "Unable to create the file C:\\kelvor\\kelvor.cfg"},
     };
     constexpr rlim_t kLimit = 100;  // bytes: less than any of the three texts
     for (const Case& c : cases) {
@@ -402,6 +441,63 @@ TEST_F(ProtectedFiles, AFileSizeLimitFailsTheWriteWithItsBox) {
             EXPECT_NE(e.path().filename().string().front(), '.') << "temporary file left: " << e.path();
     }
     fs::remove_all(folder);
+}
+
+// Whatever refuses SAVE CNC FILE or SAVE DXF, its box names the file and says
+// why; what was there stays, and no temporary file is left.
+TEST_F(ProtectedFiles, ARefusedSaveSaysWhy) {
+    const fs::path folder = start_with_a_drawing_and_a_jobs_folder();
+    testsupport::FullDisk fullDisk, readOnlyDisk;
+    const bool disks = fullDisk.mounted() && readOnlyDisk.mounted();
+    for (const char* ext : {".nc", ".dxf"}) {
+        if (disks) {
+            std::ofstream(fullDisk.path(std::string("job") + ext)) << "the operator's own";
+            std::ofstream(readOnlyDisk.path(std::string("job") + ext)) << "the operator's own";
+        }
+        fs::create_directories(folder / (std::string("busy") + ext) / "inside");
+    }
+    if (disks) {
+        fullDisk.fill();
+        ASSERT_TRUE(readOnlyDisk.make_read_only());
+    }
+    std::ofstream(folder / "plain") << "the operator's own";
+    struct Case {
+        const char* name;
+        fs::path file;  // without the extension the command gives it
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"a folder", folder / "busy", "It is a folder, not a file."},
+        {"a path through a file", folder / "plain" / "job", "A part of its path is a file, not a folder."},
+        {"a name longer than a name can be", folder / std::string(260, 'n'), "Its name is too long."},
+        {"a full disk", fullDisk.path("job"), "The disk is full."},
+        {"a read-only disk", readOnlyDisk.path("job"), "The disk is read-only."},
+    };
+    for (const SaveCommand& command : kSaveCommands) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(command.name) + ", " + c.name);
+            if (!c.file.string().starts_with(folder.string()) && !disks) continue;
+            fs::path file = c.file;
+            file += command.ext;
+            std::error_code ec;
+            const bool there = fs::is_regular_file(file, ec);
+            const std::string before = there ? read_bytes(file) : "";
+            pt::clear_boxes();
+            pt::queue_file(file.string());
+            pt::send_click(*command.button);
+            EXPECT_EQ(box_texts(), (std::vector<std::string>{command.box + file.string() + "\n\n" + c.reason}));
+            EXPECT_EQ(pt::boxes().at(0).style, 0x2010);
+            if (there) {
+                EXPECT_EQ(read_bytes(file), before);
+            }
+            for (const fs::path& dir : {folder, fullDisk.dir(), readOnlyDisk.dir()})
+                for (const auto& e : fs::directory_iterator(dir.empty() ? folder : dir))
+                    EXPECT_NE(e.path().filename().string().front(), '.') << "temporary file left: " << e.path();
+        }
+    }
+    EXPECT_TRUE(fs::is_directory(folder / "busy.nc" / "inside"));
+    fs::remove_all(folder);
+    if (!disks) GTEST_SKIP() << "no right to mount a small file system here; the other causes were tried";
 }
 
 // A pipe or a device picked for IMPORT DXF or OPEN NC FILE: the import says

@@ -20,6 +20,7 @@
 #include <new>
 #include <stdexcept>
 #include <string>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 // Allocation through new fails while allocationsFail is set: memory that has
@@ -210,6 +211,7 @@ TEST_F(Errors, TheReportLeavesWhatItMayNotReplace) {
         void (*make)(const fs::path& file, const fs::path& temp, const fs::path& other);
         const char* left;  // what error.txt holds after; nullptr: the new report
         fs::perms mode;    // error.txt's mode after
+        rlim_t sizeLimit = 0;  // the process's file-size limit, 0 for none
     };
     const Case cases[] = {
         {"read-only",
@@ -233,6 +235,9 @@ TEST_F(Errors, TheReportLeavesWhatItMayNotReplace) {
         {"a report cut short at the temporary name",
          [](const fs::path&, const fs::path& t, const fs::path&) { std::ofstream(t) << "half a rep"; }, nullptr,
          fs::perms(0644)},
+        {"a report cut short by a file-size limit",
+         [](const fs::path& f, const fs::path&, const fs::path&) { std::ofstream(f) << "the old report"; },
+         "the old report", fs::perms(0644), 5},
     };
     const mode_t mask = ::umask(022);  // a new report is made 0644
     for (const Case& c : cases) {
@@ -243,9 +248,14 @@ TEST_F(Errors, TheReportLeavesWhatItMayNotReplace) {
         EXPECT_EXIT(
             {
                 set_error_report_file(kReport, kHeading);
+                rlimit limit{};
+                getrlimit(RLIMIT_FSIZE, &limit);
+                limit.rlim_cur = c.sizeLimit ? c.sizeLimit : limit.rlim_cur;
+                setrlimit(RLIMIT_FSIZE, &limit);
                 fatal_error("buffer overrun");
             },
-            ::testing::ExitedWithCode(1), "buffer overrun");
+            // Under the limit the standard error, a file here, is cut short too.
+            ::testing::ExitedWithCode(1), c.sizeLimit ? "" : "buffer overrun");
         EXPECT_EQ(report(), c.left ? c.left : "buffer overrun");
         EXPECT_EQ(fs::status(file).permissions(), c.mode);
         EXPECT_FALSE(fs::exists(fs::symlink_status(temp))) << "the temporary name is left free";

@@ -44,12 +44,39 @@ TEST_F(Alone, TheFileNoticesComeBackInOrderAndNoBoxIsShown) {
     EXPECT_TRUE(boxes().empty());
 }
 
+// The longest line EXIT writes: 92 values as wide as the file holds them,
+// each with its "@". A file up to a thousand times that (more values than the
+// record, lines after the first) is read; a longer one is no settings file,
+// and start-up says so and goes on with the defaults.
+TEST_F(Alone, ASettingsFileIsReadUpToAThousandTimesTheLongestLine) {
+    const std::size_t longestLine = 92 * std::string("-99999999.9999@").size();
+    std::vector<double> values(kDefaults);
+    values[13] = 2500;  // 14 STRAIGHT cutting speed
+    const std::string line = line_of(values) + "\n";
+    const std::string unreadable = "Unable to read Kelvor.cfg file \nIt is larger than any file of its kind can be.\n"
+                                   "Initializing with default parameters\nEXIT will leave the file as it is";
+    for (std::size_t size : {1000 * longestLine, 1000 * longestLine + 1}) {
+        SCOPED_TRACE(size);
+        put_config(line + std::string(size - line.size(), 'x'));
+        const auto notices = settings::read_config_file();
+        if (size == 1000 * longestLine) {
+            EXPECT_TRUE(notices.empty());
+            EXPECT_DOUBLE_EQ(settings::element(14), 2500);
+        } else {
+            ASSERT_EQ(notices.size(), 1u);
+            EXPECT_EQ(notices[0].text, unreadable);
+            EXPECT_EQ(notices[0].style, 0x2010);
+            EXPECT_EQ(settings::configRecord, std::vector<double>(kDefaults.begin(), kDefaults.end()));
+        }
+    }
+}
+
 TEST_F(Alone, AFailedWriteComesBackAsTheSaveErrorAndNoBoxIsShown) {
     std::filesystem::create_directories(config_file() / "inner");
     const settings::ConfigWrite failure = settings::write_config_file(settings::kConfigPath, {1, 2, 3});
     EXPECT_FALSE(failure.written);
     ASSERT_TRUE(failure.notice.has_value());
-    EXPECT_EQ(failure.notice->text, "Save File Error");
+    EXPECT_EQ(failure.notice->text, "Save File Error\nIt is a folder, not a file.");
     EXPECT_EQ(failure.notice->title, "Unable to create the file C:\\kelvor\\kelvor.cfg");
     EXPECT_EQ(failure.notice->style, 0x2010);
     EXPECT_TRUE(boxes().empty());

@@ -85,7 +85,7 @@ TEST_F(ExitCommand, FailedWriteIsReportedAndTheProgramStillEnds) {
 
     app::onClick_go_exit();
     ASSERT_EQ(boxes().size(), 1u);
-    EXPECT_EQ(boxes()[0].text, "Save File Error");
+    EXPECT_EQ(boxes()[0].text, "Save File Error\nIt is a folder, not a file.");
     EXPECT_EQ(boxes()[0].title, "Unable to create the file C:\\kelvor\\kelvor.cfg");
     EXPECT_EQ(boxes()[0].style, 0x2010);
     EXPECT_FALSE(platform::is_visible(handles::mainWindow));
@@ -276,14 +276,17 @@ TEST_F(ExitCommand, ADamagedFileThatCannotBeKeptIsNotReplaced) {
     struct Case {
         const char* name;
         void (*block)();  // what stands in the way of kelvor.cfg.bad
+        const char* reason;
     };
     const Case cases[] = {
-        {"a folder named kelvor.cfg.bad", [] { std::filesystem::create_directories(kept_config_file() / "x"); }},
+        {"a folder named kelvor.cfg.bad", [] { std::filesystem::create_directories(kept_config_file() / "x"); },
+         "It is a folder, not a file."},
         {"a read-only kelvor.cfg.bad",
          [] {
              std::ofstream(kept_config_file()) << "older";
              std::filesystem::permissions(kept_config_file(), std::filesystem::perms(0444));
-         }},
+         },
+         "There is no permission to write it."},
     };
     // A damaged line, and a whole one with a value the program cannot use.
     std::vector<std::string> tokens = default_tokens();
@@ -307,7 +310,7 @@ TEST_F(ExitCommand, ADamagedFileThatCannotBeKeptIsNotReplaced) {
             EXPECT_EQ(slurp(config_file()), f.contents);
             ASSERT_EQ(boxes().size(), 1u);
             EXPECT_EQ(boxes()[0].text,
-                      f.says + "C:\\kelvor\\kelvor.cfg.bad\nThat file could not be written." + kNotSaved);
+                      f.says + "C:\\kelvor\\kelvor.cfg.bad\n" + c.reason + kNotSaved);
             EXPECT_EQ(boxes()[0].title, kSaveTitle);
             EXPECT_FALSE(platform::is_visible(handles::mainWindow));
         }
@@ -323,7 +326,7 @@ TEST_F(ExitCommand, AReadOnlyFileIsNotReplaced) {
     platform::test::clear_boxes();
     app::onClick_go_exit();
     ASSERT_EQ(boxes().size(), 1u);
-    EXPECT_EQ(boxes()[0].text, "Save File Error");
+    EXPECT_EQ(boxes()[0].text, "Save File Error\nThere is no permission to write it.");
     EXPECT_EQ(boxes()[0].title, kSaveTitle);
     EXPECT_EQ(slurp(config_file()), settings::defaultConfigLine);
     EXPECT_EQ(std::filesystem::status(config_file()).permissions(), std::filesystem::perms(0444));

@@ -1,5 +1,5 @@
-// A small file system of its own (a 64 KiB tmpfs) that a test can fill up, for
-// the writers' behaviour on a full disk. Mounting needs the right to mount;
+// A small file system of its own (a 64 KiB tmpfs) that a test can fill up or
+// make read-only, for the writers' behaviour on a full or a read-only disk. Mounting needs the right to mount;
 // where the machine does not give it, `mounted()` is false and the test skips.
 #pragma once
 
@@ -41,6 +41,10 @@ public:
         while (std::fwrite(block.data(), 1, block.size(), f) == block.size()) {}
         std::fputc('f', f);  // the last few bytes
         std::fclose(f);
+    }
+    // From now on nothing on it may be written.
+    bool make_read_only() {
+        return mounted_ && mount("tmpfs", dir_.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, "size=64k") == 0;
     }
     // Gives the room back.
     void empty() {

@@ -308,8 +308,8 @@ TEST_F(WriteConfig, FailedWriteShowsTheBoxAndLeavesWhatWasThere) {
     std::filesystem::create_directories(p / "inner");
     settings::configPath = settings::kConfigPath;
     EXPECT_FALSE(windows::write_config_file_and_show_notice(settings::configPath, {1, 2, 3}));
-    expect_boxes(boxes(), "Save File Error", "Unable to create the file C:\\kelvor\\kelvor.cfg",
-                 0x2010);
+    expect_boxes(boxes(), "Save File Error\nIt is a folder, not a file.",
+                 "Unable to create the file C:\\kelvor\\kelvor.cfg", 0x2010);
     EXPECT_TRUE(std::filesystem::is_directory(p / "inner"));
 }
 
@@ -347,7 +347,7 @@ TEST_F(WriteConfig, FailedWriteKeepsTheOldFile) {
     EXPECT_FALSE(written);
     EXPECT_EQ(slurp(config_file()), "old contents");
     ASSERT_EQ(boxes().size(), 1u);
-    EXPECT_EQ(boxes()[0].text, "Save File Error");
+    EXPECT_EQ(boxes()[0].text, "Save File Error\nThere is no permission to write in its folder.");
 }
 
 TEST_F(WriteConfig, OnAFullDiskTheBoxIsShownAndTheOldFileStays) {
@@ -360,7 +360,7 @@ TEST_F(WriteConfig, OnAFullDiskTheBoxIsShownAndTheOldFileStays) {
     ConfigRecord record(kDefaults.begin(), kDefaults.end());
     record[4] = 12.5;
     EXPECT_FALSE(windows::write_config_file_and_show_notice(file, record));
-    expect_boxes(boxes(), "Save File Error", "Unable to create the file " + file, 0x2010);
+    expect_boxes(boxes(), "Save File Error\nThe disk is full.", "Unable to create the file " + file, 0x2010);
     EXPECT_EQ(slurp(file), settings::defaultConfigLine);
 }
 

@@ -244,6 +244,7 @@ TEST_F(OutputFiles, FailedWriteShowsAMessageAndLeavesNoFile) {
     for (const auto& b : platform::test::boxes()) {
         EXPECT_EQ(b.title, "Error ");
         EXPECT_EQ(b.style, 0x2010);
+        EXPECT_TRUE(b.text.ends_with("\n\nA part of its path is a file, not a folder.")) << b.text;
     }
     EXPECT_EQ(read(dir / "blocker"), "x");
     for (const auto& e : std::filesystem::directory_iterator(dir))
@@ -264,8 +265,10 @@ TEST_F(OutputFiles, OnAFullDiskTheOldFilesStayAndTheErrorIsShown) {
     platform::test::queue_file(dxf.string());
     windows::write_dxf_drawing();
     ASSERT_EQ(platform::test::boxes().size(), 2u);
-    EXPECT_EQ(platform::test::boxes()[0].text, "The NC program could not be written to\n" + nc.string());
-    EXPECT_EQ(platform::test::boxes()[1].text, "The DXF drawing could not be written to\n" + dxf.string());
+    EXPECT_EQ(platform::test::boxes()[0].text,
+              "The NC program could not be written to\n" + nc.string() + "\n\nThe disk is full.");
+    EXPECT_EQ(platform::test::boxes()[1].text,
+              "The DXF drawing could not be written to\n" + dxf.string() + "\n\nThe disk is full.");
     for (const auto& b : platform::test::boxes()) {
         EXPECT_EQ(b.title, "Error ");
         EXPECT_EQ(b.style, 0x2010);
