@@ -28,9 +28,9 @@ void show_status(const std::string& text, bool green) {
 
 }  // namespace
 
-bool open_dxf_file(std::string& text, ClearChoice& choice) {
+bool open_dxf_file(std::string& file, std::string& text, ClearChoice& choice) {
     choice = ask_clear(OnNo::SetAside);
-    const std::string file = platform::open_file_dialog(
+    file = platform::open_file_dialog(
         handles::importDxfWindow, "Import DXF file", "*.dxf", {{"data exchange file", "*.dxf"}});
     if (file.empty()) return false;
     // The file is read whole and closed at once.
@@ -39,7 +39,6 @@ bool open_dxf_file(std::string& text, ClearChoice& choice) {
         show_unreadable_file(file, reason);
         return false;
     }
-    platform::set_text(handles::fileNameField, file);
     return true;
 }
 
@@ -49,8 +48,9 @@ namespace {
 // as the question asked only when the import loaded, or when after a YES the
 // file held nothing to load; when the import is refused, or memory runs out
 // in it, the drawing comes back as it was, with its cutting path and its
-// undo list.
-DxfImport import_holding_drawing(std::string&& text, ClearChoice choice) {
+// undo list. The file-name field names the file only when its import took
+// the place of the drawing.
+DxfImport import_holding_drawing(const std::string& file, std::string&& text, ClearChoice choice) {
     hold_drawing_aside();
     const model::Drawing none;
     const model::Drawing& kept = choice == ClearChoice::SetAside ? keptDrawing : none;
@@ -68,20 +68,21 @@ DxfImport import_holding_drawing(std::string&& text, ClearChoice choice) {
     model::Drawing loaded = std::move(model::drawing);
     clear_for_import(choice, Repaint::Later);
     model::drawing = std::move(loaded);
+    platform::set_text(handles::fileNameField, file);
     return result;
 }
 
 }  // namespace
 
 void on_Click_but_ip_dxf() {
-    std::string text;
+    std::string file, text;
     ClearChoice choice = ClearChoice::Nothing;
-    if (!open_dxf_file(text, choice)) {
+    if (!open_dxf_file(file, text, choice)) {
         show_status(kCanceledStatus, false);
         return;
     }
 
-    const DxfImport result = import_holding_drawing(std::move(text), choice);
+    const DxfImport result = import_holding_drawing(file, std::move(text), choice);
     model::drop_stale_selection();
     if (result.loaded) {
         show_status(result.status, true);

@@ -142,8 +142,6 @@ void open_nc_file() {
         show_unreadable_file(currentFileName, reason);
         return;
     }
-    show_file_name(currentFileName);
-    platform::set_text(handles::fileNameField, currentFileName);
     view::redrawFlag = 1;
     load_nc_file(file, choice);
 }
@@ -178,8 +176,11 @@ void load_nc_file(NcFileRead& file, ClearChoice choice) {
         return;
     }
     // The file's contour replaces the drawing; a file without one clears it
-    // after a YES all the same.
+    // after a YES all the same. The caption and the file-name field name it
+    // from here on.
     clear_for_import(choice);
+    show_file_name(currentFileName);
+    platform::set_text(fileNameField, currentFileName);
     model::workEntity = std::move(file.reading.entity);
     if (!model::workEntity.empty()) {
         model::Drawing loaded;

@@ -287,6 +287,7 @@ TEST_F(ImportWiring, AFailedImportLeavesTheDrawingAsItWasWhateverTheAnswer) {
             SCOPED_TRACE(std::string(c.what) + (answer == platform::IDYES ? " after YES" : " after NO"));
             model::clear_undo();
             load_drawing();
+            const std::string shownName = platform::get_text(handles::fileNameField);
             settings::curveStepRad = c.file == arc ? 1e-6 : curveStep;  // a whole turn of over six million points
             pt::clear_boxes();
             pt::queue_answer(answer);
@@ -308,6 +309,7 @@ TEST_F(ImportWiring, AFailedImportLeavesTheDrawingAsItWasWhateverTheAnswer) {
                 EXPECT_TRUE(import::keptDrawing.empty());
             } else {
                 EXPECT_TRUE(drawing_as_loaded());
+                EXPECT_EQ(platform::get_text(handles::fileNameField), shownName);
             }
 
             // The next import: asked again while a drawing is there, and

@@ -307,7 +307,7 @@ TEST_F(NcImport, AFileOfMorePointsThanTheCuttingPathHoldsIsRefusedWhole) {
         std::string text;
         text.reserve(static_cast<std::size_t>(points) * 16);
         for (int k = 1; k <= points; ++k) text += "G1X" + std::to_string(k) + "Y1\n";
-        open_nc(file("many.nc", text));
+        open_nc(file(points == 1142857 ? "many.nc" : "more.nc", text));
         if (points == 1142857) {
             EXPECT_EQ(pt::boxes().size(), 0u);
             ASSERT_EQ(model::drawing.size(), 1u);
@@ -320,7 +320,8 @@ TEST_F(NcImport, AFileOfMorePointsThanTheCuttingPathHoldsIsRefusedWhole) {
                       "NC file too large\n\nThe file holds more points than the cutting path holds (at most "
                       "1142857).\n");
             EXPECT_EQ(pt::boxes()[1].title, "File error message");
-            // The drawing loaded before is still there.
+            // The drawing loaded before is still there, and so is its name.
+            EXPECT_EQ(platform::get_text(fileNameField), (dir / "many.nc").string());
             ASSERT_EQ(model::drawing.size(), 1u);
             EXPECT_EQ(model::drawing[0].size(), 1142857u);
             EXPECT_EQ(path::masterRecordCount, 1142857);
