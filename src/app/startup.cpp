@@ -25,6 +25,7 @@
 #include "view/view.h"
 
 #include <cmath>
+#include <new>
 #include <string>
 
 namespace app {
@@ -129,11 +130,6 @@ void startup_controls() {
     platform::open_window(canvas, 0);
 }
 
-int startup_controls_and_run() {
-    startup_controls();
-    return platform::run_message_loop(mainWindow, 3);
-}
-
 bool start_up() {
     startup_settings();
     startup_profiles();
@@ -145,12 +141,22 @@ bool start_up() {
 }
 
 int run_program() {
-    startup_settings();
-    startup_profiles();
-    startup_state_and_layout();
-    startup_pictures();
-    if (!startup_windows()) return 1;
-    return startup_controls_and_run();
+    // Before the message loop runs no command is there to stop: memory that
+    // runs out while the program starts ends it, with a box that says so
+    // once what the start held is free again.
+    bool started = false;
+    try {
+        started = start_up();
+    } catch (const std::bad_alloc&) {
+        try {
+            platform::message_box(kNoMemoryToStart, "Error ", platform::kStyleError);
+        } catch (const std::bad_alloc&) {
+            platform::fatal_error("out of memory at start-up, and no box could say so");
+        }
+        return 1;
+    }
+    if (!started) return 1;
+    return platform::run_message_loop(mainWindow, 3);
 }
 
 // ------------------------------------------------------------ screen check

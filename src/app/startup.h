@@ -33,16 +33,16 @@ bool startup_windows();
 // Stage 6 without the message loop: the remaining controls, the handler
 // wiring, the two start-up timers and the drawing area opened.
 void startup_controls();
-// Stage 6 in full: startup_controls, then the message loop. Returns its
-// exit code (0).
-int startup_controls_and_run();
 
 // Stages 1 to 6 up to (not into) the message loop; false when the screen
 // check failed. Tests run this, the program's entry runs run_program.
 bool start_up();
 // The whole process after platform::init: 0 after the loop ended, 1 when
-// the screen check failed.
+// the screen check failed or memory ran out before the loop ran (the box
+// kNoMemoryToStart has said so; no file was changed).
 int run_program();
+inline constexpr const char* kNoMemoryToStart =
+    "Not enough memory to start the program.\n\nThe program ends; no file was changed.";
 
 // The screen check: true when the desktop is at least 1920 pixels wide;
 // otherwise shows the "PROGRAM ABORT" box and returns false.

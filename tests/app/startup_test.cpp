@@ -12,9 +12,12 @@
 
 #include <gtest/gtest.h>
 
+#include "support/memory_limit.h"
 #include "support/program_fixture.h"
 
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -70,6 +73,30 @@ TEST_F(StartUp, NarrowScreenShowsTheAbortBoxAndEndsWithCode1) {
     pt::reset();
     pt::set_screen_size(1600, 900);
     EXPECT_EQ(app::run_program(), 1);
+}
+
+// Memory that runs out while the program starts, before any command could be
+// stopped, ends it with a box that says so and exit code 1 (here it runs out
+// at three depths of the start, in the program's own stages); the settings
+// file is not made.
+TEST_F(StartUp, MemoryThatRunsOutWhileStartingEndsTheProgramWithABox) {
+    if (testsupport::kAddressSanitizer) GTEST_SKIP() << testsupport::kNoLimitUnderSanitizer;
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    kelvortest::remove_settings_file();
+    for (const std::size_t more : {std::size_t(1) << 20, std::size_t(4) << 20, std::size_t(6) << 20}) {
+        SCOPED_TRACE(more);
+        EXPECT_EXIT(
+            {
+                testsupport::limit_address_space_to_more_than_now(more);
+                const int code = app::run_program();
+                const bool told = !pt::boxes().empty() && pt::boxes().back().text == app::kNoMemoryToStart &&
+                                  pt::boxes().back().style == platform::kStyleError;
+                std::fprintf(stderr, "code %d told %d\n", code, told);
+                std::_Exit(code == 1 && told ? 0 : 2);
+            },
+            ::testing::ExitedWithCode(0), "code 1 told 1");
+        EXPECT_FALSE(std::filesystem::exists(platform::map_path("C:\\kelvor\\kelvor.cfg")));
+    }
 }
 
 TEST_F(StartUp, AfterStartUpAFatalErrorIsReportedToTheErrorFile) {
