@@ -42,7 +42,7 @@ bool accept(const path::CalcProgram& p) {
 // The made program becomes the whole drawing, prepared, in the cutting path
 // and shown in the home view; nothing of it is selected. No undo snapshot is
 // taken.
-void replace_drawing(const path::CalcProgram& p) {
+void show_made_program_in_home_view(const path::CalcProgram& p) {
     model::Drawing made;
     made.push_back(path::program_entity(p.points));
     model::replace_drawing(std::move(made));
@@ -74,7 +74,7 @@ path::RectEntries rect_entries() {
 
 void make_rectangles(path::RectMode mode) {
     const path::CalcProgram p = path::make_rect_program(rect_entries(), mode, machine_scale());
-    if (accept(p)) replace_drawing(p);
+    if (accept(p)) show_made_program_in_home_view(p);
 }
 
 }  // namespace
@@ -96,7 +96,7 @@ void on_Click_but_od_calc() {
 void on_Click_but_pl_calc() {
     const path::CalcProgram p = path::make_sheet_program(sheet_entries(), machine_scale());
     if (!accept(p)) return;
-    replace_drawing(p);
+    show_made_program_in_home_view(p);
     platform::close_window(sheetCalcWindow);
 }
 
