@@ -113,10 +113,6 @@ void take_line(NcReading& r, std::string_view line) {
     r.entity.push_back(p);
 }
 
-}  // namespace
-
-namespace {
-
 // A line longer than kMaxNcLineBytes has ended: counted, and left out.
 void take_too_long_line(NcReading& r) {
     ++r.lines;
