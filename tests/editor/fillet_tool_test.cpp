@@ -12,8 +12,19 @@ namespace {
 
 namespace pt = platform::test;
 
+constexpr platform::Colour kSelectedSegment = rgb(0, 255, 255);
+constexpr platform::Colour kEntityOneSegment = rgb(255, 255, 0);
+constexpr platform::Colour kMarkedFirstSegment = rgb(0, 128, 255);
+constexpr platform::Colour kFirstSegment = rgb(255, 0, 0);
+
 class Fillet : public ReshapeToolTest {
 protected:
+    static platform::Colour screen_at(double x, double y) { return platform::get_pixel(handles::canvas, col(x), row(y)); }
+    static std::vector<int> record_flags() {
+        std::vector<int> out;
+        for (int i = 0; i < path::masterRecordCount; ++i) out.push_back(record(i).flag);
+        return out;
+    }
     static void arm(const char* radius) {
         platform::set_text(handles::filletRadiusField, radius);
         pt::click(handles::filletButton);
@@ -87,7 +98,11 @@ TEST_F(Fillet, TheStartCornerOfAClosedContourMovesItsStartToTheArc) {
 
 // The ends of an open polyline have no corner; nor has the closing point of
 // an entity flagged closed whose last point is not its first: the tool ends
-// and the selection is dropped, the snapshot of the click stays.
+// and the selection is dropped, the snapshot of the click stays. The drawing
+// area shows it at once: the entity in its own colours (its first segment
+// red, the next in entity 1's yellow) instead of the selection's, and no
+// record of the cutting path carries the mark. Real pointer events, at 4
+// pixels a millimetre from (100, 100), clear of the pointer's label.
 TEST_F(Fillet, AnEndPointIsRefusedAndEndsTheTool) {
     struct Case {
         const char* name;
@@ -101,15 +116,26 @@ TEST_F(Fillet, AnEndPointIsRefusedAndEndsTheTool) {
         {"flagged closed, last point", {{0, 0}, {50, 0}, {50, 50}, {0, 50}}, 1, 1, 49},
         {"a single point", {{5, 5}}, 1, 5, 5},
     };
+    show_windows();
+    set_view(4, 100, 100);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         pt::clear_boxes();
         model::drawing = {entity(1, c.points)};
         select_all(1);
         model::selectedClosed = c.closed;
+        path::prepare_path();
+        path::rebuild_buffer();
+        paint();
+        const bool segments = c.points.size() > 2;
+        if (segments) {
+            ASSERT_EQ(screen_at(25, 0), kMarkedFirstSegment);
+            ASSERT_EQ(screen_at(50, 25), kSelectedSegment);
+        }
+        ASSERT_EQ(record_flags(), std::vector<int>(c.points.size(), 1));
         arm("10");
         const std::size_t undo = model::undoStack.size();
-        pick(c.x, c.y);
+        real_pick(c.x, c.y);
         ASSERT_EQ(boxes().size(), 1u);
         EXPECT_EQ(boxes()[0].text, "NOT POSSIBLE TO MAKE FILET ON FIRST OR LAST POINT IN OPEN POLYLINE");
         EXPECT_EQ(boxes()[0].title, "FAULT ACTION");
@@ -119,6 +145,11 @@ TEST_F(Fillet, AnEndPointIsRefusedAndEndsTheTool) {
         EXPECT_EQ(marked_points(), 0);
         EXPECT_EQ(view::statusText, kIdle);
         EXPECT_EQ(model::undoStack.size(), undo + 1);
+        EXPECT_EQ(record_flags(), std::vector<int>(c.points.size(), 0));
+        if (segments) {
+            EXPECT_EQ(screen_at(25, 0), kFirstSegment);
+            EXPECT_EQ(screen_at(50, 25), kEntityOneSegment);
+        }
     }
 }
 
