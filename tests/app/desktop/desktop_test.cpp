@@ -482,9 +482,8 @@ unsigned long long start_until_idle(QProcess& program) {
     unsigned long long window = 0;
     const bool idle = wait_until([&] {
         if (program.state() == QProcess::NotRunning) return true;
-        if (window == 0)
-            window = std::strtoull(desktop::run("xdotool search --pid " + pid + " --name '^KELVor v3'").c_str(),
-                                   nullptr, 10);
+        window = std::strtoull(desktop::run("xdotool search --all --pid " + pid + " --name '^KELVor v3'").c_str(),
+                               nullptr, 10);
         return window != 0 && wm_state(window) == "Normal" && desktop::pixel_of(window, 398 + 790, 1 + 20) == "#00FF00";
     });
     return idle && program.state() != QProcess::NotRunning ? window : 0;

@@ -83,7 +83,7 @@ inline unsigned long long active_window() {
 inline std::string pixel_of(unsigned long long window, int x, int y) {
     const std::string out = run("import -window " + hex(window) + " -crop 1x1+" + std::to_string(x) + "+" +
                                 std::to_string(y) + " -depth 8 txt:-");
-    const size_t at = out.find('#');
+    const size_t at = out.rfind('#');  // on the pixel's line, after the header's
     return at == std::string::npos || out.size() < at + 7 ? "" : out.substr(at, 7);
 }
 
