@@ -223,7 +223,9 @@ TEST_F(RealMode, TimersTickOnTheirOwnAndRestartWhenStartedAgain) {
     start_timer(w, 1, 30);
     start_timer(w, 1, 30);  // a restart, not a second timer
     long long t0 = clock_ms();
-    while (ticks.empty() && clock_ms() - t0 < 2000) {
+    // The tick is waited for; the bound only ends a test whose timer never
+    // ticks, and leaves a busy machine all the time it needs.
+    while (ticks.empty() && clock_ms() - t0 < 60000) {
         do_events();
         sleep_ms(2);
     }

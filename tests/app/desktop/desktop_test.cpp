@@ -57,6 +57,28 @@ unsigned long long xid(platform::Control c) { return platform::detail::rec(c)->o
 // A point of a control's client area on the screen.
 QPoint on_screen(platform::Control c, int x, int y) { return platform::detail::rec(c)->inner->mapToGlobal(QPoint(x, y)); }
 
+// A click sent to `c` once the real pointer has been brought over it and the
+// program has seen it there: a pointer event of the X server that reaches the
+// program during the click (a window mapped or closed under the pointer, on a
+// busy machine late) then finds the pointer where the click is, and cannot
+// take the press away from `c`.
+void click_with_pointer_there(Control c) {
+    int x = 0, y = 0, w = 0, h = 0;
+    platform::get_position(c, x, y, w, h);
+    const QPoint p = on_screen(c, w / 2, h / 2);
+    desktop::pointer_to(p.x(), p.y());
+    EXPECT_TRUE(wait_until([c] { return platform::detail::rec(c)->inner->underMouse(); }))
+        << "the program never saw the pointer over the control";
+    pt::send_click(c);
+}
+
+// Waits until the run window is shown and in front, as the operator sees it
+// before using it during a run.
+bool run_window_in_front() {
+    return wait_until(
+        [] { return wm_state(xid(runWindow)) == "Normal" && desktop::active_window() == xid(runWindow); });
+}
+
 class Desktop : public kelvortest::ProgramTest {
 protected:
     void SetUp() override {
@@ -164,8 +186,13 @@ TEST_F(Desktop, DialogsStayAboveTheMainWindowWhenItIsClicked) {
         SCOPED_TRACE(c.name);
         pt::send_click(*c.button);
         ASSERT_TRUE(wait_until([&] { return wm_state(xid(*c.dialog)) == "Normal"; }));
-        ASSERT_TRUE(wait_until([&] { return desktop::active_window() == xid(*c.dialog); }));
-        desktop::settle(500);  // the dialog's own activation has come and gone
+        // Active for the window manager, and for the program too: the program
+        // has then had the dialog's map, and sent the activation that its
+        // opening asks for, before the click below.
+        ASSERT_TRUE(wait_until([&] {
+            return desktop::active_window() == xid(*c.dialog) &&
+                   QApplication::activeWindow() == platform::detail::rec(*c.dialog)->outer;
+        }));
         // A click on the main window's status strip, which no dialog covers,
         // activates the main window.
         const QPoint p = on_screen(statusStrip, 10, 10);
@@ -182,19 +209,23 @@ TEST_F(Desktop, DialogsStayAboveTheMainWindowWhenItIsClicked) {
 
 TEST_F(Desktop, TheRunWindowsCloseBoxStopsTheRun) {
     using testsupport::XY;
-    // 50 m along X: two million steps, far longer than the close takes.
+    // 50 m along X: two million steps.
     model::drawing = {testsupport::entity(1, std::vector<XY>{{0, 0}, {50000, 0}})};
     path::rebuild_buffer();
     ASSERT_EQ(path::masterRecordCount, 2);
     // The close box is used a few event rounds into the run, when the run
-    // window is shown.
+    // window is shown, and the run goes on once the window manager's close
+    // request has reached the program, however long that takes.
     static int rounds = 0;
     rounds = 0;
     view::runEventPump = [] {
         platform::do_events();
-        if (++rounds == 5) desktop::close_box(xid(runWindow));
+        if (++rounds != 5) return;
+        EXPECT_TRUE(run_window_in_front());
+        desktop::close_box(xid(runWindow));
+        EXPECT_TRUE(wait_until([] { return path::runWindowClosed != 0; })) << "the close never reached the program";
     };
-    pt::send_click(simulateButton);
+    click_with_pointer_there(simulateButton);
     view::runEventPump = platform::do_events;
     EXPECT_GE(rounds, 5);
     EXPECT_EQ(view::statusText, " - IDLE - simulation partialy executed !");
@@ -261,17 +292,30 @@ protected:
     }
 
     // SIMULATE, with End pressed a few event rounds into the run when `press`.
+    // The run goes on only once the press has reached the program: the run
+    // itself takes no time of the test clock, and on a busy machine it could
+    // end, or pass the step that asks, before the X server had delivered the
+    // key.
     static void simulate(bool press) {
         static int rounds = 0;
         rounds = 0;
         pressEnd = press;
         view::runEventPump = [] {
             platform::do_events();
-            if (++rounds == 5 && pressEnd) desktop::run("xdotool keydown End");
+            if (++rounds != 5 || !pressEnd) return;
+            EXPECT_TRUE(run_window_in_front());
+            desktop::run("xdotool keydown End");
+            EXPECT_TRUE(wait_until(end_pressed)) << "the press of End never reached the program";
         };
         pt::clear_boxes();
-        pt::send_click(simulateButton);
+        click_with_pointer_there(simulateButton);
         view::runEventPump = platform::do_events;
+        EXPECT_GT(rounds, 0) << "SIMULATE ran nothing";
+    }
+    // The program has seen End go down: held now, or pressed since the run
+    // last asked (an open box forgets what is held, never a press).
+    static bool end_pressed() {
+        return pt::key_held(platform::VK_END) || platform::detail::state().keyPressed[platform::VK_END];
     }
     static int count_boxes(const char* title) {
         int n = 0;
@@ -295,18 +339,16 @@ protected:
     // the active window (a box that never does is closed, failing the test).
     // Before the answer the program must hold End as the case has it: let go
     // once its release has arrived, held once a repeat has arrived since the
-    // box opened (opening it forgets what is held). Each is waited for, with
-    // a deadline far beyond what a busy machine takes, never for a time.
+    // box opened (opening it forgets what is held). Each is waited for, never
+    // for a time; the hold itself is the operator's.
     static void answer_when_shown(StopAnswer a) {
         if (a.letGo && a.holdMs == 0) desktop::run("xdotool keyup End");
         QTimer::singleShot(0, [a] {
             QWidget* box = nullptr;
-            const bool active = wait_until(
-                [&] {
-                    box = QApplication::activeModalWidget();
-                    return box && desktop::active_window() == box->winId();
-                },
-                kStateDeadlineMs);
+            const bool active = wait_until([&] {
+                box = QApplication::activeModalWidget();
+                return box && desktop::active_window() == box->winId();
+            });
             EXPECT_TRUE(active) << "the box never became the active window";
             if (!active) {
                 if (box) box->close();
@@ -314,12 +356,12 @@ protected:
             }
             if (a.holdMs) {
                 desktop::settle(a.holdMs);
-                EXPECT_TRUE(wait_until([] { return pt::key_held(platform::VK_END); }, kStateDeadlineMs))
+                EXPECT_TRUE(wait_until([] { return pt::key_held(platform::VK_END); }))
                     << "no repeat of the held End reached the program";
                 if (a.letGo) desktop::run("xdotool keyup End");
             }
             if (a.letGo) {
-                EXPECT_TRUE(wait_until([] { return !pt::key_held(platform::VK_END); }, kStateDeadlineMs))
+                EXPECT_TRUE(wait_until([] { return !pt::key_held(platform::VK_END); }))
                     << "the release of End never reached the program";
             }
             if (std::string(a.answer) != "Cancel") {
@@ -332,7 +374,6 @@ protected:
         });
     }
 
-    static constexpr int kStateDeadlineMs = 20000;
     static constexpr const char* kStopTitle = "SIMULATION HALTED";
     static constexpr const char* kUnfinishedTitle = " INFO !";
     static constexpr const char* kFinished = "            SIMULATION - FINISHED        ";
@@ -431,11 +472,28 @@ void set_up_program(QProcess& program, const QTemporaryDir& root) {
     program.setProgram(KELVOR_PROGRAM);
 }
 
+// Starts the program and waits until its main window is shown and its first
+// tick has run (the settings read and the status strip painted idle, green at
+// its right end): gives the main window, 0 when it never comes so far.
+unsigned long long start_until_idle(QProcess& program) {
+    program.start();
+    if (!program.waitForStarted(desktop::kDeadlineMs)) return 0;
+    const std::string pid = std::to_string(program.processId());
+    unsigned long long window = 0;
+    const bool idle = wait_until([&] {
+        if (program.state() == QProcess::NotRunning) return true;
+        window = std::strtoull(desktop::run("xdotool search --all --pid " + pid + " --name '^KELVor v3'").c_str(),
+                               nullptr, 10);
+        return window != 0 && wm_state(window) == "Normal" && desktop::pixel_of(window, 398 + 790, 1 + 20) == "#00FF00";
+    });
+    return idle && program.state() != QProcess::NotRunning ? window : 0;
+}
+
 // Waits for the started program to end after `what` and checks that it ended
 // by itself with 0 and left `cfg` holding `settingsLine`.
 void expect_ended_with_settings(QProcess& program, const char* what, const std::filesystem::path& cfg,
                                 const std::string& settingsLine) {
-    const bool ended = program.waitForFinished(20000);
+    const bool ended = program.waitForFinished(desktop::kDeadlineMs);
     if (!ended) program.kill();
     ASSERT_TRUE(ended) << what;
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
@@ -454,19 +512,7 @@ TEST(DesktopProgram, ExitEndsTheStartedProgramCleanly) {
     const std::filesystem::path cfg = put_settings(root, settingsLine);
     QProcess program;
     set_up_program(program, root);
-    program.start();
-    ASSERT_TRUE(program.waitForStarted(5000));
-    unsigned long long window = 0;
-    const bool shown = wait_until(
-        [&] {
-            const std::string ids =
-                desktop::run("xdotool search --pid " + std::to_string(program.processId()) + " --name '^KELVor v3'");
-            window = std::strtoull(ids.c_str(), nullptr, 10);
-            return window != 0 && wm_state(window) == "Normal";
-        },
-        20000);
-    ASSERT_TRUE(shown) << program.readAllStandardError().toStdString();
-    desktop::settle(1000);  // the first tick and the splash's timer have run
+    ASSERT_NE(start_until_idle(program), 0u) << program.readAllStandardError().toStdString();
     std::filesystem::remove(cfg);
     desktop::click_at(1554 + 50, 1043 + 17);  // EXIT
     expect_ended_with_settings(program, "EXIT did not end the program", cfg, settingsLine);
@@ -492,19 +538,8 @@ TEST(DesktopProgram, AFileSizeLimitShowsTheWriteErrorInsteadOfEndingTheProgram) 
         limit.rlim_cur = 200;
         ::setrlimit(RLIMIT_FSIZE, &limit);
     });
-    program.start();
-    ASSERT_TRUE(program.waitForStarted(5000));
+    ASSERT_NE(start_until_idle(program), 0u) << program.readAllStandardError().toStdString();
     const std::string pid = std::to_string(program.processId());
-    unsigned long long window = 0;
-    const bool shown = wait_until(
-        [&] {
-            window = std::strtoull(desktop::run("xdotool search --pid " + pid + " --name '^KELVor v3'").c_str(),
-                                   nullptr, 10);
-            return window != 0 && wm_state(window) == "Normal";
-        },
-        20000);
-    ASSERT_TRUE(shown) << program.readAllStandardError().toStdString();
-    desktop::settle(1000);  // the first tick and the splash's timer have run
     desktop::click_at(1554 + 50, 1043 + 17);  // EXIT
     unsigned long long box = 0;
     const bool boxShown = wait_until(
@@ -513,8 +548,7 @@ TEST(DesktopProgram, AFileSizeLimitShowsTheWriteErrorInsteadOfEndingTheProgram) 
                 desktop::run("xdotool search --all --pid " + pid + " --name '^Unable to create the file'").c_str(), nullptr,
                 10);
             return box != 0 || program.state() == QProcess::NotRunning;
-        },
-        10000);
+        });
     ASSERT_TRUE(boxShown && box != 0) << "no write-error box; the program "
                                       << (program.state() == QProcess::NotRunning ? "ended" : "runs on");
     // xprop writes each backslash of the title twice.

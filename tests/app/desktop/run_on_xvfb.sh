@@ -3,8 +3,10 @@
 # with a window manager: Xvfb on the first free display of KELVOR_TEST_DISPLAYS
 # (":60" to ":69" unless set), openbox on it, the suite with DISPLAY set and
 # Qt's xcb platform. Either server failing to start ends the run at once with
-# the reason; the suite itself is stopped after two minutes. Both servers are
-# stopped when the run ends, however it ends.
+# the reason; the suite itself is stopped after ten minutes (it takes well
+# under one on an idle machine, a few in the sanitizer build on a machine
+# whose cores each run several other programs). Both servers are stopped when
+# the run ends, however it ends.
 set -uo pipefail
 suite=${1:?the window suite to run}
 shift
@@ -69,7 +71,7 @@ wait_for "$wm_up || ! kill -0 $wm 2>/dev/null" 100
 kill -0 "$wm" 2>/dev/null && eval "$wm_up" || fail "openbox did not start on $display: $(cat "$logs/openbox.log")"
 
 export QT_QPA_PLATFORM=xcb
-timeout -k 5 120 "$suite" "$@"
+timeout -k 5 600 "$suite" "$@"
 status=$?
-[ "$status" -eq 124 ] && echo "window suite: stopped after two minutes" >&2
+[ "$status" -eq 124 ] && echo "window suite: stopped after ten minutes" >&2
 exit "$status"

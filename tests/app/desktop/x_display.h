@@ -17,10 +17,13 @@
 
 namespace desktop {
 
-// The command's output; "" when it fails or does not end within 5 s.
+// How long a wait for a state may take before the test fails.
+constexpr int kDeadlineMs = 60000;
+
+// The command's output; "" when it fails or does not end within 30 s.
 inline std::string run(const std::string& command) {
     std::string out;
-    FILE* p = ::popen(("timeout 5 " + command + " 2>/dev/null").c_str(), "r");
+    FILE* p = ::popen(("timeout 30 " + command + " 2>/dev/null").c_str(), "r");
     if (!p) return out;
     char buf[4096];
     for (size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
@@ -75,6 +78,15 @@ inline unsigned long long active_window() {
     return at == std::string::npos ? 0 : std::strtoull(out.c_str() + at, nullptr, 16);
 }
 
+// The colour "#RRGGBB" of the pixel at (x, y) of the window as it is on the
+// screen; "" when it cannot be read.
+inline std::string pixel_of(unsigned long long window, int x, int y) {
+    const std::string out = run("import -window " + hex(window) + " -crop 1x1+" + std::to_string(x) + "+" +
+                                std::to_string(y) + " -depth 8 txt:-");
+    const size_t at = out.rfind('#');  // on the pixel's line, after the header's
+    return at == std::string::npos || out.size() < at + 7 ? "" : out.substr(at, 7);
+}
+
 // The pointer moved to (x, y) of the screen, and a left click there, through
 // the X server's input (XTEST), as a real mouse does.
 inline void pointer_to(int x, int y) {
@@ -89,7 +101,7 @@ inline void close_box(unsigned long long window) { run("wmctrl -i -c " + hex(win
 
 // Processes the program's events until `done` holds or `ms` have passed.
 template <class F>
-bool wait_until(F done, int ms = 5000) {
+bool wait_until(F done, int ms = kDeadlineMs) {
     QElapsedTimer t;
     t.start();
     while (!done()) {
@@ -100,8 +112,8 @@ bool wait_until(F done, int ms = 5000) {
     return true;
 }
 
-// Processes the program's events for `ms`, so that the window manager's
-// answers to what was done have arrived.
+// Processes the program's events for `ms`: for a check that something does
+// not happen (a window stays as it is), never to wait for something to come.
 inline void settle(int ms) {
     wait_until([] { return false; }, ms);
 }
