@@ -291,7 +291,7 @@ bool temp_name(const std::filesystem::path& dir, std::string_view name,
     while (keep > 0 && keep < name.size() && (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80) --keep;
     const std::string_view folder = dir.native();
     const bool slash = folder.empty() || folder.back() != '/';
-    if (folder.size() + slash + 1 + keep + kSuffix.size() >= sizeof out) return false;
+    if (folder.size() + std::size_t(slash) + 1 + keep + kSuffix.size() >= sizeof out) return false;
     char* at = std::copy(folder.begin(), folder.end(), out);
     if (slash) *at++ = '/';
     *at++ = '.';

@@ -54,14 +54,6 @@ std::string line_of(const std::vector<std::string>& tokens) {
     return line;
 }
 
-// A path in `dir` longer than the system takes for a path (4096 bytes),
-// every name in it short enough; without an extension.
-fs::path path_of_more_than_4_kb(const fs::path& dir) {
-    fs::path deep = dir;
-    for (int k = 0; k < 20; ++k) deep /= std::string(240, char('a' + k));
-    return deep / "job";
-}
-
 // The two commands that save what the program made, each with the extension
 // it gives a name without one and the start of its box when the write fails.
 struct SaveCommand { const char* name; Control* button; const char* ext; const char* box; };
@@ -480,7 +472,7 @@ TEST_F(ProtectedFiles, ARefusedSaveSaysWhy) {
     };
     const Case cases[] = {
         {"a loop of links", folder / "loop1", "Its path has a loop of links."},
-        {"a path longer than a path can be", path_of_more_than_4_kb(folder), "Its name is too long."},
+        {"a path longer than a path can be", testsupport::path_of_more_than_4_kb(folder, "job"), "Its name is too long."},
         {"a folder", folder / "busy", "It is a folder, not a file."},
         {"a path through a file", folder / "plain" / "job", "A part of its path is a file, not a folder."},
         {"a name longer than a name can be", folder / std::string(260, 'n'), "Its name is too long."},
@@ -532,7 +524,7 @@ TEST_F(ProtectedFiles, AFileAnImportCannotReadIsRefusedWithWhy) {
     const Case cases[] = {
         {"OPEN NC FILE, a loop of links", &openNcButton, folder / "loop1.nc", "Its path has a loop of links."},
         {"OPEN NC FILE, a path longer than a path can be", &openNcButton,
-         fs::path(path_of_more_than_4_kb(folder)) += ".nc", "Its name is too long."},
+         testsupport::path_of_more_than_4_kb(folder, "job.nc"), "Its name is too long."},
         {"OPEN NC FILE, a name longer than a name can be", &openNcButton, folder / (std::string(256, 'n') + ".nc"),
          "Its name is too long."},
         {"OPEN NC FILE, a path through a file", &openNcButton, folder / "plain" / "job.nc",

@@ -7,6 +7,7 @@
 #include "support/size_limit_signal.h"
 
 #include "support/file_time.h"
+#include "support/fixture_files.h"
 #include "support/pipes_and_devices.h"
 #include "support/plain_user.h"
 
@@ -71,13 +72,6 @@ private:
     rlimit saved_{};
 };
 
-// A path in `dir` longer than the system takes for a path (4096 bytes),
-// every name in it short enough.
-std::string path_of_more_than_4_kb(const fs::path& dir) {
-    fs::path deep = dir;
-    for (int k = 0; k < 20; ++k) deep /= std::string(240, char('a' + k));
-    return (deep / "job.nc").string();
-}
 
 TEST_F(Files, DrivePathsMapUnderTheRootLowerCased) {
     struct Case { const char* logical; fs::path want; };
@@ -403,7 +397,7 @@ TEST_F(Files, AFailedReadSaysWhy) {
     fs::create_symlink(dir / "nowhere.cfg", dir / "dangling.cfg");
     std::ofstream(dir / "plain") << "a file";
     std::ofstream(dir / "there.cfg") << "a file";
-    const std::string longPath = path_of_more_than_4_kb(dir);
+    const std::string longPath = testsupport::path_of_more_than_4_kb(dir, "job.cfg").string();
     const struct Case {
         const char* name;
         std::string file;
@@ -579,7 +573,7 @@ TEST_F(Files, ARefusedWriteSaysWhy) {
         {"a name of 256 bytes", dir / (std::string(253, 'n') + ".nc"), 0, "Its name is too long."},
         {"a file-size limit", dir / "job.nc", 1000, "It would be larger than the file-size limit allows."},
         {"a loop of links", dir / "loop1.nc", 0, "Its path has a loop of links."},
-        {"a path of more than 4 KB", path_of_more_than_4_kb(dir), 0, "Its name is too long."},
+        {"a path of more than 4 KB", testsupport::path_of_more_than_4_kb(dir, "job.nc"), 0, "Its name is too long."},
         {"a link into a folder that is not there", dir / "dangling.nc", 0, "Its folder does not exist."},
         {"every file the process may open is open", dir / "job.nc", 0, "The program has too many files open.", -1},
     };
@@ -774,8 +768,8 @@ TEST_F(Files, ASignalDuringASaveLeavesNoTemporaryFile) {
     fs::create_directories(dir);
     const std::string file = (dir / "big.nc").string();
     const std::string oldText(16 << 20, 'o'), newText(16 << 20, 'n');
-    const int signals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT};
-    for (int sig : signals) {
+    const int endingSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT};
+    for (int sig : endingSignals) {
         for (const bool toAnotherThread : {false, true}) {
             SCOPED_TRACE(testing::Message() << "signal " << sig << (toAnotherThread ? ", to another thread" : ""));
             // Written without write_file: in the child that the death test
@@ -784,7 +778,7 @@ TEST_F(Files, ASignalDuringASaveLeavesNoTemporaryFile) {
             EXPECT_EXIT(
                 {
                     // The program as started from a terminal.
-                    for (int s : signals) std::signal(s, SIG_DFL);
+                    for (int s : endingSignals) std::signal(s, SIG_DFL);
                     testsupport::no_core_files();
                     std::thread([sig, toAnotherThread, dir] {
                         first_temp_name(dir);
@@ -838,10 +832,12 @@ TEST_F(Files, AFatalSignalDuringASaveLeavesNoTemporaryFile) {
             },
             ::testing::KilledBySignal(c.sig), "fatal signal");
         EXPECT_EQ(names_in(dir), std::vector<std::string>{"big.nc"});
-        std::string back, written;
-        ASSERT_TRUE(read_file(file, back));
+        // No ASSERT here: the child of a later case passes this point too,
+        // where the earlier case's child did not run.
+        std::string back = "(no file)", written = "(no report)";
+        read_file(file, back);
+        read_file(report.string(), written);
         EXPECT_EQ(back, "the old program");
-        ASSERT_TRUE(read_file(report.string(), written));
         EXPECT_EQ(written, std::string("KELVOR - unrecoverable internal error: ") + c.report + "\n");
     }
     fs::remove_all(dir);
@@ -953,14 +949,17 @@ TEST_F(Files, TheTemporaryNameOfALongNameIsCutBetweenCharacters) {
 // also once it has saved.
 TEST_F(Files, ASignalIgnoredAtTheStartStaysIgnoredAfterASave) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(
-        {
-            std::signal(SIGHUP, SIG_IGN);
-            if (!write_file("C:\\kelvor\\job.nc", "G1 X1\n")) std::exit(2);
-            ::kill(::getpid(), SIGHUP);
-            std::exit(3);
-        },
-        ::testing::ExitedWithCode(3), "");
+    for (const int sig : {SIGTERM, SIGHUP, SIGINT, SIGQUIT}) {
+        SCOPED_TRACE(sig);
+        EXPECT_EXIT(
+            {
+                std::signal(sig, SIG_IGN);
+                if (!write_file("C:\\kelvor\\job.nc", "G1 X1\n")) std::exit(2);
+                ::kill(::getpid(), sig);
+                std::exit(3);
+            },
+            ::testing::ExitedWithCode(3), "");
+    }
 }
 
 TEST_F(Files, FatalErrorWritesTheReportAndEndsTheProgram) {
