@@ -1,17 +1,19 @@
 // The temporary files of writes in progress, removed when a signal ends the
 // program (SIGTERM from a shutdown, SIGHUP from a closed terminal, SIGINT from
-// Ctrl+C), so that nothing is left beside the file the write was to replace.
+// Ctrl+C, SIGQUIT from Ctrl+\, and the fatal signals through the error
+// report's handler), so that nothing is left beside the file the write was to
+// replace.
 #include "platform/qt_internal.h"
 
 #include <csignal>
 #include <pthread.h>
-#include <initializer_list>
 #include <unistd.h>
 
 namespace platform::detail {
 namespace {
 
 std::atomic<PendingTemp*> watched[kMaxPendingTemps];
+constexpr int kEndingSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT};
 
 extern "C" void on_ending_signal(int sig) {
     for (const std::atomic<PendingTemp*>& slot : watched) {
@@ -28,7 +30,8 @@ extern "C" void on_ending_signal(int sig) {
         ::unlink(temp->path);
     }
     // The signal is blocked while its handler runs: raised again with its
-    // default action, it ends the program as soon as the handler returns.
+    // default action, it ends the program as soon as the handler returns
+    // (with a core file for SIGQUIT, where the system keeps them).
     std::signal(sig, SIG_DFL);
     std::raise(sig);
 }
@@ -40,8 +43,8 @@ void install_once() noexcept {
     struct sigaction sa {};
     sa.sa_handler = on_ending_signal;
     sigemptyset(&sa.sa_mask);
-    for (int sig : {SIGTERM, SIGHUP, SIGINT}) sigaddset(&sa.sa_mask, sig);
-    for (int sig : {SIGTERM, SIGHUP, SIGINT}) {
+    for (int sig : kEndingSignals) sigaddset(&sa.sa_mask, sig);
+    for (int sig : kEndingSignals) {
         struct sigaction old {};
         // Only the default action is taken over: a signal ignored (as under
         // nohup) or handled by another stays as it was.
@@ -59,6 +62,11 @@ void remove_on_ending_signals(PendingTemp& temp) noexcept {
         if (slot.load() == &temp || slot.compare_exchange_strong(none, &temp)) break;
     }
     install_once();
+}
+
+void remove_pending_temps() noexcept {
+    for (const std::atomic<PendingTemp*>& slot : watched)
+        if (const PendingTemp* temp = slot.load(); temp && temp->pending.load()) ::unlink(temp->path);
 }
 
 }  // namespace platform::detail

@@ -97,6 +97,8 @@ extern "C" void on_fatal_signal(int sig) {
     for (int v = sig; v > 0 || n == 0; v /= 10) digits[n++] = char('0' + v % 10);
     for (int i = 0; i < n; ++i) number[i] = digits[n - 1 - i];
     number[n] = 0;
+    // A save that the fault stopped leaves no temporary file beside its file.
+    detail::remove_pending_temps();
     write_report({signalReport.heading, "fatal signal ", number, signal_name(sig), "\n"});
     // The signal's own ending follows (a core file where the system keeps them).
     std::signal(sig, SIG_DFL);

@@ -38,6 +38,63 @@ char lower(char ch) { return (ch >= 'A' && ch <= 'Z') ? char(ch - 'A' + 'a') : c
 
 namespace detail {
 
+namespace {
+
+// The reasons a read or a write can fail for, in the operator's words: the
+// words for a read, then those for a write and for the write's folder where
+// they differ (none: as for a read, and for the folder as for the write).
+struct FailureWords {
+    int error;
+    const char* read;
+    const char* write = nullptr;
+    const char* folder = nullptr;
+};
+constexpr const char* kNoRightToRead = "There is no permission to read it.";
+constexpr const char* kNoRightToWrite = "There is no permission to write it.";
+constexpr const char* kNoRightInFolder = "There is no permission to write in its folder.";
+constexpr const char* kDiskFull = "The disk is full.";
+constexpr FailureWords kFailureWords[] = {
+    {ENOENT, kNoSuchFile, "Its folder does not exist."},
+    {EACCES, kNoRightToRead, kNoRightToWrite, kNoRightInFolder},
+    {EPERM, kNoRightToRead, kNoRightToWrite, kNoRightInFolder},
+    {EISDIR, "It is a folder, not a file."},
+    {ENOTDIR, "A part of its path is a file, not a folder."},
+    {ENAMETOOLONG, "Its name is too long."},
+    {ELOOP, "Its path has a loop of links."},
+    {EFBIG, kTooLarge, "It would be larger than the file-size limit allows."},
+    {EOVERFLOW, kTooLarge},
+    {ENOSPC, kDiskFull},
+    {EDQUOT, "The disk space this user may take is used up."},
+    {EROFS, "The disk is read-only."},
+    {EIO, "The disk failed while it was read.", "The disk failed while it was written."},
+    {EMFILE, "The program has too many files open."},
+    {ENFILE, "The system has too many files open."},
+    {ENOMEM, "The system has not enough memory for it."},
+    {ENXIO, "The device it names is not there."},
+    {ENODEV, "The device it names is not there."},
+    {ETXTBSY, "It is a program that is running."},
+    {EAGAIN, "Another program holds it locked."},
+    {EBUSY, "The system is using it."},
+    {EMLINK, "Its folder holds too many entries."},
+    {EEXIST, "No free name was left for the temporary file in its folder."},
+    {EXDEV, "It lies on another disk than its folder."},
+    {ESTALE, "The network disk that held it no longer has it."},
+    {ETIMEDOUT, "The network disk that holds it does not answer."},
+    {EINVAL, "The system does not allow it for this file."},
+};
+
+}  // namespace
+
+std::string file_failure(int error, FileAccess access) {
+    for (const FailureWords& w : kFailureWords) {
+        if (w.error != error) continue;
+        const char* write = w.write ? w.write : w.read;
+        if (access == FileAccess::Read) return w.read;
+        return access == FileAccess::Write || !w.folder ? write : w.folder;
+    }
+    return "The system refused it (error " + std::to_string(error) + ").";
+}
+
 bool write_target(std::filesystem::path path, std::filesystem::path& target) {
     constexpr int kMaxLinks = 40;  // as the system's own limit on following links
     for (int i = 0; i < kMaxLinks; ++i) {
@@ -97,16 +154,7 @@ std::filesystem::path map_path(std::string_view logical) {
 
 namespace {
 
-// Why a file could not be read, in the operator's words.
-std::string read_failure(int error) {
-    switch (error) {
-    case ENOENT: return kNoSuchFile;
-    case EACCES:
-    case EPERM: return "There is no permission to read it.";
-    case EISDIR: return "It is a folder, not a file.";
-    default: return std::strerror(error);
-    }
-}
+std::string read_failure(int error) { return detail::file_failure(error, detail::FileAccess::Read); }
 
 // What stands where a file was asked for, when it is no regular file.
 const char* not_a_file(mode_t mode) {
@@ -181,7 +229,7 @@ bool read_file(std::string_view logical, std::string& contents, std::string* rea
     if (fd >= 0) {
         const ClosedAtEnd closed{fd};
         if (const int error = read_to_end(fd, size, maxBytes, text))
-            why = error == EFBIG ? kTooLarge : read_failure(error);
+            why = read_failure(error);
     }
     if (!why.empty()) {
         if (reason) *reason = std::move(why);
@@ -228,42 +276,28 @@ bool file_entry(std::string_view logical, FileEntry& entry) {
 
 namespace {
 
-// Why a file could not be written, in the operator's words.
-std::string write_failure(int error) {
-    switch (error) {
-    case EACCES:
-    case EPERM: return "There is no permission to write it.";
-    case ENOSPC:
-    case EDQUOT: return "The disk is full.";
-    case EFBIG: return "It would be larger than the file-size limit allows.";
-    case EROFS: return "The disk is read-only.";
-    case ENAMETOOLONG: return "Its name is too long.";
-    case EISDIR: return "It is a folder, not a file.";
-    case ENOTDIR: return "A part of its path is a file, not a folder.";
-    default: return std::strerror(error);
-    }
-}
-
-// The same for what went wrong in the file's folder: making it, or the
-// temporary file in it.
-std::string folder_failure(int error) {
-    if (error == EACCES || error == EPERM) return "There is no permission to write in its folder.";
-    return write_failure(error);
-}
+std::string write_failure(int error) { return detail::file_failure(error, detail::FileAccess::Write); }
+std::string folder_failure(int error) { return detail::file_failure(error, detail::FileAccess::Folder); }
 
 // The temporary file beside the one a write replaces: "." + its name +
 // ".XXXXXX", the name cut short so that the whole stays within the system's
-// limit on a name (cut before a character, not inside one). False when even
+// limit on a name (cut before a character, not inside one). Put together in
+// `out` piece by piece: the signal handlers read it there. False when even
 // the folder's path is too long for a path.
-bool temp_name(const std::filesystem::path& dir, const std::string& name,
+bool temp_name(const std::filesystem::path& dir, std::string_view name,
                char (&out)[sizeof(detail::PendingTemp::path)]) {
     constexpr std::string_view kSuffix = ".XXXXXX";
     std::size_t keep = std::min(name.size(), std::size_t(NAME_MAX) - 1 - kSuffix.size());
     while (keep > 0 && keep < name.size() && (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80) --keep;
-    std::string temp = (dir / ("." + name.substr(0, keep))).native();
-    temp += kSuffix;
-    if (temp.size() >= sizeof out) return false;
-    std::memcpy(out, temp.c_str(), temp.size() + 1);
+    const std::string_view folder = dir.native();
+    const bool slash = folder.empty() || folder.back() != '/';
+    if (folder.size() + std::size_t(slash) + 1 + keep + kSuffix.size() >= sizeof out) return false;
+    char* at = std::copy(folder.begin(), folder.end(), out);
+    if (slash) *at++ = '/';
+    *at++ = '.';
+    at = std::copy_n(name.begin(), keep, at);
+    at = std::copy(kSuffix.begin(), kSuffix.end(), at);
+    *at = '\0';
     return true;
 }
 

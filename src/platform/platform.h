@@ -395,7 +395,8 @@ bool file_entry(std::string_view logical, FileEntry& entry);
 // `reason` when given ("It is a pipe, not a file.", "The disk is full." and
 // the like). The temporary file is named after the file, cut short where the
 // whole name would pass the system's limit on a name, and it is removed when
-// SIGTERM, SIGHUP or SIGINT ends the program during the write.
+// SIGTERM, SIGHUP, SIGINT, SIGQUIT or a fatal signal (once the error report's
+// file is named) ends the program during the write.
 bool write_file(std::string_view logical, std::string_view contents, std::string* reason = nullptr);
 // The same for a text given in parts, written one after the other.
 bool write_file(std::string_view logical, std::span<const std::string_view> parts, std::string* reason = nullptr);

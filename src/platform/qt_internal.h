@@ -200,6 +200,11 @@ void reset_test_input();
 // Writing there keeps the link a link and gives its target the new text.
 // False for a loop of links or a link that cannot be read.
 bool write_target(std::filesystem::path path, std::filesystem::path& target);
+// Why a file could not be read, written, or made in its folder (the folder
+// itself, or the temporary file in it), for the system's error number, in
+// the operator's words.
+enum class FileAccess { Read, Write, Folder };
+std::string file_failure(int error, FileAccess access);
 // Whether a write may replace the file at `path` (no link: write_target's
 // answer): one that does not exist yet may be made; one that does must be a
 // regular file (a folder, a pipe or a device stays as it is) that the
@@ -222,12 +227,17 @@ struct PendingTemp {
     pthread_t writer{};
     char path[4096] = {};
 };
-// From now on SIGTERM, SIGHUP and SIGINT remove the file `temp` names while
-// it is pending, and then end the program by the signal's own action, as
-// without the handler. A signal that the program was started ignoring stays
-// ignored. At most kMaxPendingTemps are watched; one already watched is not
-// added again.
+// From now on SIGTERM, SIGHUP, SIGINT and SIGQUIT remove the file `temp`
+// names while it is pending, and then end the program by the signal's own
+// action, as without the handler. A signal that the program was started
+// ignoring stays ignored. At most kMaxPendingTemps are watched; one already
+// watched is not added again.
 constexpr int kMaxPendingTemps = 2;
 void remove_on_ending_signals(PendingTemp& temp) noexcept;
+// Removes the pending files of every watched write at once, from the thread
+// it is called in: for a fatal signal's handler, which cannot hand its signal
+// on to the writer's thread as the ending signals do (a fault is raised again
+// where it happens). Only system calls, safe in a signal handler.
+void remove_pending_temps() noexcept;
 
 }  // namespace platform::detail

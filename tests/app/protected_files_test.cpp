@@ -461,12 +461,18 @@ TEST_F(ProtectedFiles, ARefusedSaveSaysWhy) {
         ASSERT_TRUE(readOnlyDisk.make_read_only());
     }
     std::ofstream(folder / "plain") << "the operator's own";
+    for (const char* ext : {".nc", ".dxf"}) {
+        fs::create_symlink(folder / (std::string("loop2") + ext), folder / (std::string("loop1") + ext));
+        fs::create_symlink(folder / (std::string("loop1") + ext), folder / (std::string("loop2") + ext));
+    }
     struct Case {
         const char* name;
         fs::path file;  // without the extension the command gives it
         const char* reason;
     };
     const Case cases[] = {
+        {"a loop of links", folder / "loop1", "Its path has a loop of links."},
+        {"a path longer than a path can be", testsupport::path_of_more_than_4_kb(folder, "job"), "Its name is too long."},
         {"a folder", folder / "busy", "It is a folder, not a file."},
         {"a path through a file", folder / "plain" / "job", "A part of its path is a file, not a folder."},
         {"a name longer than a name can be", folder / std::string(260, 'n'), "Its name is too long."},
@@ -498,6 +504,44 @@ TEST_F(ProtectedFiles, ARefusedSaveSaysWhy) {
     EXPECT_TRUE(fs::is_directory(folder / "busy.nc" / "inside"));
     fs::remove_all(folder);
     if (!disks) GTEST_SKIP() << "no right to mount a small file system here; the other causes were tried";
+}
+
+// A file picked for OPEN NC FILE (or IMPORT DXF) that cannot be read: the
+// box names it and says why in the program's own words, and nothing is
+// loaded.
+TEST_F(ProtectedFiles, AFileAnImportCannotReadIsRefusedWithWhy) {
+    start();
+    editor::popupOpen = 0;
+    const fs::path folder = fs::path(std::getenv("KELVOR_ROOT")) / "jobs";
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    for (const char* ext : {".nc", ".dxf"}) {
+        fs::create_symlink(folder / (std::string("loop2") + ext), folder / (std::string("loop1") + ext));
+        fs::create_symlink(folder / (std::string("loop1") + ext), folder / (std::string("loop2") + ext));
+    }
+    std::ofstream(folder / "plain") << "the operator's own";
+    struct Case { const char* name; Control* button; fs::path file; const char* reason; };
+    const Case cases[] = {
+        {"OPEN NC FILE, a loop of links", &openNcButton, folder / "loop1.nc", "Its path has a loop of links."},
+        {"OPEN NC FILE, a path longer than a path can be", &openNcButton,
+         testsupport::path_of_more_than_4_kb(folder, "job.nc"), "Its name is too long."},
+        {"OPEN NC FILE, a name longer than a name can be", &openNcButton, folder / (std::string(256, 'n') + ".nc"),
+         "Its name is too long."},
+        {"OPEN NC FILE, a path through a file", &openNcButton, folder / "plain" / "job.nc",
+         "A part of its path is a file, not a folder."},
+        {"OPEN NC FILE, no such file", &openNcButton, folder / "gone.nc", "The file does not exist."},
+        {"IMPORT DXF, a loop of links", &importDxfButton, folder / "loop1.dxf", "Its path has a loop of links."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        pt::clear_boxes();
+        pt::queue_file(c.file.string());
+        pt::send_click(*c.button);
+        EXPECT_EQ(box_texts(),
+                  (std::vector<std::string>{"The file cannot be read:\n" + c.file.string() + "\n\n" + c.reason}));
+        EXPECT_TRUE(model::drawing.empty());
+    }
+    fs::remove_all(folder);
 }
 
 // A pipe or a device picked for IMPORT DXF or OPEN NC FILE: the import says

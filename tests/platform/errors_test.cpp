@@ -5,6 +5,7 @@
 
 #include "support/fixture_files.h"
 #include "support/pipes_and_devices.h"
+#include "support/size_limit_signal.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -22,6 +24,7 @@
 #include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 // Allocation through new fails while allocationsFail is set: memory that has
 // run out, for the whole program at once; it fails once when failOnce is set.
@@ -303,6 +306,42 @@ TEST_F(Errors, AFatalSignalWritesTheReportAndEndsByTheSignal) {
         },
         ::testing::KilledBySignal(SIGSEGV), "fatal signal 11");
     EXPECT_NE(report().find("fatal signal 11"), std::string::npos);
+}
+
+// The ending signal that comes while the report is written, and the name of
+// the report's temporary file, there while it is written.
+int endingSignal = 0;
+char reportTempPath[4096] = {};
+extern "C" void end_while_the_report_is_written(int) {
+    // The standard error, a file here, meets the limit too: the signal comes
+    // only once the report's own temporary file is there.
+    if (::access(reportTempPath, F_OK) == 0) std::raise(endingSignal);
+}
+
+// A signal that ends the program while the report is written, in the middle
+// of its temporary file: that file goes too, and the old report stays.
+TEST_F(Errors, ASignalWhileTheReportIsWrittenLeavesNoTemporaryFile) {
+    namespace fs = std::filesystem;
+    const fs::path file = map_path(kReport), temp = file.string() + ".tmp";
+    for (const int sig : {SIGTERM, SIGHUP, SIGINT, SIGQUIT}) {
+        SCOPED_TRACE(sig);
+        fs::remove(temp);
+        fs::create_directories(file.parent_path());
+        std::ofstream(file) << "the old report";
+        EXPECT_EXIT(
+            {
+                std::signal(sig, SIG_DFL);  // as started from a terminal
+                testsupport::no_core_files();
+                set_error_report_file(kReport, kHeading);
+                endingSignal = sig;
+                std::snprintf(reportTempPath, sizeof reportTempPath, "%s", temp.c_str());
+                testsupport::at_file_size_limit(10, end_while_the_report_is_written);
+                fatal_error("buffer overrun in rebuild_buffer");
+            },
+            ::testing::KilledBySignal(sig), "");
+        EXPECT_FALSE(fs::exists(fs::symlink_status(temp))) << "the temporary file is left";
+        EXPECT_EQ(report(), "the old report");
+    }
 }
 
 TEST_F(Errors, WithoutANamedFileNothingIsWritten) {

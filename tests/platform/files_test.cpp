@@ -1,16 +1,20 @@
 // The program's Windows paths on the local disk, whole-file writing and the
 // error report file.
 #include "platform/platform.h"
+#include "platform/qt_internal.h"
 #include "platform/test_api.h"
 #include "support/full_disk.h"
+#include "support/size_limit_signal.h"
 
 #include "support/file_time.h"
+#include "support/fixture_files.h"
 #include "support/pipes_and_devices.h"
 #include "support/plain_user.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cerrno>
 #include <cstring>
@@ -24,6 +28,7 @@
 #include <string_view>
 #include <thread>
 #include <vector>
+#include <pthread.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -42,6 +47,31 @@ protected:
     }
     fs::path root;
 };
+
+// With `limit` -1, for as long as it lives, the process may open no file
+// beyond those it holds open now (0: no limit is set).
+class OpenFilesLimit {
+public:
+    explicit OpenFilesLimit(int limit) : set_(limit != 0) {
+        if (!set_) return;
+        getrlimit(RLIMIT_NOFILE, &saved_);
+        const int lowestFree = ::dup(0);
+        ::close(lowestFree);
+        rlimit now = saved_;
+        now.rlim_cur = rlim_t(lowestFree);
+        setrlimit(RLIMIT_NOFILE, &now);
+    }
+    ~OpenFilesLimit() {
+        if (set_) setrlimit(RLIMIT_NOFILE, &saved_);
+    }
+    OpenFilesLimit(const OpenFilesLimit&) = delete;
+    OpenFilesLimit& operator=(const OpenFilesLimit&) = delete;
+
+private:
+    bool set_;
+    rlimit saved_{};
+};
+
 
 TEST_F(Files, DrivePathsMapUnderTheRootLowerCased) {
     struct Case { const char* logical; fs::path want; };
@@ -365,14 +395,28 @@ TEST_F(Files, AFailedReadSaysWhy) {
     fs::create_symlink(dir / "loop2.cfg", dir / "loop1.cfg");
     fs::create_symlink(dir / "loop1.cfg", dir / "loop2.cfg");
     fs::create_symlink(dir / "nowhere.cfg", dir / "dangling.cfg");
-    const struct { const char* file; std::string reason; } cases[] = {
-        {"C:\\kelvor\\missing.cfg", kNoSuchFile},
-        {"C:\\kelvor\\dangling.cfg", kNoSuchFile},
-        {"C:\\kelvor\\folder.cfg", "It is a folder, not a file."},
-        {"C:\\kelvor\\loop1.cfg", std::strerror(ELOOP)},
+    std::ofstream(dir / "plain") << "a file";
+    std::ofstream(dir / "there.cfg") << "a file";
+    const std::string longPath = testsupport::path_of_more_than_4_kb(dir, "job.cfg").string();
+    const struct Case {
+        const char* name;
+        std::string file;
+        std::string reason;
+        int openFiles = 0;  // a limit on the files the process may hold open, 0 for none
+    } cases[] = {
+        {"missing", "C:\\kelvor\\missing.cfg", kNoSuchFile},
+        {"a dangling link", "C:\\kelvor\\dangling.cfg", kNoSuchFile},
+        {"a folder", "C:\\kelvor\\folder.cfg", "It is a folder, not a file."},
+        {"a loop of links", "C:\\kelvor\\loop1.cfg", "Its path has a loop of links."},
+        {"a path through a file", "C:\\kelvor\\plain\\job.cfg", "A part of its path is a file, not a folder."},
+        {"a name of 256 bytes", (dir / std::string(256, 'n')).string(), "Its name is too long."},
+        {"a path of more than 4 KB", longPath, "Its name is too long."},
+        {"every file the process may open is open", "C:\\kelvor\\there.cfg",
+         "The program has too many files open.", -1},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.file);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const OpenFilesLimit limit(c.openFiles);
         std::string back = "untouched", reason;
         EXPECT_FALSE(read_file(c.file, back, &reason));
         EXPECT_EQ(reason, c.reason);
@@ -384,6 +428,34 @@ TEST_F(Files, AFailedReadSaysWhy) {
         EXPECT_EQ(reason, c.reason);
         EXPECT_FALSE(handed);
     }
+}
+
+// Every reason a read or a write can fail for is told in the program's own
+// words, never in the system's, also those that no test can bring about
+// here (a failing disk, a full table of the system's files).
+TEST_F(Files, EveryReasonIsGivenInTheProgramsWords) {
+    using detail::FileAccess;
+    const int errors[] = {EACCES, EPERM, ENOENT, ENOTDIR, ENAMETOOLONG, ELOOP, EISDIR, EIO, EMFILE, ENFILE,
+                          ENOMEM, EFBIG, ENOSPC, EDQUOT, EROFS, ENXIO, ENODEV, ETXTBSY, EOVERFLOW, EAGAIN,
+                          EBUSY, EMLINK, EEXIST, EXDEV, ESTALE, ETIMEDOUT, EINVAL, EHWPOISON};
+    for (const int error : errors) {
+        for (const FileAccess access : {FileAccess::Read, FileAccess::Write, FileAccess::Folder}) {
+            SCOPED_TRACE(testing::Message() << "error " << error << ", access " << int(access));
+            const std::string words = detail::file_failure(error, access);
+            EXPECT_NE(words, std::strerror(error));
+            ASSERT_GE(words.size(), 10u);
+            EXPECT_TRUE(words.front() >= 'A' && words.front() <= 'Z') << words;
+            EXPECT_EQ(words.back(), '.') << words;
+        }
+    }
+    // Where a read and a write differ, each says what it could not do.
+    EXPECT_EQ(detail::file_failure(EACCES, FileAccess::Read), "There is no permission to read it.");
+    EXPECT_EQ(detail::file_failure(EACCES, FileAccess::Write), "There is no permission to write it.");
+    EXPECT_EQ(detail::file_failure(EACCES, FileAccess::Folder), "There is no permission to write in its folder.");
+    EXPECT_EQ(detail::file_failure(EFBIG, FileAccess::Read), kTooLarge);
+    EXPECT_EQ(detail::file_failure(EFBIG, FileAccess::Write), "It would be larger than the file-size limit allows.");
+    // An error without words of its own still gives its number.
+    EXPECT_EQ(detail::file_failure(EHWPOISON, FileAccess::Write), "The system refused it (error 133).");
 }
 
 TEST_F(Files, AFileReadInPartsComesInOrderUntilTheReaderStops) {
@@ -491,6 +563,7 @@ TEST_F(Files, ARefusedWriteSaysWhy) {
         fs::path file;
         rlim_t sizeLimit;  // 0: none
         std::string reason;
+        int openFiles = 0;  // as for OpenFilesLimit
     };
     const Case cases[] = {
         {"a folder", dir / "folder.nc", 0, "It is a folder, not a file."},
@@ -499,11 +572,16 @@ TEST_F(Files, ARefusedWriteSaysWhy) {
         {"a folder through a file", dir / "plain" / "sub" / "job.nc", 0, "A part of its path is a file, not a folder."},
         {"a name of 256 bytes", dir / (std::string(253, 'n') + ".nc"), 0, "Its name is too long."},
         {"a file-size limit", dir / "job.nc", 1000, "It would be larger than the file-size limit allows."},
-        {"a loop of links", dir / "loop1.nc", 0, std::strerror(ELOOP)},
+        {"a loop of links", dir / "loop1.nc", 0, "Its path has a loop of links."},
+        {"a path of more than 4 KB", testsupport::path_of_more_than_4_kb(dir, "job.nc"), 0, "Its name is too long."},
+        {"a link into a folder that is not there", dir / "dangling.nc", 0, "Its folder does not exist."},
+        {"every file the process may open is open", dir / "job.nc", 0, "The program has too many files open.", -1},
     };
+    fs::create_symlink(dir / "gone" / "job.nc", dir / "dangling.nc");
     const std::string text(100000, 'x');
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        const OpenFilesLimit openFiles(c.openFiles);
         rlimit saved{};
         ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
         if (c.sizeLimit) {
@@ -661,37 +739,56 @@ TEST_F(Files, ANewFileTakesItsModeFromTheUmask) {
     }
 }
 
-// SIGTERM, SIGHUP or SIGINT in the middle of saving a large file: the
-// temporary file goes, the program ends by the signal as it would without
-// the save, and the file is whole, the old text or the new. The signal comes
-// from another thread, as a signal for the whole program may reach any.
+// The name of the first temporary file (a name that starts with ".") seen
+// in `dir`, looked for until there is one.
+std::string first_temp_name(const fs::path& dir) {
+    for (;;) {
+        std::error_code ec;
+        for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
+            if (std::string name = it->path().filename().string(); name.front() == '.') return name;
+        std::this_thread::yield();
+    }
+}
+
+std::vector<std::string> names_in(const fs::path& dir) {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
+    return names;
+}
+
+// SIGTERM, SIGHUP, SIGINT or SIGQUIT in the middle of saving a large file,
+// sent once the temporary file is there: the temporary file goes, the program
+// ends by the signal as it would without the save, and the file is whole,
+// the old text or the new. The signal is sent to the program, or to another
+// of its threads than the one that saves, as a signal for the whole program
+// may reach any.
 TEST_F(Files, ASignalDuringASaveLeavesNoTemporaryFile) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const fs::path dir = root / "kelvor" / "signals";
     fs::create_directories(dir);
     const std::string file = (dir / "big.nc").string();
     const std::string oldText(16 << 20, 'o'), newText(16 << 20, 'n');
-    const int signals[] = {SIGTERM, SIGHUP, SIGINT};
-    for (int sig : signals) {
-        for (int run = 0; run < 2; ++run) {
-            SCOPED_TRACE(testing::Message() << "signal " << sig << ", run " << run);
+    const int endingSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT};
+    for (int sig : endingSignals) {
+        for (const bool toAnotherThread : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "signal " << sig << (toAnotherThread ? ", to another thread" : ""));
             // Written without write_file: in the child that the death test
             // starts afresh, the first save is the one in the loop.
             { std::ofstream(file, std::ios::binary) << oldText; }
             EXPECT_EXIT(
                 {
                     // The program as started from a terminal.
-                    for (int s : signals) std::signal(s, SIG_DFL);
-                    std::thread([sig, run] {
-                        std::this_thread::sleep_for(std::chrono::milliseconds(5 + 25 * run));
-                        ::kill(::getpid(), sig);
+                    for (int s : endingSignals) std::signal(s, SIG_DFL);
+                    testsupport::no_core_files();
+                    std::thread([sig, toAnotherThread, dir] {
+                        first_temp_name(dir);
+                        if (toAnotherThread) pthread_kill(pthread_self(), sig);
+                        else ::kill(::getpid(), sig);
                     }).detach();
                     for (int k = 0;; ++k) write_file(file, k % 2 ? oldText : newText);
                 },
                 ::testing::KilledBySignal(sig), "");
-            std::vector<std::string> names;
-            for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
-            EXPECT_EQ(names, std::vector<std::string>{"big.nc"});
+            EXPECT_EQ(names_in(dir), std::vector<std::string>{"big.nc"});
             std::string back;
             ASSERT_TRUE(read_file(file, back));
             EXPECT_TRUE(back == oldText || back == newText) << back.size() << " bytes";
@@ -700,18 +797,169 @@ TEST_F(Files, ASignalDuringASaveLeavesNoTemporaryFile) {
     fs::remove_all(dir);
 }
 
+// The signal the writer's own thread raises when its write meets the limit.
+int faultToRaise = 0;
+extern "C" void raise_fault(int) { std::raise(faultToRaise); }
+
+// A fault in the thread that saves, while its temporary file is there: the
+// error report is written, the temporary file goes, the old file stays as it
+// was, and the program ends by the fault's signal.
+TEST_F(Files, AFatalSignalDuringASaveLeavesNoTemporaryFile) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const fs::path dir = root / "kelvor" / "signals";
+    const fs::path report = root / "kelvor" / "error.txt";
+    const std::string file = (dir / "big.nc").string();
+    const struct { int sig; const char* report; } cases[] = {
+        {SIGSEGV, "fatal signal 11 (invalid memory access)"},
+        {SIGBUS, "fatal signal 7 (bus error)"},
+        {SIGABRT, "fatal signal 6 (abort)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sig);
+        fs::remove_all(dir);
+        fs::remove(report);
+        fs::create_directories(dir);
+        { std::ofstream(file, std::ios::binary) << "the old program"; }
+        EXPECT_EXIT(
+            {
+                testsupport::no_core_files();
+                set_error_report_file("c:\\Kelvor\\error.txt", "KELVOR - unrecoverable internal error: ");
+                faultToRaise = c.sig;
+                // The report, far shorter, stays within the limit.
+                testsupport::at_file_size_limit(4096, raise_fault);
+                write_file(file, std::string(100000, 'n'));
+                std::exit(3);  // not reached
+            },
+            ::testing::KilledBySignal(c.sig), "fatal signal");
+        EXPECT_EQ(names_in(dir), std::vector<std::string>{"big.nc"});
+        // No ASSERT here: the child of a later case passes this point too,
+        // where the earlier case's child did not run.
+        std::string back = "(no file)", written = "(no report)";
+        read_file(file, back);
+        read_file(report.string(), written);
+        EXPECT_EQ(back, "the old program");
+        EXPECT_EQ(written, std::string("KELVOR - unrecoverable internal error: ") + c.report + "\n");
+    }
+    fs::remove_all(dir);
+}
+
+// A file-size limit that cuts the write of a text in parts short, wherever
+// it falls among the parts, an empty part after it too: the old file stays
+// whole and no temporary file is left. A limit the whole text fits in lets
+// it be written.
+TEST_F(Files, AWriteCutShortByTheFileSizeLimitNeverReplacesTheOldFile) {
+    const fs::path dir = root / "kelvor" / "limited";
+    fs::create_directories(dir);
+    const std::string file = (dir / "job.nc").string();
+    const std::string a(2000, 'a'), b(2000, 'b');
+    const std::vector<std::string_view> fourParts = {a, "", b, ""}, twoParts = {a, ""};
+    const struct Case {
+        const char* name;
+        const std::vector<std::string_view>& parts;
+        rlim_t limit;
+        bool written;
+    } cases[] = {
+        {"in the first part", fourParts, 1000, false},
+        {"at the end of the first part, an empty part after it", fourParts, 2000, false},
+        {"in the third part", fourParts, 3000, false},
+        {"before the last byte of the last part, an empty part after it", fourParts, 3999, false},
+        {"in the first of two parts, the second empty", twoParts, 1000, false},
+        {"the whole text within the limit", fourParts, 4000, true},
+    };
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        { std::ofstream(file, std::ios::binary) << "the old program"; }
+        rlimit saved{};
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+        rlimit small = saved;
+        small.rlim_cur = c.limit;
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+        std::string reason;
+        const bool written = write_file(file, c.parts, &reason);
+        setrlimit(RLIMIT_FSIZE, &saved);
+        EXPECT_EQ(written, c.written);
+        std::string back;
+        ASSERT_TRUE(read_file(file, back));
+        EXPECT_EQ(back, c.written ? a + b : "the old program");
+        EXPECT_EQ(reason, c.written ? "" : "It would be larger than the file-size limit allows.");
+        EXPECT_EQ(names_in(dir), std::vector<std::string>{"job.nc"});
+    }
+    std::signal(SIGXFSZ, oldHandler);
+    fs::remove_all(dir);
+}
+
+// Whether `text` is whole UTF-8: every character's bytes all there.
+bool whole_utf8(std::string_view text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3
+                                                   : (lead >> 3) == 0x1E ? 4 : 0;
+        if (length == 0 || i + length > text.size()) return false;
+        for (std::size_t k = 1; k < length; ++k)
+            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
+        i += length;
+    }
+    return true;
+}
+
+// A name of 255 bytes leaves room for 247 of its bytes in the temporary
+// name; the cut falls before the character that the 248th byte is part of,
+// as the folder shows it while the file is written.
+TEST_F(Files, TheTemporaryNameOfALongNameIsCutBetweenCharacters) {
+    const fs::path dir = root / "kelvor" / "names";
+    fs::create_directories(dir);
+    const auto repeated = [](std::string_view character, int times) {
+        std::string s;
+        for (int k = 0; k < times; ++k) s += character;
+        return s;
+    };
+    const struct { const char* name; std::string file; std::size_t kept; } cases[] = {
+        {"two-byte characters", repeated("\xc3\xa9", 125) + "ab.nc", 246},      // é
+        {"three-byte characters", repeated("\xe2\x82\xac", 85), 246},          // €
+        {"four-byte characters", repeated("\xf0\x9f\x98\x80", 63) + "abc", 244},  // an emoji
+    };
+    const std::string text(4 << 20, 'x');
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(c.file.size(), 255u);
+        const std::string file = (dir / c.file).string();
+        std::atomic<bool> seen = false;
+        std::string temp;
+        std::thread watch([&] {
+            temp = first_temp_name(dir);
+            seen = true;
+        });
+        while (!seen) {
+            if (write_file(file, text)) continue;
+            ADD_FAILURE() << "the write failed";
+            std::ofstream(dir / ".failed");  // what the watch waits for
+        }
+        watch.join();
+        EXPECT_EQ(temp.size(), 1 + c.kept + 7);
+        EXPECT_EQ(temp.substr(0, 1 + c.kept), "." + c.file.substr(0, c.kept));
+        EXPECT_EQ(temp.substr(1 + c.kept, 1), ".");
+        EXPECT_TRUE(whole_utf8(temp)) << temp;
+        fs::remove(file);
+    }
+    fs::remove_all(dir);
+}
+
 // A program started ignoring a signal (as under nohup) goes on ignoring it,
 // also once it has saved.
 TEST_F(Files, ASignalIgnoredAtTheStartStaysIgnoredAfterASave) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(
-        {
-            std::signal(SIGHUP, SIG_IGN);
-            if (!write_file("C:\\kelvor\\job.nc", "G1 X1\n")) std::exit(2);
-            ::kill(::getpid(), SIGHUP);
-            std::exit(3);
-        },
-        ::testing::ExitedWithCode(3), "");
+    for (const int sig : {SIGTERM, SIGHUP, SIGINT, SIGQUIT}) {
+        SCOPED_TRACE(sig);
+        EXPECT_EXIT(
+            {
+                std::signal(sig, SIG_IGN);
+                if (!write_file("C:\\kelvor\\job.nc", "G1 X1\n")) std::exit(2);
+                ::kill(::getpid(), sig);
+                std::exit(3);
+            },
+            ::testing::ExitedWithCode(3), "");
+    }
 }
 
 TEST_F(Files, FatalErrorWritesTheReportAndEndsTheProgram) {

@@ -138,7 +138,19 @@ TEST_F(ExitCommand, AFileThatCouldNotBeReadIsNotReplaced) {
              std::filesystem::create_symlink(f.string() + ".loop", f);
              std::filesystem::create_symlink(f, f.string() + ".loop");
          },
-         std::strerror(ELOOP), false},
+         "Its path has a loop of links.", false},
+        {"a link to a name longer than a name can be",
+         [](const std::filesystem::path& f) {
+             std::filesystem::create_symlink(f.parent_path() / std::string(256, 'n'), f);
+         },
+         "Its name is too long.", false},
+        {"a link to a path through a file",
+         [](const std::filesystem::path& f) {
+             put_config(settings::defaultConfigLine);
+             std::filesystem::rename(f, f.string() + ".loop");
+             std::filesystem::create_symlink(f.string() + ".loop/inner.cfg", f);
+         },
+         "A part of its path is a file, not a folder.", false},
         {"mode 000",
          [](const std::filesystem::path& f) {
              put_config(settings::defaultConfigLine);
@@ -222,7 +234,9 @@ TEST_F(ExitCommand, ADamagedFileThatCanNoLongerBeReadIsNotReplaced) {
         void (*change)(const std::filesystem::path&);  // what becomes of the file after start-up
         std::string reason;
         bool asPlainUser;
+        bool (*leftAsItWas)(const std::filesystem::path&) = nullptr;  // but for the plain user's case
     };
+    constexpr std::uintmax_t kGrownSize = std::uintmax_t(64) << 30;
     // The plain user's case stays last: without that user's ids it is skipped.
     const Case cases[] = {
         {"a pipe in its place",
@@ -230,7 +244,14 @@ TEST_F(ExitCommand, ADamagedFileThatCanNoLongerBeReadIsNotReplaced) {
              std::filesystem::remove(f);
              ASSERT_TRUE(testsupport::make_fifo(f));
          },
-         "It is a pipe, not a file.", false},
+         "It is a pipe, not a file.", false, testsupport::is_fifo},
+        // Grown, damaged still, past any settings file's size (sparse, so
+        // that it takes no room on the disk): read whole it would hold EXIT
+        // up and take the memory of its size.
+        {"grown past the size of any settings file",
+         [](const std::filesystem::path& f) { std::filesystem::resize_file(f, kGrownSize); },
+         "It is larger than any file of its kind can be.", false,
+         [](const std::filesystem::path& f) { return std::filesystem::file_size(f) == kGrownSize; }},
         // The plain user's own file in the user's own folder, which that user
         // may write but not read: only the missing copy could stop the write.
         {"the plain user's write-only file",
@@ -267,7 +288,7 @@ TEST_F(ExitCommand, ADamagedFileThatCanNoLongerBeReadIsNotReplaced) {
         if (c.asPlainUser) {
             EXPECT_EQ(slurp(file), "1@@2@");  // read back as root
         } else {
-            EXPECT_TRUE(testsupport::is_fifo(file));
+            EXPECT_TRUE(c.leftAsItWas(file));
         }
     }
 }
