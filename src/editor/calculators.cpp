@@ -46,7 +46,7 @@ void show_made_program_in_home_view(const path::CalcProgram& p) {
     model::Drawing made;
     made.push_back(path::program_entity(p.points));
     model::replace_drawing(std::move(made));
-    windows::prepare_and_rebuild_path_showing_notice();
+    windows::prepare_and_rebuild_new_drawing_showing_notice();
     view::onclick_z2b();
 }
 

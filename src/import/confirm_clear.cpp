@@ -2,7 +2,6 @@
 
 #include "import/import_state.h"
 #include "model/drawing.h"
-#include "path/path_state.h"
 #include "platform/platform.h"
 #include "view/view.h"
 
@@ -12,7 +11,10 @@
 namespace import {
 
 ClearChoice ask_clear(OnNo onNo) {
-    if (path::masterRecordCount <= 0) return ClearChoice::Nothing;
+    // The drawing, not the cutting path, tells whether there is something to
+    // lose: after a rebuild that found no memory for the path, the path is
+    // empty while the drawing is on screen.
+    if (model::drawing.empty()) return ClearChoice::Nothing;
     const int answer = platform::message_box(" Already have loaded OBJECT'S, wants to clear  ? ", "CAUTION",
                                              platform::kStyleYesNo);
     if (answer == platform::IDYES) return ClearChoice::Clear;

@@ -16,16 +16,17 @@ enum class OnNo {
 
 // What the question decided.
 enum class ClearChoice {
-    Nothing,   // nothing was loaded: no question, nothing to clear
+    Nothing,   // the drawing was empty: no question, nothing to clear
     Clear,     // YES: clear the drawing area and the drawing state
     SetAside,  // NO with OnNo::SetAside: keep the drawing in front of the import's, then clear
     Keep,      // NO with OnNo::LeaveAlone: leave everything as it is
 };
 
-// When the cutting path holds records, asks " Already have loaded OBJECT'S,
-// wants to clear  ? " (Yes/No). Changes nothing: the caller clears with
-// clear_for_import once it has loaded its file, so that a cancelled dialog,
-// an unreadable file or an import that fails loses nothing.
+// When the drawing holds an entity, whatever the cutting path holds, asks
+// " Already have loaded OBJECT'S, wants to clear  ? " (Yes/No). Changes
+// nothing: the caller clears with clear_for_import once it has loaded its
+// file, so that a cancelled dialog, an unreadable file or an import that
+// fails loses nothing.
 ClearChoice ask_clear(OnNo onNo = OnNo::SetAside);
 
 // Moves the loaded drawing into keptDrawing, and its highest Y (at least 0)

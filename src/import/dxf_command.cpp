@@ -86,7 +86,7 @@ void on_Click_but_ip_dxf() {
     model::drop_stale_selection();
     if (result.loaded) {
         show_status(result.status, true);
-        windows::prepare_and_rebuild_path_showing_notice();
+        windows::prepare_and_rebuild_new_drawing_showing_notice();
         // The drawing area is painted once, here, with what the import loaded.
         view::reset_view();
     } else {

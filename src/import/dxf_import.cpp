@@ -236,6 +236,15 @@ std::size_t point_count(const model::Drawing& d) {
     return n;
 }
 
+// Whether the file held nothing of what the import reads: no LINE, ARC or
+// polyline of its family (or no ENTITIES section), and no damaged line that
+// may have hidden one. A file whose entities were all refused is damaged,
+// not empty.
+bool holds_nothing_to_load(const DxfRead& read) {
+    return read.lineCount == 0 && read.arcCount == 0 && read.polylineCount == 0 && read.lwPolylineCount == 0 &&
+           read.heavyPolylineCount == 0 && read.damagedLines == 0;
+}
+
 DxfDriver choose_driver(const DxfRead& read) {
     if (!read.r12) return read.sections > 0 ? DxfDriver::Dxf2000 : DxfDriver::None;
     if (read.sections == 0) return DxfDriver::None;
@@ -305,7 +314,7 @@ DxfImport import_read(DxfRead&& pieces, const model::Drawing& kept, double keptM
     result.driver = choose_driver(read);
     if (result.driver == DxfDriver::None) {
         result.messages.push_back(read.r12 ? incomplete_r12(read) : no_entities_section());
-        result.nothingToLoad = true;
+        result.nothingToLoad = holds_nothing_to_load(read);
         return fail(result);
     }
     if (read.fault == DxfFault::ArcTooLong) {
@@ -320,7 +329,7 @@ DxfImport import_read(DxfRead&& pieces, const model::Drawing& kept, double keptM
     }
     if (read.pieces.pieces.empty()) {
         result.messages.push_back(no_object_loaded(read));
-        result.nothingToLoad = true;
+        result.nothingToLoad = holds_nothing_to_load(read);
         return fail(result);
     }
 

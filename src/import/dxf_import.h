@@ -26,9 +26,11 @@ struct DxfImport {
     // entities. false: the import ended early and model::drawing holds the
     // kept drawing alone, as it was.
     bool loaded = false;
-    // Set when the import ended early because the file held nothing to load
-    // (no ENTITIES section, or no entity read from it), not because it was
-    // refused (a cut entity, numbers or points beyond what the machine holds).
+    // Set when the import ended early because the file held nothing to load:
+    // no ENTITIES section, or none of the kinds the import reads (LINE, ARC,
+    // the polylines of its family), and no damaged line. Not set when it was
+    // refused: a cut entity, numbers or points beyond what the machine
+    // holds, or every entity of a kind it reads left out as damaged.
     bool nothingToLoad = false;
     DxfDriver driver = DxfDriver::None;
     // The status-strip text of a drawing loaded (shown on green); empty when

@@ -8,6 +8,7 @@
 #include "path/buffer.h"
 #include "path/path_state.h"
 #include "windows/handles.h"
+#include "windows/path_notice.h"
 #include "platform/numtext.h"
 #include "view/view.h"
 
@@ -187,7 +188,8 @@ void load_nc_file(NcFileRead& file, ClearChoice choice) {
         loaded.push_back(std::move(model::workEntity));
         model::workEntity.clear();
         model::replace_drawing(std::move(loaded));
-        view::prepare_rebuild_path_and_redraw();
+        windows::prepare_and_rebuild_new_drawing_showing_notice();
+        view::request_redraw();
         tell_left_out_lines(beyondRange, leftOut);
         return;
     }

@@ -35,11 +35,13 @@ long long drawing_points() {
     return n;
 }
 
-// The notice of a rebuild that stopped early, once per new reason: a drawing
-// that stays too large is not announced again at every selection change or
-// keyboard move.
+// The notice of a rebuild that stopped early. A drawing that stays too large,
+// or keeps a point without a machine position, is told once per new reason,
+// not again at every selection change or keyboard move of the same drawing.
+// A rebuild without memory for the block is told every time: the drawing is
+// then not shown at all, and nothing but the box says why.
 std::optional<platform::Message> report(int fault, const model::PointRow* at) {
-    if (fault == bufferFault) return std::nullopt;
+    if (fault == bufferFault && fault != kNoMemory) return std::nullopt;
     bufferFault = fault;
     if (fault == kFull) {
         return platform::Message{
@@ -178,9 +180,13 @@ bool clear_path_buffer() {
         settings::machinePosY = 0;
     }
     runRecordIndex = 0;
-    bufferFault = 0;  // the next drawing that does not fit is announced again
-    bufferLeftOut = 0;
+    forget_buffer_fault();
     return cleared;
+}
+
+void forget_buffer_fault() {
+    bufferFault = 0;
+    bufferLeftOut = 0;
 }
 
 void reset_drawing_and_path_state() {

@@ -17,8 +17,15 @@ namespace path {
 // order. The block (kMaxRecords records) is allocated by the first rebuild
 // and reused by every later one. Stops before a point that does not fit or
 // has no valid step count; never writes past the block. Returns the notice
-// of such a stop for the handlers to show, only when its reason is new.
+// of such a stop for the handlers to show, only when its reason is new
+// since the last rebuild (or forget_buffer_fault); the notice that the
+// block could not be allocated comes at every rebuild that finds no memory.
 std::optional<platform::Message> rebuild_buffer();
+
+// A new drawing takes the place of the last one (an import, a made program,
+// a clearing): the next rebuild tells its notice whatever the last one's
+// reason was. Forgets the last rebuild's fault and the points it left out.
+void forget_buffer_fault();
 
 // The path's part of clearing the drawing area (view::clear_drawing_area):
 // when the buffer holds records, empties it, the drawing and the work lists,

@@ -30,7 +30,8 @@ using StepAccumulators = std::array<double, 6>;
     /* The importers' open file as a POSIX descriptor; 0 or below when none is open. */   \
     X(int, importFileHandle, 0)                                                           \
     /* Why the last rebuild stopped early: 0 it did not, 1 the block was full, 2 a */     \
-    /* coordinate had no 32-bit step count, 3 no block. Told once per new reason. */      \
+    /* coordinate had no 32-bit step count, 3 no block. 1 and 2 are told once per */      \
+    /* new reason, 3 at every rebuild. */                                                 \
     X(int, bufferFault, 0)                                                                \
     /* The drawing's points that the last rebuild left out of the buffer. */              \
     X(long long, bufferLeftOut, 0)                                                        \

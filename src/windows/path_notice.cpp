@@ -15,4 +15,9 @@ void prepare_and_rebuild_path_showing_notice() {
     rebuild_buffer_and_show_notice();
 }
 
+void prepare_and_rebuild_new_drawing_showing_notice() {
+    path::forget_buffer_fault();
+    prepare_and_rebuild_path_showing_notice();
+}
+
 }  // namespace windows

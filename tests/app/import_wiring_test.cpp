@@ -245,6 +245,16 @@ std::string write_in_root(const std::string& name, const std::string& text) {
     return f.string();
 }
 
+// The drawing of load_drawing on screen again, alone on the undo list;
+// returns the name the file-name field shows.
+std::string reload_drawing() {
+    model::clear_undo();
+    load_drawing();
+    return platform::get_text(handles::fileNameField);
+}
+
+const char* after_answer(int answer) { return answer == platform::IDYES ? " after YES" : " after NO"; }
+
 const char* const kClearQuestion = " Already have loaded OBJECT'S, wants to clear  ? ";
 const std::string kRoundedRect = std::string(KELVOR_FIXTURES_DIR) + "/dxf/gen_r12_rounded_rect_lines_arcs_crlf.dxf";
 
@@ -284,10 +294,8 @@ TEST_F(ImportWiring, AFailedImportLeavesTheDrawingAsItWasWhateverTheAnswer) {
     const double curveStep = settings::curveStepRad;
     for (const int answer : {platform::IDYES, platform::IDNO})
         for (const Case& c : cases) {
-            SCOPED_TRACE(std::string(c.what) + (answer == platform::IDYES ? " after YES" : " after NO"));
-            model::clear_undo();
-            load_drawing();
-            const std::string shownName = platform::get_text(handles::fileNameField);
+            SCOPED_TRACE(std::string(c.what) + after_answer(answer));
+            const std::string shownName = reload_drawing();
             settings::curveStepRad = c.file == arc ? 1e-6 : curveStep;  // a whole turn of over six million points
             pt::clear_boxes();
             pt::queue_answer(answer);
@@ -320,6 +328,95 @@ TEST_F(ImportWiring, AFailedImportLeavesTheDrawingAsItWasWhateverTheAnswer) {
             pt::send_click(handles::importDxfButton);
             EXPECT_EQ(pt::boxes().size(), cleared ? 0u : 1u);
             EXPECT_EQ(model::drawing.size(), 1u);
+            EXPECT_TRUE(import::keptDrawing.empty());
+        }
+}
+
+// A file whose entities of the kinds the import reads were all left out as
+// damaged is not an empty one: the drawing stays as it was after YES as
+// after NO, as for every other failed import. Only a file that holds none of
+// those kinds (or no ENTITIES section), and no damaged line that may have
+// hidden one, leaves the area cleared after YES; a file of good entities
+// beside refused ones loads the good ones. The boxes say what they said.
+// Clicked by real Qt mouse events, the files chosen in scripted dialogs.
+TEST_F(ImportWiring, ADamagedFileKeepsTheDrawingAndOnlyAnEmptyOneClearsAfterYes) {
+    platform::open_window(handles::mainWindow, 3);
+    platform::do_events();
+    const std::string r2000 = "  0\r\nSECTION\r\n  2\r\nHEADER\r\n  9\r\n$ACADVER\r\n  1\r\nAC1015\r\n  0\r\nENDSEC\r\n";
+    const std::string entities = "  0\r\nSECTION\r\n  2\r\nENTITIES\r\n";
+    const std::string end = "  0\r\nENDSEC\r\n  0\r\nEOF\r\n";
+    const std::string goodLine = "  0\r\nLINE\r\n 10\r\n0\r\n 20\r\n0\r\n 11\r\n10\r\n 21\r\n0\r\n";
+    const std::string wordLine = "  0\r\nLINE\r\n 10\r\nabc\r\n 20\r\n0\r\n 11\r\n10\r\n 21\r\n5\r\n";
+    const std::string wordPolyline =
+        "  0\r\nLWPOLYLINE\r\n 90\r\n2\r\n 70\r\n0\r\n 10\r\nabc\r\n 20\r\n0\r\n 10\r\n5\r\n 20\r\n5\r\n";
+    const std::string circle = "  0\r\nCIRCLE\r\n 10\r\n5\r\n 20\r\n5\r\n 40\r\n5\r\n";
+    const std::string noObject =
+        "No object loaded !\n\nFile error or format not supported - please send file to 'support@kelvor.example' for "
+        "analysis \n\nNot imported:\n";
+    const std::string incomplete =
+        "DXF file incomplete\n\nPlease send a file to 'support@kelvor.example' for detailed analisys\n\nNot imported:\n";
+    const std::string damagedNote =
+        "1 damaged line was passed over\n(no group code where one belongs; the reading went on at the next entity).\n";
+    enum After { Kept, ClearedAfterYes, Loaded };
+    struct Case {
+        const char* what;
+        std::string file;
+        pt::Box box;  // the last box
+        After after;
+    };
+    const Case cases[] = {
+        {"its only LINE with a coordinate that holds no number",
+         write_in_root("word.dxf", entities + wordLine + end),
+         {noObject + "   1 LINE with a coordinate that holds no number\n", "Error in DXF file", 0x2030}, Kept},
+        {"its only LWPOLYLINE with a vertex that holds no number",
+         write_in_root("wordpoly.dxf", r2000 + entities + wordPolyline + end),
+         {noObject + "   1 LWPOLYLINE with a coordinate that holds no number\n", "Error in DXF file", 0x2030}, Kept},
+        {"nothing but a CIRCLE", write_in_root("circle12.dxf", entities + circle + end),
+         {incomplete + "   1 CIRCLE\n", "DXF File summary", 0x2030}, ClearedAfterYes},
+        {"nothing but a CIRCLE in a 2000 file", write_in_root("circle2000.dxf", r2000 + entities + circle + end),
+         {noObject + "   1 CIRCLE\n", "Error in DXF file", 0x2030}, ClearedAfterYes},
+        {"no ENTITIES section in a 2000 file", write_in_root("noentities.dxf", r2000 + "  0\r\nEOF\r\n"),
+         {"DXF file incomplete\n\nThere is no 'ENTITIES ' section\n", "DXF File summary", 0x2030}, ClearedAfterYes},
+        // The blank line could have been where a LINE began.
+        {"nothing but a CIRCLE and a damaged line", write_in_root("blank.dxf", entities + circle + "\r\n" + end),
+         {incomplete + "   1 CIRCLE\n\n" + damagedNote, "DXF File summary", 0x2030}, Kept},
+        {"a good LINE beside a refused one", write_in_root("mix.dxf", entities + wordLine + goodLine + end),
+         {"Some entities were not imported:\n\n   1 LINE with a coordinate that holds no number\n", "Info message",
+          0x2040},
+         Loaded},
+    };
+    const std::vector<std::pair<double, double>> drawn = {{10, 10}, {40, 100}, {70, 10}};
+    for (const int answer : {platform::IDYES, platform::IDNO})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + after_answer(answer));
+            const std::string shownName = reload_drawing();
+            pt::clear_boxes();
+            pt::queue_answer(answer);
+            pt::queue_file(c.file);
+            pt::send_click(handles::importDxfButton);
+            ASSERT_EQ(pt::boxes().size(), 2u);
+            EXPECT_EQ(pt::boxes()[0].text, kClearQuestion);
+            EXPECT_EQ(pt::boxes()[1].text, c.box.text);
+            EXPECT_EQ(pt::boxes()[1].title, c.box.title);
+            EXPECT_EQ(pt::boxes()[1].style, c.box.style);
+            if (c.after == Loaded) {
+                // After YES the file's LINE alone; after NO the drawing first, as it was, then the LINE.
+                const std::size_t kept = answer == platform::IDYES ? 0 : 1;
+                ASSERT_EQ(model::drawing.size(), kept + 1);
+                if (kept == 1) {
+                    EXPECT_EQ(points_of({model::drawing[0]}), drawn);
+                }
+                EXPECT_EQ(model::drawing.back().size(), 2u);
+                EXPECT_EQ(path::masterRecordCount, static_cast<int>(3 * kept + 2));
+                EXPECT_EQ(platform::get_text(handles::fileNameField), c.file);
+            } else if (c.after == ClearedAfterYes && answer == platform::IDYES) {
+                EXPECT_TRUE(model::drawing.empty());
+                EXPECT_EQ(path::masterRecordCount, 0);
+                EXPECT_EQ(model::undo_depth(), 0u);
+            } else {
+                EXPECT_TRUE(drawing_as_loaded());
+                EXPECT_EQ(platform::get_text(handles::fileNameField), shownName);
+            }
             EXPECT_TRUE(import::keptDrawing.empty());
         }
 }
@@ -368,6 +465,89 @@ TEST_F(ImportWiring, AnImportOutOfMemoryLeavesTheDrawingAsItWas) {
         EXPECT_EXIT(import_under_a_memory_limit(path, answer), ::testing::ExitedWithCode(0), "told 1 same 1 next 1");
     }
     std::filesystem::remove(path);
+}
+
+const char* const kNoPathMemory = "NOT ENOUGH MEMORY FOR THE CUTTING PATH";
+
+// Whether the boxes shown since the last clear_boxes are `texts`, in order.
+bool boxes_are(const std::vector<std::string>& texts) {
+    std::vector<std::string> shown;
+    for (const pt::Box& b : pt::boxes()) shown.push_back(b.text);
+    return shown == texts;
+}
+
+// In a child process whose address space is limited to 24 MB more than it
+// has now, so that the cutting path's block (32 MB, not allocated yet in a
+// fresh process) cannot be had: IMPORT DXF into the empty area, whose
+// rebuild finds no memory (the drawing on screen, the cutting path empty),
+// then `command` on `file` with `answer` to the clearing question. Exits 0
+// when the question was asked, the drawing after it holds the one before it
+// unchanged in front (`keeps`) and an entity of `added` points from the file
+// (none: nothing loaded), and every rebuild told that there is no memory.
+void import_after_a_rebuild_without_memory(platform::Control command, const std::string& file, int answer,
+                                           bool keeps, std::size_t added) {
+    if (path::masterBufferAddr != nullptr) {
+        std::fprintf(stderr, "the block was allocated before the limit\n");
+        std::_Exit(3);
+    }
+    testsupport::limit_address_space_to_more_than_now(std::size_t(24) << 20);
+    pt::clear_boxes();
+    pt::queue_file(kRoundedRect);
+    pt::send_click(handles::importDxfButton);
+    const bool firstTold = boxes_are({kNoPathMemory});
+    const model::Drawing before = model::drawing;
+    const bool onScreen = before.size() == 1 && before[0].size() > 3 && path::masterRecordCount == 0;
+
+    pt::clear_boxes();
+    pt::queue_answer(answer);
+    pt::queue_file(file);
+    pt::send_click(command);
+    const bool asked = !pt::boxes().empty() && pt::boxes()[0].text == kClearQuestion;
+    const bool secondTold = added > 0 ? boxes_are({kClearQuestion, kNoPathMemory}) : boxes_are({kClearQuestion});
+    const model::Drawing& d = model::drawing;
+    const bool drawing = d.size() == std::size_t{keeps} + (added > 0 ? 1 : 0) &&
+                         (!keeps || points_of({d.front()}) == points_of(before)) &&
+                         (added == 0 || d.back().size() == added);
+    std::fprintf(stderr, "first %d shown %d asked %d second %d drawing %d\n", firstTold, onScreen, asked,
+                 secondTold, drawing);
+    std::_Exit(firstTold && onScreen && asked && secondTold && drawing ? 0 : 2);
+}
+
+// After a rebuild that found no memory for the cutting path, the drawing is
+// on screen without a path: the next IMPORT DXF or OPEN NC FILE asks all the
+// same whether to clear it. NO keeps it (in front of the DXF file's
+// entities; OPEN NC ends there), YES replaces it, and every rebuild that
+// finds no memory says so, the second as the first. Clicked by real Qt
+// mouse events, in child processes under a memory limit.
+TEST_F(ImportWiring, AfterARebuildWithoutMemoryTheNextImportStillAsks) {
+    if (testsupport::kAddressSanitizer) GTEST_SKIP() << testsupport::kNoLimitUnderSanitizer;
+    platform::open_window(handles::mainWindow, 3);
+    platform::do_events();
+    const std::string line = write_in_root("line.dxf", "  0\r\nSECTION\r\n  2\r\nENTITIES\r\n  0\r\nLINE\r\n 10\r\n0\r\n"
+                                                       " 20\r\n0\r\n 11\r\n10\r\n 21\r\n0\r\n  0\r\nENDSEC\r\n  0\r\nEOF\r\n");
+    // The triangle of four points, back at its start.
+    const std::string nc = std::string(KELVOR_FIXTURES_DIR) + "/nc/gen_comments_crlf.nc";
+    struct Case {
+        const char* what;
+        platform::Control command;
+        std::string file;
+        int answer;
+        bool keeps;
+        std::size_t added;
+    };
+    const Case cases[] = {
+        {"IMPORT DXF, YES", handles::importDxfButton, line, platform::IDYES, false, 2},
+        {"IMPORT DXF, NO", handles::importDxfButton, line, platform::IDNO, true, 2},
+        {"OPEN NC FILE, YES", handles::openNcButton, nc, platform::IDYES, false, 4},
+        {"OPEN NC FILE, NO", handles::openNcButton, nc, platform::IDNO, true, 0},
+    };
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EXIT(import_after_a_rebuild_without_memory(c.command, c.file, c.answer, c.keeps, c.added),
+                    ::testing::ExitedWithCode(0), "first 1 shown 1 asked 1 second 1 drawing 1");
+    }
+    std::filesystem::remove(line);
 }
 
 }  // namespace

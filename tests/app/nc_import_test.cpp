@@ -223,6 +223,46 @@ TEST_F(NcImport, YesToTheClearingQuestionReplacesTheDrawingAndEmptiesUndo) {
     EXPECT_EQ(model::undo_depth(), 0u);
 }
 
+// A point the file gives on two lines in a row is one point of the contour,
+// in the drawing and in the cutting path, wherever it stands and however
+// its numbers are written; the same point again after another one stays.
+// Clicked by real Qt mouse events on OPEN NC FILE.
+TEST_F(NcImport, APointRepeatedOnTheNextLineLoadsOnce) {
+    platform::open_window(mainWindow, 3);
+    platform::do_events();
+    using Points = std::vector<std::pair<double, double>>;
+    struct Case {
+        const char* what;
+        std::string text;
+        Points points;  // the contour's points, in mm
+    };
+    const Case cases[] = {
+        {"in the middle", "G01 X1 Y1\nG01 X5 Y5\nG01 X5 Y5\nG01 X9 Y1\n", {{1, 1}, {5, 5}, {9, 1}}},
+        {"on the first two lines", "G00 X1 Y1\nG01 X1 Y1\nG01 X5 Y5\n", {{1, 1}, {5, 5}}},
+        {"on the last two lines", "G01 X1 Y1\nG01 X5 Y5\nG01 X5 Y5", {{1, 1}, {5, 5}}},
+        {"three times, written three ways", "G01 X1 Y1\nG01 X5 Y5\nG01 X5.0 Y5.000\nG1 X5 Y5 F900\nG01 X9 Y1\n",
+         {{1, 1}, {5, 5}, {9, 1}}},
+        {"again after another point", "G01 X1 Y1\nG01 X5 Y5\nG01 X1 Y1\n", {{1, 1}, {5, 5}, {1, 1}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        pt::clear_boxes();
+        const bool asked = !model::drawing.empty();
+        if (asked) pt::queue_answer(platform::IDYES);  // clear
+        pt::queue_file(file("repeat.nc", c.text));
+        pt::send_click(openNcButton);
+        EXPECT_EQ(pt::boxes().size(), asked ? 1u : 0u) << "no line is told as left out";
+        ASSERT_EQ(model::drawing.size(), 1u);
+        const model::Entity& e = model::drawing[0];
+        EXPECT_EQ(points_of(e), c.points);
+        for (std::size_t k = 0; k < e.size(); ++k) EXPECT_EQ(e[k].point_no, static_cast<int>(k) + 1);
+        // One record a point, at 0.025 mm a step.
+        std::vector<XYSteps> steps;
+        for (const auto& [x, y] : c.points) steps.push_back({static_cast<int>(x * 40), static_cast<int>(y * 40)});
+        EXPECT_EQ(buffer_steps(), steps);
+    }
+}
+
 TEST_F(NcImport, CancelledDialogEndsSilentlyAndAnUnreadableFileIsNamed) {
     open_nc("");
     EXPECT_EQ(import::currentFileName, "");

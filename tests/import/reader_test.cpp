@@ -320,6 +320,44 @@ TEST_F(Reader, DamagedLinesArePassedOverToTheNextEntityAndCounted) {
         EXPECT_EQ(r.leftOut, (LeftOut{{"LWPOLYLINE broken by damaged lines", 1}}));
         EXPECT_EQ(r.damagedLines, c.damagedLines);
     }
+    // A heavy polyline has all its data once its last VERTEX is read: damage
+    // among its SEQEND's own pairs takes nothing from it, so it is kept, and
+    // the lines passed over are counted. The closed triangle as an R12
+    // POLYLINE and as a 2000 file's 2-D one; the damaged lines are the stray
+    // one and those up to the LINE after it.
+    const std::vector<std::array<double, 3>> triangle = {{0, 0, 0}, {9, 0, 0}, {9, 9, 0}};
+    std::vector<std::string> heavy = {"  0", "POLYLINE", "100", "AcDbEntity", "  8",  "0",
+                                      "100", "AcDb2dPolyline", " 66", "1", " 70", "1"};
+    for (const auto& v : triangle)
+        for (const std::string& l : {std::string("  0"), std::string("VERTEX"), std::string("100"),
+                                     std::string("AcDb2dVertex"), std::string(" 10"), num(v[0]), std::string(" 20"),
+                                     num(v[1])})
+            heavy.push_back(l);
+    for (const char* l : {"  0", "SEQEND", "100", "AcDbEntity", "  8", "0"}) heavy.push_back(l);
+    const auto r12Heavy = r12_polyline(triangle, 1);  // its SEQEND: "  0", "SEQEND", "  8", "0"
+    struct HeavyCase {
+        const char* what;
+        const char* version;
+        std::vector<std::string> entity;
+        int damagedLines;
+    };
+    const HeavyCase heavyCases[] = {
+        {"R12: a stray word after SEQEND", "AC1009", with(r12Heavy, r12Heavy.size() - 2, "junk"), 3},
+        {"R12: a blank line after the SEQEND's layer", "AC1009", with(r12Heavy, r12Heavy.size(), ""), 1},
+        {"2000: a stray word after SEQEND", "AC1015", with(heavy, heavy.size() - 4, "junk"), 5},
+        {"2000: a blank line after the SEQEND's layer", "AC1015", with(heavy, heavy.size(), ""), 1},
+    };
+    for (const HeavyCase& c : heavyCases) {
+        SCOPED_TRACE(c.what);
+        const auto r = read(lines(dxf_file(c.version, {r12_line(1, 2, 3, 4), c.entity, r12_line(3, 4, 5, 6)})));
+        EXPECT_EQ(r.fault, DxfFault::None);
+        ASSERT_EQ(r.pieces.pieces.size(), 3u);
+        EXPECT_EQ(flat(r.pieces)[0], (testsupport::FlatPiece{0, 1, 1, 2, 3, 4}));
+        EXPECT_EQ(flat(r.pieces)[1], (testsupport::FlatPiece{0, 1, 0, 0, 9, 0, 9, 9, 0, 0}));
+        EXPECT_EQ(flat(r.pieces)[2], (testsupport::FlatPiece{0, 1, 3, 4, 5, 6}));
+        EXPECT_TRUE(r.leftOut.empty());
+        EXPECT_EQ(r.damagedLines, c.damagedLines);
+    }
     // Damage in the header: the version before it stays, the entities are read.
     std::vector<std::string> file = dxf_file("AC1015", {r12_line(1, 2, 3, 4)});
     file.insert(file.begin() + 8, "");

@@ -179,6 +179,12 @@ TEST_F(Buffer, MorePointsThanTheBlockHoldsKeepWhatFitsAndTellOnce) {
     model::drawing = big2;
     rebuild();
     EXPECT_EQ(notices.size(), 3u);
+
+    // A new drawing in its place without a clearing (an import into an area
+    // that held nothing to keep, a made program): announced again.
+    path::forget_buffer_fault();
+    rebuild();
+    EXPECT_EQ(notices.size(), 4u);
 }
 
 TEST_F(Buffer, AnEntityThatFillsTheBlockExactlyKeepsItsEndMark) {
