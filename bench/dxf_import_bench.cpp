@@ -179,12 +179,15 @@ bool import_text(const std::string& text, std::size_t entities) {
     return finish_import(import::import_dxf(text, {}, 0), entities);
 }
 
-// The same from the file: read, then imported by the import that takes the
-// text over.
+// The same from the file, read in parts as the import command reads it.
 bool import_file(const std::string& file, std::size_t entities) {
-    std::string text;
-    if (!platform::read_file(file, text)) return false;
-    return finish_import(import::import_dxf_taking(std::move(text), {}, 0), entities);
+    platform::FileParts parts;
+    if (!platform::open_file_parts(file, parts)) return false;
+    import::DxfSource source{[&parts](std::string_view& part, std::string& failure) {
+                                 return platform::read_part(parts, part, &failure);
+                             },
+                             parts.size};
+    return finish_import(import::import_dxf(std::move(source), {}, 0), entities);
 }
 
 void run_import(benchmark::State& state, const std::string& name, std::size_t entities) {
