@@ -72,15 +72,6 @@ DxfImport import_holding_drawing(const std::string& file, DxfSource source, Clea
     return result;
 }
 
-// The file's parts, each read when the import asks for it; a read that
-// fails ends the text, and its reason comes with it.
-DxfSource file_source(platform::FileParts& parts) {
-    auto next = [&parts](std::string_view& part, std::string& failure) {
-        return platform::read_part(parts, part, &failure);
-    };
-    return {std::move(next), parts.size};
-}
-
 }  // namespace
 
 void on_Click_but_ip_dxf() {

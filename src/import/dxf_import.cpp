@@ -361,4 +361,11 @@ DxfImport import_dxf(std::string_view text, const model::Drawing& kept, double k
     return import_dxf(text_source(text), kept, keptMaxY);
 }
 
+DxfSource file_source(platform::FileParts& parts) {
+    auto next = [&parts](std::string_view& part, std::string& failure) {
+        return platform::read_part(parts, part, &failure);
+    };
+    return {std::move(next), parts.size};
+}
+
 }  // namespace import

@@ -7,6 +7,7 @@
 
 #include "import/dxf_reader.h"
 #include "model/drawing.h"
+#include "platform/platform.h"
 
 #include <string>
 #include <string_view>
@@ -52,5 +53,9 @@ void round_pieces();
 DxfImport import_dxf(DxfSource source, const model::Drawing& kept, double keptMaxY);
 // The same for a text in memory.
 DxfImport import_dxf(std::string_view text, const model::Drawing& kept, double keptMaxY);
+
+// The parts of an open file, each read when the import asks for it; a read
+// that fails ends the text, and its reason comes with it.
+DxfSource file_source(platform::FileParts& parts);
 
 }  // namespace import
