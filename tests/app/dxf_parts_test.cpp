@@ -76,11 +76,13 @@ void import_under_a_memory_limit(const std::string& path, const std::string& box
     std::_Exit(told && drawing_unchanged() ? 0 : 2);
 }
 
-// Files far larger than the memory the process may have, most of them a
-// hole (sparse, taking no room on the disk): NUL bytes alone, one line of
-// 4 GB; a header followed by such a hole; and the name of an entity that
-// runs on for 1 GB. Each is read to its end, its long line passed over and
-// counted, and told in its box.
+// Files ten times larger than the memory the process may have, most of
+// them a hole (sparse, taking no room on the disk): NUL bytes alone, one
+// line of 1 GB; a header followed by such a hole; and the name of an entity
+// that runs on for 1 GB. Each is read to its end, its long line passed over
+// and counted, and told in its box. (A hole is read at the speed the system
+// gives zeros, far below memory speed on some machines: 1 GB keeps the test
+// short and is as far beyond the limit as 4 GB would be.)
 TEST_F(DxfParts, AFileOfGigabytesIsReadInBoundedMemoryAndTold) {
     if (testsupport::kAddressSanitizer) GTEST_SKIP() << testsupport::kNoLimitUnderSanitizer;
     struct Case {
@@ -90,9 +92,9 @@ TEST_F(DxfParts, AFileOfGigabytesIsReadInBoundedMemoryAndTold) {
         const char* boxEnd;
     };
     const Case cases[] = {
-        {"NUL bytes alone", "", std::uintmax_t{4} << 30, kOneDamagedLine},
+        {"NUL bytes alone", "", std::uintmax_t{1} << 30, kOneDamagedLine},
         {"a header, then a hole", "  0\r\nSECTION\r\n  2\r\nHEADER\r\n  9\r\n$ACADVER\r\n  1\r\nAC1009\r\n  0\r\nENDSEC\r\n",
-         std::uintmax_t{4} << 30, kOneDamagedLine},
+         std::uintmax_t{1} << 30, kOneDamagedLine},
         // The code line 0 and the name passed over.
         {"an entity name of 1 GB", "  0\r\nSECTION\r\n  2\r\nENTITIES\r\n  0\r\nLINE", std::uintmax_t{1} << 30,
          kTwoDamagedLines},
