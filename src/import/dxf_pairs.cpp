@@ -3,6 +3,7 @@
 #include "model/geometry.h"
 #include "platform/numtext.h"
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cstdint>
@@ -191,6 +192,12 @@ void get_back_in_step(DxfCursor& c, const std::string_view* noCode);
     }
 }
 
+// Adds `n` lines to the damaged ones; the count stops at the largest int, as
+// a file read in parts may hold more lines than an int counts.
+void count_damaged(DxfCursor& c, long long n) {
+    c.damagedLines = static_cast<int>(std::min<long long>(c.damagedLines + n, std::numeric_limits<int>::max()));
+}
+
 // Whether the line at the walk's position names an entity; the walk then
 // takes it as the value of a pair 0 and goes on from there, and otherwise
 // stays where it was.
@@ -225,7 +232,7 @@ void get_back_in_step(DxfCursor& c, const std::string_view* noCode) {
     // The lines passed over are counted once a line that is not blank shows
     // that the blank ones before it were no trailing line ends.
     bool blanksAlone = noCode && blank_line(*noCode);
-    int passed = 1;  // the line where a code belongs
+    long long passed = 1;  // the line where a code belongs
     std::string_view line;
     while (read_line(c, line)) {
         if (blanksAlone && blank_line(line)) {
@@ -234,12 +241,12 @@ void get_back_in_step(DxfCursor& c, const std::string_view* noCode) {
         }
         blanksAlone = false;
         if (!too_long(line) && trimmed(line) == "0" && land_on_name(c)) {
-            c.damagedLines += passed;
+            count_damaged(c, passed);
             return;
         }
         ++passed;
     }
-    if (!blanksAlone) c.damagedLines += passed;
+    if (!blanksAlone) count_damaged(c, passed);
     c.more = false;
 }
 
