@@ -15,7 +15,7 @@
 // in alternating pairs (limit_ratio.h). "limit ratio dxf_lines_100k: ..." and
 // "limit ratio dxf_lwpolylines_20k: ..." import from the text in memory;
 // "limit ratio dxf_lines_1M: ..." imports the file as the import command
-// does, reading it included, against a limit that reads the file into memory
+// does, reading it in parts included, against a limit that reads the file into memory
 // of its own and then parses it. "peak rss ratio dxf_lines_1M: ..." gives the
 // import's peak resident memory over the file's size, measured in a fresh
 // process of this bench (see peak_rss_child).
@@ -179,12 +179,11 @@ bool import_text(const std::string& text, std::size_t entities) {
     return finish_import(import::import_dxf(text, {}, 0), entities);
 }
 
-// The same from the file: read, then imported by the import that takes the
-// text over.
+// The same from the file, read in parts as the import command reads it.
 bool import_file(const std::string& file, std::size_t entities) {
-    std::string text;
-    if (!platform::read_file(file, text)) return false;
-    return finish_import(import::import_dxf_taking(std::move(text), {}, 0), entities);
+    platform::FileParts parts;
+    if (!platform::open_file_parts(file, parts)) return false;
+    return finish_import(import::import_dxf(import::file_source(parts), {}, 0), entities);
 }
 
 void run_import(benchmark::State& state, const std::string& name, std::size_t entities) {

@@ -28,14 +28,14 @@ void show_status(const std::string& text, bool green) {
 
 }  // namespace
 
-bool open_dxf_file(std::string& file, std::string& text, ClearChoice& choice) {
+bool open_dxf_file(std::string& file, platform::FileParts& parts, ClearChoice& choice) {
     choice = ask_clear(OnNo::SetAside);
     file = platform::open_file_dialog(
         handles::importDxfWindow, "Import DXF file", "*.dxf", {{"data exchange file", "*.dxf"}});
     if (file.empty()) return false;
-    // The file is read whole and closed at once.
+    // The import reads the file a part at a time; it is closed once read.
     std::string reason;
-    if (!platform::read_file(file, text, &reason)) {
+    if (!platform::open_file_parts(file, parts, &reason)) {
         show_unreadable_file(file, reason);
         return false;
     }
@@ -44,19 +44,19 @@ bool open_dxf_file(std::string& file, std::string& text, ClearChoice& choice) {
 
 namespace {
 
-// Imports `text` with the loaded drawing held aside. The drawing is cleared
+// Imports the text from `source` with the loaded drawing held aside. The drawing is cleared
 // as the question asked only when the import loaded, or when after a YES the
 // file held nothing to load; when the import is refused, or memory runs out
 // in it, the drawing comes back as it was, with its cutting path and its
 // undo list. The file-name field names the file only when its import took
 // the place of the drawing.
-DxfImport import_holding_drawing(const std::string& file, std::string&& text, ClearChoice choice) {
+DxfImport import_holding_drawing(const std::string& file, DxfSource source, ClearChoice choice) {
     hold_drawing_aside();
     const model::Drawing none;
     const model::Drawing& kept = choice == ClearChoice::SetAside ? keptDrawing : none;
     DxfImport result;
     try {
-        result = import_dxf_taking(std::move(text), kept, keptMaxY);
+        result = import_dxf(std::move(source), kept, keptMaxY);
     } catch (...) {
         put_held_drawing_back();
         throw;
@@ -75,14 +75,15 @@ DxfImport import_holding_drawing(const std::string& file, std::string&& text, Cl
 }  // namespace
 
 void on_Click_but_ip_dxf() {
-    std::string file, text;
+    std::string file;
+    platform::FileParts parts;
     ClearChoice choice = ClearChoice::Nothing;
-    if (!open_dxf_file(file, text, choice)) {
+    if (!open_dxf_file(file, parts, choice)) {
         show_status(kCanceledStatus, false);
         return;
     }
 
-    const DxfImport result = import_holding_drawing(file, std::move(text), choice);
+    const DxfImport result = import_holding_drawing(file, file_source(parts), choice);
     model::drop_stale_selection();
     if (result.loaded) {
         show_status(result.status, true);
@@ -93,6 +94,8 @@ void on_Click_but_ip_dxf() {
         view::set_status_idle();  // the boxes below say why nothing was loaded
         view::request_redraw();   // the drawing as it was, or nothing after a YES
     }
+    // A file that could not be read to its end loads nothing: its box says why.
+    if (!result.unreadable.empty()) show_unreadable_file(file, result.unreadable);
     for (const DxfMessage& m : result.messages) platform::message_box(m.text, m.title, m.style);
 }
 

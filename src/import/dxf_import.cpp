@@ -294,10 +294,10 @@ void round_pieces() {
 namespace {
 
 // The pieces are read into the memory the last import's pieces left.
-DxfRead read_pieces(std::string_view text) {
+DxfRead read_pieces(DxfSource source) {
     model::ImportPieces storage = std::move(model::importPieces);
     model::clear_pieces(storage);
-    return read_dxf(text, settings::curveStepRad, settings::curveAngleRad, std::move(storage));
+    return read_dxf(std::move(source), settings::curveStepRad, settings::curveAngleRad, std::move(storage));
 }
 
 DxfImport import_read(DxfRead&& pieces, const model::Drawing& kept, double keptMaxY) {
@@ -311,6 +311,10 @@ DxfImport import_read(DxfRead&& pieces, const model::Drawing& kept, double keptM
         return std::move(r);
     };
 
+    if (!read.readFailure.empty()) {
+        result.unreadable = read.readFailure;
+        return fail(result);
+    }
     result.driver = choose_driver(read);
     if (result.driver == DxfDriver::None) {
         result.messages.push_back(read.r12 ? incomplete_r12(read) : no_entities_section());
@@ -358,14 +362,19 @@ DxfImport import_read(DxfRead&& pieces, const model::Drawing& kept, double keptM
 
 }  // namespace
 
-DxfImport import_dxf(std::string_view text, const model::Drawing& kept, double keptMaxY) {
-    return import_read(read_pieces(text), kept, keptMaxY);
+DxfImport import_dxf(DxfSource source, const model::Drawing& kept, double keptMaxY) {
+    return import_read(read_pieces(std::move(source)), kept, keptMaxY);
 }
 
-DxfImport import_dxf_taking(std::string&& text, const model::Drawing& kept, double keptMaxY) {
-    DxfRead read = read_pieces(text);
-    std::string().swap(text);
-    return import_read(std::move(read), kept, keptMaxY);
+DxfImport import_dxf(std::string_view text, const model::Drawing& kept, double keptMaxY) {
+    return import_dxf(text_source(text), kept, keptMaxY);
+}
+
+DxfSource file_source(platform::FileParts& parts) {
+    auto next = [&parts](std::string_view& part, std::string& failure) {
+        return platform::read_part(parts, part, &failure);
+    };
+    return {std::move(next), parts.size};
 }
 
 }  // namespace import

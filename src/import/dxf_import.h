@@ -7,6 +7,7 @@
 
 #include "import/dxf_reader.h"
 #include "model/drawing.h"
+#include "platform/platform.h"
 
 #include <string>
 #include <string_view>
@@ -38,19 +39,25 @@ struct DxfImport {
     std::string status;
     std::vector<DxfMessage> messages;  // to be shown in this order
     DxfRead read;                      // versions, counts and what was left out
+    // Why the file could not be read to its end; the import then ended early
+    // with no message of its own, and the caller says why.
+    std::string unreadable;
 };
 
 // Rounds every coordinate of model::importPieces to two decimals.
 void round_pieces();
 
-// Imports a DXF text into model::drawing (which the clearing step left
-// empty). `kept` is the drawing the operator chose to keep, `keptMaxY` its
-// highest Y (at least 0); the imported objects are placed above it and
-// follow it in the cutting order.
+// Imports the DXF text from `source` into model::drawing (which the clearing
+// step left empty). `kept` is the drawing the operator chose to keep,
+// `keptMaxY` its highest Y (at least 0); the imported objects are placed
+// above it and follow it in the cutting order. The text is read in parts, so
+// that no more of it than the part at hand takes memory.
+DxfImport import_dxf(DxfSource source, const model::Drawing& kept, double keptMaxY);
+// The same for a text in memory.
 DxfImport import_dxf(std::string_view text, const model::Drawing& kept, double keptMaxY);
-// The same for a text the import takes over: it lets the text go as soon as
-// the entities are read, so that a file's text and the joining of its pieces
-// never take memory at the same time.
-DxfImport import_dxf_taking(std::string&& text, const model::Drawing& kept, double keptMaxY);
+
+// The parts of an open file, each read when the import asks for it; a read
+// that fails ends the text, and its reason comes with it.
+DxfSource file_source(platform::FileParts& parts);
 
 }  // namespace import

@@ -3,12 +3,14 @@
 #include "model/geometry.h"
 #include "platform/numtext.h"
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cstdint>
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <utility>
 
 namespace import {
 
@@ -81,13 +83,43 @@ bool parse_code(std::string_view s, int& code) {
 
 }  // namespace
 
-DxfCursor open_pairs(std::string_view text) {
-    DxfCursor c;
-    c.text = text;
+namespace {
+
+// The next window of lines, once the walk has read the last one: the pair's
+// value is kept first, as the window it may stand in is let go. False at the
+// end of the text.
+bool next_window(DxfCursor& c) {
+    if (c.pair.value.data() != c.held.data()) {
+        c.held.assign(c.pair.value);
+        c.pair.value = c.held;
+    }
+    c.pos = 0;
+    return next_lines(c.lines, c.text);
+}
+
+// The next line from `pos` without its line end, from the next window when
+// the walk has read this one; false at the end of the text.
+[[gnu::always_inline]] inline bool read_line(DxfCursor& c, std::string_view& line) {
+    return next_line(c.text, c.pos, line) || (next_window(c) && next_line(c.text, c.pos, line));
+}
+
+// Where a line that read_line gave begins in the window.
+std::size_t start_of(const DxfCursor& c, std::string_view line) {
+    return static_cast<std::size_t>(line.data() - c.text.data());
+}
+
+// A line of blanks alone (one too long is damage, whatever it holds).
+bool blank_line(std::string_view line) { return !too_long(line) && trimmed(line).empty(); }
+
+}  // namespace
+
+void open_pairs(DxfCursor& c, DxfSource source) {
+    c.lines.source = std::move(source);
     c.more = true;
     next_pair(c);
-    return c;
 }
+
+std::size_t text_offset(const DxfCursor& c) { return offset_in_text(c.lines, c.text, c.pos); }
 
 namespace {
 
@@ -95,13 +127,16 @@ namespace {
 // line end. Sets `code` and moves `pos` past the line end; false (and `pos`
 // left alone) for any other line, which the general reading takes.
 [[gnu::always_inline]] inline bool short_code_line(std::string_view text, std::size_t& pos, int& code) {
-    const char* p = text.data() + pos;
+    const char* const start = text.data() + pos;
+    const char* p = start;
     const char* const end = text.data() + text.size();
     while (p < end && *p == ' ') ++p;
     const char* const digits = p;
     int v = 0;
     while (p < end && p - digits < 4 && static_cast<unsigned>(*p - '0') < 10) v = v * 10 + (*p++ - '0');
-    if (p == digits || p == end || (*p != '\n' && *p != '\r')) return false;
+    if (p == digits || p == end || (*p != '\n' && *p != '\r') ||
+        static_cast<std::size_t>(p - start) > kMaxDxfLineBytes)
+        return false;
     if (*p == '\r' && p + 1 < end && p[1] == '\n') ++p;
     pos = static_cast<std::size_t>(p + 1 - text.data());
     code = v;
@@ -125,35 +160,28 @@ bool entity_name(std::string_view s) {
     return letter;
 }
 
-void get_back_in_step(DxfCursor& c, std::size_t codeLineStart);
-
-// Where the line that ends just before `pos` begins.
-std::size_t start_of_line_before(std::string_view text, std::size_t pos) {
-    if (pos > 0 && text[pos - 1] == '\n') --pos;
-    if (pos > 0 && text[pos - 1] == '\r') --pos;
-    while (pos > 0 && text[pos - 1] != '\n' && text[pos - 1] != '\r') --pos;
-    return pos;
-}
+void get_back_in_step(DxfCursor& c, const std::string_view* noCode);
 
 // The value line of a pair whose code line has been read. A code 0 whose
 // value names no entity is no entity's start: either the name itself is
 // damaged, or a line lost or added before it (a stray blank line) made a
 // value read as the code 0, and the pairs are out of step from there. Only
-// in the second case is its "value" a code line, the next pair's.
+// in the second case is its "value" a code line, the next pair's. A value
+// line too long is no value of any code: the walk gets back in step from
+// there, as after a damaged name when the code is 0.
 [[gnu::always_inline]] inline void take_value_line(DxfCursor& c, int code) {
-    const std::size_t valueLineStart = c.pos;
     std::string_view valueLine;
-    if (!next_line(c.text, c.pos, valueLine)) {
+    if (!read_line(c, valueLine)) {
         c.more = false;  // a code without its value: the text is cut there
         return;
     }
     const std::string_view value = trimmed(valueLine);
-    if (code == 0 && !entity_name(value)) {
+    if (const bool tooLong = too_long(valueLine); tooLong || (code == 0 && !entity_name(value))) {
         int codeAfter = 0;
-        const bool damagedName = !parse_code(value, codeAfter);
+        const bool damagedName = code == 0 && (tooLong || !parse_code(value, codeAfter));
         const int resyncs = c.resyncs;
-        c.pos = valueLineStart;
-        get_back_in_step(c, start_of_line_before(c.text, valueLineStart));
+        c.pos = start_of(c, valueLine);
+        get_back_in_step(c, nullptr);
         if (damagedName && c.resyncs != resyncs) ++c.resyncsAtName;
         return;
     }
@@ -164,41 +192,61 @@ std::size_t start_of_line_before(std::string_view text, std::size_t pos) {
     }
 }
 
-// The code line just read is none, or is a code 0 whose value names no
-// entity (the walk then stands at that value line). Passes over the lines
-// from the code line to the next line "0" that is followed by an entity
+// Adds `n` lines to the damaged ones; the count stops at the largest int, as
+// a file read in parts may hold more lines than an int counts.
+void count_damaged(DxfCursor& c, long long n) {
+    c.damagedLines = static_cast<int>(std::min<long long>(c.damagedLines + n, std::numeric_limits<int>::max()));
+}
+
+// Whether the line at the walk's position names an entity; the walk then
+// takes it as the value of a pair 0 and goes on from there, and otherwise
+// stays where it was.
+bool land_on_name(DxfCursor& c) {
+    std::string_view name;
+    if (!read_line(c, name)) return false;
+    c.pos = start_of(c, name);
+    if (too_long(name) || !entity_name(trimmed(name))) return false;
+    ++c.resyncs;
+    take_value_line(c, 0);
+    return true;
+}
+
+// The code line just read is none (`noCode`, the walk standing past it), or
+// is a code 0 whose value names no entity, or the value line after it is too
+// long (`noCode` null, the walk standing at that value line). Passes over the
+// lines from the code line to the next line "0" that is followed by an entity
 // name, and takes that pair; every line passed over counts as damaged. Blank
 // lines alone up to the end of the text are only trailing line ends.
-void get_back_in_step(DxfCursor& c, std::size_t codeLineStart) {
-    if (c.text.find_first_not_of(" \t\r\n", codeLineStart) == std::string_view::npos) {
-        c.more = false;
-        return;
-    }
-    // Whether the line at `at` is an entity name; the walk then takes it as
-    // the value of a pair 0 and goes on from there.
-    auto land_on_name = [&c](std::size_t at) {
-        std::size_t after = at;
-        std::string_view name;
-        if (!next_line(c.text, after, name) || !entity_name(trimmed(name))) return false;
-        ++c.resyncs;
-        c.pos = at;
-        take_value_line(c, 0);
-        return true;
-    };
+void get_back_in_step(DxfCursor& c, const std::string_view* noCode) {
     // An entity name where a code belongs, right after a value "0": the last
     // pair's value line is missing, and what was read as its value is the
     // code line of this entity. The last pair is lost, and the walk goes on
     // at this entity, which is whole: no line is passed over.
-    if (c.pair.value == "0" && land_on_name(codeLineStart)) {
+    if (noCode && c.pair.value == "0" && !too_long(*noCode) && entity_name(trimmed(*noCode))) {
+        ++c.resyncs;
         ++c.valuesLost;
+        c.pos = start_of(c, *noCode);
+        take_value_line(c, 0);
         return;
     }
-    ++c.damagedLines;  // the line where a code belongs
+    // The lines passed over are counted once a line that is not blank shows
+    // that the blank ones before it were no trailing line ends.
+    bool blanksAlone = noCode && blank_line(*noCode);
+    long long passed = 1;  // the line where a code belongs
     std::string_view line;
-    while (next_line(c.text, c.pos, line)) {
-        if (trimmed(line) == "0" && land_on_name(c.pos)) return;
-        ++c.damagedLines;
+    while (read_line(c, line)) {
+        if (blanksAlone && blank_line(line)) {
+            ++passed;
+            continue;
+        }
+        blanksAlone = false;
+        if (!too_long(line) && trimmed(line) == "0" && land_on_name(c)) {
+            count_damaged(c, passed);
+            return;
+        }
+        ++passed;
     }
+    if (!blanksAlone) count_damaged(c, passed);
     c.more = false;
 }
 
@@ -208,14 +256,13 @@ void next_pair(DxfCursor& c) {
     if (!c.more) return;
     int code = 0;
     if (!short_code_line(c.text, c.pos, code)) {
-        const std::size_t codeLineStart = c.pos;
         std::string_view codeLine;
-        if (!next_line(c.text, c.pos, codeLine)) {
+        if (!read_line(c, codeLine)) {
             c.more = false;
             return;
         }
-        if (!parse_code(codeLine, code)) {
-            get_back_in_step(c, codeLineStart);
+        if (too_long(codeLine) || !parse_code(codeLine, code)) {
+            get_back_in_step(c, &codeLine);
             return;
         }
     }
@@ -356,13 +403,14 @@ bool rounded_as_read(const PlainDecimal& d, double& v) {
 // end when `accept(d)` holds. False (nothing moved) for any other line.
 template <class Accept>
 bool decimal_value_line(DxfCursor& c, int code, PlainDecimal& d, Accept accept) {
-    const char* p = c.text.data() + c.pos;
+    const char* const start = c.text.data() + c.pos;
+    const char* p = start;
     const char* const end = c.text.data() + c.text.size();
     if (p >= end) return false;
     while (p < end && is_blank(*p)) ++p;
     const char* const value = p;
     p = scan_decimal(p, end, d);
-    if (p < end && *p != '\n' && *p != '\r') return false;
+    if ((p < end && *p != '\n' && *p != '\r') || static_cast<std::size_t>(p - start) > kMaxDxfLineBytes) return false;
     if (!accept(d)) return false;
     c.pair = {code, std::string_view(value, static_cast<std::size_t>(p - value))};
     if (p < end) {

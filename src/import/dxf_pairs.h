@@ -2,12 +2,17 @@
 // Lines end in CR LF, LF or CR; codes and values are trimmed of blanks and
 // tabs, and a code is read as a whole number. The walk stops at the end of
 // the text and at the pair 0 / EOF. A code line that is not a whole number,
-// and a code 0 whose value names no entity, are damage: the walk passes over
-// the lines from there to the next entity and counts them.
+// a code 0 whose value names no entity, and a line longer than any DXF line
+// can be (kMaxDxfLineBytes) are damage: the walk passes over the lines from
+// there to the next entity and counts them. The text is read from its
+// source in windows of whole lines, so that only the part at hand is held.
 #pragma once
+
+#include "import/dxf_source.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace import {
@@ -18,11 +23,11 @@ struct DxfPair {
 };
 
 // The walk's position with one pair of look-ahead in `pair`; `more` is false
-// once the walk has ended. Values are views into the text, which must outlive
-// the cursor.
+// once the walk has ended. The pair's value is a view that stays valid until
+// the walk moves on.
 struct DxfCursor {
-    std::string_view text;
-    std::size_t pos = 0;
+    std::string_view text;  // the window of whole lines at hand
+    std::size_t pos = 0;    // in the window
     DxfPair pair;
     bool more = false;
     bool eof = false;      // ended at the pair 0 / EOF
@@ -36,10 +41,19 @@ struct DxfCursor {
     // Pairs whose value line was missing: the code line "0" of the next
     // entity was read as their value.
     int valuesLost = 0;
+    DxfLines lines;    // where the windows come from; its failure says why the text ended early
+    std::string held;  // the pair's value, once the window it stood in has been let go
+
+    DxfCursor() = default;
+    DxfCursor(const DxfCursor&) = delete;  // the views point into the cursor's own lines
+    DxfCursor& operator=(const DxfCursor&) = delete;
 };
 
-// A cursor on the first pair of `text`.
-DxfCursor open_pairs(std::string_view text);
+// Puts a new cursor on the first pair of the text from `source`.
+void open_pairs(DxfCursor& c, DxfSource source);
+// How far into the text the walk is, in bytes (somewhat further after a line
+// too long).
+std::size_t text_offset(const DxfCursor& c);
 // Moves to the next pair.
 void next_pair(DxfCursor& c);
 // Moves to the next pair as next_pair; when its code is one of `codes` (a

@@ -87,6 +87,12 @@ struct Walk {
         std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
     std::unordered_map<std::string, std::size_t, NameHash, std::equal_to<>> leftOutAt;
+    // Where the ENTITIES section being read ends, once a window showed it.
+    struct SectionEnd {
+        std::size_t window = 0;  // the window last looked through for it (1 for the first)
+        bool found = false;
+        std::size_t at = 0;  // in the text
+    } sectionEnd;
 };
 
 // The entity the cursor is in ended at a code 0 pair (not at a cut).
@@ -369,7 +375,7 @@ std::string_view heavy_kind(std::string_view marker) {
 void read_polyline(Walk& w) {
     int flags = 0;
     Plane plane;
-    std::string_view marker;
+    std::string marker;  // a copy: the value's line is gone once the walk moves on
     EntityCheck check = start_check(w);
     bool& bad = check.unusable;
     for (next_pair(w.c); w.c.more && w.c.pair.code != 0; next_pair(w.c)) {
@@ -420,9 +426,10 @@ bool is_part_or_window(std::string_view name) {
     return name == "SEQEND" || name == "VERTEX" || name == "ATTRIB" || name == "VIEWPORT";
 }
 
-// Where the section whose entities start at `from` ends: past the next line
-// that reads ENDSEC, or the end of the text. A line ENDSEC is looked for at
-// each S, a letter the entities of a drawing seldom hold.
+// Where the section whose entities go on at `from` in the window ends: past
+// the next line that reads ENDSEC in it, or npos when the window holds none.
+// A line ENDSEC is looked for at each S, a letter the entities of a drawing
+// seldom hold.
 std::size_t section_end(std::string_view text, std::size_t from) {
     constexpr std::string_view kEnd = "ENDSEC";
     constexpr std::size_t kS = 3;  // where the S stands in it
@@ -440,7 +447,22 @@ std::size_t section_end(std::string_view text, std::size_t from) {
         if ((word == begin || line_edge(word[-1])) && (after == end || line_edge(*after)))
             return static_cast<std::size_t>(after - begin);
     }
-    return text.size();
+    return std::string_view::npos;
+}
+
+// How far into the text the ENTITIES section the walk is in ends, as far as
+// the windows show: where its ENDSEC stands, or else the text's end. Each
+// window is looked through once, and none after the one that shows it.
+std::size_t section_end_in_text(Walk& w) {
+    Walk::SectionEnd& end = w.sectionEnd;
+    if (!end.found && end.window != w.c.lines.windows) {
+        end.window = w.c.lines.windows;
+        if (const std::size_t at = section_end(w.c.text, w.c.pos); at != std::string_view::npos) {
+            end.found = true;
+            end.at = offset_in_text(w.c.lines, w.c.text, at);
+        }
+    }
+    return end.found ? end.at : std::max(w.c.lines.source.size, text_offset(w.c));
 }
 
 // Room in `list` for `need` more entries. A full list grows to what the rest
@@ -448,15 +470,19 @@ std::size_t section_end(std::string_view text, std::size_t from) {
 // eighth more, or to twice its size if that is more. A large file's lists
 // are then copied once or twice, early, while they are small, and never
 // leave a block of nearly their own size behind, in memory that stays with
-// the process, beside the text and the lists themselves; and the sections
-// that follow the entities (objects, blocks) reserve nothing.
+// the process, beside the lists themselves; and the sections that follow the
+// entities (objects, blocks) reserve nothing once the section's end is in
+// the window (before then the text's end stands for it: that room is
+// reserved, never filled).
 template <class T>
-void make_room(std::vector<T>& list, std::size_t need, const DxfCursor& c, std::size_t sectionEnd) {
+void make_room(std::vector<T>& list, std::size_t need, Walk& w) {
     if (list.capacity() - list.size() >= need) return;
     constexpr std::size_t kJudgedBytes = 1 << 16;  // the rate is judged on this much text at least
+    const std::size_t at = text_offset(w.c);
     const double rate = static_cast<double>(list.size() + need) /
-                        static_cast<double>(std::max(c.pos, kJudgedBytes));
-    const auto expected = static_cast<std::size_t>(rate * static_cast<double>(sectionEnd) * 1.125);
+                        static_cast<double>(std::max(at, kJudgedBytes));
+    const double sectionEnd = static_cast<double>(section_end_in_text(w));
+    const auto expected = static_cast<std::size_t>(rate * sectionEnd * 1.125);
     list.reserve(std::max({expected, 2 * list.size(), list.size() + need}));
     platform::prefer_large_pages(list.data(), list.capacity() * sizeof(T));
 }
@@ -464,7 +490,7 @@ void make_room(std::vector<T>& list, std::size_t need, const DxfCursor& c, std::
 // Entity by entity up to the section's end; the cursor is on the first pair
 // after the section name.
 void read_entities_section(Walk& w) {
-    const std::size_t sectionEnd = section_end(w.c.text, w.c.pos);
+    w.sectionEnd = {};
     while (w.c.more && w.out.fault == DxfFault::None) {
         if (w.c.pair.code != 0) {
             next_pair(w.c);
@@ -473,9 +499,9 @@ void read_entities_section(Walk& w) {
         const std::string_view name = w.c.pair.value;
         if (name == "ENDSEC") return;
         // Room for one more piece of two points, as a LINE gives.
-        make_room(w.out.pieces.pieces, 1, w.c, sectionEnd);
-        make_room(w.out.kinds, 1, w.c, sectionEnd);
-        make_room(w.out.pieces.points, 2, w.c, sectionEnd);
+        make_room(w.out.pieces.pieces, 1, w);
+        make_room(w.out.kinds, 1, w);
+        make_room(w.out.pieces.points, 2, w);
         if (name == "LINE") read_line(w);
         else if (name == "ARC") read_arc(w);
         else if (name == "POLYLINE") read_polyline(w);
@@ -498,27 +524,33 @@ int dxf_version_of(std::string_view acadver) {
     return 0;
 }
 
-DxfRead read_dxf(std::string_view text, double arcStep, double bulgeStep, model::ImportPieces storage) {
+DxfRead read_dxf(DxfSource source, double arcStep, double bulgeStep, model::ImportPieces storage) {
     Walk w;
     w.out.pieces = std::move(storage);
-    w.c = open_pairs(text);
+    open_pairs(w.c, std::move(source));
     w.arcStep = arcStep;
     w.bulgeStep = bulgeStep;
     while (w.c.more && w.out.fault == DxfFault::None) {
-        const DxfPair p = w.c.pair;
+        const bool version = w.c.pair.code == 9 && w.c.pair.value == "$ACADVER";
+        const bool section = w.c.pair.code == 0 && w.c.pair.value == "SECTION";
         next_pair(w.c);
-        if (p.code == 9 && p.value == "$ACADVER") {
+        if (version) {
             // A later $ACADVER with a known version replaces an earlier one.
             if (const int v = w.c.more ? dxf_version_of(w.c.pair.value) : 0) w.out.version = v;
             w.out.r12 = w.out.version == 0 || w.out.version == 12;
-        } else if (p.code == 0 && p.value == "SECTION" && at(w.c, 2, "ENTITIES")) {
+        } else if (section && at(w.c, 2, "ENTITIES")) {
             ++w.out.sections;
             next_pair(w.c);
             read_entities_section(w);
         }
     }
     w.out.damagedLines = w.c.damagedLines;
+    w.out.readFailure = std::move(w.c.lines.failure);
     return std::move(w.out);
+}
+
+DxfRead read_dxf(std::string_view text, double arcStep, double bulgeStep, model::ImportPieces storage) {
+    return read_dxf(text_source(text), arcStep, bulgeStep, std::move(storage));
 }
 
 }  // namespace import

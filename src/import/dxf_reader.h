@@ -7,6 +7,7 @@
 // its coordinates.
 #pragma once
 
+#include "import/dxf_source.h"
 #include "model/assemble.h"
 
 #include <string>
@@ -54,15 +55,20 @@ struct DxfRead {
     int damagedLines = 0;
     DxfFault fault = DxfFault::None;
     long long arcPoints = 0;     // the points of the ARC refused as too long
+    // Why the text could not be read to its end (the file's reading failed
+    // part-way); empty when it was.
+    std::string readFailure;
 };
 
 // The version table of $ACADVER: its first six characters, or 0 when none matches.
 int dxf_version_of(std::string_view acadver);
 
-// Reads the whole text. ARC entities are divided by `arcStep` (radians,
+// Reads the whole text from `source`. ARC entities are divided by `arcStep` (radians,
 // through model::arc_points), bulged polyline segments by `bulgeStep`. The
 // pieces are read into `storage`, which must be empty, so that its memory
 // serves again.
+DxfRead read_dxf(DxfSource source, double arcStep, double bulgeStep, model::ImportPieces storage = {});
+// The same for a text in memory.
 DxfRead read_dxf(std::string_view text, double arcStep, double bulgeStep, model::ImportPieces storage = {});
 
 }  // namespace import

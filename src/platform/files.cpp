@@ -1,5 +1,6 @@
 // The program's Windows paths on the local file system, and whole-file
 // reading (at once or in parts) and writing.
+#include "platform/file_reading.h"
 #include "platform/qt_internal.h"
 
 #include <QDateTime>
@@ -263,6 +264,16 @@ bool read_file_parts(std::string_view logical, const std::function<bool(std::str
     }
     return true;
 }
+
+namespace detail {
+
+int open_file_for_reading(const std::filesystem::path& path, std::size_t& size, std::string& why) {
+    return open_regular_file(path, size, why);
+}
+
+std::string read_failure_text(int error) { return read_failure(error); }
+
+}  // namespace detail
 
 bool file_entry(std::string_view logical, FileEntry& entry) {
     QFileInfo info(QString::fromStdString(map_path(logical).string()));

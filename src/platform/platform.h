@@ -383,6 +383,24 @@ bool read_file(std::string_view logical, std::string& contents, std::string* rea
 inline constexpr std::size_t kReadPartBytes = 1 << 20;
 bool read_file_parts(std::string_view logical, const std::function<bool(std::string_view)>& take,
                      std::string* reason = nullptr);
+// The same for a reader that asks for each part itself: the file opened as
+// read_file opens it (only a regular file, refused for the same reasons),
+// then read part after part into `room`. It is closed at its end, after a
+// failed read, and when the struct goes.
+struct FileParts {
+    int fd = -1;
+    std::size_t size = 0;  // the file's size when it was opened
+    std::string room;      // where each part is read
+    FileParts() = default;
+    FileParts(const FileParts&) = delete;
+    FileParts& operator=(const FileParts&) = delete;
+    ~FileParts();
+};
+bool open_file_parts(std::string_view logical, FileParts& file, std::string* reason = nullptr);
+// The next part, at most kReadPartBytes, valid until the next call; false at
+// the file's end, and when the read fails, with the reason as read_file
+// gives it.
+bool read_part(FileParts& file, std::string_view& part, std::string* reason = nullptr);
 // The directory entry of a file: its size in bytes and its last-write date
 // and time (local time). False (the entry untouched) when there is no such file.
 struct FileEntry { long long size = 0; DateTime modified{}; };

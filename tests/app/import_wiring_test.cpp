@@ -183,8 +183,8 @@ TEST_F(ImportWiring, DamagedLinesAndNumbersNoDoubleCarriesAreToldInTheEndBox) {
          file_of("word.dxf", line("0", "0", "10", "0") + line("10", "10", "0", "ten") + line("10", "0", "10", "10")),
          "Some entities were not imported:\n\n   1 LINE with a coordinate that holds no number\n",
          {{0, 0}, {10, 0}, {10, 10}}},
-        {"a start X of a million digits",
-         file_of("long.dxf", line("0", "0", "10", "0") + line(std::string(1'000'000, '9').c_str(), "0", "10", "10")),
+        {"a start X of 65,536 digits, the longest line",
+         file_of("long.dxf", line("0", "0", "10", "0") + line(std::string(65536, '9').c_str(), "0", "10", "10")),
          "Some entities were not imported:\n\n   1 LINE with a number too large or not a number\n",
          {{0, 0}, {10, 0}}},
     };

@@ -324,6 +324,30 @@ TEST_P(Fixtures, ReadsWhatTheDescriptionHolds) {
     EXPECT_EQ(open, kContours.at(GetParam()).open);
 }
 
+// Read from the file a part at a time, as the import command reads it, and
+// in parts of a few bytes that split its lines everywhere, the fixture gives
+// the pieces, the kinds left out and the damaged lines of the reading above.
+TEST_P(Fixtures, ReadInPartsGivesWhatTheWholeTextGives) {
+    const std::string path = fixtures_dir() + "/dxf/" + GetParam();
+    const std::string bytes = read_bytes(path);
+    const import::DxfRead whole = import::read_dxf(bytes, settings::curveStepRad, settings::curveAngleRad);
+    auto expect_as_whole = [&whole](const import::DxfRead& r) {
+        EXPECT_EQ(flat(r.pieces), flat(whole.pieces));
+        EXPECT_EQ(r.leftOut, whole.leftOut);
+        EXPECT_EQ(r.damagedLines, whole.damagedLines);
+        EXPECT_EQ(r.fault, whole.fault);
+        EXPECT_TRUE(r.readFailure.empty());
+    };
+    platform::FileParts parts;
+    ASSERT_TRUE(platform::open_file_parts(path, parts));
+    expect_as_whole(import::read_dxf(import::file_source(parts), settings::curveStepRad, settings::curveAngleRad));
+    for (const std::size_t size : {std::size_t(1), std::size_t(7), std::size_t(4096)}) {
+        SCOPED_TRACE("parts of " + std::to_string(size) + " bytes");
+        expect_as_whole(
+            import::read_dxf(import::text_source(bytes, size), settings::curveStepRad, settings::curveAngleRad));
+    }
+}
+
 std::vector<std::string> fixture_names() {
     std::vector<std::string> names;
     for (const auto& f : std::filesystem::directory_iterator(fixtures_dir() + "/dxf")) {

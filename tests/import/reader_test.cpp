@@ -121,7 +121,8 @@ void expect_left_out_between_two_lines(const std::string& version, const std::ve
 // large) leaves its entity out whole, counted under its kind; the entities
 // around it are read. So does a LINE coordinate that holds no number at all.
 TEST_F(Reader, EntitiesWithANumberNoDoubleCarriesAreLeftOutAndCounted) {
-    const std::string tooMany(10'000'000, '7');  // ten million digits
+    // As many digits as the longest line holds: far more than a double carries.
+    const std::string tooMany(import::kMaxDxfLineBytes, '7');
     auto line_with = [](const std::string& x1) {
         auto l = r12_line(0, 0, 10, 0);
         l[5] = x1;  // the value of code 10
@@ -154,7 +155,7 @@ TEST_F(Reader, EntitiesWithANumberNoDoubleCarriesAreLeftOutAndCounted) {
         {"NaN in capitals", "AC1015", line_with("NaN"), lineOut},
         {"infinity", "AC1009", line_with("-inf"), lineOut},
         {"beyond a double", "AC1009", line_with("1e400"), lineOut},
-        {"ten million digits", "AC1009", line_with(tooMany), lineOut},
+        {"65,536 digits", "AC1009", line_with(tooMany), lineOut},
         // With a plus, and as older C runtimes print NaN and the infinities.
         {"plus NaN", "AC1009", line_with("+nan"), lineOut},
         {"plus infinity", "AC1009", line_with("+INF"), lineOut},
