@@ -473,7 +473,11 @@ std::size_t section_end_in_text(Walk& w) {
 // the process, beside the lists themselves; and the sections that follow the
 // entities (objects, blocks) reserve nothing once the section's end is in
 // the window (before then the text's end stands for it: that room is
-// reserved, never filled).
+// reserved, never filled). What is expected is never more than a drawing
+// the cutting path can hold would need, `need` entries for each of its
+// points, so that a file far larger than its entities (a hole, a long tail
+// of other data) reserves no room in proportion to its size; past that, a
+// list grows by doubling.
 template <class T>
 void make_room(std::vector<T>& list, std::size_t need, Walk& w) {
     if (list.capacity() - list.size() >= need) return;
@@ -482,7 +486,8 @@ void make_room(std::vector<T>& list, std::size_t need, Walk& w) {
     const double rate = static_cast<double>(list.size() + need) /
                         static_cast<double>(std::max(at, kJudgedBytes));
     const double sectionEnd = static_cast<double>(section_end_in_text(w));
-    const auto expected = static_cast<std::size_t>(rate * sectionEnd * 1.125);
+    const double most = static_cast<double>(need) * static_cast<double>(model::kMaxCurvePoints);
+    const auto expected = static_cast<std::size_t>(std::min(rate * sectionEnd * 1.125, most));
     list.reserve(std::max({expected, 2 * list.size(), list.size() + need}));
     platform::prefer_large_pages(list.data(), list.capacity() * sizeof(T));
 }

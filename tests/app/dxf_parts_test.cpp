@@ -111,6 +111,47 @@ TEST_F(DxfParts, AFileOfGigabytesIsReadInBoundedMemoryAndTold) {
     fs::remove(path);
 }
 
+// In a child process as above: NO, then IMPORT DXF on `path`. Exits 0 when
+// the import loaded `lines` LINEs after the drawing of SetUp, which stands
+// first and unchanged, and its one box tells the damaged line passed over.
+void import_lines_under_a_memory_limit(const std::string& path, std::size_t lines) {
+    testsupport::limit_address_space_to_more_than_now(std::size_t(100) << 20);
+    pt::queue_answer(platform::IDNO);
+    pt::queue_file(path);
+    pt::send_click(handles::importDxfButton);
+    const auto& boxes = pt::boxes();
+    const bool told = boxes.size() == 2 && boxes[1].text == std::string(kOneDamagedLine).substr(1);
+    const model::Drawing& d = model::drawing;
+    const bool loaded = d.size() == lines + 1 && d[0].size() == 3 && d[0][1].x == 40 && d[0][1].y == 100 &&
+                        d.back().size() == 2;
+    std::fprintf(stderr, "told %d loaded %d\n", told, loaded);
+    std::_Exit(told && loaded ? 0 : 2);
+}
+
+// A drawing followed by a hole ten times larger than the memory the process
+// may have (a file cut off and padded, a copy gone wrong): the room the
+// import takes for its pieces is that of the pieces, not of the file, so
+// the LINEs before the hole are loaded and the hole is passed over as one
+// damaged line.
+TEST_F(DxfParts, LinesBeforeAHoleOfAGigabyteAreLoadedInBoundedMemory) {
+    if (testsupport::kAddressSanitizer) GTEST_SKIP() << testsupport::kNoLimitUnderSanitizer;
+    constexpr std::size_t kLines = 60000;  // some 4 MB of text, over several parts read
+    std::string text = "  0\r\nSECTION\r\n  2\r\nENTITIES\r\n";
+    for (std::size_t i = 0; i < kLines; ++i) {
+        const std::string x = std::to_string(10 * i) + ".0";
+        text += "  0\r\nLINE\r\n  8\r\n0\r\n 10\r\n" + x + "\r\n 20\r\n0.0\r\n 11\r\n" + x +
+                "\r\n 21\r\n5.0\r\n";
+    }
+    text += "  0\r\nENDSEC\r\n";
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const fs::path path = fs::path(std::getenv("KELVOR_ROOT")) / "cut_off.dxf";
+    std::ofstream(path, std::ios::binary) << text;
+    fs::resize_file(path, std::uintmax_t{1} << 30);
+    EXPECT_EXIT(import_lines_under_a_memory_limit(path.string(), kLines), ::testing::ExitedWithCode(0),
+                "told 1 loaded 1");
+    fs::remove(path);
+}
+
 // A file whose reading fails after it was opened (the memory of this process
 // as a file: its first bytes cannot be read) loads nothing, after YES as
 // after NO: the box names the file and the reason, and the drawing stays as
