@@ -1,6 +1,7 @@
-// A file read in parts that the reader asks for one after the other.
-#include "platform/file_reading.h"
+// A file read from its start a part at a time, for a reader that asks for
+// each part itself and for one that is handed them.
 #include "platform/platform.h"
+#include "platform/qt_internal.h"
 
 #include <cerrno>
 #include <unistd.h>
@@ -15,7 +16,7 @@ FileParts::~FileParts() {
 bool open_file_parts(std::string_view logical, FileParts& file, std::string* reason) {
     std::string why;
     std::size_t size = 0;
-    const int fd = detail::open_file_for_reading(map_path(logical), size, why);
+    const int fd = detail::open_regular_file(map_path(logical), size, why);
     if (fd < 0) {
         if (reason) *reason = std::move(why);
         return false;
@@ -36,13 +37,26 @@ bool read_part(FileParts& file, std::string_view& part, std::string* reason) {
             part = std::string_view(file.room.data(), std::size_t(n));
             return true;
         }
-        if (n < 0 && reason) *reason = detail::read_failure_text(errno);
+        if (n < 0 && reason) *reason = detail::file_failure(errno, detail::FileAccess::Read);
         // At the end, or stopped: the file is closed and its room given back.
         ::close(file.fd);
         file.fd = -1;
         std::string().swap(file.room);
         return false;
     }
+}
+
+bool read_file_parts(std::string_view logical, const std::function<bool(std::string_view)>& take,
+                     std::string* reason) {
+    FileParts file;
+    if (!open_file_parts(logical, file, reason)) return false;
+    std::string why;
+    std::string_view part;
+    while (read_part(file, part, &why))
+        if (!take(part)) return true;
+    if (why.empty()) return true;
+    if (reason) *reason = std::move(why);
+    return false;
 }
 
 }  // namespace platform

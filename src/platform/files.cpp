@@ -1,6 +1,5 @@
-// The program's Windows paths on the local file system, and whole-file
-// reading (at once or in parts) and writing.
-#include "platform/file_reading.h"
+// The program's Windows paths on the local file system, reading a whole
+// file at once (in parts: file_parts.cpp), and writing.
 #include "platform/qt_internal.h"
 
 #include <QDateTime>
@@ -196,6 +195,16 @@ int read_to_end(int fd, std::size_t size, std::size_t maxBytes, std::string& tex
     }
 }
 
+// Closes a file opened for reading on every way out, a throw included.
+struct ClosedAtEnd {
+    int fd;
+    ~ClosedAtEnd() { ::close(fd); }
+};
+
+}  // namespace
+
+namespace detail {
+
 // Opens the regular file at `path` for reading, or says why not. Only a
 // regular file is read: the open of a pipe would wait for a writer, and a
 // device may never end. What the path names is asked before it is opened
@@ -215,18 +224,12 @@ int open_regular_file(const std::filesystem::path& path, std::size_t& size, std:
     return fd;
 }
 
-// Closes a file opened for reading on every way out, a throw included.
-struct ClosedAtEnd {
-    int fd;
-    ~ClosedAtEnd() { ::close(fd); }
-};
-
-}  // namespace
+}  // namespace detail
 
 bool read_file(std::string_view logical, std::string& contents, std::string* reason, std::size_t maxBytes) {
     std::string text, why;
     std::size_t size = 0;
-    const int fd = open_regular_file(map_path(logical), size, why);
+    const int fd = detail::open_regular_file(map_path(logical), size, why);
     if (fd >= 0) {
         const ClosedAtEnd closed{fd};
         if (const int error = read_to_end(fd, size, maxBytes, text))
@@ -239,41 +242,6 @@ bool read_file(std::string_view logical, std::string& contents, std::string* rea
     contents = std::move(text);
     return true;
 }
-
-bool read_file_parts(std::string_view logical, const std::function<bool(std::string_view)>& take,
-                     std::string* reason) {
-    std::string why;
-    std::size_t size = 0;
-    const int fd = open_regular_file(map_path(logical), size, why);
-    if (fd >= 0) {
-        const ClosedAtEnd closed{fd};
-        std::string part(kReadPartBytes, '\0');
-        for (;;) {
-            const ssize_t n = ::read(fd, part.data(), part.size());
-            if (n < 0 && errno == EINTR) continue;
-            if (n < 0) {
-                why = read_failure(errno);
-                break;
-            }
-            if (n == 0 || !take(std::string_view(part.data(), std::size_t(n)))) break;
-        }
-    }
-    if (!why.empty()) {
-        if (reason) *reason = std::move(why);
-        return false;
-    }
-    return true;
-}
-
-namespace detail {
-
-int open_file_for_reading(const std::filesystem::path& path, std::size_t& size, std::string& why) {
-    return open_regular_file(path, size, why);
-}
-
-std::string read_failure_text(int error) { return read_failure(error); }
-
-}  // namespace detail
 
 bool file_entry(std::string_view logical, FileEntry& entry) {
     QFileInfo info(QString::fromStdString(map_path(logical).string()));

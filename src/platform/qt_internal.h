@@ -205,6 +205,10 @@ bool write_target(std::filesystem::path path, std::filesystem::path& target);
 // the operator's words.
 enum class FileAccess { Read, Write, Folder };
 std::string file_failure(int error, FileAccess access);
+// Opens the regular file at `path` for reading, or says why not (only a
+// regular file is read): the descriptor, and the file's size when opened in
+// `size`; -1 with `why` set when it is refused.
+int open_regular_file(const std::filesystem::path& path, std::size_t& size, std::string& why);
 // Whether a write may replace the file at `path` (no link: write_target's
 // answer): one that does not exist yet may be made; one that does must be a
 // regular file (a folder, a pipe or a device stays as it is) that the
