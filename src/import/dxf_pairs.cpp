@@ -350,9 +350,37 @@ bool runtime_not_a_number(std::string_view value) {
     return d.digits > 0 && p < end && *p == '#';
 }
 
+// Whether the number at the start of `value`, as the general parser reads it
+// (blanks, a sign, digits with a point among them or none, an exponent with
+// its digits), is all the value holds, blanks after it aside.
+bool number_fills_value(std::string_view value) {
+    const char* p = value.data();
+    const char* const end = p + value.size();
+    auto digits = [&p, end] {
+        while (p < end && static_cast<unsigned>(*p - '0') < 10) ++p;
+    };
+    while (p < end && (is_blank(*p) || *p == '\r' || *p == '\n')) ++p;
+    if (p < end && (*p == '+' || *p == '-')) ++p;
+    digits();
+    if (p < end && *p == '.') {
+        ++p;
+        digits();
+    }
+    if (p < end && (*p == 'e' || *p == 'E')) {
+        const char* const mark = p;
+        ++p;
+        if (p < end && (*p == '+' || *p == '-')) ++p;
+        const char* const exponent = p;
+        digits();
+        if (p == exponent) p = mark;  // an E without digits is no exponent
+    }
+    while (p < end && is_blank(*p)) ++p;
+    return p == end;
+}
+
 }  // namespace
 
-double value_number(std::string_view value, bool& unusable) {
+double value_number(std::string_view value, ValueFaults& faults) {
     if (PlainDecimal d; plain_decimal(value, d)) return nearest_double(d);
     double v = 0;
     // Longer numbers and those with an exponent are read at once as well;
@@ -364,24 +392,27 @@ double value_number(std::string_view value, bool& unusable) {
     const auto res = std::from_chars(body.data(), body.data() + body.size(), v);
     if (res.ec == std::errc() && res.ptr == body.data() + body.size()) {
         if (std::isfinite(v)) return v;
-        unusable = true;  // NaN or an infinity written out
+        faults.unusable = true;  // NaN or an infinity written out
         return 0.0;
     }
     if (runtime_not_a_number(value)) {
-        unusable = true;
+        faults.unusable = true;
         return 0.0;
     }
     // A number too large for a double reads as 0 and is told: an infinite
     // coordinate would poison every later step.
-    const double parsed = platform::object_from_text(value).value;
-    if (std::isfinite(parsed)) return parsed;
-    unusable = true;
-    return 0.0;
+    const platform::Parsed parsed = platform::object_from_text(value);
+    if (!std::isfinite(parsed.value)) {
+        faults.unusable = true;
+        return 0.0;
+    }
+    if (parsed.status == 0 && !number_fills_value(value)) faults.textAfter = true;
+    return parsed.value;
 }
 
 double value_number(std::string_view value) {
-    bool unusable = false;
-    return value_number(value, unusable);
+    ValueFaults faults;
+    return value_number(value, faults);
 }
 
 namespace {
@@ -445,13 +476,13 @@ void next_pair_read(DxfCursor& c, uint64_t codes, Fast fast, General general) {
 
 }  // namespace
 
-void next_pair_rounded(DxfCursor& c, uint64_t codes, double& rounded, bool& unusable) {
+void next_pair_rounded(DxfCursor& c, uint64_t codes, double& rounded, ValueFaults& faults) {
     next_pair_read(
         c, codes, [&](const PlainDecimal& d) { return rounded_as_read(d, rounded); },
-        [&](std::string_view value) { rounded = value_rounded(value, unusable); });
+        [&](std::string_view value) { rounded = value_rounded(value, faults); });
 }
 
-void next_pair_number(DxfCursor& c, uint64_t codes, double& number, bool& unusable) {
+void next_pair_number(DxfCursor& c, uint64_t codes, double& number, ValueFaults& faults) {
     next_pair_read(
         c, codes,
         [&](const PlainDecimal& d) {
@@ -459,22 +490,22 @@ void next_pair_number(DxfCursor& c, uint64_t codes, double& number, bool& unusab
             number = nearest_double(d);
             return true;
         },
-        [&](std::string_view value) { number = value_number(value, unusable); });
+        [&](std::string_view value) { number = value_number(value, faults); });
 }
 
-double value_rounded(std::string_view value, bool& unusable) {
+double value_rounded(std::string_view value, ValueFaults& faults) {
     if (PlainDecimal d; plain_decimal(value, d))
         if (double v; rounded_as_read(d, v)) return v;
-    return model::round_decimals(value_number(value, unusable), 2);
+    return model::round_decimals(value_number(value, faults), 2);
 }
 
 double value_rounded(std::string_view value) {
-    bool unusable = false;
-    return value_rounded(value, unusable);
+    ValueFaults faults;
+    return value_rounded(value, faults);
 }
 
-int value_int(std::string_view value) {
-    const double v = std::trunc(value_number(value));
+int value_int(std::string_view value, ValueFaults& faults) {
+    const double v = std::trunc(value_number(value, faults));
     if (!(v > std::numeric_limits<int>::min() && v < std::numeric_limits<int>::max())) return 0;
     return static_cast<int>(v);
 }

@@ -56,14 +56,26 @@ void open_pairs(DxfCursor& c, DxfSource source);
 std::size_t text_offset(const DxfCursor& c);
 // Moves to the next pair.
 void next_pair(DxfCursor& c);
+// What a value read as a number holds that no coordinate may stand for. The
+// readers gather these over an entity; nothing here clears them.
+struct ValueFaults {
+    // A number that no double carries: one too large, or NaN or an infinity
+    // written out, with a sign or without one, or as older C runtimes print
+    // them ("1.#QNAN0", "-1.#IND00", "1.#INF00").
+    bool unusable = false;
+    // Other text straight after the number, blanks aside ("100,75" as a
+    // decimal comma, "12abc", "1.2.3", "1.5e"): the number alone would stand
+    // for a value that the file does not say.
+    bool textAfter = false;
+};
+
 // Moves to the next pair as next_pair; when its code is one of `codes` (a
 // set of codes below 64, bit n for code n), `rounded` becomes its
-// value_rounded, and `unusable` is set when its value is a number no double
-// carries (it is never cleared here). The plain decimals drawings hold are
-// read in the scan that finds the line ends.
-void next_pair_rounded(DxfCursor& c, uint64_t codes, double& rounded, bool& unusable);
+// value_rounded, and `faults` gathers what is wrong with that value. The
+// plain decimals drawings hold are read in the scan that finds the line ends.
+void next_pair_rounded(DxfCursor& c, uint64_t codes, double& rounded, ValueFaults& faults);
 // The same with value_number.
-void next_pair_number(DxfCursor& c, uint64_t codes, double& number, bool& unusable);
+void next_pair_number(DxfCursor& c, uint64_t codes, double& number, ValueFaults& faults);
 // Moves to the next pair with code 0 (or to the end).
 void skip_to_next_entity(DxfCursor& c);
 // The cursor holds a pair with this code and value.
@@ -74,18 +86,16 @@ inline bool at(const DxfCursor& c, int code, std::string_view value) {
 // The number at the start of a value (sign, digits, point, exponent with E or
 // e); 0 when the value holds no number or one too large for a double.
 double value_number(std::string_view value);
-// The same, and `unusable` set when the value is a number that no double
-// carries: one too large, or NaN or an infinity written out, with a sign or
-// without one, or as older C runtimes print them ("1.#QNAN0", "-1.#IND00",
-// "1.#INF00"; never cleared here). A value that holds no number at all gives
-// 0 and leaves it alone.
-double value_number(std::string_view value, bool& unusable);
+// The same, and `faults` set for a value that is a number no double carries
+// (read as 0) or a number with other text after it (read as that number). A
+// value that holds no number at all gives 0 and leaves them alone.
+double value_number(std::string_view value, ValueFaults& faults);
 // value_number rounded to two decimals as the readers round coordinates
 // (round2); the same result, faster for the plain values drawings hold.
 double value_rounded(std::string_view value);
-double value_rounded(std::string_view value, bool& unusable);
+double value_rounded(std::string_view value, ValueFaults& faults);
 // The whole number of a value such as a flags code: the number truncated
-// towards zero, 0 when there is none.
-int value_int(std::string_view value);
+// towards zero, 0 when there is none; `faults` as value_number sets them.
+int value_int(std::string_view value, ValueFaults& faults);
 
 }  // namespace import

@@ -35,12 +35,12 @@ struct Plane {
     double elevation = 0;
 };
 
-// `unusable` is set when the value is a number no double carries.
-bool read_plane_code(const DxfPair& p, Plane& plane, bool& unusable) {
+// `faults` gathers what is wrong with the value.
+bool read_plane_code(const DxfPair& p, Plane& plane, ValueFaults& faults) {
     switch (p.code) {
-        case 210: plane.nx = value_number(p.value, unusable); return true;
-        case 220: plane.ny = value_number(p.value, unusable); return true;
-        case 230: plane.nz = value_number(p.value, unusable); return true;
+        case 210: plane.nx = value_number(p.value, faults); return true;
+        case 220: plane.ny = value_number(p.value, faults); return true;
+        case 230: plane.nz = value_number(p.value, faults); return true;
         default: return false;
     }
 }
@@ -108,7 +108,8 @@ void leave_out(Walk& w, std::string_view name) {
 }
 
 // An entity of a kind that is read, checked once its end is reached: one
-// that held a value no double carries (NaN, an infinity, a number too large),
+// that held a value no double carries (NaN, an infinity, a number too large)
+// or a number with other text after it (a decimal comma, a second point),
 // one whose last value line was missing (the next entity's code line read in
 // its place), or one in which the walk had to get back in step past damaged
 // lines (before it had all its values, for a LINE or an ARC; anywhere, for a
@@ -124,7 +125,7 @@ struct EntityCheck {
     int resyncs = 0;
     int resyncsAtName = 0;
     int valuesLost = 0;
-    bool unusable = false;
+    ValueFaults values{};   // of every value read as a number
     bool noNumber = false;  // a coordinate's value holds no number at all
     // Set once all of the entity's data is read (a heavy polyline's
     // vertices), with whether damage broke it before then.
@@ -150,8 +151,12 @@ bool passes(Walk& w, const EntityCheck& check, std::string_view kind, bool compl
         leave_out(w, std::string(kind) + std::string(kBrokenByDamage));
         return false;
     }
-    if (check.unusable) {
+    if (check.values.unusable) {
         leave_out(w, std::string(kind) + std::string(kNotANumber));
+        return false;
+    }
+    if (check.values.textAfter) {
+        leave_out(w, std::string(kind) + std::string(kTextAfterNumber));
         return false;
     }
     return true;
@@ -204,8 +209,8 @@ void read_line(Walk& w) {
     double r = 0;
     EntityCheck check = start_check(w);
     unsigned seen = 0;  // bit k: v[k] was read
-    for (next_pair_rounded(w.c, kEndCodes, r, check.unusable); w.c.more && w.c.pair.code != 0;
-         next_pair_rounded(w.c, kEndCodes, r, check.unusable)) {
+    for (next_pair_rounded(w.c, kEndCodes, r, check.values); w.c.more && w.c.pair.code != 0;
+         next_pair_rounded(w.c, kEndCodes, r, check.values)) {
         switch (w.c.pair.code) {
             case 10: v[0] = r; seen |= 1; break;
             case 20: v[1] = r; seen |= 2; break;
@@ -242,7 +247,7 @@ void read_arc(Walk& w) {
     double cx = 0, cy = 0, radius = 0, startDeg = 0, endDeg = 0;
     Plane plane;
     EntityCheck check = start_check(w);
-    bool& bad = check.unusable;
+    ValueFaults& bad = check.values;
     unsigned seen = 0;  // centre X, Y, radius, start and end angle read
     for (next_pair(w.c); w.c.more && w.c.pair.code != 0; next_pair(w.c)) {
         const DxfPair& p = w.c.pair;
@@ -307,7 +312,7 @@ void read_vertex_code(int code, double number, BulgeVertex& v) {
 }
 void read_vertex_code(const DxfPair& p, BulgeVertex& v, EntityCheck& check) {
     if (p.code != 10 && p.code != 20 && p.code != 42) return;
-    const double number = value_number(p.value, check.unusable);
+    const double number = value_number(p.value, check.values);
     check_number(check, number, p.value);
     read_vertex_code(p.code, number, v);
 }
@@ -331,7 +336,7 @@ void read_lwpolyline(Walk& w) {
     Plane plane;
     double number = 0;  // the value of a vertex code
     EntityCheck check = start_check(w);
-    bool& bad = check.unusable;
+    ValueFaults& bad = check.values;
     for (next_pair_number(w.c, kVertexCodes, number, bad); w.c.more && w.c.pair.code != 0;
          next_pair_number(w.c, kVertexCodes, number, bad)) {
         const DxfPair& p = w.c.pair;
@@ -342,7 +347,7 @@ void read_lwpolyline(Walk& w) {
             v = {};
             started = true;
         }
-        if (p.code == 70) flags = value_int(p.value);
+        if (p.code == 70) flags = value_int(p.value, bad);
         else if (p.code == 38) plane.elevation = value_number(p.value, bad);
         else if (!read_plane_code(p, plane, bad) && (p.code == 10 || p.code == 20 || p.code == 42)) {
             check_number(check, number, p.value);
@@ -377,10 +382,10 @@ void read_polyline(Walk& w) {
     Plane plane;
     std::string marker;  // a copy: the value's line is gone once the walk moves on
     EntityCheck check = start_check(w);
-    bool& bad = check.unusable;
+    ValueFaults& bad = check.values;
     for (next_pair(w.c); w.c.more && w.c.pair.code != 0; next_pair(w.c)) {
         const DxfPair& p = w.c.pair;
-        if (p.code == 70) flags = value_int(p.value);
+        if (p.code == 70) flags = value_int(p.value, bad);
         else if (p.code == 30) plane.elevation = value_number(p.value, bad);
         else if (p.code == 100 && p.value != "AcDbEntity") marker = p.value;
         else read_plane_code(p, plane, bad);

@@ -3,8 +3,8 @@
 // ARC are read in both families; the R12 family reads every POLYLINE, the
 // 2000 family lightweight polylines and 2-D heavy polylines. Every other kind
 // is counted as left out, and so is an entity that holds a number no double
-// carries or that damaged lines broke, and a LINE or an ARC that lacks one of
-// its coordinates.
+// carries or a number with other text after it, or that damaged lines broke,
+// and a LINE or an ARC that lacks one of its coordinates.
 #pragma once
 
 #include "import/dxf_source.h"
@@ -21,15 +21,17 @@ namespace import {
 enum class PieceKind { LineArc, Polyline };
 
 // The reasons that follow an entity's name in DxfRead::leftOut: a value that
-// is a number no double carries (NaN, an infinity, too large), damaged lines
-// inside the entity, and, for a LINE or an ARC, a coordinate that is missing
-// or whose value holds no number at all.
+// is a number no double carries (NaN, an infinity, too large), a value that
+// holds more than its number ("100,75", "12abc", "1.2.3"), damaged lines
+// inside the entity, a coordinate whose value holds no number at all, and,
+// for a LINE or an ARC, a coordinate that is missing.
 inline constexpr std::string_view kNotANumber = " with a number too large or not a number";
+inline constexpr std::string_view kTextAfterNumber = " with a number followed by other text";
 inline constexpr std::string_view kBrokenByDamage = " broken by damaged lines";
 inline constexpr std::string_view kWithoutCoordinate = " without one of its coordinates";
 inline constexpr std::string_view kNoNumber = " with a coordinate that holds no number";
-inline constexpr std::string_view kLeftOutReasons[] = {kNotANumber, kBrokenByDamage, kWithoutCoordinate,
-                                                       kNoNumber};
+inline constexpr std::string_view kLeftOutReasons[] = {kNotANumber, kTextAfterNumber, kBrokenByDamage,
+                                                       kWithoutCoordinate, kNoNumber};
 
 // A DXF reader fault: the text ended (or broke off) inside an entity.
 // ArcTooLong: an ARC would need more points than the cutting path holds.

@@ -127,8 +127,9 @@ TEST_F(ImportWiring, OneImportPaintsTheDrawingAreaOnce) {
 
 // What the DXF reading passes over or leaves out is told in the one box at
 // the end: a stray blank line where a group code belongs (the LINE after it
-// is read), and a LINE end that is not a number, is missing or holds no
-// number at all (that LINE is left out, the others load). Clicked by real Qt mouse events on IMPORT DXF, the file
+// is read), and a LINE end that is not a number, is missing, holds no
+// number at all or more than its number (that LINE is left out, the others
+// load). Clicked by real Qt mouse events on IMPORT DXF, the file
 // chosen in a scripted dialog.
 TEST_F(ImportWiring, DamagedLinesAndNumbersNoDoubleCarriesAreToldInTheEndBox) {
     platform::open_window(handles::mainWindow, 3);
@@ -182,6 +183,12 @@ TEST_F(ImportWiring, DamagedLinesAndNumbersNoDoubleCarriesAreToldInTheEndBox) {
         {"a LINE end Y that holds no number",
          file_of("word.dxf", line("0", "0", "10", "0") + line("10", "10", "0", "ten") + line("10", "0", "10", "10")),
          "Some entities were not imported:\n\n   1 LINE with a coordinate that holds no number\n",
+         {{0, 0}, {10, 0}, {10, 10}}},
+        // A decimal comma, as some exporters write under a comma locale:
+        // read as 10, the part would be cut 0.75 mm off.
+        {"a LINE end X with a decimal comma",
+         file_of("comma.dxf", line("0", "0", "10", "0") + line("10", "0", "10,75", "10") + line("10", "0", "10", "10")),
+         "Some entities were not imported:\n\n   1 LINE with a number followed by other text\n",
          {{0, 0}, {10, 0}, {10, 10}}},
         {"a start X of 65,536 digits, the longest line",
          file_of("long.dxf", line("0", "0", "10", "0") + line(std::string(65536, '9').c_str(), "0", "10", "10")),

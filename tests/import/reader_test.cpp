@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 
 namespace {
 
@@ -97,9 +98,10 @@ TEST_F(Reader, ValuesWithExponentsInEitherCase) {
     EXPECT_EQ(import::value_number("name"), 0);
     // Beyond a double: 0 as a value, and told as a number no double carries.
     for (const char* beyond : {"1e5000", "-1E400"}) {
-        bool unusable = false;
-        EXPECT_EQ(import::value_number(beyond, unusable), 0) << beyond;
-        EXPECT_TRUE(unusable) << beyond;
+        import::ValueFaults faults;
+        EXPECT_EQ(import::value_number(beyond, faults), 0) << beyond;
+        EXPECT_TRUE(faults.unusable) << beyond;
+        EXPECT_FALSE(faults.textAfter) << beyond;
     }
 }
 
@@ -217,11 +219,18 @@ TEST_F(Reader, EntitiesWithANumberNoDoubleCarriesAreLeftOutAndCounted) {
         EXPECT_EQ(read(lines(dxf_file("AC1015", {lw_with_y(zero)}))).pieces.pieces.size(), 1u);
         EXPECT_EQ(read(lines(dxf_file("AC1009", {r12_poly_with_x(zero)}))).pieces.pieces.size(), 1u);
     }
-    // A number with other text behind it than a '#' still reads as that number.
-    for (const char* text : {"1.5abc", "+2", "-3.25 #", "4e1x"}) {
-        bool unusable = false;
-        EXPECT_EQ(import::value_number(text, unusable), std::strtod(text, nullptr)) << text;
-        EXPECT_FALSE(unusable) << text;
+    // A number with other text behind it than a '#' reads as that number, and
+    // the text after it is told apart from a number no double carries.
+    const struct {
+        const char* text;
+        bool textAfter;
+    } after[] = {{"1.5abc", true}, {"+2", false}, {"-3.25 #", true}, {"4e1x", true}, {"2.5e", true},
+                 {"7 ", false}, {"1e+", true}};
+    for (const auto& c : after) {
+        import::ValueFaults faults;
+        EXPECT_EQ(import::value_number(c.text, faults), std::strtod(c.text, nullptr)) << c.text;
+        EXPECT_FALSE(faults.unusable) << c.text;
+        EXPECT_EQ(faults.textAfter, c.textAfter) << c.text;
     }
 }
 
@@ -502,6 +511,88 @@ TEST_F(Reader, LinesAndArcsWithoutAllTheirCoordinatesAreLeftOutAndCounted) {
     }
 }
 
+// A value line is one number, blanks around it aside. A number with other
+// text straight after it (a decimal comma, a second point, letters, an E
+// without its exponent) says something other than its number, which would
+// reach the machine as if it were right: the entity is left out and counted
+// under its kind, in every reader and for every value it reads, and the
+// entities around it are read. The same number written with blanks, a plus
+// or an exponent gives the same entity as written plainly.
+TEST_F(Reader, AValueWithOtherTextAfterItsNumberLeavesItsEntityOut) {
+    // `value` in place of the value of the first `code` after the line `from`.
+    auto valued = [](std::vector<std::string> e, const std::string& from, const std::string& code,
+                     const std::string& value) {
+        const auto start = std::find(e.begin(), e.end(), from);
+        *(std::find(start, e.end(), code) + 1) = value;
+        return e;
+    };
+    const std::vector<std::array<double, 3>> bulged = {{0, 0, 0.5}, {10, 0, 0}, {10, 10, 0}};
+    auto heavy = [&bulged](int flags) {
+        auto e = r12_polyline(bulged, flags);
+        e.insert(e.begin() + 2, {"100", "AcDb2dPolyline"});
+        return e;
+    };
+    const auto line = r12_line(15, 8, 7, 6);
+    const auto arc = r12_arc(9, 8, 15, 0, 90);
+    const auto r12poly = r12_polyline(bulged, 1);
+    const auto lw = lwpolyline(bulged, 1, {"230", "1"});
+    const auto heavyPoly = heavy(1);
+    struct Place {
+        const char* what;
+        std::string version;
+        std::function<std::vector<std::string>(const std::string&)> entity;
+        std::string plain;  // the value as the entity is written plainly
+        std::string kind;   // the name it is left out under
+    };
+    const Place places[] = {
+        {"LINE start X", "AC1009", [&](const std::string& v) { return valued(line, "LINE", " 10", v); }, "15", "LINE"},
+        {"LINE end Y", "AC1015", [&](const std::string& v) { return valued(line, "LINE", " 21", v); }, "6", "LINE"},
+        {"ARC centre X", "AC1009", [&](const std::string& v) { return valued(arc, "ARC", " 10", v); }, "9", "ARC"},
+        {"ARC radius", "AC1009", [&](const std::string& v) { return valued(arc, "ARC", " 40", v); }, "15", "ARC"},
+        {"ARC start angle", "AC1015", [&](const std::string& v) { return valued(arc, "ARC", " 50", v); }, "0", "ARC"},
+        {"ARC elevation", "AC1009", [&](const std::string& v) { return valued(arc, "ARC", " 30", v); }, "0.0", "ARC"},
+        {"R12 POLYLINE vertex X", "AC1009", [&](const std::string& v) { return valued(r12poly, "VERTEX", " 10", v); },
+         "0", "POLYLINE"},
+        {"R12 POLYLINE bulge", "AC1009", [&](const std::string& v) { return valued(r12poly, "VERTEX", " 42", v); },
+         "0.5", "POLYLINE"},
+        {"R12 POLYLINE flags", "AC1009", [&](const std::string& v) { return valued(r12poly, "POLYLINE", " 70", v); },
+         "1", "POLYLINE"},
+        {"LWPOLYLINE vertex Y", "AC1015", [&](const std::string& v) { return valued(lw, "AcDbPolyline", " 20", v); },
+         "0", "LWPOLYLINE"},
+        {"LWPOLYLINE bulge", "AC1015", [&](const std::string& v) { return valued(lw, "AcDbPolyline", " 42", v); },
+         "0.5", "LWPOLYLINE"},
+        {"LWPOLYLINE flags", "AC1015", [&](const std::string& v) { return valued(lw, "AcDbPolyline", " 70", v); },
+         "1", "LWPOLYLINE"},
+        {"LWPOLYLINE extrusion Z", "AC1015", [&](const std::string& v) { return valued(lw, "AcDbPolyline", "230", v); },
+         "1", "LWPOLYLINE"},
+        {"heavy POLYLINE vertex X", "AC1015",
+         [&](const std::string& v) { return valued(heavyPoly, "VERTEX", " 10", v); }, "0", "POLYLINE"},
+        {"heavy POLYLINE bulge", "AC1015", [&](const std::string& v) { return valued(heavyPoly, "VERTEX", " 42", v); },
+         "0.5", "POLYLINE"},
+        {"heavy POLYLINE flags", "AC1015",
+         [&](const std::string& v) { return valued(heavyPoly, "POLYLINE", " 70", v); }, "1", "POLYLINE"},
+    };
+    for (const Place& place : places) {
+        SCOPED_TRACE(place.what);
+        const std::string& p = place.plain;
+        const auto plainly = read(lines(dxf_file(place.version, {place.entity(p)})));
+        ASSERT_EQ(plainly.pieces.pieces.size(), 1u) << "the plain entity";
+        ASSERT_TRUE(plainly.leftOut.empty());
+        for (const std::string& bad : std::vector<std::string>{p + ",75", "100,75", p + "abc", "1.2.3", p + "e", "1,000.5", p + "-",
+                                       " " + p + " 5", p + ".5.", "0x10"}) {
+            SCOPED_TRACE("value '" + bad + "'");
+            expect_left_out_between_two_lines(place.version, place.entity(bad),
+                                              place.kind + " with a number followed by other text");
+        }
+        for (const std::string& same : {" " + p + " ", "\t" + p + "\t", "+" + p, p + "E+00", p + "e0"}) {
+            SCOPED_TRACE("value '" + same + "'");
+            const auto r = read(lines(dxf_file(place.version, {place.entity(same)})));
+            EXPECT_TRUE(r.leftOut.empty());
+            EXPECT_EQ(flat(r.pieces), flat(plainly.pieces));
+        }
+    }
+}
+
 // The lists are reserved for what the ENTITIES section holds: a large
 // section after it (objects, here 16 MB) reserves nothing.
 TEST_F(Reader, ListsAreReservedForTheEntitiesAndNotForTheSectionsAfterThem) {
@@ -605,7 +696,7 @@ TEST_F(Reader, LightweightPolylineVertexValuesReadInEveryForm) {
         const char* text;
         double value;
     } cases[] = {{"7.5", 7.5},   {" 7.5\t", 7.5}, {"-0", 0},       {".25", .25},    {"1e1", 10},
-                 {"+2", 2},      {"12.5abc", 12.5}, {"1.2.3", 1.2},
+                 {"+2", 2},
                  {"-3.125", -3.13}, {"0.123456789012345", 0.12}, {"1234567.123456789", 1234567.12}};
     for (const Case& c : cases)
         for (const char* eol : {"\r\n", "\n", "\r"}) {
