@@ -350,6 +350,14 @@ TEST_F(ImportWiring, ADamagedFileKeepsTheDrawingAndOnlyAnEmptyOneClearsAfterYes)
     const std::string wordPolyline =
         "  0\r\nLWPOLYLINE\r\n 90\r\n2\r\n 70\r\n0\r\n 10\r\nabc\r\n 20\r\n0\r\n 10\r\n5\r\n 20\r\n5\r\n";
     const std::string circle = "  0\r\nCIRCLE\r\n 10\r\n5\r\n 20\r\n5\r\n 40\r\n5\r\n";
+    const std::string nanArc =
+        "  0\r\nARC\r\n 10\r\n5\r\n 20\r\n5\r\n 40\r\nNAN\r\n 50\r\n0\r\n 51\r\n90\r\n";
+    // A polyline of two vertices, the second with an X that holds no number;
+    // `marker` is the subclass line of a 2000 file's heavy polyline.
+    auto word_vertex_polyline = [](const std::string& marker) {
+        return "  0\r\nPOLYLINE\r\n" + marker + " 66\r\n1\r\n 70\r\n0\r\n  0\r\nVERTEX\r\n 10\r\n0\r\n 20\r\n0\r\n"
+               "  0\r\nVERTEX\r\n 10\r\nabc\r\n 20\r\n5\r\n  0\r\nSEQEND\r\n";
+    };
     const std::string noObject =
         "No object loaded !\n\nFile error or format not supported - please send file to 'support@kelvor.example' for "
         "analysis \n\nNot imported:\n";
@@ -371,6 +379,14 @@ TEST_F(ImportWiring, ADamagedFileKeepsTheDrawingAndOnlyAnEmptyOneClearsAfterYes)
         {"its only LWPOLYLINE with a vertex that holds no number",
          write_in_root("wordpoly.dxf", r2000 + entities + wordPolyline + end),
          {noObject + "   1 LWPOLYLINE with a coordinate that holds no number\n", "Error in DXF file", 0x2030}, Kept},
+        {"its only ARC with a radius that is not a number", write_in_root("nanarc.dxf", entities + nanArc + end),
+         {noObject + "   1 ARC with a number too large or not a number\n", "Error in DXF file", 0x2030}, Kept},
+        {"its only POLYLINE with a vertex that holds no number",
+         write_in_root("wordr12poly.dxf", entities + word_vertex_polyline("") + end),
+         {noObject + "   1 POLYLINE with a coordinate that holds no number\n", "Error in DXF file", 0x2030}, Kept},
+        {"its only heavy POLYLINE of a 2000 file with a vertex that holds no number",
+         write_in_root("wordheavy.dxf", r2000 + entities + word_vertex_polyline("100\r\nAcDb2dPolyline\r\n") + end),
+         {noObject + "   1 POLYLINE with a coordinate that holds no number\n", "Error in DXF file", 0x2030}, Kept},
         {"nothing but a CIRCLE", write_in_root("circle12.dxf", entities + circle + end),
          {incomplete + "   1 CIRCLE\n", "DXF File summary", 0x2030}, ClearedAfterYes},
         {"nothing but a CIRCLE in a 2000 file", write_in_root("circle2000.dxf", r2000 + entities + circle + end),
