@@ -821,6 +821,8 @@ TEST_F(Files, AFatalSignalDuringASaveLeavesNoTemporaryFile) {
         {SIGSEGV, "fatal signal 11 (invalid memory access)"},
         {SIGBUS, "fatal signal 7 (bus error)"},
         {SIGABRT, "fatal signal 6 (abort)"},
+        {SIGFPE, "fatal signal 8 (arithmetic fault)"},
+        {SIGILL, "fatal signal 4 (illegal instruction)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.sig);
