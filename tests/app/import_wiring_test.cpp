@@ -496,7 +496,8 @@ bool boxes_are(const std::vector<std::string>& texts) {
 // has now, so that the cutting path's block (32 MB, not allocated yet in a
 // fresh process) cannot be had: IMPORT DXF into the empty area, whose
 // rebuild finds no memory (the drawing on screen, the cutting path empty),
-// then `command` on `file` with `answer` to the clearing question. Exits 0
+// SELECT and Esc, which rebuild the same drawing, then `command` on `file`
+// with `answer` to the clearing question. Exits 0
 // when the question was asked, the drawing after it holds the one before it
 // unchanged in front (`keeps`) and an entity of `added` points from the file
 // (none: nothing loaded), and every rebuild told that there is no memory.
@@ -514,6 +515,15 @@ void import_after_a_rebuild_without_memory(platform::Control command, const std:
     const model::Drawing before = model::drawing;
     const bool onScreen = before.size() == 1 && before[0].size() > 3 && path::masterRecordCount == 0;
 
+    // The same drawing rebuilt, its one entity selected by SELECT, then the
+    // selection ended by Esc: each rebuild finds no memory again, and says so.
+    pt::clear_boxes();
+    pt::send_click(handles::selectButton);
+    bool sameTold = boxes_are({kNoPathMemory});
+    pt::clear_boxes();
+    pt::send_key(handles::canvas, platform::VK_ESCAPE);
+    sameTold = sameTold && boxes_are({kNoPathMemory}) && model::drawing.size() == 1;
+
     pt::clear_boxes();
     pt::queue_answer(answer);
     pt::queue_file(file);
@@ -524,17 +534,18 @@ void import_after_a_rebuild_without_memory(platform::Control command, const std:
     const bool drawing = d.size() == std::size_t{keeps} + (added > 0 ? 1 : 0) &&
                          (!keeps || points_of({d.front()}) == points_of(before)) &&
                          (added == 0 || d.back().size() == added);
-    std::fprintf(stderr, "first %d shown %d asked %d second %d drawing %d\n", firstTold, onScreen, asked,
-                 secondTold, drawing);
-    std::_Exit(firstTold && onScreen && asked && secondTold && drawing ? 0 : 2);
+    std::fprintf(stderr, "first %d shown %d same %d asked %d second %d drawing %d\n", firstTold, onScreen, sameTold,
+                 asked, secondTold, drawing);
+    std::_Exit(firstTold && onScreen && sameTold && asked && secondTold && drawing ? 0 : 2);
 }
 
 // After a rebuild that found no memory for the cutting path, the drawing is
 // on screen without a path: the next IMPORT DXF or OPEN NC FILE asks all the
 // same whether to clear it. NO keeps it (in front of the DXF file's
 // entities; OPEN NC ends there), YES replaces it, and every rebuild that
-// finds no memory says so, the second as the first. Clicked by real Qt
-// mouse events, in child processes under a memory limit.
+// finds no memory says so, the second as the first, of the same drawing as
+// of a new one. Clicked by real Qt mouse events and a key, in child
+// processes under a memory limit.
 TEST_F(ImportWiring, AfterARebuildWithoutMemoryTheNextImportStillAsks) {
     if (testsupport::kAddressSanitizer) GTEST_SKIP() << testsupport::kNoLimitUnderSanitizer;
     platform::open_window(handles::mainWindow, 3);
@@ -561,7 +572,7 @@ TEST_F(ImportWiring, AfterARebuildWithoutMemoryTheNextImportStillAsks) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EXIT(import_after_a_rebuild_without_memory(c.command, c.file, c.answer, c.keeps, c.added),
-                    ::testing::ExitedWithCode(0), "first 1 shown 1 asked 1 second 1 drawing 1");
+                    ::testing::ExitedWithCode(0), "first 1 shown 1 same 1 asked 1 second 1 drawing 1");
     }
     std::filesystem::remove(line);
 }
