@@ -497,10 +497,10 @@ bool boxes_are(const std::vector<std::string>& texts) {
 // fresh process) cannot be had: IMPORT DXF into the empty area, whose
 // rebuild finds no memory (the drawing on screen, the cutting path empty),
 // SELECT and Esc, which rebuild the same drawing, then `command` on `file`
-// with `answer` to the clearing question. Exits 0
-// when the question was asked, the drawing after it holds the one before it
-// unchanged in front (`keeps`) and an entity of `added` points from the file
-// (none: nothing loaded), and every rebuild told that there is no memory.
+// with `answer` to the clearing question. Exits 0 when the question was
+// asked, the drawing after it holds the one before it unchanged in front
+// (`keeps`) and an entity of `added` points from the file (none: nothing
+// loaded), and every rebuild told that there is no memory.
 void import_after_a_rebuild_without_memory(platform::Control command, const std::string& file, int answer,
                                            bool keeps, std::size_t added) {
     if (path::masterBufferAddr != nullptr) {
