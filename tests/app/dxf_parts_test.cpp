@@ -154,8 +154,8 @@ TEST_F(DxfParts, LinesBeforeAHoleOfAGigabyteAreLoadedInBoundedMemory) {
 
 // A file whose reading fails after it was opened (the memory of this process
 // as a file: its first bytes cannot be read) loads nothing, after YES as
-// after NO: the box names the file and the reason, and the drawing stays as
-// it was.
+// after NO: the box names the file and the reason, a read the disk failed,
+// and the drawing stays as it was.
 TEST_F(DxfParts, AFileWhoseReadingFailsIsNamedAndTheDrawingStays) {
     const std::string path = "/proc/self/mem";
     for (const int answer : {platform::IDYES, platform::IDNO}) {
@@ -165,9 +165,7 @@ TEST_F(DxfParts, AFileWhoseReadingFailsIsNamedAndTheDrawingStays) {
         pt::queue_file(path);
         pt::send_click(handles::importDxfButton);
         ASSERT_EQ(pt::boxes().size(), 2u);
-        const std::string said = "The file cannot be read:\n" + path + "\n\n";
-        EXPECT_EQ(pt::boxes()[1].text.rfind(said, 0), 0u) << pt::boxes()[1].text;
-        EXPECT_GT(pt::boxes()[1].text.size(), said.size());
+        EXPECT_EQ(pt::boxes()[1].text, "The file cannot be read:\n" + path + "\n\nThe disk failed while it was read.");
         EXPECT_TRUE(drawing_unchanged());
         EXPECT_NE(platform::get_text(handles::fileNameField), path);
     }

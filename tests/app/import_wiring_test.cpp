@@ -357,6 +357,14 @@ TEST_F(ImportWiring, ADamagedFileKeepsTheDrawingAndOnlyAnEmptyOneClearsAfterYes)
     const std::string wordPolyline =
         "  0\r\nLWPOLYLINE\r\n 90\r\n2\r\n 70\r\n0\r\n 10\r\nabc\r\n 20\r\n0\r\n 10\r\n5\r\n 20\r\n5\r\n";
     const std::string circle = "  0\r\nCIRCLE\r\n 10\r\n5\r\n 20\r\n5\r\n 40\r\n5\r\n";
+    const std::string nanArc =
+        "  0\r\nARC\r\n 10\r\n5\r\n 20\r\n5\r\n 40\r\nNAN\r\n 50\r\n0\r\n 51\r\n90\r\n";
+    // A polyline of two vertices, the second with an X that holds no number;
+    // `marker` is the subclass line of a 2000 file's heavy polyline.
+    auto word_vertex_polyline = [](const std::string& marker) {
+        return "  0\r\nPOLYLINE\r\n" + marker + " 66\r\n1\r\n 70\r\n0\r\n  0\r\nVERTEX\r\n 10\r\n0\r\n 20\r\n0\r\n"
+               "  0\r\nVERTEX\r\n 10\r\nabc\r\n 20\r\n5\r\n  0\r\nSEQEND\r\n";
+    };
     const std::string noObject =
         "No object loaded !\n\nFile error or format not supported - please send file to 'support@kelvor.example' for "
         "analysis \n\nNot imported:\n";
@@ -378,6 +386,14 @@ TEST_F(ImportWiring, ADamagedFileKeepsTheDrawingAndOnlyAnEmptyOneClearsAfterYes)
         {"its only LWPOLYLINE with a vertex that holds no number",
          write_in_root("wordpoly.dxf", r2000 + entities + wordPolyline + end),
          {noObject + "   1 LWPOLYLINE with a coordinate that holds no number\n", "Error in DXF file", 0x2030}, Kept},
+        {"its only ARC with a radius that is not a number", write_in_root("nanarc.dxf", entities + nanArc + end),
+         {noObject + "   1 ARC with a number too large or not a number\n", "Error in DXF file", 0x2030}, Kept},
+        {"its only POLYLINE with a vertex that holds no number",
+         write_in_root("wordr12poly.dxf", entities + word_vertex_polyline("") + end),
+         {noObject + "   1 POLYLINE with a coordinate that holds no number\n", "Error in DXF file", 0x2030}, Kept},
+        {"its only heavy POLYLINE of a 2000 file with a vertex that holds no number",
+         write_in_root("wordheavy.dxf", r2000 + entities + word_vertex_polyline("100\r\nAcDb2dPolyline\r\n") + end),
+         {noObject + "   1 POLYLINE with a coordinate that holds no number\n", "Error in DXF file", 0x2030}, Kept},
         {"nothing but a CIRCLE", write_in_root("circle12.dxf", entities + circle + end),
          {incomplete + "   1 CIRCLE\n", "DXF File summary", 0x2030}, ClearedAfterYes},
         {"nothing but a CIRCLE in a 2000 file", write_in_root("circle2000.dxf", r2000 + entities + circle + end),
@@ -487,10 +503,11 @@ bool boxes_are(const std::vector<std::string>& texts) {
 // has now, so that the cutting path's block (32 MB, not allocated yet in a
 // fresh process) cannot be had: IMPORT DXF into the empty area, whose
 // rebuild finds no memory (the drawing on screen, the cutting path empty),
-// then `command` on `file` with `answer` to the clearing question. Exits 0
-// when the question was asked, the drawing after it holds the one before it
-// unchanged in front (`keeps`) and an entity of `added` points from the file
-// (none: nothing loaded), and every rebuild told that there is no memory.
+// SELECT and Esc, which rebuild the same drawing, then `command` on `file`
+// with `answer` to the clearing question. Exits 0 when the question was
+// asked, the drawing after it holds the one before it unchanged in front
+// (`keeps`) and an entity of `added` points from the file (none: nothing
+// loaded), and every rebuild told that there is no memory.
 void import_after_a_rebuild_without_memory(platform::Control command, const std::string& file, int answer,
                                            bool keeps, std::size_t added) {
     if (path::masterBufferAddr != nullptr) {
@@ -505,6 +522,15 @@ void import_after_a_rebuild_without_memory(platform::Control command, const std:
     const model::Drawing before = model::drawing;
     const bool onScreen = before.size() == 1 && before[0].size() > 3 && path::masterRecordCount == 0;
 
+    // The same drawing rebuilt, its one entity selected by SELECT, then the
+    // selection ended by Esc: each rebuild finds no memory again, and says so.
+    pt::clear_boxes();
+    pt::send_click(handles::selectButton);
+    bool sameTold = boxes_are({kNoPathMemory});
+    pt::clear_boxes();
+    pt::send_key(handles::canvas, platform::VK_ESCAPE);
+    sameTold = sameTold && boxes_are({kNoPathMemory}) && model::drawing.size() == 1;
+
     pt::clear_boxes();
     pt::queue_answer(answer);
     pt::queue_file(file);
@@ -515,17 +541,18 @@ void import_after_a_rebuild_without_memory(platform::Control command, const std:
     const bool drawing = d.size() == std::size_t{keeps} + (added > 0 ? 1 : 0) &&
                          (!keeps || points_of({d.front()}) == points_of(before)) &&
                          (added == 0 || d.back().size() == added);
-    std::fprintf(stderr, "first %d shown %d asked %d second %d drawing %d\n", firstTold, onScreen, asked,
-                 secondTold, drawing);
-    std::_Exit(firstTold && onScreen && asked && secondTold && drawing ? 0 : 2);
+    std::fprintf(stderr, "first %d shown %d same %d asked %d second %d drawing %d\n", firstTold, onScreen, sameTold,
+                 asked, secondTold, drawing);
+    std::_Exit(firstTold && onScreen && sameTold && asked && secondTold && drawing ? 0 : 2);
 }
 
 // After a rebuild that found no memory for the cutting path, the drawing is
 // on screen without a path: the next IMPORT DXF or OPEN NC FILE asks all the
 // same whether to clear it. NO keeps it (in front of the DXF file's
 // entities; OPEN NC ends there), YES replaces it, and every rebuild that
-// finds no memory says so, the second as the first. Clicked by real Qt
-// mouse events, in child processes under a memory limit.
+// finds no memory says so, the second as the first, of the same drawing as
+// of a new one. Clicked by real Qt mouse events and a key, in child
+// processes under a memory limit.
 TEST_F(ImportWiring, AfterARebuildWithoutMemoryTheNextImportStillAsks) {
     if (testsupport::kAddressSanitizer) GTEST_SKIP() << testsupport::kNoLimitUnderSanitizer;
     platform::open_window(handles::mainWindow, 3);
@@ -552,7 +579,7 @@ TEST_F(ImportWiring, AfterARebuildWithoutMemoryTheNextImportStillAsks) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EXIT(import_after_a_rebuild_without_memory(c.command, c.file, c.answer, c.keeps, c.added),
-                    ::testing::ExitedWithCode(0), "first 1 shown 1 asked 1 second 1 drawing 1");
+                    ::testing::ExitedWithCode(0), "first 1 shown 1 same 1 asked 1 second 1 drawing 1");
     }
     std::filesystem::remove(line);
 }

@@ -530,6 +530,9 @@ TEST_F(ProtectedFiles, AFileAnImportCannotReadIsRefusedWithWhy) {
         {"OPEN NC FILE, a path through a file", &openNcButton, folder / "plain" / "job.nc",
          "A part of its path is a file, not a folder."},
         {"OPEN NC FILE, no such file", &openNcButton, folder / "gone.nc", "The file does not exist."},
+        // The memory of this process as a file: its first read fails.
+        {"OPEN NC FILE, a file whose reading fails", &openNcButton, "/proc/self/mem",
+         "The disk failed while it was read."},
         {"IMPORT DXF, a loop of links", &importDxfButton, folder / "loop1.dxf", "Its path has a loop of links."},
     };
     for (const Case& c : cases) {

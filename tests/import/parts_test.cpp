@@ -65,6 +65,14 @@ void expect_read(const import::DxfRead& r, const Expected& want) {
     EXPECT_TRUE(r.readFailure.empty());
 }
 
+// Whether the reading gives `want`; when it does not, expect_read tells how.
+bool reads_as(const import::DxfRead& r, const Expected& want) {
+    const bool same = flat(r.pieces) == want.pieces && r.leftOut == want.leftOut &&
+                      r.damagedLines == want.damagedLines && r.fault == want.fault && r.readFailure.empty();
+    if (!same) expect_read(r, want);
+    return same;
+}
+
 // `text` read in parts of every size from one byte to the whole, and cut in
 // two at every byte, gives `want` each time.
 void expect_every_split_reads(const std::string& text, const Expected& want) {
@@ -97,6 +105,74 @@ TEST_F(DxfParts, EverySplitOfTheLinesBetweenPartsReadsAsTheWholeText) {
     for (const std::string eol : {"\r\n", "\n", "\r"}) {
         SCOPED_TRACE(eol_name(eol));
         expect_every_split_reads(lines(file, eol), want);
+    }
+}
+
+// Texts of LF line ends, some 320 KB long, read in parts of every size up to
+// 64 bytes, of sizes around 64 KB and from 150 to 200 KB, and of the whole
+// text and more: each reading gives what the whole text gives. In two of
+// them one line end, past 282 KB, is no LF but a lone CR or a CR LF: a part
+// of 150 to 200 KB ends inside a line, and the line end the next part holds
+// more than 64 KB after that line's end is no end of it. In the third a
+// LINE's last pair, a colour, has lost its value line, and the next entity's
+// code line "0" was read as its value: that LINE is left out, the next one
+// is read whole, wherever the parts cut the lines around it.
+TEST_F(DxfParts, LongTextsReadInPartsOfAnySizeAsTheWholeText) {
+    constexpr int kLines = 5000;
+    constexpr std::size_t kOddLineEndFrom = 282'000;
+    constexpr int kColourWithoutValue = 3;  // the LINE whose colour lost its value line
+    enum class Odd { LoneCr, CrLf, LostValue };
+    auto text_with = [&](Odd odd) {
+        std::vector<std::string> file = {"  0", "SECTION", "  2", "ENTITIES"};
+        for (int k = 0; k < kLines; ++k) {
+            const std::vector<std::string> line = r12_line(0.25 * k, 0, 0.25 * k, 5);
+            file.insert(file.end(), line.begin(), line.end());
+            if (odd == Odd::LostValue && k == kColourWithoutValue) file.push_back(" 62");
+        }
+        for (const char* l : {"  0", "ENDSEC", "  0", "EOF"}) file.push_back(l);
+        std::string text;
+        bool oddPut = odd == Odd::LostValue;
+        for (const std::string& l : file) {
+            text += l;
+            const bool here = !oddPut && text.size() >= kOddLineEndFrom;
+            text += !here ? "\n" : odd == Odd::LoneCr ? "\r" : "\r\n";
+            oddPut = oddPut || here;
+        }
+        return text;
+    };
+    auto lines_read = [&](Odd odd) {
+        Expected want;
+        for (int k = 0; k < kLines; ++k)
+            if (odd != Odd::LostValue || k != kColourWithoutValue)
+                want.pieces.push_back({0, 1, 0.25 * k, 0, 0.25 * k, 5});
+        if (odd == Odd::LostValue) want.leftOut = {{"LINE broken by damaged lines", 1}};
+        return want;
+    };
+    const struct Case {
+        const char* what;
+        Odd odd;
+    } cases[] = {{"a lone CR", Odd::LoneCr}, {"one CR LF", Odd::CrLf}, {"a value line lost", Odd::LostValue}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string text = text_with(c.odd);
+        // The line end that is no LF stands more than 64 KB past the first
+        // part of 200 KB, and inside the second part of 150 KB.
+        if (c.odd != Odd::LostValue) {
+            ASSERT_GT(text.find('\r'), 200'000 + kMaxDxfLineBytes + 100);
+            ASSERT_LT(text.find('\r'), 300'000u);
+        }
+        const Expected want = lines_read(c.odd);
+        expect_read(import::read_dxf(text, settings::curveStepRad, settings::curveAngleRad), want);
+        std::vector<std::size_t> sizes;
+        for (std::size_t size = 1; size <= 64; ++size) sizes.push_back(size);
+        for (std::size_t size = kMaxDxfLineBytes - 40; size <= kMaxDxfLineBytes + 40; ++size) sizes.push_back(size);
+        for (std::size_t size = 150'000; size <= 200'000; size += 1'000) sizes.push_back(size);
+        for (const std::size_t size : {text.size() - 1, text.size(), text.size() + 1}) sizes.push_back(size);
+        // The first size that reads otherwise is enough to tell of each text.
+        for (const std::size_t size : sizes) {
+            SCOPED_TRACE("parts of " + std::to_string(size) + " bytes");
+            if (!reads_as(read_from(import::text_source(text, size)), want)) break;
+        }
     }
 }
 

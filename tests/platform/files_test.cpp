@@ -389,6 +389,10 @@ TEST_F(Files, AsAPlainUserTheFilesOwnPermissionDecides) {
     EXPECT_EQ(std::string((std::istreambuf_iterator<char>(b)), {}), "other");
 }
 
+// The words of a read that the disk failed (a file of this process's memory:
+// its first bytes are no memory the process has).
+const char* const kDiskFailedReading = "The disk failed while it was read.";
+
 TEST_F(Files, AFailedReadSaysWhy) {
     const fs::path dir = root / "kelvor";
     fs::create_directories(dir / "folder.cfg");
@@ -413,6 +417,7 @@ TEST_F(Files, AFailedReadSaysWhy) {
         {"a path of more than 4 KB", longPath, "Its name is too long."},
         {"every file the process may open is open", "C:\\kelvor\\there.cfg",
          "The program has too many files open.", -1},
+        {"a file whose first read fails", "/proc/self/mem", kDiskFailedReading},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -454,6 +459,9 @@ TEST_F(Files, EveryReasonIsGivenInTheProgramsWords) {
     EXPECT_EQ(detail::file_failure(EACCES, FileAccess::Folder), "There is no permission to write in its folder.");
     EXPECT_EQ(detail::file_failure(EFBIG, FileAccess::Read), kTooLarge);
     EXPECT_EQ(detail::file_failure(EFBIG, FileAccess::Write), "It would be larger than the file-size limit allows.");
+    // A disk that fails under a write does not say that it failed in a read.
+    EXPECT_EQ(detail::file_failure(EIO, FileAccess::Read), kDiskFailedReading);
+    EXPECT_NE(detail::file_failure(EIO, FileAccess::Write), kDiskFailedReading);
     // An error without words of its own still gives its number.
     EXPECT_EQ(detail::file_failure(EHWPOISON, FileAccess::Write), "The system refused it (error 133).");
 }
@@ -813,6 +821,8 @@ TEST_F(Files, AFatalSignalDuringASaveLeavesNoTemporaryFile) {
         {SIGSEGV, "fatal signal 11 (invalid memory access)"},
         {SIGBUS, "fatal signal 7 (bus error)"},
         {SIGABRT, "fatal signal 6 (abort)"},
+        {SIGFPE, "fatal signal 8 (arithmetic fault)"},
+        {SIGILL, "fatal signal 4 (illegal instruction)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.sig);

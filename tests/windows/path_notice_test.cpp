@@ -1,5 +1,6 @@
 // The cutting path rebuilt by the handlers: a rebuild that stops early shows
-// its notice as a box, once per new reason; one that does not shows nothing.
+// its notice as a box, once per new reason and again for a new drawing; one
+// that does not shows nothing.
 #include "support/program_fixture.h"
 #include "model/drawing.h"
 #include "path/buffer.h"
@@ -36,6 +37,12 @@ TEST_F(RebuildNotice, APointWithoutMachinePositionIsToldOnceInABox) {
     // The same fault again: no second box.
     windows::rebuild_buffer_and_show_notice();
     EXPECT_EQ(boxes().size(), 1u);
+
+    // A new drawing in the place of the last, with the same fault: told again.
+    model::drawing = {{{1, 1, 5, 5}, {1, 2, 4e9, 0}}};
+    windows::prepare_and_rebuild_new_drawing_showing_notice();
+    ASSERT_EQ(boxes().size(), 2u);
+    EXPECT_EQ(boxes()[1].text.rfind("POINT OUT OF RANGE", 0), 0u);
 }
 
 TEST_F(RebuildNotice, AWholePathShowsNothing) {
