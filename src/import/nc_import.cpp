@@ -72,8 +72,9 @@ std::string left_out_paragraph(int lines, const char* its, const char* their) {
 // The one box at the end of a load that names the lines that gave no point
 // although they hold something: numbers beyond the machine's range
 // (`beyondRange`, too large for a double or for the cutting path's steps),
-// an X or Y without a number, axis words on lines without the capital G, X
-// and Y, and lines too long to be read.
+// an X or Y without a number or with a number that runs into other text,
+// axis words on lines without the capital G, X and Y, and lines too long to
+// be read.
 void tell_left_out_lines(int beyondRange, const NcLeftOut& leftOut) {
     std::string text;
     auto add = [&text](const std::string& paragraph) { text += (text.empty() ? "" : "\n\n") + paragraph; };
@@ -82,6 +83,9 @@ void tell_left_out_lines(int beyondRange, const NcLeftOut& leftOut) {
             " lies beyond the machine's range.");
     if (leftOut.noNumber > 0)
         add(left_out_paragraph(leftOut.noNumber, "its X or Y", "their X or Y") + " is followed by no number.");
+    if (leftOut.textAfter > 0)
+        add(left_out_paragraph(leftOut.textAfter, "the number after its X or Y", "the number after their X or Y") +
+            " runs into text that begins no word or comment, such as a decimal comma or a second decimal point.");
     if (leftOut.withoutGXY > 0)
         add(left_out_paragraph(leftOut.withoutGXY, "it holds X or Y", "they hold X or Y") +
             ", but not all of the capital letters G, X and Y that a point needs.");

@@ -52,8 +52,9 @@ bool read_nc_file(const std::string& path, NcFileRead& file, std::string* reason
 // says so and on YES shows the text in the viewer. Lines whose X or Y the
 // machine cannot reach (too large for a double, or beyond the steps of the
 // cutting path) give no point, nor do lines whose X or Y is followed by no
-// number, nor lines with an X or Y word but not the capital G, X and Y; one
-// box at the end tells how many of each. The viewer shows at most
+// number or by a number that runs into other text, nor lines with an X or Y
+// word but not the capital G, X and Y; one box at the end tells how many of
+// each. The viewer shows at most
 // kNcViewerMaxBytes of the file. A file of more points than the cutting path
 // holds is refused whole, and the drawing stays as it was; otherwise the
 // drawing is cleared as `choice` (the clearing question's answer) asks

@@ -8,17 +8,33 @@
 namespace import {
 namespace {
 
+bool is_letter(char ch) { return (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z'); }
+
+// What may stand right after the number of an X or Y word (the word is cut
+// at the next blank): a tab, the next word's letter, a comment's "(" or ";",
+// the ")" that ends a comment (the first X or Y of a line may stand in one:
+// " (G01 X5 Y6)"), or the "*" of a checksum ("X3.0*30").
+bool may_follow_number(char ch) {
+    return ch == '\t' || is_letter(ch) || ch == '(' || ch == ')' || ch == ';' || ch == '*';
+}
+
 // The coordinate after the letter at `at`: the blanks after the letter
 // passed over, its characters up to the next blank or the end of the line,
 // read by the general value parser. Point when `value` was read; NoNumber
-// when the text holds no number, LeftOut for one too large for a double.
+// when the text holds no number, TextAfter when the number runs into text
+// that begins no word or comment ("100,75", "1.2.3"), LeftOut for one too
+// large for a double.
 NcLine read_word(std::string_view line, std::size_t at, double& value) {
     const std::size_t from = line.find_first_not_of(' ', at + 1);
     if (from == std::string_view::npos) return NcLine::NoNumber;
+    // No number holds a blank, so only the tabs that the parser passes over
+    // before one could take it past the blank that ends the word ("X\t 5").
     std::string_view word = line.substr(from);
-    word = word.substr(0, word.find(' '));
-    const platform::Parsed parsed = platform::object_from_text(word);
+    if (word[0] == '\t') word = word.substr(0, word.find(' '));
+    std::size_t end = 0;
+    const platform::Parsed parsed = platform::object_from_text(word, &end);
     if (parsed.status != 0) return NcLine::NoNumber;
+    if (end < word.size() && word[end] != ' ' && !may_follow_number(word[end])) return NcLine::TextAfter;
     if (!std::isfinite(parsed.value)) return NcLine::LeftOut;
     value = parsed.value;
     return NcLine::Point;
@@ -87,8 +103,8 @@ NcLine nc_line_point(std::string_view line, double& x, double& y) {
         return is_move_without_gxy(line) ? NcLine::WithoutGXY : NcLine::Skipped;
     double nx = x, ny = y;
     const NcLine xWord = read_word(line, xAt, nx), yWord = read_word(line, yAt, ny);
-    if (xWord == NcLine::LeftOut || yWord == NcLine::LeftOut) return NcLine::LeftOut;
-    if (xWord == NcLine::NoNumber || yWord == NcLine::NoNumber) return NcLine::NoNumber;
+    for (const NcLine fault : {NcLine::TextAfter, NcLine::LeftOut, NcLine::NoNumber})
+        if (xWord == fault || yWord == fault) return fault;
     x = nx;
     y = ny;
     return NcLine::Point;
@@ -101,6 +117,7 @@ void take_line(NcReading& r, std::string_view line) {
     switch (nc_line_point(line, r.x, r.y)) {
         case NcLine::LeftOut: ++r.leftOut.tooLarge; return;
         case NcLine::NoNumber: ++r.leftOut.noNumber; return;
+        case NcLine::TextAfter: ++r.leftOut.textAfter; return;
         case NcLine::WithoutGXY: ++r.leftOut.withoutGXY; return;
         case NcLine::Skipped: return;
         case NcLine::Point: break;

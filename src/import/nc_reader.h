@@ -23,6 +23,7 @@ enum class NcLine {
     Point,       // a point
     LeftOut,     // G, X and Y, but a number too large for a double: no point
     NoNumber,    // G, X and Y, but no number after the X or the Y: no point
+    TextAfter,   // G, X and Y, but the number after the X or the Y runs into other text: no point
     WithoutGXY,  // an X or Y word, but not the capital G, X and Y a point needs, and no dwell: no point
 };
 
@@ -40,6 +41,7 @@ struct NcLeftOut {
     int withoutGXY = 0;  // NcLine::WithoutGXY
     int noNumber = 0;    // NcLine::NoNumber
     int tooLong = 0;     // longer than kMaxNcLineBytes, whatever they hold
+    int textAfter = 0;   // NcLine::TextAfter
 };
 
 // The line rule for one line (without its line end). A line is skipped when
@@ -48,10 +50,13 @@ struct NcLeftOut {
 // Y: blanks after the letter are passed over ("X 30" is 30), then the text up
 // to the next blank is read as a number. A text that holds no number ("X",
 // "Xnan", "X Y5") or one too large for a double leaves the line out: either
-// would put the point somewhere the program does not say. x and y change
-// only for a Point. A line that is skipped but holds an X or Y word (the
-// letter in either case, then a number: "X100 Y50" after a G01 line,
-// "g01 x1 y1", "G01 X5") outside parentheses and a ';' comment is
+// would put the point somewhere the program does not say. So does a number
+// followed by anything but a blank, a tab, the line end, a letter (the next
+// word: "X10Y20"), "(" or ";" (a comment), the ")" that ends one, or "*" (a
+// checksum): "X100,75" and "X1.2.3" are no numbers the line could be read by.
+// x and y change only for a Point. A line that is skipped but holds an X or
+// Y word (the letter in either case, then a number: "X100 Y50" after a G01
+// line, "g01 x1 y1", "G01 X5") outside parentheses and a ';' comment is
 // WithoutGXY, unless it is a dwell (a G4 or G04 word there: "G04 X1.5"
 // waits 1.5 s and moves nothing).
 NcLine nc_line_point(std::string_view line, double& x, double& y);

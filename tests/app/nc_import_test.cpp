@@ -399,6 +399,34 @@ TEST_F(NcImport, AnXOrYWithoutANumberIsLeftOutAndToldInTheEndBox) {
     EXPECT_EQ(buffer_steps(), (std::vector<XYSteps>{{200, 200}}));
 }
 
+// An X or Y whose number runs into a decimal comma, a second point or other
+// text that begins no word or comment gives no point, and is told in the
+// box at the end; compact words, comments and checksums after a number
+// load. Clicked by real Qt mouse events on OPEN NC FILE.
+TEST_F(NcImport, ANumberRunningIntoOtherTextIsLeftOutAndToldInTheEndBox) {
+    platform::open_window(mainWindow, 3);
+    platform::do_events();
+    pt::queue_file(file("comma.nc", "G01 X1 Y1\nG01 X100,75 Y0\nG01X2Y2(c)\nG01 X1.2.3 Y60\nG1 X3.0 Y3.0*30\n"));
+    pt::send_click(openNcButton);
+    ASSERT_EQ(pt::boxes().size(), 1u);
+    EXPECT_EQ(pt::boxes()[0].text,
+              "2 lines of the file were not loaded:\nthe number after their X or Y runs into text that begins no "
+              "word or comment, such as a decimal comma or a second decimal point.");
+    EXPECT_EQ(pt::boxes()[0].title, "Info message");
+    // (1, 1), (2, 2) and (3, 3) at 0.025 mm a step: nothing at x = 100 or 1.2.
+    EXPECT_EQ(buffer_steps(), (std::vector<XYSteps>{{40, 40}, {80, 80}, {120, 120}}));
+
+    pt::clear_boxes();
+    pt::queue_answer(platform::IDYES);  // clear
+    pt::queue_file(file("one-comma.nc", "G01 X5 Y5\nG01 X6 Y5,5\n"));
+    pt::send_click(openNcButton);
+    ASSERT_EQ(pt::boxes().size(), 2u);
+    EXPECT_EQ(pt::boxes()[1].text,
+              "1 line of the file was not loaded:\nthe number after its X or Y runs into text that begins no word "
+              "or comment, such as a decimal comma or a second decimal point.");
+    EXPECT_EQ(buffer_steps(), (std::vector<XYSteps>{{200, 200}}));
+}
+
 // In a child process: OPEN NC FILE on `path` with the address space
 // limited to 400 MB more than the process has now. Exits 0 when the file
 // was refused as too large, and nothing loaded.

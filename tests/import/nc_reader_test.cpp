@@ -81,6 +81,31 @@ TEST(NcLineRule, LinesGiveThePointsOfTheirFirstXAndY) {
         {"G01 X- Y20", NcLine::NoNumber, {}},
         {"G01 X. Y20", NcLine::NoNumber, {}},
         {"G01 X10 Y(20)", NcLine::NoNumber, {}},
+        {"G01 X\t 5 Y20", NcLine::NoNumber, {}},                  // the word ends at the blank after the tab
+        // A number that runs into text that begins no word and no comment
+        // is no number the line could be read by: no point.
+        {"G01 X100,75 Y0", NcLine::TextAfter, {}},                 // a decimal comma
+        {"G01 X1.2.3 Y60", NcLine::TextAfter, {}},                 // a second point
+        {"G01 X10 Y20,5", NcLine::TextAfter, {}},
+        {"G01 X1,000.5 Y0", NcLine::TextAfter, {}},                // a thousands separator
+        {"G01 X 100,75 Y0", NcLine::TextAfter, {}},                // blanks after the letter
+        {"G01X100,75Y0", NcLine::TextAfter, {}},
+        {"G01 X10-5 Y0", NcLine::TextAfter, {}},
+        {"G01 X10/2 Y0", NcLine::TextAfter, {}},
+        {"G01 X12# Y0", NcLine::TextAfter, {}},
+        {"G01 X10\xC2\xB0 Y0", NcLine::TextAfter, {}},            // a degree sign
+        {"G01 X1.5E+01.5 Y0", NcLine::TextAfter, {}},              // a point after the exponent
+        {"G01 X10 Y20:", NcLine::TextAfter, {}},
+        // What may follow a number: a blank, a tab, the line end, the next
+        // word's letter, a comment, a checksum.
+        {"G01X10Y20", NcLine::Point, {10, 20}},
+        {"G01 X10(c) Y20(c)", NcLine::Point, {10, 20}},
+        {"G01 Y20 X10;c", NcLine::Point, {10, 20}},
+        {"G1 X3.0 Y3.0*30", NcLine::Point, {3, 3}},
+        {"G01 X10\tY20\tF100", NcLine::Point, {10, 20}},
+        {"G01 X10 y5 Y20e", NcLine::Point, {10, 20}},              // a letter after the number: another word
+        {"G01 X60. Y.5", NcLine::Point, {60, 0.5}},
+        {"G01 X1.5E+01 Y-2.5e-1", NcLine::Point, {15, -0.25}},
         {"(G01 X5 Y6)", NcLine::Skipped, {}},                      // a comment line
         // Axis words on a line without the capital G, X and Y: no point, but
         // counted.
@@ -123,19 +148,23 @@ TEST(NcLineRule, LinesGiveThePointsOfTheirFirstXAndY) {
 }
 
 TEST(NcLineRule, LinesLeftOutAreCountedAndTheirNumbersDoNotCarryOver) {
-    import::NcLeftOut leftOut{-1, -1, -1};
+    import::NcLeftOut leftOut{-1, -1, -1, -1, -1};
     // The left-out lines' numbers do not become the next point's.
-    const Entity e =
-        import::nc_entity("G01 X4 Y5\nG01 X1e400 Y6\nX9 Y9\nG01 Y7 X\nG01 X8 Ynan\nG01 X 1 Y 2", &leftOut);
+    const Entity e = import::nc_entity(
+        "G01 X4 Y5\nG01 X1e400 Y6\nX9 Y9\nG01 Y7 X\nG01 X8 Ynan\nG01 X100,75 Y3\nG01 X3 Y1.2.3\nG01 X 1 Y 2",
+        &leftOut);
     EXPECT_EQ(points_of(e), (std::vector<Pt>{{4, 5}, {1, 2}}));
     EXPECT_EQ(e[1].point_no, 2);
     EXPECT_EQ(leftOut.tooLarge, 1);
     EXPECT_EQ(leftOut.withoutGXY, 1);
     EXPECT_EQ(leftOut.noNumber, 2);
-    import::nc_entity("G01 X1 Y1\n(G01 X1e400 Y1)\n(G01 X Y)\nG01 X2 Y2\n", &leftOut);
+    EXPECT_EQ(leftOut.textAfter, 2);
+    EXPECT_EQ(leftOut.tooLong, 0);
+    import::nc_entity("G01 X1 Y1\n(G01 X1e400 Y1)\n(G01 X Y)\n(G01 X1,5 Y1)\nG01 X2 Y2\n", &leftOut);
     EXPECT_EQ(leftOut.tooLarge, 0);  // a comment is not left out, it is no move
     EXPECT_EQ(leftOut.withoutGXY, 0);
     EXPECT_EQ(leftOut.noNumber, 0);
+    EXPECT_EQ(leftOut.textAfter, 0);
 }
 
 TEST(NcLineRule, ALetterWithoutANumberLeavesItsLineOutWhereverTheLineEnds) {
@@ -321,6 +350,7 @@ TEST(NcFixtures, MovesWithoutTheirGWordAreCounted) {
         EXPECT_EQ(leftOut.withoutGXY, count);
         EXPECT_EQ(leftOut.tooLarge, 0);
         EXPECT_EQ(leftOut.noNumber, 0);
+        EXPECT_EQ(leftOut.textAfter, 0);  // every number stands on its own
     }
 }
 
