@@ -46,22 +46,6 @@ std::string nc_viewer_text(std::string_view head, std::size_t fileBytes, std::si
 
 namespace {
 
-// Leaves out the points from `from` on that have no machine position at the
-// axis resolutions: the cutting path could not hold them, and would end
-// before them. The rest are numbered again. Returns how many were left out.
-int drop_unreachable_points(model::Entity& e, std::size_t from) {
-    std::size_t kept = from;
-    for (std::size_t i = from; i < e.size(); ++i) {
-        if (!path::has_machine_position(e[i].x, e[i].y)) continue;
-        e[kept] = e[i];
-        e[kept].point_no = static_cast<int>(kept) + 1;
-        ++kept;
-    }
-    const int dropped = static_cast<int>(e.size() - kept);
-    e.resize(kept);
-    return dropped;
-}
-
 // "N lines of the file were not loaded:" and why, for `lines` lines; `its`
 // and `their` begin the reason for one line and for several.
 std::string left_out_paragraph(int lines, const char* its, const char* their) {
@@ -113,23 +97,26 @@ std::string nc_loading_caption(std::string_view path) {
 void onClick_but_op_cnc() { open_nc_file(); }
 
 bool read_nc_file(const std::string& path, NcFileRead& file, std::string* reason) {
-    // Reads on with `read`, then leaves out the new points that the machine
-    // cannot reach; true while the points fit the cutting path.
-    const auto points_fit_after = [&file](const auto& read) {
-        const std::size_t from = file.reading.entity.size();
-        read();
-        file.unreachable += drop_unreachable_points(file.reading.entity, from);
+    // Points that have no machine position at the axis resolutions are left
+    // out as they are read: the cutting path could not hold them, and would
+    // end before them.
+    file.reading.reachable = path::has_machine_position;
+    const auto points_fit = [&file] {
         file.tooManyPoints = file.reading.entity.size() > static_cast<std::size_t>(path::kMaxRecords);
         return !file.tooManyPoints;
     };
-    const auto take = [&file, &points_fit_after](std::string_view part) {
+    const auto take = [&file, &points_fit](std::string_view part) {
         if (file.head.size() <= kNcViewerMaxBytes)
             file.head.append(part.substr(0, kNcViewerMaxBytes + 1 - file.head.size()));
         file.bytes += part.size();
-        return points_fit_after([&] { nc_read_part(file.reading, part); });
+        nc_read_part(file.reading, part);
+        return points_fit();
     };
     if (!platform::read_file_parts(path, take, reason)) return false;
-    if (!file.tooManyPoints) points_fit_after([&file] { nc_read_end(file.reading); });
+    if (!file.tooManyPoints) {
+        nc_read_end(file.reading);
+        points_fit();
+    }
     return true;
 }
 
@@ -165,7 +152,7 @@ void load_nc_file(NcFileRead& file, ClearChoice choice) {
     view::paint_status();
 
     const NcLeftOut& leftOut = file.reading.leftOut;
-    const int beyondRange = leftOut.tooLarge + file.unreachable;
+    const int beyondRange = leftOut.tooLarge + leftOut.unreachable;
     platform::set_focus(mainWindow);
     platform::close_window(ncLoadWindow);
     // The load has ended, whichever way it goes on.

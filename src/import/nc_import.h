@@ -35,10 +35,7 @@ inline constexpr std::size_t kNcViewerMaxBytes = 1 << 20;
 // a huge file takes no more memory than the points the path could hold),
 // and the start of its text that the viewer may show.
 struct NcFileRead {
-    NcReading reading;
-    // Points that have no machine position at the axis resolutions, left out
-    // of reading.entity as they are read.
-    int unreachable = 0;
+    NcReading reading;           // `reachable` set: points the machine cannot reach are left out
     bool tooManyPoints = false;  // more points than the cutting path holds: the reading stopped
     std::string head;            // the first kNcViewerMaxBytes + 1 bytes
     std::size_t bytes = 0;       // the bytes read

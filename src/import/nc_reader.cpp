@@ -122,6 +122,10 @@ void take_line(NcReading& r, std::string_view line) {
         case NcLine::Skipped: return;
         case NcLine::Point: break;
     }
+    if (r.reachable && !r.reachable(r.x, r.y)) {
+        ++r.leftOut.unreachable;
+        return;
+    }
     model::PointRow p;
     p.entity_no = 1;
     p.point_no = static_cast<int>(r.entity.size()) + 1;

@@ -42,6 +42,7 @@ struct NcLeftOut {
     int noNumber = 0;    // NcLine::NoNumber
     int tooLong = 0;     // longer than kMaxNcLineBytes, whatever they hold
     int textAfter = 0;   // NcLine::TextAfter
+    int unreachable = 0; // points that NcReading::reachable refuses
 };
 
 // The line rule for one line (without its line end). A line is skipped when
@@ -67,6 +68,9 @@ NcLine nc_line_point(std::string_view line, double& x, double& y);
 struct NcReading {
     model::Entity entity;  // one point per accepted line, as nc_entity gives them
     NcLeftOut leftOut;
+    // When given, a point it refuses (one the machine cannot reach) is left
+    // out and counted.
+    bool (*reachable)(double x, double y) = nullptr;
     int lines = 0;         // every line read, comments and empty ones included
     double x = 0, y = 0;   // the current point
     std::string carry;     // the start of the line the last part ended inside
