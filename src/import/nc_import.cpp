@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace import {
 namespace {
@@ -53,13 +54,31 @@ std::string left_out_paragraph(int lines, const char* its, const char* their) {
                       : platform::fmt("%d", lines) + " lines of the file were not loaded:\n" + their;
 }
 
+// "N lines of the file were loaded as straight moves in absolute
+// millimetres", and what the file asks for on them that the reading does not
+// follow.
+std::string not_followed_paragraph(const NcNotFollowed& lines) {
+    std::vector<std::string> asked;
+    if (lines.arc > 0) asked.push_back(lines.arc == 1 ? "an arc (G02, G03)" : "arcs (G02, G03)");
+    if (lines.incremental > 0) asked.push_back("incremental moves (G91)");
+    if (lines.inches > 0) asked.push_back("inches (G20)");
+    std::string words = asked.front();
+    for (std::size_t k = 1; k < asked.size(); ++k) words += (k + 1 == asked.size() ? " and " : ", ") + asked[k];
+    const std::string loaded =
+        lines.points == 1 ? std::string("1 line of the file was loaded as a straight move")
+                          : platform::fmt("%d", lines.points) + " lines of the file were loaded as straight moves";
+    return loaded + " in absolute millimetres:\nthe file asks for " + words + " on " +
+           (lines.points == 1 ? "it" : "them") + ", which the import does not follow.";
+}
+
 // The one box at the end of a load that names the lines that gave no point
 // although they hold something: numbers beyond the machine's range
 // (`beyondRange`, too large for a double or for the cutting path's steps),
 // an X or Y without a number or with a number that runs into other text,
 // axis words on lines without the capital G, X and Y, and lines too long to
-// be read.
-void tell_left_out_lines(int beyondRange, const NcLeftOut& leftOut) {
+// be read; and the points read from lines under words that the reading does
+// not follow.
+void tell_left_out_lines(int beyondRange, const NcLeftOut& leftOut, const NcNotFollowed& notFollowed) {
     std::string text;
     auto add = [&text](const std::string& paragraph) { text += (text.empty() ? "" : "\n\n") + paragraph; };
     if (beyondRange > 0)
@@ -76,6 +95,7 @@ void tell_left_out_lines(int beyondRange, const NcLeftOut& leftOut) {
     if (leftOut.tooLong > 0)
         add(left_out_paragraph(leftOut.tooLong, "it is", "they are") + " longer than any NC line can be (over " +
             std::to_string(kMaxNcLineBytes) + " characters).");
+    if (notFollowed.points > 0) add(not_followed_paragraph(notFollowed));
     if (!text.empty()) platform::message_box(text, "Info message", platform::kStyleNotice);
 }
 
@@ -181,7 +201,7 @@ void load_nc_file(NcFileRead& file, ClearChoice choice) {
         model::replace_drawing(std::move(loaded));
         windows::prepare_and_rebuild_new_drawing_showing_notice();
         view::request_redraw();
-        tell_left_out_lines(beyondRange, leftOut);
+        tell_left_out_lines(beyondRange, leftOut, file.reading.notFollowed);
         return;
     }
     if (platform::message_box("File does not have any Axis data ! \n\nWant to see file content ? ",
@@ -189,7 +209,7 @@ void load_nc_file(NcFileRead& file, ClearChoice choice) {
         platform::set_text(ncViewerText, nc_viewer_text(file.head, file.bytes, kNcViewerMaxBytes));
         platform::open_window(ncFileViewer, 0);
     }
-    tell_left_out_lines(beyondRange, leftOut);
+    tell_left_out_lines(beyondRange, leftOut, file.reading.notFollowed);
 }
 
 void onClick_nc_viewer_close() { platform::close_window(handles::ncFileViewer); }
