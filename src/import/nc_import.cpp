@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace import {
 namespace {
@@ -46,22 +47,6 @@ std::string nc_viewer_text(std::string_view head, std::size_t fileBytes, std::si
 
 namespace {
 
-// Leaves out the points from `from` on that have no machine position at the
-// axis resolutions: the cutting path could not hold them, and would end
-// before them. The rest are numbered again. Returns how many were left out.
-int drop_unreachable_points(model::Entity& e, std::size_t from) {
-    std::size_t kept = from;
-    for (std::size_t i = from; i < e.size(); ++i) {
-        if (!path::has_machine_position(e[i].x, e[i].y)) continue;
-        e[kept] = e[i];
-        e[kept].point_no = static_cast<int>(kept) + 1;
-        ++kept;
-    }
-    const int dropped = static_cast<int>(e.size() - kept);
-    e.resize(kept);
-    return dropped;
-}
-
 // "N lines of the file were not loaded:" and why, for `lines` lines; `its`
 // and `their` begin the reason for one line and for several.
 std::string left_out_paragraph(int lines, const char* its, const char* their) {
@@ -69,12 +54,31 @@ std::string left_out_paragraph(int lines, const char* its, const char* their) {
                       : platform::fmt("%d", lines) + " lines of the file were not loaded:\n" + their;
 }
 
+// "N lines of the file were loaded as straight moves in absolute
+// millimetres", and what the file asks for on them that the reading does not
+// follow.
+std::string not_followed_paragraph(const NcNotFollowed& lines) {
+    std::vector<std::string> asked;
+    if (lines.arc > 0) asked.push_back(lines.arc == 1 ? "an arc (G02, G03)" : "arcs (G02, G03)");
+    if (lines.incremental > 0) asked.push_back("incremental moves (G91)");
+    if (lines.inches > 0) asked.push_back("inches (G20)");
+    std::string words = asked.front();
+    for (std::size_t k = 1; k < asked.size(); ++k) words += (k + 1 == asked.size() ? " and " : ", ") + asked[k];
+    const std::string loaded =
+        lines.points == 1 ? std::string("1 line of the file was loaded as a straight move")
+                          : platform::fmt("%d", lines.points) + " lines of the file were loaded as straight moves";
+    return loaded + " in absolute millimetres:\nthe file asks for " + words + " on " +
+           (lines.points == 1 ? "it" : "them") + ", which the import does not follow.";
+}
+
 // The one box at the end of a load that names the lines that gave no point
 // although they hold something: numbers beyond the machine's range
 // (`beyondRange`, too large for a double or for the cutting path's steps),
-// an X or Y without a number, axis words on lines without the capital G, X
-// and Y, and lines too long to be read.
-void tell_left_out_lines(int beyondRange, const NcLeftOut& leftOut) {
+// an X or Y without a number or with a number that runs into other text,
+// axis words on lines without the capital G, X and Y, and lines too long to
+// be read; and the points read from lines under words that the reading does
+// not follow.
+void tell_left_out_lines(int beyondRange, const NcLeftOut& leftOut, const NcNotFollowed& notFollowed) {
     std::string text;
     auto add = [&text](const std::string& paragraph) { text += (text.empty() ? "" : "\n\n") + paragraph; };
     if (beyondRange > 0)
@@ -82,12 +86,16 @@ void tell_left_out_lines(int beyondRange, const NcLeftOut& leftOut) {
             " lies beyond the machine's range.");
     if (leftOut.noNumber > 0)
         add(left_out_paragraph(leftOut.noNumber, "its X or Y", "their X or Y") + " is followed by no number.");
+    if (leftOut.textAfter > 0)
+        add(left_out_paragraph(leftOut.textAfter, "the number after its X or Y", "the number after their X or Y") +
+            " runs into text that begins no word or comment, such as a decimal comma or a second decimal point.");
     if (leftOut.withoutGXY > 0)
         add(left_out_paragraph(leftOut.withoutGXY, "it holds X or Y", "they hold X or Y") +
             ", but not all of the capital letters G, X and Y that a point needs.");
     if (leftOut.tooLong > 0)
         add(left_out_paragraph(leftOut.tooLong, "it is", "they are") + " longer than any NC line can be (over " +
             std::to_string(kMaxNcLineBytes) + " characters).");
+    if (notFollowed.points > 0) add(not_followed_paragraph(notFollowed));
     if (!text.empty()) platform::message_box(text, "Info message", platform::kStyleNotice);
 }
 
@@ -109,23 +117,26 @@ std::string nc_loading_caption(std::string_view path) {
 void onClick_but_op_cnc() { open_nc_file(); }
 
 bool read_nc_file(const std::string& path, NcFileRead& file, std::string* reason) {
-    // Reads on with `read`, then leaves out the new points that the machine
-    // cannot reach; true while the points fit the cutting path.
-    const auto points_fit_after = [&file](const auto& read) {
-        const std::size_t from = file.reading.entity.size();
-        read();
-        file.unreachable += drop_unreachable_points(file.reading.entity, from);
+    // Points that have no machine position at the axis resolutions are left
+    // out as they are read: the cutting path could not hold them, and would
+    // end before them.
+    file.reading.reachable = path::has_machine_position;
+    const auto points_fit = [&file] {
         file.tooManyPoints = file.reading.entity.size() > static_cast<std::size_t>(path::kMaxRecords);
         return !file.tooManyPoints;
     };
-    const auto take = [&file, &points_fit_after](std::string_view part) {
+    const auto take = [&file, &points_fit](std::string_view part) {
         if (file.head.size() <= kNcViewerMaxBytes)
             file.head.append(part.substr(0, kNcViewerMaxBytes + 1 - file.head.size()));
         file.bytes += part.size();
-        return points_fit_after([&] { nc_read_part(file.reading, part); });
+        nc_read_part(file.reading, part);
+        return points_fit();
     };
     if (!platform::read_file_parts(path, take, reason)) return false;
-    if (!file.tooManyPoints) points_fit_after([&file] { nc_read_end(file.reading); });
+    if (!file.tooManyPoints) {
+        nc_read_end(file.reading);
+        points_fit();
+    }
     return true;
 }
 
@@ -161,7 +172,7 @@ void load_nc_file(NcFileRead& file, ClearChoice choice) {
     view::paint_status();
 
     const NcLeftOut& leftOut = file.reading.leftOut;
-    const int beyondRange = leftOut.tooLarge + file.unreachable;
+    const int beyondRange = leftOut.tooLarge + leftOut.unreachable;
     platform::set_focus(mainWindow);
     platform::close_window(ncLoadWindow);
     // The load has ended, whichever way it goes on.
@@ -190,7 +201,7 @@ void load_nc_file(NcFileRead& file, ClearChoice choice) {
         model::replace_drawing(std::move(loaded));
         windows::prepare_and_rebuild_new_drawing_showing_notice();
         view::request_redraw();
-        tell_left_out_lines(beyondRange, leftOut);
+        tell_left_out_lines(beyondRange, leftOut, file.reading.notFollowed);
         return;
     }
     if (platform::message_box("File does not have any Axis data ! \n\nWant to see file content ? ",
@@ -198,7 +209,7 @@ void load_nc_file(NcFileRead& file, ClearChoice choice) {
         platform::set_text(ncViewerText, nc_viewer_text(file.head, file.bytes, kNcViewerMaxBytes));
         platform::open_window(ncFileViewer, 0);
     }
-    tell_left_out_lines(beyondRange, leftOut);
+    tell_left_out_lines(beyondRange, leftOut, file.reading.notFollowed);
 }
 
 void onClick_nc_viewer_close() { platform::close_window(handles::ncFileViewer); }

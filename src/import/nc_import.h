@@ -35,10 +35,7 @@ inline constexpr std::size_t kNcViewerMaxBytes = 1 << 20;
 // a huge file takes no more memory than the points the path could hold),
 // and the start of its text that the viewer may show.
 struct NcFileRead {
-    NcReading reading;
-    // Points that have no machine position at the axis resolutions, left out
-    // of reading.entity as they are read.
-    int unreachable = 0;
+    NcReading reading;           // `reachable` set: points the machine cannot reach are left out
     bool tooManyPoints = false;  // more points than the cutting path holds: the reading stopped
     std::string head;            // the first kNcViewerMaxBytes + 1 bytes
     std::size_t bytes = 0;       // the bytes read
@@ -52,8 +49,10 @@ bool read_nc_file(const std::string& path, NcFileRead& file, std::string* reason
 // says so and on YES shows the text in the viewer. Lines whose X or Y the
 // machine cannot reach (too large for a double, or beyond the steps of the
 // cutting path) give no point, nor do lines whose X or Y is followed by no
-// number, nor lines with an X or Y word but not the capital G, X and Y; one
-// box at the end tells how many of each. The viewer shows at most
+// number or by a number that runs into other text, nor lines with an X or Y
+// word but not the capital G, X and Y; one box at the end tells how many of
+// each, and how many points were read from lines under words the reading
+// does not follow (arcs, incremental moves, inches). The viewer shows at most
 // kNcViewerMaxBytes of the file. A file of more points than the cutting path
 // holds is refused whole, and the drawing stays as it was; otherwise the
 // drawing is cleared as `choice` (the clearing question's answer) asks

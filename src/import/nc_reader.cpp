@@ -2,67 +2,159 @@
 
 #include "platform/numtext.h"
 
+#include <array>
 #include <cmath>
 #include <utility>
 
 namespace import {
 namespace {
 
+bool is_letter(char ch) { return (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z'); }
+
+// What may stand right after the number of an X or Y word (the word is cut
+// at the next blank): a tab, the next word's letter, a comment's "(" or ";",
+// the ")" that ends a comment (the first X or Y of a line may stand in one:
+// " (G01 X5 Y6)"), or the "*" of a checksum ("X3.0*30").
+bool may_follow_number(char ch) {
+    return ch == '\t' || is_letter(ch) || ch == '(' || ch == ')' || ch == ';' || ch == '*';
+}
+
 // The coordinate after the letter at `at`: the blanks after the letter
 // passed over, its characters up to the next blank or the end of the line,
 // read by the general value parser. Point when `value` was read; NoNumber
-// when the text holds no number, LeftOut for one too large for a double.
+// when the text holds no number, TextAfter when the number runs into text
+// that begins no word or comment ("100,75", "1.2.3"), LeftOut for one too
+// large for a double.
 NcLine read_word(std::string_view line, std::size_t at, double& value) {
     const std::size_t from = line.find_first_not_of(' ', at + 1);
     if (from == std::string_view::npos) return NcLine::NoNumber;
+    // No number holds a blank, so only the tabs that the parser passes over
+    // before one could take it past the blank that ends the word ("X\t 5").
     std::string_view word = line.substr(from);
-    word = word.substr(0, word.find(' '));
-    const platform::Parsed parsed = platform::object_from_text(word);
+    if (word[0] == '\t') word = word.substr(0, word.find(' '));
+    std::size_t end = 0;
+    const platform::Parsed parsed = platform::object_from_text(word, &end);
     if (parsed.status != 0) return NcLine::NoNumber;
+    if (end < word.size() && word[end] != ' ' && !may_follow_number(word[end])) return NcLine::TextAfter;
     if (!std::isfinite(parsed.value)) return NcLine::LeftOut;
     value = parsed.value;
     return NcLine::Point;
 }
 
-bool is_axis_letter(char ch) { return ch == 'X' || ch == 'Y' || ch == 'x' || ch == 'y'; }
-bool starts_number(char ch) { return (ch >= '0' && ch <= '9') || ch == '-' || ch == '+' || ch == '.'; }
+bool is_digit(char ch) { return ch >= '0' && ch <= '9'; }
+bool starts_number(char ch) { return is_digit(ch) || ch == '-' || ch == '+' || ch == '.'; }
 
-// A dwell word: G in either case, blanks or none, then 4 with leading zeros
-// or none (G4, G04), not followed by another digit or a point. `at` is just
-// past the G.
-bool is_dwell_word(std::string_view line, std::size_t at) {
+// A G word of none of the codes read here.
+constexpr int kOtherG = -1;
+
+// The code of the G word whose letter stands just before `at`: blanks or
+// none, then its whole number (G4, G04, G004 are 4), and a point with
+// zeros or none after it; kOtherG when it has no digits or a fraction other
+// than zero (G91.1 is not G91). `pointed` tells that a point follows the
+// digits.
+int g_code(std::string_view line, std::size_t at, bool& pointed) {
+    constexpr int kLargest = 1000;  // above every code read here; more digits keep it there
     while (at < line.size() && line[at] == ' ') ++at;
-    while (at < line.size() && line[at] == '0') ++at;
-    if (at >= line.size() || line[at] != '4') return false;
-    ++at;
-    return at == line.size() || !((line[at] >= '0' && line[at] <= '9') || line[at] == '.');
+    const std::size_t first = at;
+    int code = 0;
+    for (; at < line.size() && is_digit(line[at]); ++at)
+        if (code < kLargest) code = code * 10 + (line[at] - '0');
+    if (at == first) return kOtherG;
+    pointed = at < line.size() && line[at] == '.';
+    if (pointed)
+        for (++at; at < line.size() && is_digit(line[at]); ++at)
+            if (line[at] != '0') return kOtherG;
+    return code;
 }
 
-// An X or Y word outside parentheses and before a ';': the letter in either
-// case, blanks or none, then a digit, a sign or a point; and no dwell word
-// there (G04 X1.5 waits, it moves nothing).
-bool is_move_without_gxy(std::string_view line) {
-    int depth = 0;
+// Sets `modes` from one G code.
+void set_mode(int code, NcModes& modes) {
+    switch (code) {
+        case 0: case 1: case 80: modes.arc = false; break;
+        case 2: case 3: modes.arc = true; break;
+        case 90: modes.incremental = false; break;
+        case 91: modes.incremental = true; break;
+        case 20: modes.inches = true; break;
+        case 21: modes.inches = false; break;
+        default: break;
+    }
+}
+
+// What a character is to the scan of a line's words.
+enum WordChar : unsigned char { kPlain, kOpen, kClose, kSemicolon, kCapitalG, kSmallG, kCapitalX, kCapitalY, kSmallXY };
+constexpr std::array<WordChar, 256> kWordChars = [] {
+    std::array<WordChar, 256> t{};
+    t['('] = kOpen;
+    t[')'] = kClose;
+    t[';'] = kSemicolon;
+    t['G'] = kCapitalG;
+    t['g'] = kSmallG;
+    t['X'] = kCapitalX;
+    t['Y'] = kCapitalY;
+    t['x'] = t['y'] = kSmallXY;
+    return t;
+}();
+
+// What the words of one line say, read in one pass: where its first capital
+// G, X and Y stand (anywhere in the line, comments included, as the line
+// rule has it), and, of its words outside comments (in parentheses, and from
+// a ';' on), whether an X or Y word is among them (the letter in either
+// case, blanks or none, then a digit, a sign or a point) and a dwell word
+// (G4, G04, not G4.1). Its G words outside comments set `modes`.
+struct LineWords {
+    std::size_t g = std::string_view::npos, x = std::string_view::npos, y = std::string_view::npos;
     bool axis = false;
+    bool dwell = false;
+};
+LineWords read_words(std::string_view line, NcModes& modes) {
+    LineWords words;
+    const auto axis_word_at = [&line, &words](std::size_t i) {
+        std::size_t j = i + 1;
+        while (j < line.size() && line[j] == ' ') ++j;
+        words.axis = words.axis || (j < line.size() && starts_number(line[j]));
+    };
+    const auto char_at = [&line](std::size_t i) { return kWordChars[static_cast<unsigned char>(line[i])]; };
+    int depth = 0;
     for (std::size_t i = 0; i < line.size(); ++i) {
-        const char ch = line[i];
-        if (ch == '(') {
-            ++depth;
-        } else if (ch == ')') {
-            if (depth > 0) --depth;
-        } else if (ch == ';') {
-            break;
-        } else if (depth > 0) {
-            continue;
-        } else if (ch == 'G' || ch == 'g') {
-            if (is_dwell_word(line, i + 1)) return false;
-        } else if (is_axis_letter(ch)) {
-            std::size_t j = i + 1;
-            while (j < line.size() && line[j] == ' ') ++j;
-            axis = axis || (j < line.size() && starts_number(line[j]));
+        // Most characters are plain: passed over in a loop of their own.
+        while (char_at(i) == kPlain)
+            if (++i == line.size()) return words;
+        switch (char_at(i)) {
+            case kPlain: break;
+            case kOpen: ++depth; break;
+            case kClose: depth -= depth > 0; break;
+            case kSemicolon:
+                // The rest of the line is a comment, where only the first
+                // capital letters are still looked for.
+                if (words.g == std::string_view::npos) words.g = line.find('G', i);
+                if (words.x == std::string_view::npos) words.x = line.find('X', i);
+                if (words.y == std::string_view::npos) words.y = line.find('Y', i);
+                return words;
+            case kCapitalG:
+                if (words.g == std::string_view::npos) words.g = i;
+                [[fallthrough]];
+            case kSmallG:
+                if (depth == 0) {
+                    bool pointed = false;
+                    const int code = g_code(line, i + 1, pointed);
+                    words.dwell = words.dwell || (code == 4 && !pointed);
+                    set_mode(code, modes);
+                }
+                break;
+            case kCapitalX:
+                if (words.x == std::string_view::npos) words.x = i;
+                if (depth == 0) axis_word_at(i);
+                break;
+            case kCapitalY:
+                if (words.y == std::string_view::npos) words.y = i;
+                if (depth == 0) axis_word_at(i);
+                break;
+            case kSmallXY:
+                if (depth == 0) axis_word_at(i);
+                break;
         }
     }
-    return axis;
+    return words;
 }
 
 }  // namespace
@@ -79,16 +171,16 @@ int count_lines(std::string_view text) {
     return lines;
 }
 
-NcLine nc_line_point(std::string_view line, double& x, double& y) {
+NcLine nc_line_point(std::string_view line, double& x, double& y, NcModes& modes) {
     if (!line.empty() && line[0] == '(') return NcLine::Skipped;
-    const std::size_t g = line.find('G'), xAt = line.find('X'), yAt = line.find('Y');
-    if (g == std::string_view::npos || xAt == std::string_view::npos ||
-        yAt == std::string_view::npos)
-        return is_move_without_gxy(line) ? NcLine::WithoutGXY : NcLine::Skipped;
+    const LineWords words = read_words(line, modes);
+    if (words.g == std::string_view::npos || words.x == std::string_view::npos ||
+        words.y == std::string_view::npos)
+        return words.axis && !words.dwell ? NcLine::WithoutGXY : NcLine::Skipped;
     double nx = x, ny = y;
-    const NcLine xWord = read_word(line, xAt, nx), yWord = read_word(line, yAt, ny);
-    if (xWord == NcLine::LeftOut || yWord == NcLine::LeftOut) return NcLine::LeftOut;
-    if (xWord == NcLine::NoNumber || yWord == NcLine::NoNumber) return NcLine::NoNumber;
+    const NcLine xWord = read_word(line, words.x, nx), yWord = read_word(line, words.y, ny);
+    for (const NcLine fault : {NcLine::TextAfter, NcLine::LeftOut, NcLine::NoNumber})
+        if (xWord == fault || yWord == fault) return fault;
     x = nx;
     y = ny;
     return NcLine::Point;
@@ -98,12 +190,17 @@ namespace {
 
 void take_line(NcReading& r, std::string_view line) {
     ++r.lines;
-    switch (nc_line_point(line, r.x, r.y)) {
+    switch (nc_line_point(line, r.x, r.y, r.modes)) {
         case NcLine::LeftOut: ++r.leftOut.tooLarge; return;
         case NcLine::NoNumber: ++r.leftOut.noNumber; return;
+        case NcLine::TextAfter: ++r.leftOut.textAfter; return;
         case NcLine::WithoutGXY: ++r.leftOut.withoutGXY; return;
         case NcLine::Skipped: return;
         case NcLine::Point: break;
+    }
+    if (r.reachable && !r.reachable(r.x, r.y)) {
+        ++r.leftOut.unreachable;
+        return;
     }
     model::PointRow p;
     p.entity_no = 1;
@@ -111,6 +208,12 @@ void take_line(NcReading& r, std::string_view line) {
     p.x = r.x;
     p.y = r.y;
     r.entity.push_back(p);
+    const NcModes& m = r.modes;
+    if (!(m.arc || m.incremental || m.inches)) return;
+    ++r.notFollowed.points;
+    r.notFollowed.arc += m.arc;
+    r.notFollowed.incremental += m.incremental;
+    r.notFollowed.inches += m.inches;
 }
 
 // A line longer than kMaxNcLineBytes has ended: counted, and left out.
@@ -170,11 +273,12 @@ void nc_read_end(NcReading& r) {
     r.carry.clear();
 }
 
-model::Entity nc_entity(std::string_view text, NcLeftOut* leftOut) {
+model::Entity nc_entity(std::string_view text, NcLeftOut* leftOut, NcNotFollowed* notFollowed) {
     NcReading r;
     nc_read_part(r, text);
     nc_read_end(r);
     if (leftOut) *leftOut = r.leftOut;
+    if (notFollowed) *notFollowed = r.notFollowed;
     return std::move(r.entity);
 }
 

@@ -1,7 +1,9 @@
 // Reading the text of an NC program (G-code) into one contour. The words are
 // not interpreted: every line that holds the capital letters G, X and Y gives
 // one point, in file order, so an arc comes in as its end point and feeds,
-// Z values and the like are passed over.
+// Z values and the like are passed over. The G words that ask for what this
+// reading does not follow (arcs, incremental moves, inches) are followed
+// through the program only to count the points read under them.
 #pragma once
 
 #include "model/drawing.h"
@@ -23,6 +25,7 @@ enum class NcLine {
     Point,       // a point
     LeftOut,     // G, X and Y, but a number too large for a double: no point
     NoNumber,    // G, X and Y, but no number after the X or the Y: no point
+    TextAfter,   // G, X and Y, but the number after the X or the Y runs into other text: no point
     WithoutGXY,  // an X or Y word, but not the capital G, X and Y a point needs, and no dwell: no point
 };
 
@@ -40,6 +43,26 @@ struct NcLeftOut {
     int withoutGXY = 0;  // NcLine::WithoutGXY
     int noNumber = 0;    // NcLine::NoNumber
     int tooLong = 0;     // longer than kMaxNcLineBytes, whatever they hold
+    int textAfter = 0;   // NcLine::TextAfter
+    int unreachable = 0; // points that NcReading::reachable refuses
+};
+
+// What the G words of a program have asked for so far that the line rule
+// does not follow; each holds from its line on, until the word that ends it.
+struct NcModes {
+    bool arc = false;          // G2 or G3 (G02, G03), until G0, G1 or G80
+    bool incremental = false;  // G91, until G90 (G91.1 only says how arc centres are written)
+    bool inches = false;       // G20, until G21
+};
+
+// The points read from lines under such a word: the line rule has read them
+// as straight moves in absolute millimetres. A point may count under more
+// than one.
+struct NcNotFollowed {
+    int points = 0;       // under any of them
+    int arc = 0;          // NcModes::arc
+    int incremental = 0;  // NcModes::incremental
+    int inches = 0;       // NcModes::inches
 };
 
 // The line rule for one line (without its line end). A line is skipped when
@@ -48,13 +71,18 @@ struct NcLeftOut {
 // Y: blanks after the letter are passed over ("X 30" is 30), then the text up
 // to the next blank is read as a number. A text that holds no number ("X",
 // "Xnan", "X Y5") or one too large for a double leaves the line out: either
-// would put the point somewhere the program does not say. x and y change
-// only for a Point. A line that is skipped but holds an X or Y word (the
-// letter in either case, then a number: "X100 Y50" after a G01 line,
-// "g01 x1 y1", "G01 X5") outside parentheses and a ';' comment is
+// would put the point somewhere the program does not say. So does a number
+// followed by anything but a blank, a tab, the line end, a letter (the next
+// word: "X10Y20"), "(" or ";" (a comment), the ")" that ends one, or "*" (a
+// checksum): "X100,75" and "X1.2.3" are no numbers the line could be read by.
+// x and y change only for a Point. A line that is skipped but holds an X or
+// Y word (the letter in either case, then a number: "X100 Y50" after a G01
+// line, "g01 x1 y1", "G01 X5") outside parentheses and a ';' comment is
 // WithoutGXY, unless it is a dwell (a G4 or G04 word there: "G04 X1.5"
-// waits 1.5 s and moves nothing).
-NcLine nc_line_point(std::string_view line, double& x, double& y);
+// waits 1.5 s and moves nothing). The G words of a line that is not a
+// comment line, in either case and outside its comments, set `modes`,
+// whatever the line gives.
+NcLine nc_line_point(std::string_view line, double& x, double& y, NcModes& modes);
 
 // An NC program read in parts, as a file is read, so that only the part at
 // hand and the points are held: the lines that a part ends inside are
@@ -62,6 +90,11 @@ NcLine nc_line_point(std::string_view line, double& x, double& y);
 struct NcReading {
     model::Entity entity;  // one point per accepted line, as nc_entity gives them
     NcLeftOut leftOut;
+    NcModes modes;         // as the lines read so far have set them
+    NcNotFollowed notFollowed;
+    // When given, a point it refuses (one the machine cannot reach) is left
+    // out and counted, and counts under no mode.
+    bool (*reachable)(double x, double y) = nullptr;
     int lines = 0;         // every line read, comments and empty ones included
     double x = 0, y = 0;   // the current point
     std::string carry;     // the start of the line the last part ended inside
@@ -77,7 +110,9 @@ void nc_read_end(NcReading& r);
 // {entity 1, point k} from 1, closed flag, direction and selection 0; X and Y
 // as they stand in the file (mm, not rounded). Repeated points are kept.
 // The coordinates carry over from line to line, starting at 0. Empty when no
-// line holds G, X and Y. `leftOut`, when given, counts the lines left out.
-model::Entity nc_entity(std::string_view text, NcLeftOut* leftOut = nullptr);
+// line holds G, X and Y. `leftOut`, when given, counts the lines left out,
+// and `notFollowed` the points read under words the reading does not follow.
+model::Entity nc_entity(std::string_view text, NcLeftOut* leftOut = nullptr,
+                        NcNotFollowed* notFollowed = nullptr);
 
 }  // namespace import

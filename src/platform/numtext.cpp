@@ -4,36 +4,64 @@
 #include <charconv>
 #include <clocale>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <locale.h>
 
 namespace platform {
+namespace {
 
-Parsed object_from_text(std::string_view text) {
+// Up to this many digits, a decimal's digits as one whole number are an exact
+// double (below 2^53), and so is every power of ten they may be divided by.
+constexpr size_t kExactDigits = 15;
+constexpr double kTens[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
+}  // namespace
+
+Parsed object_from_text(std::string_view text, size_t* end) {
     size_t i = 0;
     while (i < text.size() && (text[i] == ' ' || text[i] == '\t' || text[i] == '\r' || text[i] == '\n'))
         ++i;
     if (i == text.size()) return {-1, 0.0};
     size_t start = i;
-    if (text[i] == '+' || text[i] == '-') ++i;
-    size_t digits = 0;
-    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) { ++i; ++digits; }
+    const bool negative = text[i] == '-';
+    if (text[i] == '+' || negative) ++i;
+    // The digits are gathered as one whole number as they are passed over.
+    uint64_t whole = 0;
+    size_t digits = 0, after = 0;
+    const auto take_digits = [&] {
+        const size_t from = i;
+        for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i)
+            whole = whole * 10 + static_cast<uint64_t>(text[i] - '0');  // wraps beyond 19 digits: not used then
+        return i - from;
+    };
+    digits = take_digits();
     if (i < text.size() && text[i] == '.') {
         ++i;
-        while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) { ++i; ++digits; }
+        after = take_digits();
+        digits += after;
     }
     if (digits == 0) return {1, 0.0};
-    size_t end = i;
+    size_t past = i;
     if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
         size_t j = i + 1;
         if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
         size_t expDigits = 0;
         while (j < text.size() && std::isdigit(static_cast<unsigned char>(text[j]))) { ++j; ++expDigits; }
-        if (expDigits > 0) end = j;
+        if (expDigits > 0) past = j;
     }
-    std::string_view num = text.substr(start, end - start);
+    if (past == i && digits <= kExactDigits) {
+        // Without an exponent and with this few digits, the whole number and
+        // its power of ten are exact doubles, and their quotient is rounded
+        // correctly: the double nearest the decimal, what from_chars gives,
+        // read without its general conversion.
+        if (end) *end = past;
+        const double value = static_cast<double>(whole) / kTens[after];
+        return {0, negative ? -value : value};
+    }
+    std::string_view num = text.substr(start, past - start);
     if (!num.empty() && num[0] == '+') num.remove_prefix(1);
     double value = 0.0;
     auto res = std::from_chars(num.data(), num.data() + num.size(), value);
@@ -46,6 +74,7 @@ Parsed object_from_text(std::string_view text) {
     } else if (res.ec != std::errc()) {
         return {1, 0.0};
     }
+    if (end) *end = past;
     return {0, value};
 }
 

@@ -14,7 +14,9 @@ struct Parsed {
 
 // Reads one number at the start of `text` after leading blanks (optional
 // sign, digits, optional fraction, optional exponent); what follows is ignored.
-Parsed object_from_text(std::string_view text);
+// `end`, when given, is set to the position just past the number when one
+// was read (an E without digits after it is no part of the number).
+Parsed object_from_text(std::string_view text, size_t* end = nullptr);
 
 // printf-style formatting of one number with the C locale, whatever the
 // process locale says: fmt("%1.4f", 2000.0) == "2000.0000",

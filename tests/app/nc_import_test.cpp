@@ -41,6 +41,10 @@ using testsupport::limit_address_space_to_more_than_now;
 
 const std::string kClearQuestion = " Already have loaded OBJECT'S, wants to clear  ? ";
 const std::string kNoDataQuestion = "File does not have any Axis data ! \n\nWant to see file content ? ";
+// What the box at the end says of gen_n_numbers' one arc line, N70 G03.
+const std::string kOneArcLine =
+    "1 line of the file was loaded as a straight move in absolute millimetres:\nthe file asks for an arc (G02, "
+    "G03) on it, which the import does not follow.";
 const std::string kOneLineTooLong =
     "1 line of the file was not loaded:\nit is longer than any NC line can be (over 65536 characters).";
 
@@ -214,8 +218,9 @@ TEST_F(NcImport, YesToTheClearingQuestionReplacesTheDrawingAndEmptiesUndo) {
     load_drawing();
     pt::queue_answer(platform::IDYES);
     open_nc(fixture("gen_n_numbers_lf.nc"));
-    ASSERT_EQ(pt::boxes().size(), 1u);
+    ASSERT_EQ(pt::boxes().size(), 2u);
     EXPECT_EQ(pt::boxes()[0].text, kClearQuestion);
+    EXPECT_EQ(pt::boxes()[1].text, kOneArcLine);
     ASSERT_EQ(model::drawing.size(), 1u);
     // N20 G00 X0 Y0 ... N90 G01 X30 Y30: seven points, no repeats.
     EXPECT_EQ(model::drawing[0].size(), 7u);
@@ -399,6 +404,69 @@ TEST_F(NcImport, AnXOrYWithoutANumberIsLeftOutAndToldInTheEndBox) {
     EXPECT_EQ(buffer_steps(), (std::vector<XYSteps>{{200, 200}}));
 }
 
+// An X or Y whose number runs into a decimal comma, a second point or other
+// text that begins no word or comment gives no point, and is told in the
+// box at the end; compact words, comments and checksums after a number
+// load. Clicked by real Qt mouse events on OPEN NC FILE.
+TEST_F(NcImport, ANumberRunningIntoOtherTextIsLeftOutAndToldInTheEndBox) {
+    platform::open_window(mainWindow, 3);
+    platform::do_events();
+    pt::queue_file(file("comma.nc", "G01 X1 Y1\nG01 X100,75 Y0\nG01X2Y2(c)\nG01 X1.2.3 Y60\nG1 X3.0 Y3.0*30\n"));
+    pt::send_click(openNcButton);
+    ASSERT_EQ(pt::boxes().size(), 1u);
+    EXPECT_EQ(pt::boxes()[0].text,
+              "2 lines of the file were not loaded:\nthe number after their X or Y runs into text that begins no "
+              "word or comment, such as a decimal comma or a second decimal point.");
+    EXPECT_EQ(pt::boxes()[0].title, "Info message");
+    // (1, 1), (2, 2) and (3, 3) at 0.025 mm a step: nothing at x = 100 or 1.2.
+    EXPECT_EQ(buffer_steps(), (std::vector<XYSteps>{{40, 40}, {80, 80}, {120, 120}}));
+
+    pt::clear_boxes();
+    pt::queue_answer(platform::IDYES);  // clear
+    pt::queue_file(file("one-comma.nc", "G01 X5 Y5\nG01 X6 Y5,5\n"));
+    pt::send_click(openNcButton);
+    ASSERT_EQ(pt::boxes().size(), 2u);
+    EXPECT_EQ(pt::boxes()[1].text,
+              "1 line of the file was not loaded:\nthe number after its X or Y runs into text that begins no word "
+              "or comment, such as a decimal comma or a second decimal point.");
+    EXPECT_EQ(buffer_steps(), (std::vector<XYSteps>{{200, 200}}));
+}
+
+// Lines under an arc, incremental moves or inches load as the straight moves
+// in absolute millimetres that the import reads them as, and the box at the
+// end says so of them. Clicked by real Qt mouse events on OPEN NC FILE.
+TEST_F(NcImport, LinesUnderWordsTheImportDoesNotFollowLoadAsTheyStandAndAreTold) {
+    platform::open_window(mainWindow, 3);
+    platform::do_events();
+    pt::queue_file(file("modes.nc", "G21 G90\nG00 X0 Y0\nG91\nG01 X10 Y0\nG01 X0 Y10\nG90\nG02 X20 Y0 I5 J0\n"
+                                    "G20\nG01 X1 Y1\nG21\nG01 X5 Y5 (G91 G20)\n"));
+    pt::send_click(openNcButton);
+    ASSERT_EQ(pt::boxes().size(), 1u);
+    EXPECT_EQ(pt::boxes()[0].text,
+              "4 lines of the file were loaded as straight moves in absolute millimetres:\nthe file asks for an arc "
+              "(G02, G03), incremental moves (G91) and inches (G20) on them, which the import does not follow.");
+    EXPECT_EQ(pt::boxes()[0].title, "Info message");
+    // Every line with G, X and Y is a point where its numbers say, in mm.
+    EXPECT_EQ(buffer_steps(),
+              (std::vector<XYSteps>{{0, 0}, {400, 0}, {0, 400}, {800, 0}, {40, 40}, {200, 200}}));
+
+    // One line, and in the same box as the lines left out. A point under
+    // G91 that the machine cannot reach is left out, and only that is said
+    // of it.
+    pt::clear_boxes();
+    pt::queue_answer(platform::IDYES);  // clear
+    pt::queue_file(file("one.nc", "G91\nG01 X1 Y1\nG01 X2 Y-6e7\nG01 X1,5 Y2\n"));
+    pt::send_click(openNcButton);
+    ASSERT_EQ(pt::boxes().size(), 2u);
+    EXPECT_EQ(pt::boxes()[1].text,
+              "1 line of the file was not loaded:\nthe number after its X or Y lies beyond the machine's range.\n\n"
+              "1 line of the file was not loaded:\nthe number after its X or Y runs into text that begins no word "
+              "or comment, such as a decimal comma or a second decimal point.\n\n"
+              "1 line of the file was loaded as a straight move in absolute millimetres:\nthe file asks for "
+              "incremental moves (G91) on it, which the import does not follow.");
+    EXPECT_EQ(buffer_steps(), (std::vector<XYSteps>{{40, 40}}));
+}
+
 // In a child process: OPEN NC FILE on `path` with the address space
 // limited to 400 MB more than the process has now. Exits 0 when the file
 // was refused as too large, and nothing loaded.
@@ -445,12 +513,14 @@ TEST_F(NcImport, TheClearingQuestionsOwnAnswerDecidesWhetherTheImportGoesOn) {
     const std::string path = fixture("gen_n_numbers_lf.nc");
     pt::queue_file(path);
     pt::send_click(openNcButton);
-    EXPECT_TRUE(pt::boxes().empty());  // nothing was loaded: no question
+    ASSERT_EQ(pt::boxes().size(), 1u);  // nothing was loaded: no question, only what is told of the file
+    EXPECT_EQ(pt::boxes()[0].text, kOneArcLine);
     EXPECT_EQ(pt::dialogs().size(), 2u);
     ASSERT_EQ(model::drawing.size(), 1u);
     EXPECT_EQ(model::drawing[0].size(), 7u);
 
     // NO: the Keep choice, nothing asked for, nothing changed.
+    pt::clear_boxes();
     const auto steps = buffer_steps();
     pt::queue_answer(platform::IDNO);
     pt::send_click(openNcButton);
@@ -796,8 +866,11 @@ TEST_F(NcImport, ProgramSavedBySaveCncFileOpensBackToItsCuttingPath) {
     pt::click(makeNcButton);
     ASSERT_TRUE(fs::exists(path));
 
+    pt::clear_boxes();
     pt::queue_answer(platform::IDYES);
     open_nc(path);
+    ASSERT_EQ(pt::boxes().size(), 1u);  // the clearing question: nothing is told of the program's own words
+    EXPECT_EQ(pt::boxes()[0].text, kClearQuestion);
     ASSERT_EQ(model::drawing.size(), 1u);  // the two contours come back as one
     EXPECT_EQ(buffer_steps(), written);
     EXPECT_EQ(platform::get_text(mainWindow), "saved.nc - Kelvor  KV ., 14.1.2024");

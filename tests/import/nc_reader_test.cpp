@@ -81,6 +81,31 @@ TEST(NcLineRule, LinesGiveThePointsOfTheirFirstXAndY) {
         {"G01 X- Y20", NcLine::NoNumber, {}},
         {"G01 X. Y20", NcLine::NoNumber, {}},
         {"G01 X10 Y(20)", NcLine::NoNumber, {}},
+        {"G01 X\t 5 Y20", NcLine::NoNumber, {}},                  // the word ends at the blank after the tab
+        // A number that runs into text that begins no word and no comment
+        // is no number the line could be read by: no point.
+        {"G01 X100,75 Y0", NcLine::TextAfter, {}},                 // a decimal comma
+        {"G01 X1.2.3 Y60", NcLine::TextAfter, {}},                 // a second point
+        {"G01 X10 Y20,5", NcLine::TextAfter, {}},
+        {"G01 X1,000.5 Y0", NcLine::TextAfter, {}},                // a thousands separator
+        {"G01 X 100,75 Y0", NcLine::TextAfter, {}},                // blanks after the letter
+        {"G01X100,75Y0", NcLine::TextAfter, {}},
+        {"G01 X10-5 Y0", NcLine::TextAfter, {}},
+        {"G01 X10/2 Y0", NcLine::TextAfter, {}},
+        {"G01 X12# Y0", NcLine::TextAfter, {}},
+        {"G01 X10\xC2\xB0 Y0", NcLine::TextAfter, {}},            // a degree sign
+        {"G01 X1.5E+01.5 Y0", NcLine::TextAfter, {}},              // a point after the exponent
+        {"G01 X10 Y20:", NcLine::TextAfter, {}},
+        // What may follow a number: a blank, a tab, the line end, the next
+        // word's letter, a comment, a checksum.
+        {"G01X10Y20", NcLine::Point, {10, 20}},
+        {"G01 X10(c) Y20(c)", NcLine::Point, {10, 20}},
+        {"G01 Y20 X10;c", NcLine::Point, {10, 20}},
+        {"G1 X3.0 Y3.0*30", NcLine::Point, {3, 3}},
+        {"G01 X10\tY20\tF100", NcLine::Point, {10, 20}},
+        {"G01 X10 y5 Y20e", NcLine::Point, {10, 20}},              // a letter after the number: another word
+        {"G01 X60. Y.5", NcLine::Point, {60, 0.5}},
+        {"G01 X1.5E+01 Y-2.5e-1", NcLine::Point, {15, -0.25}},
         {"(G01 X5 Y6)", NcLine::Skipped, {}},                      // a comment line
         // Axis words on a line without the capital G, X and Y: no point, but
         // counted.
@@ -113,7 +138,8 @@ TEST(NcLineRule, LinesGiveThePointsOfTheirFirstXAndY) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line.substr(0, 40));
         double x = 111, y = 222;
-        EXPECT_EQ(import::nc_line_point(c.line, x, y), c.kind);
+        import::NcModes modes;
+        EXPECT_EQ(import::nc_line_point(c.line, x, y, modes), c.kind);
         if (c.kind == NcLine::Point) {
             EXPECT_EQ((Pt{x, y}), c.point);
         } else {
@@ -123,19 +149,23 @@ TEST(NcLineRule, LinesGiveThePointsOfTheirFirstXAndY) {
 }
 
 TEST(NcLineRule, LinesLeftOutAreCountedAndTheirNumbersDoNotCarryOver) {
-    import::NcLeftOut leftOut{-1, -1, -1};
+    import::NcLeftOut leftOut{-1, -1, -1, -1, -1};
     // The left-out lines' numbers do not become the next point's.
-    const Entity e =
-        import::nc_entity("G01 X4 Y5\nG01 X1e400 Y6\nX9 Y9\nG01 Y7 X\nG01 X8 Ynan\nG01 X 1 Y 2", &leftOut);
+    const Entity e = import::nc_entity(
+        "G01 X4 Y5\nG01 X1e400 Y6\nX9 Y9\nG01 Y7 X\nG01 X8 Ynan\nG01 X100,75 Y3\nG01 X3 Y1.2.3\nG01 X 1 Y 2",
+        &leftOut);
     EXPECT_EQ(points_of(e), (std::vector<Pt>{{4, 5}, {1, 2}}));
     EXPECT_EQ(e[1].point_no, 2);
     EXPECT_EQ(leftOut.tooLarge, 1);
     EXPECT_EQ(leftOut.withoutGXY, 1);
     EXPECT_EQ(leftOut.noNumber, 2);
-    import::nc_entity("G01 X1 Y1\n(G01 X1e400 Y1)\n(G01 X Y)\nG01 X2 Y2\n", &leftOut);
+    EXPECT_EQ(leftOut.textAfter, 2);
+    EXPECT_EQ(leftOut.tooLong, 0);
+    import::nc_entity("G01 X1 Y1\n(G01 X1e400 Y1)\n(G01 X Y)\n(G01 X1,5 Y1)\nG01 X2 Y2\n", &leftOut);
     EXPECT_EQ(leftOut.tooLarge, 0);  // a comment is not left out, it is no move
     EXPECT_EQ(leftOut.withoutGXY, 0);
     EXPECT_EQ(leftOut.noNumber, 0);
+    EXPECT_EQ(leftOut.textAfter, 0);
 }
 
 TEST(NcLineRule, ALetterWithoutANumberLeavesItsLineOutWhereverTheLineEnds) {
@@ -188,6 +218,53 @@ TEST(NcLineRule, EveryLineIsCountedTheLastOneAlsoWithoutALineEnd) {
     }
 }
 
+// The points read from lines under a G word that the reading does not follow
+// (an arc, incremental moves, inches), counted by hand: the points load as
+// they stand, and only the count tells.
+TEST(NcLineRule, PointsUnderWordsTheReadingDoesNotFollowAreCounted) {
+    struct Case {
+        const char* what;
+        std::string text;
+        std::vector<Pt> points;
+        import::NcNotFollowed want;  // points, arc, incremental, inches
+    };
+    const Case cases[] = {
+        {"G02", "G00 X0 Y0\nG02 X10 Y0 I5 J0\nG01 X20 Y0\n", {{0, 0}, {10, 0}, {20, 0}}, {1, 1, 0, 0}},
+        {"G03", "G03 X10 Y10 I0 J5\n", {{10, 10}}, {1, 1, 0, 0}},
+        {"G2 and G3", "G2 X1 Y1 I1 J0\nG3 X2 Y2 I1 J0\nG002 X3 Y3\n", {{1, 1}, {2, 2}, {3, 3}}, {3, 3, 0, 0}},
+        {"an arc's mode on the next line, until G01", "G02 X10 Y0 I5 J0\nG17 X20 Y0 I5 J0\nG01 X30 Y0\n",
+         {{10, 0}, {20, 0}, {30, 0}}, {2, 2, 0, 0}},
+        {"G80 ends an arc's mode", "G03 X1 Y1 I1 J0\nG80\nG17 X2 Y2\n", {{1, 1}, {2, 2}}, {1, 1, 0, 0}},
+        {"G91 then G90", "G91\nG01 X1 Y1\nG01 X1 Y1\nG90\nG01 X5 Y5\n", {{1, 1}, {1, 1}, {5, 5}}, {2, 0, 2, 0}},
+        {"G91 and G90 on the move's line", "G91 G01 X1 Y1\nG90 G01 X2 Y2\n", {{1, 1}, {2, 2}}, {1, 0, 1, 0}},
+        {"G20 then G21", "G20\nG01 X1 Y1\nG21\nG01 X2 Y2\n", {{1, 1}, {2, 2}}, {1, 0, 0, 1}},
+        {"all three on one line", "G20 G91\nG02 X1 Y1 I1 J0\n", {{1, 1}}, {1, 1, 1, 1}},
+        {"written in lower case, compact, with a blank", "g91\nG01 X1 Y1\nG90G20G1X2Y2\nG 21 G01 X3 Y3\n",
+         {{1, 1}, {2, 2}, {3, 3}}, {2, 0, 1, 1}},
+        {"G90.1 does not end G91", "G91\nG90.1\nG01 X1 Y1\n", {{1, 1}}, {1, 0, 1, 0}},
+        {"G91.0 is G91", "G91.0\nG01 X1 Y1\n", {{1, 1}}, {1, 0, 1, 0}},
+        // Not counted.
+        {"G91.1 only says how arc centres are written", "G91.1\nG01 X1 Y1\n", {{1, 1}}, {}},
+        {"the words in comments", "(G91)\nG01 X1 Y1 (G02 G20)\nG01 X2 Y2 ; G91 G03\nN1 (G91) G01 X3 Y3\n",
+         {{1, 1}, {2, 2}, {3, 3}}, {}},
+        {"a line that begins with a comment", "(set up) G91 G20\nG01 X1 Y1\n", {{1, 1}}, {}},
+        {"codes that only begin like them", "G910 G200 G2.5 G201 X1 Y1\n", {{1, 1}}, {}},
+        {"lines without X or Y", "G91\nG02 Z5\nG01 Z-1 F300\nM30\n", {}, {}},
+        {"lines not loaded", "G91\nG01 X1,5 Y0\nG02 X Y1\nX5 Y5\n", {}, {}},
+        {"straight moves in absolute millimetres", "G21 G90 G17\nG00 X1 Y1\nG01 X2 Y2 F900\nG04 P600\nG1 X3 Y3\n",
+         {{1, 1}, {2, 2}, {3, 3}}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        import::NcNotFollowed got{-1, -1, -1, -1};
+        EXPECT_EQ(points_of(import::nc_entity(c.text, nullptr, &got)), c.points);
+        EXPECT_EQ(got.points, c.want.points);
+        EXPECT_EQ(got.arc, c.want.arc);
+        EXPECT_EQ(got.incremental, c.want.incremental);
+        EXPECT_EQ(got.inches, c.want.inches);
+    }
+}
+
 // A program read in two parts, split at every place, reads as it does
 // whole: a line, a CR LF or a number that the split cuts in two is joined.
 TEST(NcLineRule, AProgramReadInPartsGivesItsPointsAndLinesWhereverThePartsSplit) {
@@ -196,12 +273,15 @@ TEST(NcLineRule, AProgramReadInPartsGivesItsPointsAndLinesWhereverThePartsSplit)
         std::vector<Pt> points;
         int lines;
         int noNumber;
+        int incremental;  // points read under G91
     };
     const Case cases[] = {
-        {"G1 X1.5 Y2\r\nG1 X-30 Y 4.25\r\n", {{1.5, 2}, {-30, 4.25}}, 2, 0},
-        {"G1 X1.5 Y2\nG1 X-30 Y4.25", {{1.5, 2}, {-30, 4.25}}, 2, 0},
-        {"G1 X1.5 Y2\rG1 X-30 Y4.25\r\r\n", {{1.5, 2}, {-30, 4.25}}, 3, 0},  // lone CR, then an empty line
-        {"(a)\r\n\r\nG0 X12345.678 Y-0.5\r\nG1 X Y3\r\nM30", {{12345.678, -0.5}}, 5, 1},
+        {"G1 X1.5 Y2\r\nG1 X-30 Y 4.25\r\n", {{1.5, 2}, {-30, 4.25}}, 2, 0, 0},
+        {"G1 X1.5 Y2\nG1 X-30 Y4.25", {{1.5, 2}, {-30, 4.25}}, 2, 0, 0},
+        {"G1 X1.5 Y2\rG1 X-30 Y4.25\r\r\n", {{1.5, 2}, {-30, 4.25}}, 3, 0, 0},  // lone CR, then an empty line
+        {"(a)\r\n\r\nG0 X12345.678 Y-0.5\r\nG1 X Y3\r\nM30", {{12345.678, -0.5}}, 5, 1, 0},
+        // A mode set on one line holds on the next, whichever part it is in.
+        {"G91\r\nG1 X1 Y2\r\nG90\r\nG1 X3 Y4", {{1, 2}, {3, 4}}, 4, 0, 1},
     };
     for (const Case& c : cases)
         for (std::size_t split = 0; split <= c.text.size(); ++split) {
@@ -213,6 +293,8 @@ TEST(NcLineRule, AProgramReadInPartsGivesItsPointsAndLinesWhereverThePartsSplit)
             EXPECT_EQ(points_of(r.entity), c.points);
             EXPECT_EQ(r.lines, c.lines);
             EXPECT_EQ(r.leftOut.noNumber, c.noNumber);
+            EXPECT_EQ(r.notFollowed.incremental, c.incremental);
+            EXPECT_EQ(r.notFollowed.points, c.incremental);
             for (std::size_t k = 0; k < r.entity.size(); ++k) EXPECT_EQ(r.entity[k].point_no, int(k + 1));
         }
 }
@@ -324,6 +406,43 @@ TEST(NcFixtures, MovesWithoutTheirGWordAreCounted) {
     }
 }
 
+TEST(NcFixtures, PointsUnderArcsAndInchesAreCounted) {
+    // Counted from the files: circle-inch is in inches from N1 (G20), and of
+    // its two lines with G, X and Y, N6 is an arc (G02); circle's four arcs
+    // (G2, then three G02) all hold G, X and Y; unusual-fields is in inches
+    // from N1, with G, X and Y on N7 and N8; gen_n_numbers' N70 is a G03.
+    // None of them is incremental.
+    struct Case {
+        const char* name;
+        import::NcNotFollowed want;  // points, arc, incremental, inches
+    };
+    const Case cases[] = {
+        {"cncjs-gcode-parser_circle-inch.gcode", {2, 1, 0, 2}},
+        {"cncjs-gcode-parser_circle.gcode", {4, 4, 0, 0}},
+        {"cncjs-gcode-parser_unusual-fields.gcode", {2, 0, 0, 2}},
+        {"cncjs-gcode-parser_spaces.gcode", {}},
+        {"gen_n_numbers_lf.nc", {1, 1, 0, 0}},
+        {"gen_n_numbers_crlf.nc", {1, 1, 0, 0}},
+        {"gen_comments_lf.nc", {}},
+        {"gen_comments_crlf.nc", {}},
+        {"gen_every_line_g_lf.nc", {}},
+        {"gen_every_line_g_crlf.nc", {}},
+        {"gen_modal_g_lf.nc", {}},
+        {"gen_modal_g_crlf.nc", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        import::NcNotFollowed got;
+        import::NcLeftOut leftOut;
+        import::nc_entity(read_bytes(nc_fixture(c.name)), &leftOut, &got);
+        EXPECT_EQ(got.points, c.want.points);
+        EXPECT_EQ(got.arc, c.want.arc);
+        EXPECT_EQ(got.incremental, c.want.incremental);
+        EXPECT_EQ(got.inches, c.want.inches);
+        EXPECT_EQ(leftOut.textAfter, 0);  // every number stands on its own
+    }
+}
+
 TEST(NcFixtures, LfAndCrLfTwinsReadAlike) {
     for (const char* name : {"gen_comments", "gen_every_line_g", "gen_modal_g", "gen_n_numbers"}) {
         SCOPED_TRACE(name);
@@ -397,7 +516,12 @@ TEST_F(NcRoundTrip, ContourOnTheStepGridReadsBackToTheSamePathRecords) {
     for (bool pauses : {false, true}) {
         SCOPED_TRACE(pauses);
         const std::string text = program(original, cutting_settings(pauses));
-        const auto back = rebuild({import::nc_entity(text)});
+        import::NcLeftOut leftOut;
+        import::NcNotFollowed notFollowed{-1, -1, -1, -1};
+        const auto back = rebuild({import::nc_entity(text, &leftOut, &notFollowed)});
+        // The program's own words are all read as they mean.
+        EXPECT_EQ(notFollowed.points, 0);
+        EXPECT_EQ(leftOut.textAfter + leftOut.noNumber + leftOut.tooLarge + leftOut.withoutGXY, 0);
         ASSERT_EQ(back.size(), original.size());
         for (size_t k = 0; k < back.size(); ++k) {
             SCOPED_TRACE(k);

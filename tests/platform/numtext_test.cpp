@@ -14,20 +14,52 @@
 using platform::fmt;
 using platform::object_from_text;
 
-TEST(ObjectFromText, ReadsTheNumberAtTheStart) {
-    struct Case { const char* text; int status; double value; };
+TEST(ObjectFromText, ReadsTheNumberAtTheStartAndTellsWhereItEnds) {
+    // `end`: where the number ends, counted by hand; -1 where none is read.
+    struct Case { const char* text; int status; double value; int end; };
     const Case cases[] = {
-        {"12.5", 0, 12.5},       {"  -3", 0, -3},         {"12,5", 0, 12},
-        {"1e3x", 0, 1000},       {"2.5E-1", 0, 0.25},     {"7e", 0, 7},
-        {"+4", 0, 4},            {".5", 0, 0.5},          {"5.", 0, 5},
-        {"", -1, 0},             {"   ", -1, 0},          {"abc", 1, 0},
-        {"-", 1, 0},             {"/12", 1, 0},           {"2100.000\r\n", 0, 2100},
+        {"12.5", 0, 12.5, 4},     {"  -3", 0, -3, 4},       {"12,5", 0, 12, 2},
+        {"1e3x", 0, 1000, 3},     {"2.5E-1", 0, 0.25, 6},   {"7e", 0, 7, 1},
+        {"+4", 0, 4, 2},          {".5", 0, 0.5, 2},        {"5.", 0, 5, 2},
+        {"", -1, 0, -1},          {"   ", -1, 0, -1},       {"abc", 1, 0, -1},
+        {"-", 1, 0, -1},          {"/12", 1, 0, -1},        {"2100.000\r\n", 0, 2100, 8},
+        {"1.2.3", 0, 1.2, 3},     {"\t1.5E+01Y", 0, 15, 8}, {"3e+", 0, 3, 1},
+        {"1e400 ", 0, HUGE_VAL, 5},
     };
     for (const auto& c : cases) {
-        auto r = object_from_text(c.text);
+        size_t end = 99;
+        auto r = object_from_text(c.text, &end);
         EXPECT_EQ(r.status, c.status) << c.text;
         EXPECT_DOUBLE_EQ(r.value, c.value) << c.text;
+        EXPECT_EQ(end, c.end < 0 ? 99 : size_t(c.end)) << c.text;
+        EXPECT_EQ(object_from_text(c.text).value, r.value) << c.text;
     }
+}
+
+TEST(ObjectFromText, ReadsEveryDecimalToTheDoubleTheCLibraryReads) {
+    // The C library's strtod under the C locale is the reference: decimals of
+    // up to 18 digits with the point anywhere among them or none, signs,
+    // leading and trailing zeros, and exponents, so that both the short
+    // decimals read at once and the longer ones are compared bit for bit.
+    locale_t c = newlocale(LC_NUMERIC_MASK, "C", nullptr);
+    std::mt19937_64 rng(53);
+    for (int i = 0; i < 200000; ++i) {
+        std::string text = rng() % 3 == 0 ? "-" : rng() % 5 == 0 ? "+" : "";
+        const int digits = 1 + static_cast<int>(rng() % 18);
+        const int point = static_cast<int>(rng() % (digits + 2));  // digits + 1: no point
+        for (int k = 0; k < digits; ++k) {
+            if (k == point) text += '.';
+            text += static_cast<char>('0' + (rng() % 4 == 0 ? 0 : rng() % 10));
+        }
+        if (point == digits) text += '.';
+        if (rng() % 8 == 0) text += "e" + std::to_string(static_cast<int>(rng() % 41) - 20);
+        const double want = strtod_l(text.c_str(), nullptr, c);
+        const platform::Parsed r = object_from_text(text);
+        ASSERT_EQ(r.status, 0) << text;
+        ASSERT_EQ(std::signbit(r.value), std::signbit(want)) << text;
+        ASSERT_EQ(r.value, want) << text;
+    }
+    freelocale(c);
 }
 
 TEST(Fmt, PrintsWithoutTheLocale) {
