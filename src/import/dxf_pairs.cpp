@@ -350,32 +350,10 @@ bool runtime_not_a_number(std::string_view value) {
     return d.digits > 0 && p < end && *p == '#';
 }
 
-// Whether the number at the start of `value`, as the general parser reads it
-// (blanks, a sign, digits with a point among them or none, an exponent with
-// its digits), is all the value holds, blanks after it aside.
-bool number_fills_value(std::string_view value) {
-    const char* p = value.data();
-    const char* const end = p + value.size();
-    auto digits = [&p, end] {
-        while (p < end && static_cast<unsigned>(*p - '0') < 10) ++p;
-    };
-    while (p < end && (is_blank(*p) || *p == '\r' || *p == '\n')) ++p;
-    if (p < end && (*p == '+' || *p == '-')) ++p;
-    digits();
-    if (p < end && *p == '.') {
-        ++p;
-        digits();
-    }
-    if (p < end && (*p == 'e' || *p == 'E')) {
-        const char* const mark = p;
-        ++p;
-        if (p < end && (*p == '+' || *p == '-')) ++p;
-        const char* const exponent = p;
-        digits();
-        if (p == exponent) p = mark;  // an E without digits is no exponent
-    }
-    while (p < end && is_blank(*p)) ++p;
-    return p == end;
+// Whether `value` holds nothing after the number that the general parser
+// read up to `end` but blanks.
+bool only_blanks_after(std::string_view value, std::size_t end) {
+    return std::all_of(value.begin() + static_cast<std::ptrdiff_t>(end), value.end(), is_blank);
 }
 
 }  // namespace
@@ -401,12 +379,13 @@ double value_number(std::string_view value, ValueFaults& faults) {
     }
     // A number too large for a double reads as 0 and is told: an infinite
     // coordinate would poison every later step.
-    const platform::Parsed parsed = platform::object_from_text(value);
+    std::size_t end = 0;
+    const platform::Parsed parsed = platform::object_from_text(value, &end);
     if (!std::isfinite(parsed.value)) {
         faults.unusable = true;
         return 0.0;
     }
-    if (parsed.status == 0 && !number_fills_value(value)) faults.textAfter = true;
+    if (parsed.status == 0 && !only_blanks_after(value, end)) faults.textAfter = true;
     return parsed.value;
 }
 

@@ -376,60 +376,52 @@ TEST_F(NcImport, AFileOfMorePointsThanTheCuttingPathHoldsIsRefusedWhole) {
     }
 }
 
-// Words whose X or Y is followed by no number give no point and are told in
-// the one box at the end; a blank between the letter and its number is
-// passed over. Clicked by real Qt mouse events on OPEN NC FILE.
-TEST_F(NcImport, AnXOrYWithoutANumberIsLeftOutAndToldInTheEndBox) {
+// Words whose X or Y is followed by no number, or by a number that runs into
+// a decimal comma, a second point or other text that begins no word or
+// comment, give no point and are told in the one box at the end; a blank
+// between the letter and its number is passed over, and compact words,
+// comments and checksums after a number load. Clicked by real Qt mouse
+// events on OPEN NC FILE.
+TEST_F(NcImport, AnXOrYWithoutANumberAloneIsLeftOutAndToldInTheEndBox) {
     platform::open_window(mainWindow, 3);
     platform::do_events();
-    pt::queue_file(file("words.nc", "G01 X1 Y1\nG01 Xnan Y20\nG01 X 30 Y 45\nG01 Xinf Y2\nG01 X2 Y\n"
-                                    "G01 X1e400 Y3\nX7 Y7\n"));
-    pt::send_click(openNcButton);
-    ASSERT_EQ(pt::boxes().size(), 1u);
-    EXPECT_EQ(pt::boxes()[0].text,
-              "1 line of the file was not loaded:\nthe number after its X or Y lies beyond the machine's range.\n\n"
-              "3 lines of the file were not loaded:\ntheir X or Y is followed by no number.\n\n"
-              "1 line of the file was not loaded:\nit holds X or Y, but not all of the capital letters G, X and Y "
-              "that a point needs.");
-    EXPECT_EQ(pt::boxes()[0].title, "Info message");
-    // (1, 1) and (30, 45) at 0.025 mm a step; no move to the origin between them.
-    EXPECT_EQ(buffer_steps(), (std::vector<XYSteps>{{40, 40}, {1200, 1800}}));
-
-    pt::clear_boxes();
-    pt::queue_answer(platform::IDYES);  // clear
-    pt::queue_file(file("one.nc", "G01 X5 Y5\nG01 X Y6\n"));
-    pt::send_click(openNcButton);
-    ASSERT_EQ(pt::boxes().size(), 2u);
-    EXPECT_EQ(pt::boxes()[1].text, "1 line of the file was not loaded:\nits X or Y is followed by no number.");
-    EXPECT_EQ(buffer_steps(), (std::vector<XYSteps>{{200, 200}}));
-}
-
-// An X or Y whose number runs into a decimal comma, a second point or other
-// text that begins no word or comment gives no point, and is told in the
-// box at the end; compact words, comments and checksums after a number
-// load. Clicked by real Qt mouse events on OPEN NC FILE.
-TEST_F(NcImport, ANumberRunningIntoOtherTextIsLeftOutAndToldInTheEndBox) {
-    platform::open_window(mainWindow, 3);
-    platform::do_events();
-    pt::queue_file(file("comma.nc", "G01 X1 Y1\nG01 X100,75 Y0\nG01X2Y2(c)\nG01 X1.2.3 Y60\nG1 X3.0 Y3.0*30\n"));
-    pt::send_click(openNcButton);
-    ASSERT_EQ(pt::boxes().size(), 1u);
-    EXPECT_EQ(pt::boxes()[0].text,
-              "2 lines of the file were not loaded:\nthe number after their X or Y runs into text that begins no "
-              "word or comment, such as a decimal comma or a second decimal point.");
-    EXPECT_EQ(pt::boxes()[0].title, "Info message");
-    // (1, 1), (2, 2) and (3, 3) at 0.025 mm a step: nothing at x = 100 or 1.2.
-    EXPECT_EQ(buffer_steps(), (std::vector<XYSteps>{{40, 40}, {80, 80}, {120, 120}}));
-
-    pt::clear_boxes();
-    pt::queue_answer(platform::IDYES);  // clear
-    pt::queue_file(file("one-comma.nc", "G01 X5 Y5\nG01 X6 Y5,5\n"));
-    pt::send_click(openNcButton);
-    ASSERT_EQ(pt::boxes().size(), 2u);
-    EXPECT_EQ(pt::boxes()[1].text,
-              "1 line of the file was not loaded:\nthe number after its X or Y runs into text that begins no word "
-              "or comment, such as a decimal comma or a second decimal point.");
-    EXPECT_EQ(buffer_steps(), (std::vector<XYSteps>{{200, 200}}));
+    const std::string runsInto =
+        " runs into text that begins no word or comment, such as a decimal comma or a second decimal point.";
+    const struct Case {
+        const char* name;
+        const char* text;
+        std::string box;
+        std::vector<XYSteps> steps;  // at 0.025 mm a step
+    } cases[] = {
+        {"words.nc",
+         "G01 X1 Y1\nG01 Xnan Y20\nG01 X 30 Y 45\nG01 Xinf Y2\nG01 X2 Y\nG01 X1e400 Y3\nX7 Y7\n",
+         "1 line of the file was not loaded:\nthe number after its X or Y lies beyond the machine's range.\n\n"
+         "3 lines of the file were not loaded:\ntheir X or Y is followed by no number.\n\n"
+         "1 line of the file was not loaded:\nit holds X or Y, but not all of the capital letters G, X and Y "
+         "that a point needs.",
+         // (1, 1) and (30, 45); no move to the origin between them.
+         {{40, 40}, {1200, 1800}}},
+        {"one.nc", "G01 X5 Y5\nG01 X Y6\n",
+         "1 line of the file was not loaded:\nits X or Y is followed by no number.", {{200, 200}}},
+        // Nothing at x = 100 or 1.2.
+        {"comma.nc", "G01 X1 Y1\nG01 X100,75 Y0\nG01X2Y2(c)\nG01 X1.2.3 Y60\nG1 X3.0 Y3.0*30\n",
+         "2 lines of the file were not loaded:\nthe number after their X or Y" + runsInto,
+         {{40, 40}, {80, 80}, {120, 120}}},
+        {"one-comma.nc", "G01 X5 Y5\nG01 X6 Y5,5\n",
+         "1 line of the file was not loaded:\nthe number after its X or Y" + runsInto, {{200, 200}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        pt::clear_boxes();
+        const bool asked = !model::drawing.empty();
+        if (asked) pt::queue_answer(platform::IDYES);  // clear what is loaded
+        pt::queue_file(file(c.name, c.text));
+        pt::send_click(openNcButton);
+        ASSERT_EQ(pt::boxes().size(), asked ? 2u : 1u);
+        EXPECT_EQ(pt::boxes().back().text, c.box);
+        EXPECT_EQ(pt::boxes().back().title, "Info message");
+        EXPECT_EQ(buffer_steps(), c.steps);
+    }
 }
 
 // Lines under an arc, incremental moves or inches load as the straight moves
