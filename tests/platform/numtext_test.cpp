@@ -52,7 +52,10 @@ TEST(ObjectFromText, ReadsEveryDecimalToTheDoubleTheCLibraryReads) {
             text += static_cast<char>('0' + (rng() % 4 == 0 ? 0 : rng() % 10));
         }
         if (point == digits) text += '.';
-        if (rng() % 8 == 0) text += "e" + std::to_string(static_cast<int>(rng() % 41) - 20);
+        if (rng() % 8 == 0) {
+            text += 'e';
+            text += std::to_string(static_cast<int>(rng() % 41) - 20);
+        }
         const double want = strtod_l(text.c_str(), nullptr, c);
         const platform::Parsed r = object_from_text(text);
         ASSERT_EQ(r.status, 0) << text;
