@@ -284,11 +284,9 @@ struct PlainDecimal {
     int after = 0;             // how many of them follow the point
     bool negative = false;
 };
-// Up to this many digits, the whole number and its power of ten are both
-// exact doubles, and a division is rounded correctly: digitsValue / 10^after
-// is the double nearest the decimal, what any correct parser gives.
-constexpr int kExactDigits = 15;
-constexpr double kTens[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+// Up to this many digits, the decimal is read as the exact quotient of its
+// digits and a power of ten.
+constexpr int kExactDigits = platform::kExactDecimalDigits;
 
 // Reads a leading minus or none and digits with at most one point among them
 // into `d`; returns where that run stops.
@@ -326,8 +324,7 @@ bool plain_decimal(std::string_view s, PlainDecimal& d) {
 }
 
 double nearest_double(const PlainDecimal& d) {
-    const double q = static_cast<double>(d.digitsValue) / kTens[d.after];
-    return d.negative ? -q : q;
+    return platform::exact_decimal(d.digitsValue, d.after, d.negative);
 }
 
 // Below this magnitude, a decimal with at most two digits after the point is

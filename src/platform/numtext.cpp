@@ -11,14 +11,6 @@
 #include <locale.h>
 
 namespace platform {
-namespace {
-
-// Up to this many digits, a decimal's digits as one whole number are an exact
-// double (below 2^53), and so is every power of ten they may be divided by.
-constexpr size_t kExactDigits = 15;
-constexpr double kTens[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-
-}  // namespace
 
 Parsed object_from_text(std::string_view text, size_t* end) {
     size_t i = 0;
@@ -52,14 +44,12 @@ Parsed object_from_text(std::string_view text, size_t* end) {
         while (j < text.size() && std::isdigit(static_cast<unsigned char>(text[j]))) { ++j; ++expDigits; }
         if (expDigits > 0) past = j;
     }
-    if (past == i && digits <= kExactDigits) {
-        // Without an exponent and with this few digits, the whole number and
-        // its power of ten are exact doubles, and their quotient is rounded
-        // correctly: the double nearest the decimal, what from_chars gives,
-        // read without its general conversion.
+    if (past == i && digits <= static_cast<size_t>(kExactDecimalDigits)) {
+        // Without an exponent and with this few digits: the double nearest
+        // the decimal, what from_chars gives, read without its general
+        // conversion.
         if (end) *end = past;
-        const double value = static_cast<double>(whole) / kTens[after];
-        return {0, negative ? -value : value};
+        return {0, exact_decimal(whole, static_cast<int>(after), negative)};
     }
     std::string_view num = text.substr(start, past - start);
     if (!num.empty() && num[0] == '+') num.remove_prefix(1);

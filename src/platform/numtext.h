@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,20 @@ struct Parsed {
     int status;    // 0 success, -1 only blanks (or empty), 1 not a number
     double value;  // 0 on failure
 };
+
+// Up to this many digits, a decimal's digits taken as one whole number are
+// an exact double (below 2^53), and so is every power of ten they may be
+// divided by; a division is rounded correctly, so their quotient is the
+// double nearest the decimal, what any correct parser gives.
+inline constexpr int kExactDecimalDigits = 15;
+// The decimal whose digits, read as one whole number, are `digits`, with
+// `after` of them after the point (at most kExactDecimalDigits in all).
+inline double exact_decimal(uint64_t digits, int after, bool negative) {
+    constexpr double kTens[kExactDecimalDigits + 1] = {1,    1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                       1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const double q = static_cast<double>(digits) / kTens[after];
+    return negative ? -q : q;
+}
 
 // Reads one number at the start of `text` after leading blanks (optional
 // sign, digits, optional fraction, optional exponent); what follows is ignored.
