@@ -3,6 +3,7 @@
 #include "platform/qt_internal.h"
 
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -59,6 +60,20 @@ std::string file_dialog(bool save, Control owner, std::string_view title, std::s
     return chosen.toStdString();
 }
 
+// Keeps a box from being answered by a key that was already held as it
+// opened: the repeats of a Return held since the file dialog before it would
+// press its default button before the operator has read it, and a held letter
+// would answer a question. A box takes fresh presses only. The program's own
+// view of what is held (Application::notify) still sees the repeats, as it
+// sees every key before the widget it goes to.
+class HeldKeysPassOver : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject*, QEvent* e) override {
+        return e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->isAutoRepeat();
+    }
+};
+
 // The toolkit's own box, modal over the whole program, answered by the operator.
 int shown_message_box(std::string_view text, std::string_view title, int style) {
     QMessageBox box(dialog_parent(0));
@@ -87,6 +102,10 @@ int shown_message_box(std::string_view text, std::string_view title, int style) 
     for (auto [b, id] : buttons) made.push_back(box.addButton(b));
     size_t def = size_t((style & MB_DEFMASK) >> 8);
     if (def < made.size()) box.setDefaultButton(static_cast<QPushButton*>(made[def]));
+    // A key reaches the box's focused button first and then the box itself.
+    HeldKeysPassOver heldKeys;
+    box.installEventFilter(&heldKeys);
+    for (QWidget* part : box.findChildren<QWidget*>()) part->installEventFilter(&heldKeys);
     // Every box holds the whole program until it is answered (task-modal).
     box.setWindowModality(Qt::ApplicationModal);
     if (style & MB_SYSTEMMODAL) box.setWindowFlag(Qt::WindowStaysOnTopHint);

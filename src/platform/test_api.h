@@ -108,6 +108,10 @@ void send_wheel(Control c, int x, int y, int delta, int flags = 0);
 // Types a key into a message box of Qt's own (no control of the program)
 // lying over `owner`'s window.
 void send_key_to_foreign_window(Control owner, int vk);
+// Presses and lets go `vk` in the real box that is open now (show_real_boxes),
+// as the window system sends it: `autoRepeat` for the repeats of a key held
+// down. Whether the box is still open afterwards.
+bool send_key_to_open_box(int vk, bool autoRepeat = false);
 // The height of `combo`'s dropped-down list while it is shown, else 0.
 int dropped_list_height(Control combo);
 // The control as the screen shows it: w * h colours, row by row.

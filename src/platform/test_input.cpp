@@ -232,6 +232,16 @@ void send_key_to_foreign_window(Control owner, int vk) {
     QCoreApplication::processEvents();
 }
 
+bool send_key_to_open_box(int vk, bool autoRepeat) {
+    QWidget* box = QApplication::activeModalWidget();
+    const QtKey k = qt_key(vk, 0);
+    if (!box || !box->windowHandle() || !k.key) return box != nullptr;
+    qt_handleKeyEvent(box->windowHandle(), QEvent::KeyPress, k.key, Qt::NoModifier, k.text, autoRepeat);
+    qt_handleKeyEvent(box->windowHandle(), QEvent::KeyRelease, k.key, Qt::NoModifier, k.text, autoRepeat);
+    QCoreApplication::processEvents();
+    return QApplication::activeModalWidget() == box;
+}
+
 int dropped_list_height(Control combo) {
     Rec* r = rec(combo);
     auto* cb = r ? qobject_cast<QComboBox*>(r->inner.data()) : nullptr;

@@ -420,6 +420,42 @@ TEST_F(Controls, AKeyHeldAsABoxOpensIsNotLeftDownByItsLostRelease) {
     EXPECT_FALSE(key_down(VK_END));
 }
 
+// The repeats of a key held as a box opens (the Return that chose a file,
+// held on) answer nothing: the box stays open for the operator to read, and
+// only a fresh press answers it. A held key is still known to be down.
+TEST_F(Controls, AKeyHeldAsABoxOpensDoesNotAnswerIt) {
+    test::show_real_boxes(true);
+    const struct {
+        int held;
+        int pressed;  // then pressed afresh
+        int answer;
+    } cases[] = {{VK_RETURN, 'N', IDNO}, {'Y', 'N', IDNO}, {VK_ESCAPE, 'Y', IDYES}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("held " + std::to_string(c.held));
+        bool openAfterRepeats = false, heldSeen = false;
+        test::on_box([&](const test::Box&) {
+            QTimer::singleShot(0, [&] {
+                openAfterRepeats = test::send_key_to_open_box(c.held, true) && test::send_key_to_open_box(c.held, true);
+                heldSeen = test::key_held(c.held);
+                test::send_key_to_open_box(c.pressed);
+            });
+        });
+        EXPECT_EQ(message_box("Replace the drawing?", "title", MB_YESNO), c.answer);
+        EXPECT_TRUE(openAfterRepeats);
+        EXPECT_TRUE(heldSeen) << "the repeats never reached the program";
+    }
+    // An OK box, held Return and then a fresh one.
+    bool open = false;
+    test::on_box([&](const test::Box&) {
+        QTimer::singleShot(0, [&] {
+            open = test::send_key_to_open_box(VK_RETURN, true);
+            test::send_key_to_open_box(VK_RETURN);
+        });
+    });
+    EXPECT_EQ(message_box("2 lines of the file were not loaded", "Info message", 0), IDOK);
+    EXPECT_TRUE(open);
+}
+
 TEST_F(Events, PaintHandlerRunsOnRepaintAndWhenTheWindowAppears) {
     Control area = create(Kind::ChildWindow, "", main, 320, 35, 300, 200, WS_CHILD | WS_BORDER);
     int paints = 0;
