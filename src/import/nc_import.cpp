@@ -13,6 +13,7 @@
 #include "view/view.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -54,21 +55,52 @@ std::string left_out_paragraph(int lines, const char* its, const char* their) {
                       : platform::fmt("%d", lines) + " lines of the file were not loaded:\n" + their;
 }
 
+// The kinds that lines count under, one a line with its count, the first
+// as "N lines under" or "1 line under" and the rest as "N under": "2 lines
+// under arcs (G02, G03);\n5 under inches (G20)". Kinds without lines are
+// left out.
+struct KindCount {
+    int lines;
+    const char* kind;  // what follows "under " (or the count alone, for a kind that begins "whose")
+};
+std::string kind_counts(std::initializer_list<KindCount> kinds) {
+    std::string text;
+    for (const KindCount& k : kinds) {
+        if (k.lines == 0) continue;
+        const bool first = text.empty();
+        text += (first ? "" : ";\n") + platform::fmt("%d", k.lines) +
+                (first ? (k.lines == 1 ? " line" : " lines") : "") + " " + k.kind;
+    }
+    return text + ".";
+}
+
 // "N lines of the file were loaded as straight moves in absolute
-// millimetres", and what the file asks for on them that the reading does not
-// follow.
+// millimetres", and, kind by kind, what the file asks for on them that the
+// reading does not follow.
 std::string not_followed_paragraph(const NcNotFollowed& lines) {
-    std::vector<std::string> asked;
-    if (lines.arc > 0) asked.push_back(lines.arc == 1 ? "an arc (G02, G03)" : "arcs (G02, G03)");
-    if (lines.incremental > 0) asked.push_back("incremental moves (G91)");
-    if (lines.inches > 0) asked.push_back("inches (G20)");
-    std::string words = asked.front();
-    for (std::size_t k = 1; k < asked.size(); ++k) words += (k + 1 == asked.size() ? " and " : ", ") + asked[k];
     const std::string loaded =
         lines.points == 1 ? std::string("1 line of the file was loaded as a straight move")
                           : platform::fmt("%d", lines.points) + " lines of the file were loaded as straight moves";
-    return loaded + " in absolute millimetres:\nthe file asks for " + words + " on " +
-           (lines.points == 1 ? "it" : "them") + ", which the import does not follow.";
+    return loaded + " in absolute millimetres, although the file asks for what the import does not follow on " +
+           (lines.points == 1 ? "it" : "them") + ":\n" +
+           kind_counts({{lines.arc, "under arcs (G02, G03)"},
+                        {lines.incremental, "under incremental moves (G91)"},
+                        {lines.inches, "under inches (G20)"}});
+}
+
+// "N lines of the file were loaded as points the program does not go to",
+// and, kind by kind, what their words ask for instead.
+std::string not_gone_to_paragraph(const NcNotGoneTo& lines) {
+    const std::string loaded =
+        lines.points == 1 ? std::string("1 line of the file was loaded as a point")
+                          : platform::fmt("%d", lines.points) + " lines of the file were loaded as points";
+    return loaded + " the program does not go to:\n" +
+           kind_counts({{lines.setPosition, "under G92, which sets the position and moves nothing"},
+                        {lines.home, "under G28 or G30, which passes through that point on the way to the home "
+                                     "position"},
+                        {lines.machine, "under G53, which gives a position in machine coordinates"},
+                        {lines.offset, "under G10, which sets an offset and moves nothing"},
+                        {lines.comment, "whose G, X or Y the import took from inside a comment"}});
 }
 
 // The one box at the end of a load that names the lines that gave no point
@@ -76,9 +108,10 @@ std::string not_followed_paragraph(const NcNotFollowed& lines) {
 // (`beyondRange`, too large for a double or for the cutting path's steps),
 // an X or Y without a number or with a number that runs into other text,
 // axis words on lines without the capital G, X and Y, and lines too long to
-// be read; and the points read from lines under words that the reading does
-// not follow.
-void tell_left_out_lines(int beyondRange, const NcLeftOut& leftOut, const NcNotFollowed& notFollowed) {
+// be read; the points read from lines under words that the reading does not
+// follow; and those read from lines whose X and Y the program does not go to.
+void tell_left_out_lines(int beyondRange, const NcReading& reading) {
+    const NcLeftOut& leftOut = reading.leftOut;
     std::string text;
     auto add = [&text](const std::string& paragraph) { text += (text.empty() ? "" : "\n\n") + paragraph; };
     if (beyondRange > 0)
@@ -95,7 +128,8 @@ void tell_left_out_lines(int beyondRange, const NcLeftOut& leftOut, const NcNotF
     if (leftOut.tooLong > 0)
         add(left_out_paragraph(leftOut.tooLong, "it is", "they are") + " longer than any NC line can be (over " +
             std::to_string(kMaxNcLineBytes) + " characters).");
-    if (notFollowed.points > 0) add(not_followed_paragraph(notFollowed));
+    if (reading.notFollowed.points > 0) add(not_followed_paragraph(reading.notFollowed));
+    if (reading.notGoneTo.points > 0) add(not_gone_to_paragraph(reading.notGoneTo));
     if (!text.empty()) platform::message_box(text, "Info message", platform::kStyleNotice);
 }
 
@@ -201,7 +235,7 @@ void load_nc_file(NcFileRead& file, ClearChoice choice) {
         model::replace_drawing(std::move(loaded));
         windows::prepare_and_rebuild_new_drawing_showing_notice();
         view::request_redraw();
-        tell_left_out_lines(beyondRange, leftOut, file.reading.notFollowed);
+        tell_left_out_lines(beyondRange, file.reading);
         return;
     }
     if (platform::message_box("File does not have any Axis data ! \n\nWant to see file content ? ",
@@ -209,7 +243,7 @@ void load_nc_file(NcFileRead& file, ClearChoice choice) {
         platform::set_text(ncViewerText, nc_viewer_text(file.head, file.bytes, kNcViewerMaxBytes));
         platform::open_window(ncFileViewer, 0);
     }
-    tell_left_out_lines(beyondRange, leftOut, file.reading.notFollowed);
+    tell_left_out_lines(beyondRange, file.reading);
 }
 
 void onClick_nc_viewer_close() { platform::close_window(handles::ncFileViewer); }

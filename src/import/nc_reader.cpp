@@ -47,24 +47,42 @@ bool starts_number(char ch) { return is_digit(ch) || ch == '-' || ch == '+' || c
 // A G word of none of the codes read here.
 constexpr int kOtherG = -1;
 
-// The code of the G word whose letter stands just before `at`: blanks or
-// none, then its whole number (G4, G04, G004 are 4), and a point with
-// zeros or none after it; kOtherG when it has no digits or a fraction other
-// than zero (G91.1 is not G91). `pointed` tells that a point follows the
-// digits.
-int g_code(std::string_view line, std::size_t at, bool& pointed) {
+// The number of the G word whose letter stands just before `at`: blanks or
+// none, then its whole number (G4, G04, G004 are 4; kOtherG when it has no
+// digits), whether a point follows the digits, and whether a digit other
+// than zero follows the point (G91.1 is not G91 to the modes, while G92.1
+// still sets the position).
+struct GCode {
+    int code = kOtherG;
+    bool pointed = false;
+    bool fraction = false;
+};
+GCode g_code(std::string_view line, std::size_t at) {
     constexpr int kLargest = 1000;  // above every code read here; more digits keep it there
     while (at < line.size() && line[at] == ' ') ++at;
     const std::size_t first = at;
     int code = 0;
     for (; at < line.size() && is_digit(line[at]); ++at)
         if (code < kLargest) code = code * 10 + (line[at] - '0');
-    if (at == first) return kOtherG;
-    pointed = at < line.size() && line[at] == '.';
-    if (pointed)
-        for (++at; at < line.size() && is_digit(line[at]); ++at)
-            if (line[at] != '0') return kOtherG;
-    return code;
+    GCode g;
+    if (at == first) return g;
+    g.code = code;
+    g.pointed = at < line.size() && line[at] == '.';
+    if (g.pointed)
+        for (++at; at < line.size() && is_digit(line[at]); ++at) g.fraction = g.fraction || line[at] != '0';
+    return g;
+}
+
+// Marks in `words` the G codes, whatever their decimal part, that make a
+// line's X and Y no place the program goes to.
+void set_point_word(int code, NcPointWords& words) {
+    switch (code) {
+        case 92: words.setPosition = true; break;
+        case 28: case 30: words.home = true; break;
+        case 53: words.machine = true; break;
+        case 10: words.offset = true; break;
+        default: break;
+    }
 }
 
 // Sets `modes` from one G code.
@@ -97,14 +115,19 @@ constexpr std::array<WordChar, 256> kWordChars = [] {
 
 // What the words of one line say, read in one pass: where its first capital
 // G, X and Y stand (anywhere in the line, comments included, as the line
-// rule has it), and, of its words outside comments (in parentheses, and from
-// a ';' on), whether an X or Y word is among them (the letter in either
-// case, blanks or none, then a digit, a sign or a point) and a dwell word
-// (G4, G04, not G4.1). Its G words outside comments set `modes`.
+// rule has it) and whether that X or Y stands in a comment (in parentheses,
+// or from a ';' on), whether a capital G stands outside comments, and, of
+// its words outside comments, whether an X or Y word is among them (the
+// letter in either case, blanks or none, then a digit, a sign or a point), a
+// dwell word (G4, G04, not G4.1) and the words of NcPointWords. Its G words
+// outside comments set `modes`.
 struct LineWords {
     std::size_t g = std::string_view::npos, x = std::string_view::npos, y = std::string_view::npos;
+    bool xInComment = false, yInComment = false;
+    bool gOutside = false;
     bool axis = false;
     bool dwell = false;
+    NcPointWords point;  // `comment` aside
 };
 LineWords read_words(std::string_view line, NcModes& modes) {
     LineWords words;
@@ -127,26 +150,41 @@ LineWords read_words(std::string_view line, NcModes& modes) {
                 // The rest of the line is a comment, where only the first
                 // capital letters are still looked for.
                 if (words.g == std::string_view::npos) words.g = line.find('G', i);
-                if (words.x == std::string_view::npos) words.x = line.find('X', i);
-                if (words.y == std::string_view::npos) words.y = line.find('Y', i);
+                if (words.x == std::string_view::npos) {
+                    words.x = line.find('X', i);
+                    words.xInComment = true;
+                }
+                if (words.y == std::string_view::npos) {
+                    words.y = line.find('Y', i);
+                    words.yInComment = true;
+                }
                 return words;
             case kCapitalG:
                 if (words.g == std::string_view::npos) words.g = i;
+                words.gOutside = words.gOutside || depth == 0;
                 [[fallthrough]];
             case kSmallG:
                 if (depth == 0) {
-                    bool pointed = false;
-                    const int code = g_code(line, i + 1, pointed);
-                    words.dwell = words.dwell || (code == 4 && !pointed);
-                    set_mode(code, modes);
+                    const GCode g = g_code(line, i + 1);
+                    if (!g.fraction) {
+                        words.dwell = words.dwell || (g.code == 4 && !g.pointed);
+                        set_mode(g.code, modes);
+                    }
+                    set_point_word(g.code, words.point);
                 }
                 break;
             case kCapitalX:
-                if (words.x == std::string_view::npos) words.x = i;
+                if (words.x == std::string_view::npos) {
+                    words.x = i;
+                    words.xInComment = depth > 0;
+                }
                 if (depth == 0) axis_word_at(i);
                 break;
             case kCapitalY:
-                if (words.y == std::string_view::npos) words.y = i;
+                if (words.y == std::string_view::npos) {
+                    words.y = i;
+                    words.yInComment = depth > 0;
+                }
                 if (depth == 0) axis_word_at(i);
                 break;
             case kSmallXY:
@@ -171,7 +209,7 @@ int count_lines(std::string_view text) {
     return lines;
 }
 
-NcLine nc_line_point(std::string_view line, double& x, double& y, NcModes& modes) {
+NcLine nc_line_point(std::string_view line, double& x, double& y, NcModes& modes, NcPointWords* pointWords) {
     if (!line.empty() && line[0] == '(') return NcLine::Skipped;
     const LineWords words = read_words(line, modes);
     if (words.g == std::string_view::npos || words.x == std::string_view::npos ||
@@ -183,6 +221,10 @@ NcLine nc_line_point(std::string_view line, double& x, double& y, NcModes& modes
         if (xWord == fault || yWord == fault) return fault;
     x = nx;
     y = ny;
+    if (pointWords) {
+        *pointWords = words.point;
+        pointWords->comment = !words.gOutside || words.xInComment || words.yInComment;
+    }
     return NcLine::Point;
 }
 
@@ -190,7 +232,8 @@ namespace {
 
 void take_line(NcReading& r, std::string_view line) {
     ++r.lines;
-    switch (nc_line_point(line, r.x, r.y, r.modes)) {
+    NcPointWords words;
+    switch (nc_line_point(line, r.x, r.y, r.modes, &words)) {
         case NcLine::LeftOut: ++r.leftOut.tooLarge; return;
         case NcLine::NoNumber: ++r.leftOut.noNumber; return;
         case NcLine::TextAfter: ++r.leftOut.textAfter; return;
@@ -209,11 +252,21 @@ void take_line(NcReading& r, std::string_view line) {
     p.y = r.y;
     r.entity.push_back(p);
     const NcModes& m = r.modes;
-    if (!(m.arc || m.incremental || m.inches)) return;
-    ++r.notFollowed.points;
-    r.notFollowed.arc += m.arc;
-    r.notFollowed.incremental += m.incremental;
-    r.notFollowed.inches += m.inches;
+    if (m.arc || m.incremental || m.inches) {
+        ++r.notFollowed.points;
+        r.notFollowed.arc += m.arc;
+        r.notFollowed.incremental += m.incremental;
+        r.notFollowed.inches += m.inches;
+    }
+    if (words.setPosition || words.home || words.machine || words.offset || words.comment) {
+        NcNotGoneTo& n = r.notGoneTo;
+        ++n.points;
+        n.setPosition += words.setPosition;
+        n.home += words.home;
+        n.machine += words.machine;
+        n.offset += words.offset;
+        n.comment += words.comment;
+    }
 }
 
 // A line longer than kMaxNcLineBytes has ended: counted, and left out.
@@ -273,12 +326,14 @@ void nc_read_end(NcReading& r) {
     r.carry.clear();
 }
 
-model::Entity nc_entity(std::string_view text, NcLeftOut* leftOut, NcNotFollowed* notFollowed) {
+model::Entity nc_entity(std::string_view text, NcLeftOut* leftOut, NcNotFollowed* notFollowed,
+                        NcNotGoneTo* notGoneTo) {
     NcReading r;
     nc_read_part(r, text);
     nc_read_end(r);
     if (leftOut) *leftOut = r.leftOut;
     if (notFollowed) *notFollowed = r.notFollowed;
+    if (notGoneTo) *notGoneTo = r.notGoneTo;
     return std::move(r.entity);
 }
 

@@ -3,7 +3,9 @@
 // one point, in file order, so an arc comes in as its end point and feeds,
 // Z values and the like are passed over. The G words that ask for what this
 // reading does not follow (arcs, incremental moves, inches) are followed
-// through the program only to count the points read under them.
+// through the program only to count the points read under them, and so are
+// the lines whose X and Y are no point the program goes to (G92, G28, G30,
+// G53, G10, or the letters read from a comment).
 #pragma once
 
 #include "model/drawing.h"
@@ -65,6 +67,28 @@ struct NcNotFollowed {
     int inches = 0;       // NcModes::inches
 };
 
+// What a line that gives a point says besides its X and Y that makes the
+// point no place the program goes to in the drawing's coordinates. Each
+// holds for its own line only; a line may have more than one.
+struct NcPointWords {
+    bool setPosition = false;  // G92 (G92.1 and the like too): sets the position and moves nothing
+    bool home = false;         // G28 or G30: passes through the point on the way to the home position
+    bool machine = false;      // G53: the point is a position in machine coordinates
+    bool offset = false;       // G10: sets an offset and moves nothing
+    bool comment = false;      // its capital G stands only inside a comment, or the X or Y read does
+};
+
+// The points read from lines with such words, counted kind by kind; a point
+// may count under more than one.
+struct NcNotGoneTo {
+    int points = 0;       // under any of them
+    int setPosition = 0;  // NcPointWords::setPosition
+    int home = 0;         // NcPointWords::home
+    int machine = 0;      // NcPointWords::machine
+    int offset = 0;       // NcPointWords::offset
+    int comment = 0;      // NcPointWords::comment
+};
+
 // The line rule for one line (without its line end). A line is skipped when
 // it begins with "(" or lacks any of the capital letters G, X and Y.
 // Otherwise x and y become the numbers that follow the first X and the first
@@ -81,8 +105,11 @@ struct NcNotFollowed {
 // WithoutGXY, unless it is a dwell (a G4 or G04 word there: "G04 X1.5"
 // waits 1.5 s and moves nothing). The G words of a line that is not a
 // comment line, in either case and outside its comments, set `modes`,
-// whatever the line gives.
-NcLine nc_line_point(std::string_view line, double& x, double& y, NcModes& modes);
+// whatever the line gives. `words`, when given, is set for a Point: a G92,
+// G28, G30, G53 or G10 word outside comments, in either case and with any
+// decimal part, and whether the capital G, X or Y was taken from a comment.
+NcLine nc_line_point(std::string_view line, double& x, double& y, NcModes& modes,
+                     NcPointWords* words = nullptr);
 
 // An NC program read in parts, as a file is read, so that only the part at
 // hand and the points are held: the lines that a part ends inside are
@@ -92,8 +119,9 @@ struct NcReading {
     NcLeftOut leftOut;
     NcModes modes;         // as the lines read so far have set them
     NcNotFollowed notFollowed;
+    NcNotGoneTo notGoneTo;
     // When given, a point it refuses (one the machine cannot reach) is left
-    // out and counted, and counts under no mode.
+    // out and counted, and counts under no mode and no word.
     bool (*reachable)(double x, double y) = nullptr;
     int lines = 0;         // every line read, comments and empty ones included
     double x = 0, y = 0;   // the current point
@@ -111,8 +139,9 @@ void nc_read_end(NcReading& r);
 // as they stand in the file (mm, not rounded). Repeated points are kept.
 // The coordinates carry over from line to line, starting at 0. Empty when no
 // line holds G, X and Y. `leftOut`, when given, counts the lines left out,
-// and `notFollowed` the points read under words the reading does not follow.
+// `notFollowed` the points read under words the reading does not follow, and
+// `notGoneTo` those read from lines whose X and Y the program does not go to.
 model::Entity nc_entity(std::string_view text, NcLeftOut* leftOut = nullptr,
-                        NcNotFollowed* notFollowed = nullptr);
+                        NcNotFollowed* notFollowed = nullptr, NcNotGoneTo* notGoneTo = nullptr);
 
 }  // namespace import

@@ -43,8 +43,8 @@ const std::string kClearQuestion = " Already have loaded OBJECT'S, wants to clea
 const std::string kNoDataQuestion = "File does not have any Axis data ! \n\nWant to see file content ? ";
 // What the box at the end says of gen_n_numbers' one arc line, N70 G03.
 const std::string kOneArcLine =
-    "1 line of the file was loaded as a straight move in absolute millimetres:\nthe file asks for an arc (G02, "
-    "G03) on it, which the import does not follow.";
+    "1 line of the file was loaded as a straight move in absolute millimetres, although the file asks for what "
+    "the import does not follow on it:\n1 line under arcs (G02, G03).";
 const std::string kOneLineTooLong =
     "1 line of the file was not loaded:\nit is longer than any NC line can be (over 65536 characters).";
 
@@ -344,15 +344,24 @@ TEST_F(NcImport, LinesBeyondTheMachineAreLeftOutAndToldInOneBoxAtTheEnd) {
 
 TEST_F(NcImport, AFileOfMorePointsThanTheCuttingPathHoldsIsRefusedWhole) {
     // As many points as the cutting path holds, all different, load whole;
-    // one more, and the file is refused.
-    for (const int points : {1142857, 1142858}) {
-        SCOPED_TRACE(points);
+    // one more, and the file is refused, also when that point stands on a
+    // last line that no line end follows.
+    struct Row {
+        int points;
+        bool lastLineEnd;
+        const char* name;
+    };
+    for (const Row row : {Row{1142857, true, "many.nc"}, Row{1142858, true, "more.nc"},
+                          Row{1142858, false, "more-without-end.nc"}}) {
+        SCOPED_TRACE(row.name);
+        const int points = row.points;
         pt::clear_boxes();
         if (path::masterRecordCount > 0) pt::queue_answer(platform::IDYES);  // clear
         std::string text;
         text.reserve(static_cast<std::size_t>(points) * 16);
         for (int k = 1; k <= points; ++k) text += "G1X" + std::to_string(k) + "Y1\n";
-        open_nc(file(points == 1142857 ? "many.nc" : "more.nc", text));
+        if (!row.lastLineEnd) text.pop_back();
+        open_nc(file(row.name, text));
         if (points == 1142857) {
             EXPECT_EQ(pt::boxes().size(), 0u);
             ASSERT_EQ(model::drawing.size(), 1u);
@@ -435,8 +444,9 @@ TEST_F(NcImport, LinesUnderWordsTheImportDoesNotFollowLoadAsTheyStandAndAreTold)
     pt::send_click(openNcButton);
     ASSERT_EQ(pt::boxes().size(), 1u);
     EXPECT_EQ(pt::boxes()[0].text,
-              "4 lines of the file were loaded as straight moves in absolute millimetres:\nthe file asks for an arc "
-              "(G02, G03), incremental moves (G91) and inches (G20) on them, which the import does not follow.");
+              "4 lines of the file were loaded as straight moves in absolute millimetres, although the file asks for "
+              "what the import does not follow on them:\n1 line under arcs (G02, G03);\n2 under incremental moves "
+              "(G91);\n1 under inches (G20).");
     EXPECT_EQ(pt::boxes()[0].title, "Info message");
     // Every line with G, X and Y is a point where its numbers say, in mm.
     EXPECT_EQ(buffer_steps(),
@@ -454,9 +464,51 @@ TEST_F(NcImport, LinesUnderWordsTheImportDoesNotFollowLoadAsTheyStandAndAreTold)
               "1 line of the file was not loaded:\nthe number after its X or Y lies beyond the machine's range.\n\n"
               "1 line of the file was not loaded:\nthe number after its X or Y runs into text that begins no word "
               "or comment, such as a decimal comma or a second decimal point.\n\n"
-              "1 line of the file was loaded as a straight move in absolute millimetres:\nthe file asks for "
-              "incremental moves (G91) on it, which the import does not follow.");
+              "1 line of the file was loaded as a straight move in absolute millimetres, although the file asks for "
+              "what the import does not follow on it:\n1 line under incremental moves (G91).");
     EXPECT_EQ(buffer_steps(), (std::vector<XYSteps>{{40, 40}}));
+}
+
+// Lines whose X and Y are no point the program goes to (G92, G28, G30, G53,
+// G10, or the letters only in a comment) load as points as they stand, and
+// the box at the end tells them kind by kind, as it tells the lines under
+// each word the import does not follow. Clicked by real Qt mouse events on
+// OPEN NC FILE.
+TEST_F(NcImport, LinesWhoseXAndYTheProgramDoesNotGoToLoadAndAreToldKindByKind) {
+    platform::open_window(mainWindow, 3);
+    platform::do_events();
+    pt::queue_file(file("not-gone-to.nc", "G21 G90\nG00 X0 Y0\nG92X42.2Y49.95\nG28 X5 Y5\nG30 X5 Y5\n"
+                                          "G53 G00 X5 Y5\nG10 L2 P1 X5 Y5\n; G00 X200 Y200 old move\n"
+                                          " (G01 X5 Y6)\nG01 X10 Y10\n"));
+    pt::send_click(openNcButton);
+    ASSERT_EQ(pt::boxes().size(), 1u);
+    EXPECT_EQ(pt::boxes()[0].text,
+              "7 lines of the file were loaded as points the program does not go to:\n"
+              "1 line under G92, which sets the position and moves nothing;\n"
+              "2 under G28 or G30, which passes through that point on the way to the home position;\n"
+              "1 under G53, which gives a position in machine coordinates;\n"
+              "1 under G10, which sets an offset and moves nothing;\n"
+              "2 whose G, X or Y the import took from inside a comment.");
+    EXPECT_EQ(pt::boxes()[0].title, "Info message");
+    // At 40 steps a millimetre; the four lines at (5, 5) make one step.
+    EXPECT_EQ(buffer_steps(),
+              (std::vector<XYSteps>{{0, 0}, {1688, 1998}, {200, 200}, {8000, 8000}, {200, 240}, {400, 400}}));
+
+    // Two lines under arcs and five under inches, each kind with its own
+    // count, and a G92 line told in a paragraph of its own.
+    pt::clear_boxes();
+    pt::queue_answer(platform::IDYES);  // clear
+    pt::queue_file(file("kinds.nc", "G20\nG01 X1 Y1\nG01 X2 Y2\nG02 X3 Y3 I1 J0\nG03 X4 Y4 I1 J0\nG01 X5 Y5\n"
+                                    "G21\nG01 X6 Y6\nG92 X0 Y0\n"));
+    pt::send_click(openNcButton);
+    ASSERT_EQ(pt::boxes().size(), 2u);
+    EXPECT_EQ(pt::boxes()[1].text,
+              "5 lines of the file were loaded as straight moves in absolute millimetres, although the file asks for "
+              "what the import does not follow on them:\n2 lines under arcs (G02, G03);\n5 under inches (G20).\n\n"
+              "1 line of the file was loaded as a point the program does not go to:\n"
+              "1 line under G92, which sets the position and moves nothing.");
+    EXPECT_EQ(buffer_steps(), (std::vector<XYSteps>{{40, 40}, {80, 80}, {120, 120}, {160, 160}, {200, 200},
+                                                     {240, 240}, {0, 0}}));
 }
 
 // In a child process: OPEN NC FILE on `path` with the address space

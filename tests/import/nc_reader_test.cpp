@@ -63,6 +63,9 @@ TEST(NcLineRule, LinesGiveThePointsOfTheirFirstXAndY) {
         {"N8 G1 X3.0 Y3.0*30 ; checksum", NcLine::Point, {3, 3}},  // the number ends where digits end
         {"G01 Y7 X8", NcLine::Point, {8, 7}},                      // order of the words does not matter
         {"X1 Y2 (G)", NcLine::Point, {1, 2}},                      // any capital G counts
+        {"X10 Y20 ;G01", NcLine::Point, {10, 20}},                 // also after ';'
+        {"N5) G91 G01 X5 Y5", NcLine::Point, {5, 5}},              // a stray ')' hides nothing
+        {"G01 (X5) X10 Y20", NcLine::Point, {5, 20}},              // the first X, in a comment
         {"G01 X.5 Y-2.5e1", NcLine::Point, {0.5, -25}},            // exponent read
         {"G01 X10 Y-.25", NcLine::Point, {10, -0.25}},
         {"G01 X1e308 Y-1e308", NcLine::Point, {1e308, -1e308}},    // large, but a number
@@ -243,6 +246,7 @@ TEST(NcLineRule, PointsUnderWordsTheReadingDoesNotFollowAreCounted) {
          {{1, 1}, {2, 2}, {3, 3}}, {2, 0, 1, 1}},
         {"G90.1 does not end G91", "G91\nG90.1\nG01 X1 Y1\n", {{1, 1}}, {1, 0, 1, 0}},
         {"G91.0 is G91", "G91.0\nG01 X1 Y1\n", {{1, 1}}, {1, 0, 1, 0}},
+        {"a stray ) before the words", "N5) G91 G01 X5 Y5\n", {{5, 5}}, {1, 0, 1, 0}},
         // Not counted.
         {"G91.1 only says how arc centres are written", "G91.1\nG01 X1 Y1\n", {{1, 1}}, {}},
         {"the words in comments", "(G91)\nG01 X1 Y1 (G02 G20)\nG01 X2 Y2 ; G91 G03\nN1 (G91) G01 X3 Y3\n",
@@ -265,6 +269,71 @@ TEST(NcLineRule, PointsUnderWordsTheReadingDoesNotFollowAreCounted) {
     }
 }
 
+// The points read from lines whose X and Y the program does not go to,
+// counted by hand from what the G words mean: G92 sets the position and
+// G10 an offset, neither moves; G28 and G30 pass through the point on the
+// way home; G53's point is in machine coordinates; and a line whose capital
+// G, or the X or Y read, stands in a comment is read from the comment. The
+// points load as they stand; only the count tells.
+TEST(NcLineRule, PointsFromLinesThatDoNotGoThereAreCountedKindByKind) {
+    struct Case {
+        const char* what;
+        std::string text;
+        std::vector<Pt> points;
+        import::NcNotGoneTo want;  // points, setPosition, home, machine, offset, comment
+    };
+    const Case cases[] = {
+        {"G92 in a real program", "G00 X0 Y0\nG92X42.2Y49.95\nG01 X50 Y50\n", {{0, 0}, {42.2, 49.95}, {50, 50}},
+         {1, 1, 0, 0, 0, 0}},
+        {"G92 with a decimal part, in lower case", "G92.1 X0 Y0\nG0 g92.2 X1 Y1\n", {{0, 0}, {1, 1}},
+         {2, 2, 0, 0, 0, 0}},
+        {"G28 and G30", "G28 X5 Y5\nG30 X6 Y6\nG28.1 X7 Y7\nG0 g030 X8 Y8\n", {{5, 5}, {6, 6}, {7, 7}, {8, 8}},
+         {4, 0, 4, 0, 0, 0}},
+        {"G53", "G53 G00 X5 Y5\n", {{5, 5}}, {1, 0, 0, 1, 0, 0}},
+        {"G10", "G10 L2 P1 X5 Y5\nG10L20P1X0Y0\n", {{5, 5}, {0, 0}}, {2, 0, 0, 0, 2, 0}},
+        {"G, X and Y after ';'", "; G00 X200 Y200 old move\n", {{200, 200}}, {1, 0, 0, 0, 0, 1}},
+        {"G, X and Y in parentheses after a blank", " (G01 X5 Y6)\n", {{5, 6}}, {1, 0, 0, 0, 0, 1}},
+        {"only the G in a comment", "X1 Y2 (G)\nX3 Y4 ;G01\n", {{1, 2}, {3, 4}}, {2, 0, 0, 0, 0, 2}},
+        {"the first X or Y in a comment", "G01 (X5) X10 Y20\nG01 X10 (Y7) Y20\nG01 X1 ; Y9\n",
+         {{5, 20}, {10, 7}, {1, 9}}, {3, 0, 0, 0, 0, 3}},
+        {"a line of more than one kind", "G10 G92 X1 Y1 (G53)\n(G28 X9 Y9)\nG53 X2 ;Y3\n", {{1, 1}, {2, 3}},
+         {2, 1, 0, 1, 1, 1}},
+        {"each word on its own line only", "G92 X1 Y1\nG01 X2 Y2\nG28 X0 Y0\nG00 X3 Y3\n",
+         {{1, 1}, {2, 2}, {0, 0}, {3, 3}}, {2, 1, 1, 0, 0, 0}},
+        // Not counted.
+        {"the words in comments", "G01 X1 Y1 (G92 G28)\nG01 X2 Y2 ; G53 G10 G30\n", {{1, 1}, {2, 2}}, {}},
+        {"codes that only begin or end like them", "G920 G280 G9.2 G2.8 G100 G5.3 G530 G0092.5 X1 Y1\n",
+         {{1, 1}}, {1, 1, 0, 0, 0, 0}},  // G0092.5 is G92 with a decimal part
+        {"first X and Y outside, more in a comment", "G01 X10 Y20 (X99 Y99 G92)\n", {{10, 20}}, {}},
+        {"lines without a point", "G92 E0\nG28\nG92 X1\nG10 L2 P1 X1,5 Y0\nG28 X Y\n(G92 X1 Y1)\ng92 x1 y1\n",
+         {}, {}},
+        {"the program's own output", "G21 G90 G17\n( PCS - 1 )\nG00 X1 Y1\nG01 X2 Y2 F900\nG04 P600\nG1 X3 Y3\n"
+                                     "M5\nM30\n",
+         {{1, 1}, {2, 2}, {3, 3}}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        import::NcNotGoneTo got{-1, -1, -1, -1, -1, -1};
+        EXPECT_EQ(points_of(import::nc_entity(c.text, nullptr, nullptr, &got)), c.points);
+        EXPECT_EQ(got.points, c.want.points);
+        EXPECT_EQ(got.setPosition, c.want.setPosition);
+        EXPECT_EQ(got.home, c.want.home);
+        EXPECT_EQ(got.machine, c.want.machine);
+        EXPECT_EQ(got.offset, c.want.offset);
+        EXPECT_EQ(got.comment, c.want.comment);
+    }
+    // A point the machine cannot reach is left out, and counts under no kind.
+    import::NcReading r;
+    r.reachable = [](double x, double) { return x < 100; };
+    import::nc_read_part(r, "G92 X1 Y1\nG92 X500 Y1\n; G01 X600 Y0\n");
+    import::nc_read_end(r);
+    EXPECT_EQ(points_of(r.entity), (std::vector<Pt>{{1, 1}}));
+    EXPECT_EQ(r.leftOut.unreachable, 2);
+    EXPECT_EQ(r.notGoneTo.points, 1);
+    EXPECT_EQ(r.notGoneTo.setPosition, 1);
+    EXPECT_EQ(r.notGoneTo.comment, 0);
+}
+
 // A program read in two parts, split at every place, reads as it does
 // whole: a line, a CR LF or a number that the split cuts in two is joined.
 TEST(NcLineRule, AProgramReadInPartsGivesItsPointsAndLinesWhereverThePartsSplit) {
@@ -274,14 +343,18 @@ TEST(NcLineRule, AProgramReadInPartsGivesItsPointsAndLinesWhereverThePartsSplit)
         int lines;
         int noNumber;
         int incremental;  // points read under G91
+        int notGoneTo;    // points read from lines that do not go there
     };
     const Case cases[] = {
-        {"G1 X1.5 Y2\r\nG1 X-30 Y 4.25\r\n", {{1.5, 2}, {-30, 4.25}}, 2, 0, 0},
-        {"G1 X1.5 Y2\nG1 X-30 Y4.25", {{1.5, 2}, {-30, 4.25}}, 2, 0, 0},
-        {"G1 X1.5 Y2\rG1 X-30 Y4.25\r\r\n", {{1.5, 2}, {-30, 4.25}}, 3, 0, 0},  // lone CR, then an empty line
-        {"(a)\r\n\r\nG0 X12345.678 Y-0.5\r\nG1 X Y3\r\nM30", {{12345.678, -0.5}}, 5, 1, 0},
+        {"G1 X1.5 Y2\r\nG1 X-30 Y 4.25\r\n", {{1.5, 2}, {-30, 4.25}}, 2, 0, 0, 0},
+        {"G1 X1.5 Y2\nG1 X-30 Y4.25", {{1.5, 2}, {-30, 4.25}}, 2, 0, 0, 0},
+        {"G1 X1.5 Y2\rG1 X-30 Y4.25\r\r\n", {{1.5, 2}, {-30, 4.25}}, 3, 0, 0, 0},  // lone CR, then an empty line
+        {"(a)\r\n\r\nG0 X12345.678 Y-0.5\r\nG1 X Y3\r\nM30", {{12345.678, -0.5}}, 5, 1, 0, 0},
         // A mode set on one line holds on the next, whichever part it is in.
-        {"G91\r\nG1 X1 Y2\r\nG90\r\nG1 X3 Y4", {{1, 2}, {3, 4}}, 4, 0, 1},
+        {"G91\r\nG1 X1 Y2\r\nG90\r\nG1 X3 Y4", {{1, 2}, {3, 4}}, 4, 0, 1, 0},
+        // A G92 or a comment counts for its own line alone.
+        {"G92 X1 Y2\r\nG1 X3 Y4 ;G\r\nG1 X5 Y6", {{1, 2}, {3, 4}, {5, 6}}, 3, 0, 0, 1},
+        {"G1 X1 Y2 ; G\nG1 X3 Y4\nG92 X5 Y6", {{1, 2}, {3, 4}, {5, 6}}, 3, 0, 0, 1},
     };
     for (const Case& c : cases)
         for (std::size_t split = 0; split <= c.text.size(); ++split) {
@@ -295,6 +368,7 @@ TEST(NcLineRule, AProgramReadInPartsGivesItsPointsAndLinesWhereverThePartsSplit)
             EXPECT_EQ(r.leftOut.noNumber, c.noNumber);
             EXPECT_EQ(r.notFollowed.incremental, c.incremental);
             EXPECT_EQ(r.notFollowed.points, c.incremental);
+            EXPECT_EQ(r.notGoneTo.points, c.notGoneTo);
             for (std::size_t k = 0; k < r.entity.size(); ++k) EXPECT_EQ(r.entity[k].point_no, int(k + 1));
         }
 }
@@ -406,12 +480,14 @@ TEST(NcFixtures, MovesWithoutTheirGWordAreCounted) {
     }
 }
 
-TEST(NcFixtures, PointsUnderArcsAndInchesAreCounted) {
+TEST(NcFixtures, PointsUnderArcsAndInchesAreCountedAndNoneUnderWordsThatGoNowhere) {
     // Counted from the files: circle-inch is in inches from N1 (G20), and of
     // its two lines with G, X and Y, N6 is an arc (G02); circle's four arcs
     // (G2, then three G02) all hold G, X and Y; unusual-fields is in inches
     // from N1, with G, X and Y on N7 and N8; gen_n_numbers' N70 is a G03.
-    // None of them is incremental.
+    // None of them is incremental, and none has a line with G, X and Y under
+    // G92, G28, G30, G53 or G10 (unusual-fields' N4 G92 and N5 G28 have no X
+    // or Y) or with one of the three only in a comment.
     struct Case {
         const char* name;
         import::NcNotFollowed want;  // points, arc, incremental, inches
@@ -434,7 +510,9 @@ TEST(NcFixtures, PointsUnderArcsAndInchesAreCounted) {
         SCOPED_TRACE(c.name);
         import::NcNotFollowed got;
         import::NcLeftOut leftOut;
-        import::nc_entity(read_bytes(nc_fixture(c.name)), &leftOut, &got);
+        import::NcNotGoneTo notGoneTo;
+        import::nc_entity(read_bytes(nc_fixture(c.name)), &leftOut, &got, &notGoneTo);
+        EXPECT_EQ(notGoneTo.points, 0);
         EXPECT_EQ(got.points, c.want.points);
         EXPECT_EQ(got.arc, c.want.arc);
         EXPECT_EQ(got.incremental, c.want.incremental);
@@ -518,9 +596,11 @@ TEST_F(NcRoundTrip, ContourOnTheStepGridReadsBackToTheSamePathRecords) {
         const std::string text = program(original, cutting_settings(pauses));
         import::NcLeftOut leftOut;
         import::NcNotFollowed notFollowed{-1, -1, -1, -1};
-        const auto back = rebuild({import::nc_entity(text, &leftOut, &notFollowed)});
+        import::NcNotGoneTo notGoneTo{-1, -1, -1, -1, -1, -1};
+        const auto back = rebuild({import::nc_entity(text, &leftOut, &notFollowed, &notGoneTo)});
         // The program's own words are all read as they mean.
         EXPECT_EQ(notFollowed.points, 0);
+        EXPECT_EQ(notGoneTo.points, 0);
         EXPECT_EQ(leftOut.textAfter + leftOut.noNumber + leftOut.tooLarge + leftOut.withoutGXY, 0);
         ASSERT_EQ(back.size(), original.size());
         for (size_t k = 0; k < back.size(); ++k) {
