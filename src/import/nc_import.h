@@ -51,8 +51,10 @@ bool read_nc_file(const std::string& path, NcFileRead& file, std::string* reason
 // cutting path) give no point, nor do lines whose X or Y is followed by no
 // number or by a number that runs into other text, nor lines with an X or Y
 // word but not the capital G, X and Y; one box at the end tells how many of
-// each, and how many points were read from lines under words the reading
-// does not follow (arcs, incremental moves, inches). The viewer shows at most
+// each, how many points were read from lines under each word the reading
+// does not follow (arcs, incremental moves, inches), and how many of each
+// kind from lines whose X and Y the program does not go to (G92, G28 or
+// G30, G53, G10, letters read from a comment). The viewer shows at most
 // kNcViewerMaxBytes of the file. A file of more points than the cutting path
 // holds is refused whole, and the drawing stays as it was; otherwise the
 // drawing is cleared as `choice` (the clearing question's answer) asks
