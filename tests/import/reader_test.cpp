@@ -532,10 +532,13 @@ TEST_F(Reader, AValueWithOtherTextAfterItsNumberLeavesItsEntityOut) {
         e.insert(e.begin() + 2, {"100", "AcDb2dPolyline"});
         return e;
     };
+    // The ARC and the LWPOLYLINE carry their extrusion direction, the plain one.
+    const std::vector<std::string> upwards = {"210", "0", "220", "0", "230", "1"};
     const auto line = r12_line(15, 8, 7, 6);
-    const auto arc = r12_arc(9, 8, 15, 0, 90);
+    auto arc = r12_arc(9, 8, 15, 0, 90);
+    arc.insert(arc.end(), upwards.begin(), upwards.end());
     const auto r12poly = r12_polyline(bulged, 1);
-    const auto lw = lwpolyline(bulged, 1, {"230", "1"});
+    const auto lw = lwpolyline(bulged, 1, upwards);
     const auto heavyPoly = heavy(1);
     struct Place {
         const char* what;
@@ -551,6 +554,8 @@ TEST_F(Reader, AValueWithOtherTextAfterItsNumberLeavesItsEntityOut) {
         {"ARC radius", "AC1009", [&](const std::string& v) { return valued(arc, "ARC", " 40", v); }, "15", "ARC"},
         {"ARC start angle", "AC1015", [&](const std::string& v) { return valued(arc, "ARC", " 50", v); }, "0", "ARC"},
         {"ARC elevation", "AC1009", [&](const std::string& v) { return valued(arc, "ARC", " 30", v); }, "0.0", "ARC"},
+        {"ARC extrusion X", "AC1009", [&](const std::string& v) { return valued(arc, "ARC", "210", v); }, "0", "ARC"},
+        {"ARC extrusion Y", "AC1015", [&](const std::string& v) { return valued(arc, "ARC", "220", v); }, "0", "ARC"},
         {"R12 POLYLINE vertex X", "AC1009", [&](const std::string& v) { return valued(r12poly, "VERTEX", " 10", v); },
          "0", "POLYLINE"},
         {"R12 POLYLINE bulge", "AC1009", [&](const std::string& v) { return valued(r12poly, "VERTEX", " 42", v); },
@@ -563,6 +568,10 @@ TEST_F(Reader, AValueWithOtherTextAfterItsNumberLeavesItsEntityOut) {
          "0.5", "LWPOLYLINE"},
         {"LWPOLYLINE flags", "AC1015", [&](const std::string& v) { return valued(lw, "AcDbPolyline", " 70", v); },
          "1", "LWPOLYLINE"},
+        {"LWPOLYLINE extrusion X", "AC1015", [&](const std::string& v) { return valued(lw, "AcDbPolyline", "210", v); },
+         "0", "LWPOLYLINE"},
+        {"LWPOLYLINE extrusion Y", "AC1015", [&](const std::string& v) { return valued(lw, "AcDbPolyline", "220", v); },
+         "0", "LWPOLYLINE"},
         {"LWPOLYLINE extrusion Z", "AC1015", [&](const std::string& v) { return valued(lw, "AcDbPolyline", "230", v); },
          "1", "LWPOLYLINE"},
         {"heavy POLYLINE vertex X", "AC1015",
