@@ -3,6 +3,7 @@
 // and its order, object planes, cut-off entities and the kinds left out.
 #include "import/dxf_pairs.h"
 #include "import/dxf_reader.h"
+#include "import/dxf_source.h"
 
 #include "import/import_fixture.h"
 
@@ -10,7 +11,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -56,6 +60,14 @@ std::vector<std::string> r12_polyline(const std::vector<std::array<double, 3>>& 
     }
     for (const char* s : {"  0", "SEQEND", "  8", "0"}) e.push_back(s);
     return e;
+}
+
+// `entity` with `value` in place of the value of the first `code` after the line `from`.
+std::vector<std::string> valued(std::vector<std::string> entity, const std::string& from, const std::string& code,
+                                const std::string& value) {
+    const auto start = std::find(entity.begin(), entity.end(), from);
+    *(std::find(start, entity.end(), code) + 1) = value;
+    return entity;
 }
 
 class Reader : public ImportTest {};
@@ -519,23 +531,19 @@ TEST_F(Reader, LinesAndArcsWithoutAllTheirCoordinatesAreLeftOutAndCounted) {
 // entities around it are read. The same number written with blanks, a plus
 // or an exponent gives the same entity as written plainly.
 TEST_F(Reader, AValueWithOtherTextAfterItsNumberLeavesItsEntityOut) {
-    // `value` in place of the value of the first `code` after the line `from`.
-    auto valued = [](std::vector<std::string> e, const std::string& from, const std::string& code,
-                     const std::string& value) {
-        const auto start = std::find(e.begin(), e.end(), from);
-        *(std::find(start, e.end(), code) + 1) = value;
-        return e;
-    };
     const std::vector<std::array<double, 3>> bulged = {{0, 0, 0.5}, {10, 0, 0}, {10, 10, 0}};
     auto heavy = [&bulged](int flags) {
         auto e = r12_polyline(bulged, flags);
         e.insert(e.begin() + 2, {"100", "AcDb2dPolyline"});
         return e;
     };
+    // The ARC and the LWPOLYLINE carry their extrusion direction, the plain one.
+    const std::vector<std::string> upwards = {"210", "0", "220", "0", "230", "1"};
     const auto line = r12_line(15, 8, 7, 6);
-    const auto arc = r12_arc(9, 8, 15, 0, 90);
+    auto arc = r12_arc(9, 8, 15, 0, 90);
+    arc.insert(arc.end(), upwards.begin(), upwards.end());
     const auto r12poly = r12_polyline(bulged, 1);
-    const auto lw = lwpolyline(bulged, 1, {"230", "1"});
+    const auto lw = lwpolyline(bulged, 1, upwards);
     const auto heavyPoly = heavy(1);
     struct Place {
         const char* what;
@@ -551,6 +559,8 @@ TEST_F(Reader, AValueWithOtherTextAfterItsNumberLeavesItsEntityOut) {
         {"ARC radius", "AC1009", [&](const std::string& v) { return valued(arc, "ARC", " 40", v); }, "15", "ARC"},
         {"ARC start angle", "AC1015", [&](const std::string& v) { return valued(arc, "ARC", " 50", v); }, "0", "ARC"},
         {"ARC elevation", "AC1009", [&](const std::string& v) { return valued(arc, "ARC", " 30", v); }, "0.0", "ARC"},
+        {"ARC extrusion X", "AC1009", [&](const std::string& v) { return valued(arc, "ARC", "210", v); }, "0", "ARC"},
+        {"ARC extrusion Y", "AC1015", [&](const std::string& v) { return valued(arc, "ARC", "220", v); }, "0", "ARC"},
         {"R12 POLYLINE vertex X", "AC1009", [&](const std::string& v) { return valued(r12poly, "VERTEX", " 10", v); },
          "0", "POLYLINE"},
         {"R12 POLYLINE bulge", "AC1009", [&](const std::string& v) { return valued(r12poly, "VERTEX", " 42", v); },
@@ -563,6 +573,10 @@ TEST_F(Reader, AValueWithOtherTextAfterItsNumberLeavesItsEntityOut) {
          "0.5", "LWPOLYLINE"},
         {"LWPOLYLINE flags", "AC1015", [&](const std::string& v) { return valued(lw, "AcDbPolyline", " 70", v); },
          "1", "LWPOLYLINE"},
+        {"LWPOLYLINE extrusion X", "AC1015", [&](const std::string& v) { return valued(lw, "AcDbPolyline", "210", v); },
+         "0", "LWPOLYLINE"},
+        {"LWPOLYLINE extrusion Y", "AC1015", [&](const std::string& v) { return valued(lw, "AcDbPolyline", "220", v); },
+         "0", "LWPOLYLINE"},
         {"LWPOLYLINE extrusion Z", "AC1015", [&](const std::string& v) { return valued(lw, "AcDbPolyline", "230", v); },
          "1", "LWPOLYLINE"},
         {"heavy POLYLINE vertex X", "AC1015",
@@ -671,6 +685,105 @@ TEST_F(Reader, PlainDecimalsReadAsTheNearestDoubleAndRoundToTwoDecimals) {
                 EXPECT_EQ(std::signbit(x), std::signbit(c.value)) << c.text;
             }
 #pragma GCC diagnostic pop
+}
+
+// The double `got` is `want`, bit for bit; when not, both with the digits
+// that tell them apart.
+testing::AssertionResult same_double(double got, double want) {
+    if (std::bit_cast<uint64_t>(got) == std::bit_cast<uint64_t>(want)) return testing::AssertionSuccess();
+    auto digits = [](double v) {
+        char text[32];
+        return std::string(text, std::to_chars(text, text + sizeof text, v).ptr);
+    };
+    return testing::AssertionFailure() << digits(got) << " where " << digits(want) << " belongs";
+}
+
+// A plain decimal of up to 15 digits is read as its digits divided by a
+// power of ten, a longer one by the general parser: either way it is the
+// double the C library reads, in every reader. Coordinates come out rounded
+// to two decimals, as the library reads the value rounded by hand; from 2^52
+// hundredths up there is no hundredth left to round, and the value stands
+// as read. Values read unrounded (centres, radii, angles, vertices and
+// bulges) are what value_number gives, and a lightweight polyline's vertex
+// and bulge what its scan gives, both the library's reading of the very text.
+TEST_F(Reader, LongDecimalsReadAsTheCLibraryReadsThemInEveryReader) {
+    const struct {
+        const char* text;
+        const char* hundredths;  // the value rounded to two decimals by hand (none is near a half)
+    } values[] = {
+        // 15 digits, the most that the scan reads itself, all after the point.
+        {"-.123456789012345", "-0.12"},
+        // 16 digits: all after the point, they would be divided by 10^16;
+        // the others make a whole number beyond 2^53, which no double holds
+        // exactly.
+        {".1234567890123456", "0.12"},
+        {".9863755637632009", "0.99"},
+        {"9872607.248451229", "9872607.25"},
+        {"-9823.188504021733", "-9823.19"},
+        {"-99384347420157.91", "-99384347420157.91"},
+        // 17 digits, the first row all after the point.
+        {"-.20402341823425439", "-0.2"},
+        {"98765.432109876543", "98765.43"},
+        {"-822997921.06690171", "-822997921.07"},
+        {"212774303513288.90", "212774303513288.90"},
+        // 20 digits, whose whole number 2^64 + 125 is beyond 64 bits.
+        {"184467440737095517.41", "184467440737095517.41"},
+    };
+    const auto line = r12_line(0, 0, 10, 0);
+    // Radius 1 from 0 degrees: the ARC starts at (1, its centre's Y), at
+    // either end of its piece.
+    const auto arc = r12_arc(0, 5, 1, 0, 90);
+    const std::vector<std::array<double, 3>> corner = {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}};
+    const auto r12poly = r12_polyline(corner, 0);
+    const auto lw = lwpolyline(corner, 0);
+    auto heavy = r12_polyline(corner, 0);
+    heavy.insert(heavy.begin() + 2, {"100", "AcDb2dPolyline"});
+    using Points = std::vector<Pt>;
+    struct Place {
+        const char* what;
+        const char* version;
+        std::function<std::vector<std::string>(const std::string&)> entity;
+        std::function<double(const Points&)> coordinate;  // where the value stands in the piece
+    };
+    auto firstX = [](const Points& pts) { return pts.front().x; };
+    const Place places[] = {
+        {"LINE start X", "AC1009", [&](const std::string& v) { return valued(line, "LINE", " 10", v); }, firstX},
+        {"LINE end Y", "AC1015", [&](const std::string& v) { return valued(line, "LINE", " 21", v); },
+         [](const Points& pts) { return pts.back().y; }},
+        {"ARC centre Y", "AC1009", [&](const std::string& v) { return valued(arc, "ARC", " 20", v); },
+         [](const Points& pts) { return (pts.front().x == 1 ? pts.front() : pts.back()).y; }},
+        {"R12 POLYLINE vertex X", "AC1009", [&](const std::string& v) { return valued(r12poly, "VERTEX", " 10", v); },
+         firstX},
+        {"LWPOLYLINE vertex X", "AC1015", [&](const std::string& v) { return valued(lw, "AcDbPolyline", " 10", v); },
+         firstX},
+        {"heavy POLYLINE vertex X", "AC1015", [&](const std::string& v) { return valued(heavy, "VERTEX", " 10", v); },
+         firstX},
+    };
+    for (const auto& value : values) {
+        SCOPED_TRACE(value.text);
+        const double exact = std::strtod(value.text, nullptr), rounded = std::strtod(value.hundredths, nullptr);
+        import::ValueFaults faults;
+        EXPECT_TRUE(same_double(import::value_number(value.text, faults), exact));
+        // As the lightweight polyline's scan reads a bulge.
+        const std::string pair = lines({"  0", "LWPOLYLINE", " 42", value.text, "  0", "EOF"});
+        import::DxfCursor c;
+        import::open_pairs(c, import::text_source(pair));
+        double number = 0;
+        import::next_pair_number(c, 1ull << 42, number, faults);
+        ASSERT_EQ(c.pair.code, 42);
+        EXPECT_TRUE(same_double(number, exact)) << "in the scan";
+        EXPECT_FALSE(faults.unusable || faults.textAfter);
+        for (const Place& place : places) {
+            SCOPED_TRACE(place.what);
+            const auto r = read(lines(dxf_file(place.version, {place.entity(value.text)})));
+            EXPECT_EQ(r.fault, DxfFault::None);
+            EXPECT_TRUE(r.leftOut.empty());
+            ASSERT_EQ(r.pieces.pieces.size(), 1u);
+            const auto pts = points_of(flat(r.pieces)[0]);
+            ASSERT_FALSE(pts.empty());
+            EXPECT_TRUE(same_double(place.coordinate(pts), rounded));
+        }
+    }
 }
 
 TEST_F(Reader, ValuesThatLookLikeCodesOrNamesStayValues) {
