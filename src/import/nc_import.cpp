@@ -16,7 +16,6 @@
 #include <initializer_list>
 #include <string>
 #include <utility>
-#include <vector>
 
 namespace import {
 namespace {
@@ -61,7 +60,7 @@ std::string left_out_paragraph(int lines, const char* its, const char* their) {
 // left out.
 struct KindCount {
     int lines;
-    const char* kind;  // what follows "under " (or the count alone, for a kind that begins "whose")
+    const char* kind;  // what follows the count: "under inches (G20)", "whose G, X or Y ..."
 };
 std::string kind_counts(std::initializer_list<KindCount> kinds) {
     std::string text;
